@@ -1,0 +1,39 @@
+#pragma once
+// Floating-point faults as C++ exceptions.
+//
+// The analysis never traps: invalid operations, divisions by zero and
+// overflows only raise the status flags of the floating-point environment.
+// Code that must report them clears the flags, does its work and then calls
+// ThrowOnFloatFault, which turns a raised flag into an exception whose
+// message names the fault. Underflow, denormals and inexact results are
+// ignored.
+
+#include <stdexcept>
+#include <string>
+
+namespace faldoran {
+
+/// A floating-point fault detected from the status flags.
+class EFloatingPointFault : public std::runtime_error {
+ public:
+  enum class Kind { InvalidOperation, DivisionByZero, Overflow };
+  EFloatingPointFault(Kind kind, const std::string& message)
+      : std::runtime_error(message), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+/// Clears the invalid, divide-by-zero and overflow flags.
+void ClearFloatFaults();
+
+/// Throws EFloatingPointFault if one of the three flags is raised (the first
+/// of invalid, division by zero, overflow decides the message) and clears
+/// the flags. Does nothing otherwise.
+void ThrowOnFloatFault();
+
+/// The user message for a fault kind (Spanish).
+std::string FloatFaultMessage(EFloatingPointFault::Kind kind);
+
+}  // namespace faldoran

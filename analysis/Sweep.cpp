@@ -1,0 +1,70 @@
+#include "Sweep.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Criteria.h"
+#include "FloatFaults.h"
+#include "MathStuf.h"
+#include "PoleAttitude.h"
+
+namespace faldoran {
+
+SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole) {
+  if (!(std::isfinite(step) && step > 0))
+    throw std::invalid_argument("El paso de muestreo debe ser un número positivo");
+
+  ClearFloatFaults();
+  SweepCounts counts;
+  // DiffRock depends on the parameters only, and each ring's cos/sin terms
+  // on theta only: they are computed once and give exactly the values that
+  // evaluating every orientation from scratch gives.
+  const Real diffRock = RockDifferentialStress(state);
+  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
+  ThrowOnFloatFault();
+
+  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
+    const RingTerms ring = RingTermsFor(theta);
+    // Spacing round the ring: consecutive samples one step apart along the
+    // great circle through them, sin(s/2) = sin(theta) sin(dphi/2).
+    double dphi = 0;
+    if (theta != 0) {
+      const double q = static_cast<double>(halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
+      dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
+    }
+    for (double phi = 0; phi <= 90;) {
+      EvaluateOnRing(state, ring, phi, diffRock);
+      ++counts.sampled;
+      if (state.DeltaD > 0) {
+        ReactivatedPole pole{};
+        Dip_DipDir(state.VerticalAxis, state.Cosines, pole.dipDirection, pole.dip);
+        pole.azimuth = AngleSum(pole.dipDirection, 180);
+        pole.plunge = static_cast<double>(90.0L - pole.dip);
+        pole.margin = static_cast<double>(state.DeltaD);
+        ThrowOnFloatFault();
+        if (onPole) onPole(pole);
+        if (state.DeltaD > counts.dmax) counts.dmax = static_cast<double>(state.DeltaD);
+        ++counts.reactivated;
+      } else {
+        ThrowOnFloatFault();
+      }
+      if (theta == 0) {
+        phi = 100;  // the vertical pole's ring has a single sample
+      } else {
+        phi = static_cast<double>(static_cast<Real>(phi) + dphi);
+      }
+    }
+    ThrowOnFloatFault();
+  }
+  return counts;
+}
+
+int GaugePercent(long reactivated, long sampled) {
+  return static_cast<int>(std::lrint(static_cast<Real>(reactivated) * 100.0L / sampled));
+}
+
+int ShadeLevel(double margin, double dmax) {
+  return 255 - static_cast<int>(std::lrint(static_cast<Real>(margin) / dmax * 255.0L));
+}
+
+}  // namespace faldoran

@@ -1,0 +1,65 @@
+#pragma once
+// The sampling loop of the re-activation sweep, free of any drawing: it
+// evaluates every orientation of one octant of pole directions and reports
+// each re-activated one. The drawing layer wraps it to clear and draw the
+// net, make the marks, shade them and redraw.
+
+#include <cstdint>
+#include <functional>
+
+#include "AnalysisState.h"
+
+namespace faldoran {
+
+/// Sampling steps (degrees): coarse, and fine ("Alta").
+inline constexpr double kCoarseStep = 1.0;
+inline constexpr double kFineStep = 0.2;
+
+/// Step for the sampling density: 0.2 when fine, else 1.0.
+inline double SweepStep(bool fine) { return fine ? kFineStep : kCoarseStep; }
+
+/// One re-activated orientation, as the sweep plots it.
+struct ReactivatedPole {
+  double azimuth;       ///< (deg) pole azimuth, AngleSum(dip direction, 180)
+  double plunge;        ///< (deg) pole plunge, 90 - dip
+  double dipDirection;  ///< (deg) the plane's dip direction from Dip_DipDir
+  double dip;           ///< (deg) the plane's dip
+  double margin;        ///< (MPa) DeltaD, positive
+};
+
+/// Counts of one sweep.
+struct SweepCounts {
+  long sampled = 0;       ///< orientations evaluated (at least 1)
+  long reactivated = 0;   ///< orientations with DeltaD > 0
+  double dmax = -1000000; ///< (MPa) largest margin; -1e6 when none is positive
+};
+
+using PoleSink = std::function<void(const ReactivatedPole&)>;
+
+/// Samples theta = 0, s, 2s, ... while theta <= 90 (double sums) and, on each
+/// ring, phi from 0 to 90 spaced one step s apart along the great circle
+/// through consecutive samples; the ring theta = 0 has a single sample.
+/// For every orientation it runs EvaluateOrientation on `state`; for each
+/// with DeltaD > 0 it computes the attitude with Dip_DipDir and hands the
+/// pole to `onPole` (may be empty) in sweep order.
+///
+/// `step` (degrees) must be finite and positive (std::invalid_argument
+/// otherwise). Floating-point faults raised by absurd parameters throw
+/// EFloatingPointFault at the orientation where they occur; the poles
+/// reported until then stay reported, and the state holds the working
+/// values of that orientation.
+SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole);
+
+/// Round(reactivated * 100 / sampled), halves to even. `sampled` >= 1.
+int GaugePercent(long reactivated, long sampled);
+
+/// Grey level of a mark: 255 - Round(margin / dmax * 255), halves to even.
+/// The largest margin gives 0 (black); margins up to dmax/510 give 255.
+int ShadeLevel(double margin, double dmax);
+
+/// Colour with red = green = blue = level: level * 65793 (red in the lowest byte).
+inline std::uint32_t GreyColor(int level) {
+  return static_cast<std::uint32_t>(level) * 65793u;
+}
+
+}  // namespace faldoran

@@ -1,0 +1,75 @@
+#include "DecimalText.h"
+
+#include <locale.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace faldoran {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The "C" locale, made once, for strtold_l: the conversion must not follow
+// the user's decimal separator.
+locale_t CLocale() {
+  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return loc;
+}
+
+bool MatchesRealGrammar(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < t.size() && IsDigit(t[i])) { ++i; ++digits; }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && IsDigit(t[i])) { ++i; ++digits; }
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < t.size() && IsDigit(t[i])) { ++i; ++expDigits; }
+    if (expDigits == 0) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
+std::optional<Real> ParseDecimalReal(std::string_view text) {
+  if (!MatchesRealGrammar(text)) return std::nullopt;
+  const std::string copy(text);
+  errno = 0;
+  char* end = nullptr;
+  const Real v = strtold_l(copy.c_str(), &end, CLocale());
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  if (!std::isfinite(v)) return std::nullopt;
+  if (errno == ERANGE && std::fabs(v) == std::numeric_limits<Real>::infinity()) return std::nullopt;
+  if (errno == ERANGE && std::fabs(v) >= std::numeric_limits<Real>::max()) return std::nullopt;
+  return v;
+}
+
+std::optional<int> ParseDecimalInt32(std::string_view t) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  if (i == t.size()) return std::nullopt;
+  long long v = 0;
+  for (; i < t.size(); ++i) {
+    if (!IsDigit(t[i])) return std::nullopt;
+    v = v * 10 + (t[i] - '0');
+    if (v > 2147483648LL) return std::nullopt;
+  }
+  if (negative) v = -v;
+  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+}  // namespace faldoran
