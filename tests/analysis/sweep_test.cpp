@@ -1,0 +1,137 @@
+// The sampling loop: the counts, Dmax and gauge of every regime at both
+// steps must come out exactly, and the reported poles must be consistent
+// with the attitude of their planes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "FloatFaults.h"
+#include "MathStuf.h"
+#include "Sweep.h"
+
+namespace faldoran {
+namespace {
+
+AnalysisState Defaults(Regime regime) {
+  AnalysisState s;
+  DefaultAnalysisState(s);
+  s.VerticalAxis = VerticalAxisFor(regime);
+  return s;
+}
+
+struct CountCase {
+  Regime regime;
+  bool fine;
+  long sampled;
+  long reactivated;
+  int gauge;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << "regime " << static_cast<int>(c.regime) << (c.fine ? " fine" : " coarse");
+}
+
+class SweepCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(SweepCounts, MatchTheReferenceFigures) {
+  const CountCase c = GetParam();
+  AnalysisState s = Defaults(c.regime);
+  long reported = 0;
+  const auto counts = SampleOrientations(s, SweepStep(c.fine), [&](const ReactivatedPole&) { ++reported; });
+  EXPECT_EQ(counts.sampled, c.sampled);
+  EXPECT_EQ(counts.reactivated, c.reactivated);
+  EXPECT_EQ(reported, c.reactivated);
+  EXPECT_EQ(GaugePercent(counts.reactivated, counts.sampled), c.gauge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllRegimesBothSteps, SweepCounts,
+    ::testing::Values(CountCase{Regime::Normal, false, 5244, 2638, 50},
+                      CountCase{Regime::Lateral, false, 5244, 1899, 36},
+                      CountCase{Regime::Inverso, false, 5244, 803, 15},
+                      CountCase{Regime::Normal, true, 128912, 65199, 51},
+                      CountCase{Regime::Lateral, true, 128912, 46760, 36},
+                      CountCase{Regime::Inverso, true, 128912, 19961, 15}));
+
+TEST(Sweep, DefaultDmaxAndPolesAreConsistent) {
+  AnalysisState s = Defaults(Regime::Normal);
+  std::vector<ReactivatedPole> poles;
+  const auto counts = SampleOrientations(s, kCoarseStep, [&](const ReactivatedPole& p) { poles.push_back(p); });
+  EXPECT_NEAR(counts.dmax, 45.2785, 5e-5);
+  double largest = 0;
+  for (const auto& p : poles) {
+    EXPECT_GT(p.margin, 0.0);
+    EXPECT_EQ(p.azimuth, AngleSum(p.dipDirection, 180));
+    EXPECT_EQ(p.plunge, 90 - p.dip);
+    EXPECT_GE(p.dip, 0.0);
+    EXPECT_LE(p.dip, 90.0);
+    largest = std::max(largest, p.margin);
+  }
+  EXPECT_EQ(largest, counts.dmax);
+  EXPECT_EQ(ShadeLevel(counts.dmax, counts.dmax), 0);
+}
+
+TEST(Sweep, FineStepLeavesOutTheRingOfVerticalPlanes) {
+  // At 0.2 the running double sum passes 90 just above it, so no pole with
+  // plunge 0 (a vertical plane) is reported; at 1.0 the ring 90 is sampled.
+  AnalysisState s = Defaults(Regime::Normal);
+  double minPlungeFine = 90, minPlungeCoarse = 90;
+  SampleOrientations(s, kFineStep, [&](const ReactivatedPole& p) { minPlungeFine = std::min(minPlungeFine, p.plunge); });
+  SampleOrientations(s, kCoarseStep, [&](const ReactivatedPole& p) { minPlungeCoarse = std::min(minPlungeCoarse, p.plunge); });
+  EXPECT_GT(minPlungeFine, 0.1);
+  EXPECT_LT(minPlungeCoarse, 1e-6);  // dip 90 less the 1e-8 rad shift
+}
+
+TEST(Sweep, NoRockStrengthReactivatesNothing) {
+  AnalysisState s = Defaults(Regime::Normal);
+  s.FrictionRock = 0;
+  s.Cohesion1 = 0;
+  bool called = false;
+  const auto counts = SampleOrientations(s, kCoarseStep, [&](const ReactivatedPole&) { called = true; });
+  EXPECT_FALSE(called);
+  EXPECT_EQ(counts.sampled, 5244);
+  EXPECT_EQ(counts.reactivated, 0);
+  EXPECT_EQ(counts.dmax, -1000000.0);
+  EXPECT_EQ(GaugePercent(0, counts.sampled), 0);
+}
+
+TEST(Sweep, ShadeLevelsRoundHalvesToEven) {
+  const double dmax = 51.0;
+  EXPECT_EQ(ShadeLevel(dmax, dmax), 0);
+  EXPECT_EQ(ShadeLevel(dmax / 511, dmax), 255);  // below half a step: white
+  EXPECT_EQ(ShadeLevel(dmax / 509, dmax), 254);
+  EXPECT_EQ(ShadeLevel(dmax / 2, dmax), 127);     // 255 - Round(127.5), which is 128 (even)
+  EXPECT_EQ(GreyColor(0), 0u);
+  EXPECT_EQ(GreyColor(255), 0xFFFFFFu);
+  EXPECT_EQ(GreyColor(128), 0x808080u);
+  EXPECT_EQ(GaugePercent(1, 200), 0);   // 0.5 to even
+  EXPECT_EQ(GaugePercent(3, 200), 2);   // 1.5 to even
+}
+
+TEST(Sweep, AbsurdParametersRaiseAFloatingPointFault) {
+  AnalysisState s = Defaults(Regime::Normal);
+  s.Depth = 1e4000L;  // rho g z overflows the extended range
+  s.Density = 1e4000L;
+  long reported = 0;
+  try {
+    SampleOrientations(s, kCoarseStep, [&](const ReactivatedPole&) { ++reported; });
+    FAIL() << "no fault raised";
+  } catch (const EFloatingPointFault& e) {
+    EXPECT_FALSE(std::string(e.what()).empty());
+  }
+  EXPECT_EQ(reported, 0);
+  // The flags were cleared: the next sound sweep runs normally.
+  AnalysisState ok = Defaults(Regime::Normal);
+  EXPECT_EQ(SampleOrientations(ok, kCoarseStep, nullptr).reactivated, 2638);
+}
+
+TEST(Sweep, RejectsStepsThatCannotEnd) {
+  AnalysisState s = Defaults(Regime::Normal);
+  for (double step : {0.0, -1.0, double(NAN), double(INFINITY)})
+    EXPECT_THROW(SampleOrientations(s, step, nullptr), std::invalid_argument) << step;
+}
+
+}  // namespace
+}  // namespace faldoran
