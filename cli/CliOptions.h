@@ -1,0 +1,54 @@
+#pragma once
+// Command-line options of faldoran-cli and their parsing. Parsing only reads
+// the words; it opens no file.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AnalysisState.h"
+
+namespace faldoran::cli {
+
+/// A wrong command line: unknown option or name, missing or malformed value.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// One `--set Name=value`: the field's name and its value in SI units.
+struct FieldSetting {
+  std::string name;
+  Real value;
+};
+
+struct CliOptions {
+  bool help = false;
+  std::optional<Regime> regime;        ///< --regime; the default state's own otherwise
+  double step = 1.0;                   ///< (degrees) --fine is 0.2, --step S any in [0.01, 10]
+  std::vector<FieldSetting> settings;  ///< --set, in the order given
+  bool json = false;
+  std::string polesFile;               ///< --poles FILE
+  std::string pictureFile;             ///< --picture FILE
+  int pictureSize = 421;               ///< --size N (pixels)
+  std::string paramsFile;              ///< --params FILE
+  std::string saveParamsFile;          ///< --save-params FILE
+};
+
+/// Parses argv[1..]. Throws UsageError with a Spanish message.
+CliOptions ParseCliOptions(const std::vector<std::string>& args);
+
+/// Writes `value` into the user parameter called `name` (one of the nine
+/// field names). Throws UsageError for another name.
+void ApplyFieldSetting(AnalysisState& state, const FieldSetting& setting);
+
+/// The usage text.
+std::string CliUsage();
+
+/// The smallest and largest picture side accepted by --size.
+inline constexpr int kMinPictureSize = 16;
+inline constexpr int kMaxPictureSize = 8000;
+
+}  // namespace faldoran::cli

@@ -1,0 +1,97 @@
+#include "CliRun.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "SafeSave.h"
+
+namespace faldoran::cli {
+
+namespace {
+
+std::string Num17(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+const char* RegimeName(Regime r) {
+  switch (r) {
+    case Regime::Lateral: return "lateral";
+    case Regime::Inverso: return "inverso";
+    case Regime::Normal: break;
+  }
+  return "normal";
+}
+
+Regime RegimeOf(const AnalysisState& s) {
+  switch (VerticalIndex(s.VerticalAxis)) {
+    case 1: return Regime::Lateral;
+    case 2: return Regime::Inverso;
+    default: return Regime::Normal;
+  }
+}
+
+std::string PolesCsv(const std::vector<ReactivatedPole>& poles, double dmax) {
+  std::string csv = "azimuth,plunge,dip_direction,dip,margin_mpa,grey_level\n";
+  for (const auto& p : poles) {
+    csv += Num17(p.azimuth) + ',' + Num17(p.plunge) + ',' + Num17(p.dipDirection) + ',' +
+           Num17(p.dip) + ',' + Num17(p.margin) + ',' + std::to_string(ShadeLevel(p.margin, dmax)) + '\n';
+  }
+  return csv;
+}
+
+}  // namespace
+
+std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
+                        const SweepCounts& counts, int gauge) {
+  const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
+  return std::string("{") + "\"regime\": \"" + RegimeName(regime) + "\", " +
+         "\"step\": " + Num17(step) + ", " +
+         "\"sampled\": " + std::to_string(counts.sampled) + ", " +
+         "\"reactivated\": " + std::to_string(counts.reactivated) + ", " +
+         "\"gauge\": " + std::to_string(gauge) + ", " +
+         "\"dmax\": " + Num17(dmax) + ", " +
+         "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) + "}\n";
+}
+
+int RunCli(const CliOptions& o, std::ostream& out) {
+  AnalysisState state;
+  DefaultAnalysisState(state);
+  if (o.regime) state.VerticalAxis = VerticalAxisFor(*o.regime);
+  for (const auto& setting : o.settings) ApplyFieldSetting(state, setting);
+  const Regime regime = RegimeOf(state);
+
+  std::vector<ReactivatedPole> poles;
+  const bool keepPoles = !o.polesFile.empty();
+  const SweepCounts counts = SampleOrientations(state, o.step, [&](const ReactivatedPole& p) {
+    if (keepPoles) poles.push_back(p);
+  });
+  const int gauge = GaugePercent(counts.reactivated, counts.sampled);
+
+  if (keepPoles) SaveBytesAtomically(o.polesFile, PolesCsv(poles, counts.dmax));
+
+  if (o.json) {
+    out << SummaryJson(state, regime, o.step, counts, gauge);
+  } else {
+    char line[200];
+    out << "Régimen: " << RegimeName(regime) << "\n";
+    std::snprintf(line, sizeof line, "Paso de muestreo: %g grados\n", o.step);
+    out << line;
+    out << "Orientaciones muestreadas: " << counts.sampled << "\n";
+    out << "Orientaciones reactivadas: " << counts.reactivated << " (" << gauge << " %)\n";
+    if (counts.reactivated > 0) {
+      std::snprintf(line, sizeof line, "Dmax: %.4f MPa\n", counts.dmax);
+      out << line;
+    } else {
+      out << "Dmax: sin planos reactivados\n";
+    }
+    std::snprintf(line, sizeof line, "Esfuerzo diferencial de rotura de la roca intacta: %.4f MPa\n",
+                  static_cast<double>(state.DiffRock) * 1e-6);
+    out << line;
+  }
+  return 0;
+}
+
+}  // namespace faldoran::cli
