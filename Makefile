@@ -39,5 +39,17 @@ bench: build
 screenshot: build
 	@bash scripts/screenshot.sh $(BUILD)
 
+# The parameter file reader under libFuzzer (clang), for a bounded time;
+# new inputs it finds go to $(FUZZ_BUILD)/corpus, the seeds stay as they are.
+FUZZ_TIME ?= 60
+FUZZ_SOURCES = tests/fuzz/param_reader_fuzz.cpp files/ParamFile.cpp files/DecimalText.cpp \
+	files/DecimalDigits.cpp files/InOutError.cpp files/SafeSave.cpp analysis/AnalysisState.cpp
+fuzz: deps
+	mkdir -p $(FUZZ_BUILD)/corpus
+	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+		-ffp-contract=off -Ianalysis -Ifiles -Itests/fuzz $(FUZZ_SOURCES) -o $(FUZZ_BUILD)/param_reader_fuzz
+	$(FUZZ_BUILD)/param_reader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=4096 \
+		$(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cerrno>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -46,9 +47,14 @@ bool MatchesRealGrammar(std::string_view t) {
 std::optional<Real> ParseDecimalReal(std::string_view text) {
   if (!MatchesRealGrammar(text)) return std::nullopt;
   const std::string copy(text);
+  // The conversion raises the overflow flag for a value beyond the range;
+  // that is reported by the result, so the caller's flags are left as found.
+  std::fexcept_t flags;
+  std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
   errno = 0;
   char* end = nullptr;
   const Real v = strtold_l(copy.c_str(), &end, CLocale());
+  std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
   if (end != copy.c_str() + copy.size()) return std::nullopt;
   if (!std::isfinite(v)) return std::nullopt;
   if (errno == ERANGE && std::fabs(v) == std::numeric_limits<Real>::infinity()) return std::nullopt;

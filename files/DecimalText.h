@@ -16,6 +16,7 @@ namespace faldoran {
 /// the nearest long double. Returns nothing for any other text (blanks,
 /// a decimal comma, hexadecimal, "inf", "nan") and for a value beyond the
 /// range of long double. A value too small for it reads as 0 or a denormal.
+/// The floating-point status flags are left as they were.
 std::optional<Real> ParseDecimalReal(std::string_view text);
 
 /// Reads an optional sign and decimal digits fitting a 32-bit signed integer.

@@ -1,0 +1,68 @@
+#pragma once
+// The annotated picture: the net's surface picture, 100 rows taller, with
+// "Faldoran!" and the nine parameter captions written on it, saved as a
+// Windows bitmap. No widgets: the surface comes in as a QImage.
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include "AnalysisState.h"
+#include "StreamErrors.h"
+
+namespace faldoran {
+
+/// Rows added below the surface picture.
+inline constexpr int kPictureExtraRows = 100;
+/// Top row of the first caption line, whatever the surface's height.
+inline constexpr int kCaptionTop = 400;
+/// Left column of the caption lines.
+inline constexpr int kCaptionLeft = 10;
+
+/// A caption value: fixed-point with 2 decimals, rounded half up on the
+/// exact value at 10 significant digits or at the second decimal, whichever
+/// comes first; "-" before a negative value (a value that rounds to zero
+/// prints without it); `decimalSeparator` between the parts; no grouping.
+/// With more than 10 digits before the point the value is written in
+/// exponent notation instead: its 10 significant digits without trailing
+/// zeros, "E", the exponent with at least 2 digits (1.5e12 gives "1.5E12").
+/// NaN and infinities print as "NAN", "INF" and "-INF".
+QString FormatCaptionValue(Real value, const QString& decimalSeparator);
+
+/// The nine caption lines for `state` (label followed by the value):
+/// frictions, density (kg/m3), pore factors, depth (m), cohesions (MPa), R.
+QStringList CaptionLines(const AnalysisState& state, const QString& decimalSeparator);
+
+/// The captions' font: Liberation Sans at 11 pixels (8 points at 96 dpi),
+/// black, no antialiasing, standing in for the platform's 8-point
+/// "MS Sans Serif", which is not installed. Its text cell is 12 pixels
+/// high (MS Sans Serif: 13), so the nine lines take rows 400 to 507.
+QFont CaptionFont();
+
+/// Builds the picture: surface width x (surface height + 100), white; the
+/// surface drawn at (0,0); "Faldoran!" at (5,5); the caption lines from
+/// row 400 down, one text height (QFontMetrics::height of the caption
+/// font) apart, black on white cells. `surface` must not be null (std::invalid_argument).
+QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisState& state,
+                             const QString& decimalSeparator = QLocale::system().decimalPoint());
+
+/// The picture as the bytes of a Windows bitmap (BMP) file.
+QByteArray EncodeBmp(const QImage& picture);
+
+/// The picture as the bytes of a PNG file.
+QByteArray EncodePng(const QImage& picture);
+
+/// Writes encoded picture bytes to `path` atomically: a failure leaves an
+/// existing file as it was and no temporary file. Throws EFCreateError
+/// ("Cannot create file <path>") when the file cannot be created or put in
+/// place, EWriteError ("Stream write error") when writing fails part-way.
+void SaveEncodedPicture(const QString& path, const QByteArray& bytes);
+
+/// Saves the picture as a BMP file under `path`, whatever its extension
+/// (".wmf", ".ico" included). Errors as SaveEncodedPicture.
+void SaveAnnotatedPicture(const QString& path, const QImage& picture);
+
+}  // namespace faldoran

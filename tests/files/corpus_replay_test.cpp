@@ -1,0 +1,35 @@
+// Replays the fuzz corpus (seeds and any inputs checked in later) through
+// the reader: each input is read or refused with EInOutError, never a crash
+// or another exception, and what is read writes back unchanged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "ParamReaderCheck.h"
+#include "TempFolder.h"
+
+namespace faldoran {
+namespace {
+
+TEST(FuzzCorpus, EveryInputIsReadOrRefusedCleanly) {
+  const std::filesystem::path corpus = FALDORAN_FUZZ_CORPUS;
+  ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
+  bool any = false;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    if (!entry.is_regular_file()) continue;
+    any = true;
+    const std::string bytes = testing::ReadFile(entry.path().string());
+    try {
+      EXPECT_EQ(testing::CheckParamReader(bytes), "") << entry.path();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << entry.path() << ": " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << entry.path() << ": unknown exception";
+    }
+  }
+  EXPECT_TRUE(any) << "no input in " << corpus;
+}
+
+}  // namespace
+}  // namespace faldoran

@@ -1,0 +1,154 @@
+// The atomic save: a failure at any step leaves the old file byte for byte
+// and no temporary file; a success replaces the file's content only.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "SafeSave.h"
+#include "SaveFaults.h"
+#include "TempFolder.h"
+
+namespace faldoran {
+namespace {
+
+using testing::ReadFile;
+using testing::ScopedSaveFault;
+using testing::TempFolder;
+using testing::WriteFile;
+
+class SafeSaveTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+  const std::string path_ = folder_.File("red.fdr");
+  const std::string old_ = "old content\r\n";
+};
+
+TEST_F(SafeSaveTest, CreatesAndReplacesWholeFiles) {
+  SaveBytesAtomically(path_, "first");
+  EXPECT_EQ(ReadFile(path_), "first");
+  SaveBytesAtomically(path_, "");
+  EXPECT_EQ(ReadFile(path_), "");
+  const std::string big(300000, 'x');
+  SaveBytesAtomically(path_, big);
+  EXPECT_EQ(ReadFile(path_), big);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+}
+
+TEST_F(SafeSaveTest, KeepsThePermissionBitsOfAReplacedFile) {
+  WriteFile(path_, old_);
+  ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+  SaveBytesAtomically(path_, "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(SafeSaveTest, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
+  const std::string link = folder_.File("enlace.fdr");
+  WriteFile(path_, old_);
+  std::filesystem::create_symlink(path_, link);
+  SaveBytesAtomically(link, "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(path_), "new");
+}
+
+TEST_F(SafeSaveTest, WritesStraightIntoAPipeInsteadOfReplacingIt) {
+  const std::string fifo = folder_.File("tubo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  SaveBytesAtomically(fifo, "por el tubo");
+  char received[32] = {};
+  EXPECT_EQ(::read(reader, received, sizeof received), 11);
+  ::close(reader);
+  EXPECT_STREQ(received, "por el tubo");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"tubo"});
+}
+
+TEST_F(SafeSaveTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
+  const struct {
+    const char* name;
+    std::size_t budget;
+    int error;
+    bool failFsync;
+  } cases[] = {
+      {"disk full at once", 0, ENOSPC, false},
+      {"disk full part-way", 100, ENOSPC, false},
+      {"I/O error part-way", 4096, EIO, false},
+      {"flush fails", 0, EIO, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(path_, old_);
+    try {
+      ScopedSaveFault fault(c.budget, c.error, c.failFsync);
+      SaveBytesAtomically(path_, std::string(10000, 'n'));
+      ADD_FAILURE() << "saved";
+    } catch (const ESafeSaveError& e) {
+      EXPECT_EQ(e.stage(), ESafeSaveError::Stage::Write);
+      EXPECT_EQ(e.error(), c.error);
+    }
+    EXPECT_EQ(ReadFile(path_), old_);
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+  }
+}
+
+TEST_F(SafeSaveTest, ReportsTargetsThatCannotBeCreated) {
+  const struct {
+    std::string path;
+    int error;
+  } cases[] = {
+      {folder_.File("falta/red.fdr"), ENOENT},
+      {folder_.path().string(), EISDIR},
+      {folder_.File("red.fdr") + "/", EISDIR},
+      {"", ENOENT},
+  };
+  for (const auto& c : cases) {
+    try {
+      SaveBytesAtomically(c.path, "x");
+      ADD_FAILURE() << c.path << " saved";
+    } catch (const ESafeSaveError& e) {
+      EXPECT_EQ(e.stage(), ESafeSaveError::Stage::Create) << c.path;
+      EXPECT_EQ(e.error(), c.error) << c.path;
+    }
+  }
+  EXPECT_TRUE(folder_.Names().empty());
+}
+
+// A real full disk: a tiny tmpfs, when this process may mount one.
+TEST_F(SafeSaveTest, ARealFullDiskLeavesTheOldFile) {
+  const std::string mountPoint = folder_.File("tmpfs");
+  std::filesystem::create_directory(mountPoint);
+  if (::mount("faldoran-test", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  struct Unmount {
+    std::string at;
+    ~Unmount() { (void)::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{mountPoint};
+
+  const std::string path = mountPoint + "/red.fdr";
+  WriteFile(path, old_);
+  try {
+    SaveBytesAtomically(path, std::string(1 << 20, 'n'));
+    ADD_FAILURE() << "saved 1 MiB into 64 KiB";
+  } catch (const ESafeSaveError& e) {
+    EXPECT_EQ(e.stage(), ESafeSaveError::Stage::Write);
+    EXPECT_EQ(e.error(), ENOSPC);
+  }
+  EXPECT_EQ(ReadFile(path), old_);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(mountPoint)) ++entries;
+  EXPECT_EQ(entries, 1u);
+}
+
+}  // namespace
+}  // namespace faldoran
