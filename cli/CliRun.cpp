@@ -1,9 +1,12 @@
 #include "CliRun.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "InOutError.h"
+#include "ParamFile.h"
 #include "SafeSave.h"
 
 namespace faldoran::cli {
@@ -59,6 +62,15 @@ std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
 int RunCli(const CliOptions& o, std::ostream& out) {
   AnalysisState state;
   DefaultAnalysisState(state);
+  if (!o.paramsFile.empty()) {
+    // The values as the file holds them; the regime from line 10.
+    try {
+      const int code = LoadParamFile(o.paramsFile, state);
+      ApplyLoadedRegime(state, code);
+    } catch (const EInOutError& e) {
+      throw std::runtime_error(o.paramsFile + ": " + e.what());
+    }
+  }
   if (o.regime) state.VerticalAxis = VerticalAxisFor(*o.regime);
   for (const auto& setting : o.settings) ApplyFieldSetting(state, setting);
   const Regime regime = RegimeOf(state);
@@ -71,6 +83,13 @@ int RunCli(const CliOptions& o, std::ostream& out) {
   const int gauge = GaugePercent(counts.reactivated, counts.sampled);
 
   if (keepPoles) SaveBytesAtomically(o.polesFile, PolesCsv(poles, counts.dmax));
+  if (!o.saveParamsFile.empty()) {
+    try {
+      SaveParamFile(o.saveParamsFile, state, static_cast<int>(regime) + 1);
+    } catch (const EInOutError& e) {
+      throw std::runtime_error(o.saveParamsFile + ": " + e.what());
+    }
+  }
 
   if (o.json) {
     out << SummaryJson(state, regime, o.step, counts, gauge);

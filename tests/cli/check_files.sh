@@ -26,4 +26,19 @@ if "$cli" --poles "$dir/keep.csv" --set Depth=1e4000 --set Density=1e4000 > /dev
 fi
 [ "$(cat "$dir/keep.csv")" = previous ] || fail "keep.csv changed by a failed run"
 [ "$(ls "$dir" | wc -l)" -eq 2 ] || fail "temporary files left: $(ls "$dir")"
+# Parameter files: the default set byte for byte, a round trip through
+# --params, and a broken file refused with the file's name.
+"$cli" --save-params "$dir/p.fdr" > /dev/null
+printf ' 6.00000000000000E-0001\r\n 6.00000000000000E-0001\r\n 2.65000000000000E+0003\r\n 4.00000000000000E-0001\r\n 4.00000000000000E-0001\r\n 1.00000000000000E+0004\r\n 4.00000000000000E+0007\r\n 1.00000000000000E-0004\r\n 5.00000000000000E-0001\r\n1\r\n' > "$dir/expected.fdr"
+cmp "$dir/p.fdr" "$dir/expected.fdr" || fail "default parameter file differs"
+"$cli" --regime inverso --set Cohesion2=5000000.0001 --save-params "$dir/q.fdr" > /dev/null
+grep -q '^ 5.00000000010000E+0006' "$dir/q.fdr" || fail "cohesion line wrong"
+"$cli" --params "$dir/q.fdr" --json | grep -q '"regime": "inverso"' || fail "regime not loaded"
+[ "$("$cli" --params "$dir/q.fdr" --json)" = "$("$cli" --regime inverso --set Cohesion2=5000000.0001 --json)" ] \
+  || fail "loaded set computes differently"
+printf '0,6\r\n' > "$dir/bad.fdr"
+msg=$("$cli" --params "$dir/bad.fdr" 2>&1) && fail "decimal comma accepted"
+printf '%s' "$msg" | grep -q "bad.fdr: Invalid numeric input" || fail "unexpected message: $msg"
+msg=$("$cli" --params "$dir/none.fdr" 2>&1) && fail "missing file accepted"
+printf '%s' "$msg" | grep -q "none.fdr: File not found" || fail "unexpected message: $msg"
 echo ok
