@@ -39,6 +39,14 @@ Real ProjectY(std::uint8_t kind, Real azimuth, Real plunge) {
   return SnapZero(D(r * std::sin(static_cast<Real>(DegToRad(a)))));
 }
 
+void ProjectXY(std::uint8_t kind, Real azimuth, Real plunge, Real& x, Real& y) {
+  const Real r = ProjectionRadius(kind, plunge);
+  const double a = AngleSum(90, D(-azimuth));
+  const Real rad = DegToRad(a);
+  x = SnapZero(D(r * std::cos(rad)));
+  y = SnapZero(D(r * std::sin(rad)));
+}
+
 Real PlungeAtPosition(std::uint8_t kind, Real x, Real y) {
   const Real rho = std::sqrt(x * x + y * y);
   switch (kind) {

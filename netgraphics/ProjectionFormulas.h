@@ -32,6 +32,11 @@ Real ProjectX(std::uint8_t kind, Real azimuth, Real plunge);
 /// y (north) of the line on the net: SnapZero(r cos A).
 Real ProjectY(std::uint8_t kind, Real azimuth, Real plunge);
 
+/// ProjectX and ProjectY of one line at once, with the same radius, angle
+/// and roundings, bit for bit equal to the two separate calls; the radius
+/// and the angle are computed once (marks are placed by the tens of thousands).
+void ProjectXY(std::uint8_t kind, Real azimuth, Real plunge, Real& x, Real& y);
+
 /// Plunge (degrees) of the line projected at (x, y). The centre gives 90.
 /// EqualArea needs rho <= sqrt(2) and Orthographic rho <= 1; beyond, the
 /// root of a negative number raises the invalid-operation flag. A kind

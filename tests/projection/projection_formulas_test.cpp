@@ -106,3 +106,20 @@ TEST(RotateLine, ReferenceRotations) {
 
 }  // namespace
 }  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+TEST(Project, BothCoordinatesAtOnceEqualTheSeparateCalls) {
+  for (std::uint8_t kind : {0, 1, 2, 9})
+    for (double az = 0; az < 360; az += 0.77)
+      for (double pl : {0.0, 0.3, 12.5, 45.0, 71.1, 89.9, 90.0}) {
+        Real x = -5, y = -5;
+        ProjectXY(kind, az, pl, x, y);
+        ASSERT_EQ(x, ProjectX(kind, az, pl)) << int(kind) << " " << az << " " << pl;
+        ASSERT_EQ(y, ProjectY(kind, az, pl)) << int(kind) << " " << az << " " << pl;
+      }
+}
+
+}  // namespace
+}  // namespace faldoran

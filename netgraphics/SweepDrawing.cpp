@@ -1,0 +1,48 @@
+#include "SweepDrawing.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "SymetricAxes.h"
+
+namespace faldoran {
+
+SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
+                             TMathImage& surface) {
+  // A bad step is refused before the net and its marks are touched.
+  if (!(std::isfinite(step) && step > 0))
+    throw std::invalid_argument("El paso de muestreo debe ser un número positivo");
+  const TMathImage::HoldChanges hold(surface);
+  net.ClearMarks(surface);
+  net.ClearNet(surface);
+  net.DrawNet(surface);
+
+  SweepDrawingResult result;
+  result.counts = SampleOrientations(state, step, [&](const ReactivatedPole& pole) {
+    net.AddMark(std::make_unique<TSymetricAxes>(1, pole.azimuth, pole.plunge, pole.margin, Pixel,
+                                                EqualArea, NetCircleColour));
+  });
+
+  // Shading: the largest margin black, small margins light grey to white.
+  // The list was emptied above, so it holds only the marks made here.
+  const int marks = net.Points.Count();
+  for (int i = 1; i <= marks; ++i) {
+    auto* mark = static_cast<TSymetricAxes*>(net.Points.GetPoint(i));
+    mark->Recolor(GreyColor(ShadeLevel(mark->Value, result.counts.dmax)), surface);
+  }
+  net.Redraw(surface);
+  result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
+  return result;
+}
+
+SweepPicture RenderSweepPicture(AnalysisState& state, double step, int side) {
+  TMathImage surface(side, side);
+  TProjectionNet net(EqualArea, PolarGrid, true, surface);
+  SweepPicture out;
+  out.result = DrawSweep(state, step, net, surface);
+  out.picture = surface.Picture().copy();
+  return out;
+}
+
+}  // namespace faldoran

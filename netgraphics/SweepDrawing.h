@@ -1,0 +1,47 @@
+#pragma once
+// The drawing half of the re-activation sweep, shared by the program and the
+// command line: clear and draw the net, plot one mark per re-activated pole,
+// shade the marks by their margin and redraw. Cursor, labels and gauge are
+// the caller's.
+
+#include <QImage>
+
+#include "AnalysisState.h"
+#include "ProjectionNets2.h"
+#include "Sweep.h"
+#include "TMathImage.h"
+
+namespace faldoran {
+
+/// What a drawn sweep found.
+struct SweepDrawingResult {
+  SweepCounts counts;  ///< sampled and re-activated orientations, Dmax (MPa)
+  int gauge = 0;       ///< Round(re-activated * 100 / sampled), halves to even
+};
+
+/// Runs the sweep at `step` degrees (finite, > 0; otherwise
+/// std::invalid_argument before anything is touched) on `state` and draws it on `net` and `surface`, in this order:
+/// ClearMarks, ClearNet, DrawNet; SampleOrientations, adding for each
+/// re-activated pole a TSymetricAxes (size 1, the pole's azimuth and plunge,
+/// value DeltaD, glyph Pixel, EqualArea, green) to the net; when marks exist,
+/// Recolor of every mark in list order with
+/// GreyColor(ShadeLevel(value, Dmax)); Redraw. The surface's change listener
+/// hears of it once, at the end.
+///
+/// A floating-point fault in the sampling throws EFloatingPointFault; the
+/// marks made until then stay in the net, not shaded and not shown.
+SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
+                             TMathImage& surface);
+
+/// A picture of a sweep and what it found.
+struct SweepPicture {
+  QImage picture;
+  SweepDrawingResult result;
+};
+
+/// Draws the sweep of `state` at `step` degrees on a new side x side surface
+/// (side >= 1, else std::invalid_argument) with an equal-area net and its
+/// polar grid, and returns the picture (RGB32).
+SweepPicture RenderSweepPicture(AnalysisState& state, double step, int side);
+
+}  // namespace faldoran

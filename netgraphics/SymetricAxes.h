@@ -1,0 +1,30 @@
+#pragma once
+// The mark of a re-activated pole: an attitude mark that carries a value and
+// draws itself at the four positions mirrored about both axes of the net,
+// the other octants of an orthorhombic stress state.
+
+#include <cstdint>
+
+#include "ProjectionNets2.h"
+
+namespace faldoran {
+
+class TSymetricAxes : public TAxis {
+ public:
+  /// As TAxis, carrying `value` (in the analysis the margin DeltaD, MPa).
+  TSymetricAxes(int size, double azimuth, double plunge, double value, std::uint8_t glyph,
+                std::uint8_t projection, std::uint32_t colour)
+      : TAxis(size, azimuth, plunge, glyph, projection, colour), Value(value) {}
+
+  double Value;  ///< the value the mark carries
+
+  /// Unless shown: the glyph in Colour at (X, Y), (-X, Y), (X, -Y), (-X, -Y),
+  /// in that order, in the pen's current mode (copy after the net's drawing,
+  /// so the pixels replace what was there); then the control's pen and brush.
+  void Show(TMathImage& surface) override;
+  /// Only forgets that it is shown: the mark leaves the surface when the
+  /// whole surface is cleared.
+  void Hide(TMathImage& surface) override;
+};
+
+}  // namespace faldoran
