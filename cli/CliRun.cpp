@@ -1,13 +1,22 @@
 #include "CliRun.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QString>
+
+#include "AnnotatedPicture.h"
 #include "InOutError.h"
 #include "ParamFile.h"
 #include "SafeSave.h"
+#include "StressLabels.h"
+#include "SweepDrawing.h"
 
 namespace faldoran::cli {
 
@@ -45,6 +54,28 @@ std::string PolesCsv(const std::vector<ReactivatedPole>& poles, double dmax) {
   return csv;
 }
 
+bool EndsWithPng(const std::string& name) {
+  return QString::fromStdString(name).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+}
+
+// The picture needs fonts, hence a GUI application object; the CLI never
+// shows a window, so it uses the off-screen platform unless told otherwise.
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    // Qt wants a private runtime folder; give it one in the temporary
+    // folder instead of letting it warn on every run.
+    const std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
+    ::mkdir(dir.c_str(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
+  }
+  static int argc = 1;
+  static char name[] = "faldoran-cli";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
 }  // namespace
 
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
@@ -77,10 +108,33 @@ int RunCli(const CliOptions& o, std::ostream& out) {
 
   std::vector<ReactivatedPole> poles;
   const bool keepPoles = !o.polesFile.empty();
-  const SweepCounts counts = SampleOrientations(state, o.step, [&](const ReactivatedPole& p) {
-    if (keepPoles) poles.push_back(p);
-  });
-  const int gauge = GaugePercent(counts.reactivated, counts.sampled);
+  SweepCounts counts;
+  int gauge = 0;
+  if (o.pictureFile.empty()) {
+    counts = SampleOrientations(state, o.step, [&](const ReactivatedPole& p) {
+      if (keepPoles) poles.push_back(p);
+    });
+    gauge = GaugePercent(counts.reactivated, counts.sampled);
+  } else {
+    // The same drawing as the program's net window and its save-image
+    // command: the net with its marks and stress labels, then the captions.
+    EnsureGuiApplication();
+    TMathImage surface(o.pictureSize, o.pictureSize);
+    TProjectionNet net(EqualArea, PolarGrid, true, surface);
+    const SweepDrawingResult drawn = DrawSweep(state, o.step, net, surface);
+    counts = drawn.counts;
+    gauge = drawn.gauge;
+    DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
+    if (keepPoles) {
+      // The marks hold the poles; their attitudes come from a second,
+      // drawing-free pass that gives exactly the same values.
+      AnalysisState again = state;
+      SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles.push_back(p); });
+    }
+    const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
+    const QByteArray bytes = EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture);
+    SaveEncodedPicture(QString::fromStdString(o.pictureFile), bytes);
+  }
 
   if (keepPoles) SaveBytesAtomically(o.polesFile, PolesCsv(poles, counts.dmax));
   if (!o.saveParamsFile.empty()) {

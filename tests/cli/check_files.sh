@@ -41,4 +41,20 @@ msg=$("$cli" --params "$dir/bad.fdr" 2>&1) && fail "decimal comma accepted"
 printf '%s' "$msg" | grep -q "bad.fdr: Invalid numeric input" || fail "unexpected message: $msg"
 msg=$("$cli" --params "$dir/none.fdr" 2>&1) && fail "missing file accepted"
 printf '%s' "$msg" | grep -q "none.fdr: File not found" || fail "unexpected message: $msg"
+# Pictures: BMP whatever the extension, PNG for ".png"; 421 x 521 at the
+# design size; a folder that does not exist is an error and leaves nothing.
+"$cli" --picture "$dir/net.wmf" > /dev/null
+[ "$(head -c 2 "$dir/net.wmf")" = BM ] || fail "net.wmf is not a BMP"
+le32() { od -An -t d4 -j "$2" -N 4 "$1" | tr -d ' '; }
+[ "$(le32 "$dir/net.wmf" 18)" = 421 ] || fail "BMP width $(le32 "$dir/net.wmf" 18)"
+h=$(le32 "$dir/net.wmf" 22); [ "${h#-}" = 521 ] || fail "BMP height $h"
+"$cli" --picture "$dir/big.png" --size 1000 --regime inverso > /dev/null
+[ "$(head -c 4 "$dir/big.png" | tail -c 3)" = PNG ] || fail "big.png is not a PNG"
+if "$cli" --picture "$dir/nowhere/net.bmp" > /dev/null 2>&1; then fail "picture into a missing folder succeeded"; fi
+msg=$("$cli" --picture "$dir/nowhere/net.bmp" 2>&1) || true
+printf '%s' "$msg" | grep -q "Cannot create file" || fail "unexpected message: $msg"
+[ ! -e "$dir/nowhere" ] || fail "missing folder was created"
+# With a picture, the poles CSV is the same as without one.
+"$cli" --picture "$dir/n.bmp" --poles "$dir/p2.csv" > /dev/null
+cmp "$dir/poles.csv" "$dir/p2.csv" || fail "poles differ when a picture is drawn"
 echo ok
