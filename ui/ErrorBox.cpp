@@ -1,0 +1,54 @@
+#include "ErrorBox.h"
+
+#include <QMessageBox>
+
+#include "FaldoranApplication.h"
+
+namespace faldoran {
+
+namespace {
+
+void DefaultPresenter(BoxKind kind, const QString& title, const QString& text) {
+  QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
+                  text, QMessageBox::Ok);
+  box.exec();
+}
+
+BoxPresenter& Presenter() {
+  static BoxPresenter presenter;
+  return presenter;
+}
+
+void Present(BoxKind kind, const QString& text) {
+  const QString title = TFaldoranApplication::Title();
+  // A presenter that fails must not take the program down with it.
+  try {
+    if (Presenter()) {
+      Presenter()(kind, title, text);
+    } else {
+      DefaultPresenter(kind, title, text);
+    }
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  return message;
+}
+
+BoxPresenter SetBoxPresenter(BoxPresenter presenter) {
+  BoxPresenter previous = std::move(Presenter());
+  Presenter() = std::move(presenter);
+  return previous;
+}
+
+void ShowErrorMessage(const QString& message) { Present(BoxKind::Error, ErrorBoxText(message)); }
+
+void ShowException(const std::exception& e) { ShowErrorMessage(QString::fromUtf8(e.what())); }
+
+void ShowMessage(const QString& text) { Present(BoxKind::Message, text); }
+
+}  // namespace faldoran

@@ -1,0 +1,183 @@
+#include "FaldoranMDI3d.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QResizeEvent>
+
+#include "BusyCursor.h"
+#include "ErrorBox.h"
+#include "FaldoranMDI3b.h"
+#include "FaldoranMDI3c.h"
+#include "FormInstances.h"
+#include "Glyphs.h"
+#include "MathStuf.h"
+#include "StressLabels.h"
+#include "UiFonts.h"
+
+namespace faldoran {
+
+namespace {
+
+constexpr int kStatusBarHeight = 19;
+
+QLabel* MakeWarningLabel(const QString& text, QWidget* parent, int y, const char* name) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QLatin1String(name));
+  l->setFont(UiFont(15, UiFace::Narrow));
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, kUiRed);
+  l->setPalette(pal);
+  l->setAutoFillBackground(false);
+  l->move(0, y);
+  l->adjustSize();
+  l->hide();
+  return l;
+}
+
+}  // namespace
+
+TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("EANetForm"));
+  // Tool window of fixed size; of the title bar's boxes only the help box.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(QStringLiteral("Proyección equiareal de polos de planos de reactivación"));
+  setWindowIcon(AppIcon());
+  setFont(UiFont(10));
+  setFixedSize(434, 440);
+  move(295, 1);
+
+  MathImage1 = new TMathImageView(352, 339, this);
+  MathImage1->setObjectName(QStringLiteral("MathImage1"));
+  MathImage1->move(0, 0);
+  Surface().SetFont(UiFont(15), 0);
+  MathImage1->SetMouseMoveHandler([this](Qt::KeyboardModifiers shift, int x, int y) {
+    RunGuarded([&] { MathImage1MouseMove(MathImage1, shift, x, y); });
+  });
+
+  Gauge1 = new TGauge(this);
+  Gauge1->setObjectName(QStringLiteral("Gauge1"));
+  Gauge1->setGeometry(7, 312, 98, 20);
+  Gauge1->setFont(UiFont(11));
+  Gauge1->SetColours(QColor(0, 128, 0), QColor(192, 192, 192), kUiGreen);
+  Gauge1->setToolTip(QStringLiteral("% de área ocupada por planos de reactivación"));
+
+  Label1 = MakeWarningLabel(QStringLiteral("¡Ojo! Han sido"), this, 0, "Label1");
+  Label1->resize(92, 20);  // fixed size, no automatic sizing
+  Label2 = MakeWarningLabel(QStringLiteral("modificados los"), this, 20, "Label2");
+  Label6 = MakeWarningLabel(QStringLiteral("parámetros"), this, 39, "Label6");
+
+  dummyLabel3 = new QLabel(QStringLiteral("dummyLabel3"), this);
+  dummyLabel3->setObjectName(QStringLiteral("dummyLabel3"));
+  dummyLabel3->setGeometry(260, 390, 96, 19);
+  dummyLabel3->setFont(StressLabelFont());
+  QPalette green = dummyLabel3->palette();
+  green.setColor(QPalette::WindowText, kUiGreen);
+  dummyLabel3->setPalette(green);
+  dummyLabel3->hide();
+
+  StatusBar1 = new TStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setGeometry(0, 440 - kStatusBarHeight, 434, kStatusBarHeight);
+  StatusBar1->AddPanel(120, Qt::AlignRight);
+  StatusBar1->AddPanel(50, Qt::AlignLeft);
+  StatusBar1->AddPanel(100, Qt::AlignRight);
+  StatusBar1->AddPanel(50, Qt::AlignLeft);
+  StatusBar1->SetSimplePanel(true);
+
+  // The labels and the gauge lie over the surface.
+  Gauge1->raise();
+  Label1->raise();
+  Label2->raise();
+  Label6->raise();
+
+  RunGuarded([this] { FormCreate(this); });
+}
+
+TEANetForm::~TEANetForm() = default;
+
+void TEANetForm::FormCreate(QObject*) {
+  ReadoutMark = std::make_unique<TAxis>(1, 0.0, 0.0, Square, EqualArea, 0xFFFFFF);
+}
+
+void TEANetForm::FormClose(QObject*) { ReadoutMark.reset(); }
+
+void TEANetForm::closeEvent(QCloseEvent* event) {
+  RunGuarded([this] { FormClose(this); });
+  event->accept();  // the window is hidden
+}
+
+void TEANetForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  StatusBar1->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+  RunGuarded([this] { FormResize(this); });
+}
+
+void TEANetForm::FormResize(QObject*) {
+  TBusyCursor busy;
+  TMathImage& surface = Surface();
+  if (MainForm) {
+    TProjectionNet* net = MainForm->Net.get();
+    if (net) net->ClearNet(surface);
+    const int w = width();
+    const int a = height() - StatusBar1->height();
+    const int side = a >= w ? w : a;
+    MathImage1->SetSurfaceSize(side, side);
+    surface.RecomputeMapping();
+    if (net) net->Redraw(surface);
+  }
+  Gauge1->move(7, surface.Height() - 30);
+  DrawLabels();
+}
+
+void TEANetForm::DrawLabels() {
+  const int regime = ParameterDlg ? ParameterDlg->RadioGroup1->ItemIndex() : -1;
+  DrawStressLabels(Surface(), regime, dummyLabel3->font());
+}
+
+int TEANetForm::GreyLevel(std::uint32_t colour) {
+  // The platform reports colours as signed 32-bit values; divisions truncate.
+  const auto c = static_cast<std::int32_t>(colour);
+  const std::int32_t b = c / 65536;
+  const std::int32_t rest = c - b * 65536;
+  const std::int32_t g = rest / 256;
+  const std::int32_t r = rest - g * 256;
+  return (r + g + b) % 3 == 0 ? b : -1;
+}
+
+QString TEANetForm::DmaxText(int greyLevel) {
+  if (greyLevel == -1 || greyLevel == 255) return QStringLiteral("%Dmax no definido");
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  const double percent = static_cast<double>((255 - greyLevel) * 100.0L / 255);
+  return QStringLiteral("%Dmax: ") + locale.toString(percent, 'f', 2);
+}
+
+void TEANetForm::MathImage1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+  if (!ReadoutMark) return;  // the window was closed: no read-out any more
+  TMathImage& s = Surface();
+  const double x = s.PixelToWorldX(X);
+  const double y = s.PixelToWorldY(Y);
+  if (Hypotenuse(x, y) >= 1) {
+    setCursor(Qt::ArrowCursor);
+    for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
+    StatusBar1->SetSimplePanel(true);
+    return;
+  }
+  setCursor(Qt::CrossCursor);
+  const QString dmax = DmaxText(GreyLevel(s.Pixel(X, Y)));
+  StatusBar1->SetSimplePanel(false);
+  ReadoutMark->MoveTo(s, x, y);
+  StatusBar1->SetPanelText(0, QStringLiteral("Azimut/Inclinación:"));
+  StatusBar1->SetPanelText(
+      1, ReadoutMark->AzimuthText() + QLatin1Char('/') + ReadoutMark->InclinationText());
+  StatusBar1->SetPanelText(2, dmax);
+}
+
+void TEANetForm::ShowWarning(bool shown) {
+  Label1->setVisible(shown);
+  Label2->setVisible(shown);
+  Label6->setVisible(shown);
+}
+
+}  // namespace faldoran

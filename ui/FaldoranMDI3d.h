@@ -1,0 +1,75 @@
+#pragma once
+// The net window: the equal-area net of the re-activated poles on the
+// plotting surface MathImage1, kept square and as large as the client area
+// allows, with the principal-stress labels, the gauge of the re-activated
+// share, the three-line warning of modified parameters and a status bar that
+// reads out, under the cursor, the attitude of the plane whose pole lies
+// there and the pixel's margin as a percentage of Dmax.
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "Gauge.h"
+#include "MathImageView.h"
+#include "ProjectionNets2.h"
+#include "StatusBar.h"
+
+namespace faldoran {
+
+class TEANetForm : public QWidget {
+  Q_OBJECT
+ public:
+  /// Builds the window from its design settings and runs FormCreate; not shown.
+  explicit TEANetForm(QWidget* parent = nullptr);
+  ~TEANetForm() override;
+
+  // Controls, by their design names.
+  TMathImageView* MathImage1;  ///< the plotting surface's widget; Surface() is the surface
+  TGauge* Gauge1;
+  QLabel* Label1;  ///< "¡Ojo! Han sido"
+  QLabel* Label2;  ///< "modificados los"
+  QLabel* Label6;  ///< "parámetros"
+  QLabel* dummyLabel3;  ///< hidden; carries the font of the stress labels
+  TStatusBar* StatusBar1;
+
+  /// The read-out mark: moved under the cursor to turn its position into an
+  /// attitude; never shown. Null after FormClose.
+  std::unique_ptr<TAxis> ReadoutMark;
+
+  /// The plotting surface of MathImage1.
+  TMathImage& Surface() { return MathImage1->Surface(); }
+
+  /// Creates ReadoutMark (size 1, azimuth 0, plunge 0, Square, EqualArea, white).
+  void FormCreate(QObject* Sender);
+  /// Frees ReadoutMark.
+  void FormClose(QObject* Sender);
+  /// Lays out the surface and redraws net and labels (see the source).
+  void FormResize(QObject* Sender);
+  /// Writes the principal-stress labels of the dialog's regime at the centre,
+  /// east and north of the net; nothing when no regime is selected.
+  void DrawLabels();
+  /// The cursor read-out for the pixel (X, Y) of the surface.
+  void MathImage1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+  /// Shows or hides the three warning labels, in their order.
+  void ShowWarning(bool shown);
+
+  /// The grey level of a pixel colour (0x00BBGGRR): its blue byte when the
+  /// sum of red, green and blue is a multiple of 3, else -1 (not grey). The
+  /// invalid colour 0xFFFFFFFF gives -1.
+  static int GreyLevel(std::uint32_t colour);
+
+  /// "%Dmax no definido" for grey level -1 or 255; otherwise "%Dmax: " and
+  /// (255 - g) * 100 / 255 with 2 decimals in the default locale's notation,
+  /// without grouping.
+  static QString DmaxText(int greyLevel);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace faldoran

@@ -1,0 +1,29 @@
+#pragma once
+// The program's single instances, reachable by these names from every form,
+// and the start-up that creates them in their order.
+
+namespace faldoran {
+
+class TSplashForm;
+class TParameterDlg;
+class TEANetForm;
+class TMainForm;
+
+extern TSplashForm* SplashForm;      ///< during start-up only
+extern TParameterDlg* ParameterDlg;  ///< the parameter dialog, the main window
+extern TEANetForm* EANetForm;        ///< the net window
+extern TMainForm* MainForm;          ///< the hidden frame window
+
+/// The start-up up to the message loop: the splash window shown and
+/// painted; the application title "FaldoranW" (and the point list's
+/// messages routed to a message box); the dialog (shown), the net
+/// window (its FormCreate, then shown) and the frame window (its FormCreate)
+/// created in that order; the splash window destroyed. A failure inside a
+/// creation handler is shown in the error box and the start-up goes on.
+/// The forms must not exist yet (std::logic_error otherwise).
+void StartUp();
+
+/// Destroys the forms in the reverse order of creation (the end of the run).
+void DestroyForms();
+
+}  // namespace faldoran

@@ -1,0 +1,173 @@
+#include "HelpTopics.h"
+
+#include <algorithm>
+
+namespace faldoran {
+
+namespace {
+
+const std::vector<HelpTopic> kTopics = {
+    {10, "Faldoran: reactivación de planos de debilidad",
+     "<p>Faldoran indica qué orientaciones de planos preexistentes (fracturas, "
+     "foliación, estratificación, fallas antiguas) se deslizan, es decir, se "
+     "<b>reactivan</b>, con un esfuerzo diferencial menor que el que rompe la roca "
+     "intacta por una fractura nueva, bajo un estado de esfuerzos conocido.</p>",
+     "<h3>Cómo se usa</h3>"
+     "<ol><li>Elija el régimen de fallamiento y el factor de forma R, la profundidad y la "
+     "densidad media de las rocas (grupo <i>Parámetros generales</i>).</li>"
+     "<li>Fije la fricción, el factor de presión de fluido en poro y la cohesión de la "
+     "roca intacta y de las fracturas.</li>"
+     "<li>Pulse <b>Calcular</b>. Mientras haya cambios sin calcular, la red muestra el "
+     "aviso rojo <i>«¡Ojo! Han sido modificados los parámetros»</i> y los botones de "
+     "archivo quedan desactivados: así, lo que se guarda corresponde siempre a la red "
+     "que se ve.</li></ol>"
+     "<h3>Cómo se lee la red</h3>"
+     "<p>La ventana de la red muestra una <b>proyección equiareal (Schmidt) del hemisferio "
+     "inferior</b> con los <b>polos</b> de los planos reactivados. La red está orientada "
+     "según los ejes principales de esfuerzo: el centro es el eje vertical y las "
+     "etiquetas verdes σ1, σ2 y σ3 señalan qué eje está en el centro, al este y al norte. "
+     "Normal: σ1 en el centro, σ2 al norte, σ3 al este. Lateral: σ2 en el centro, σ3 al "
+     "norte, σ1 al este. Inverso: σ3 en el centro, σ2 al norte, σ1 al este. Las "
+     "direcciones de la red son, por tanto, relativas a los ejes de esfuerzo y no al "
+     "norte geográfico. La retícula gris tiene círculos cada 10° de inmersión y radios "
+     "cada 10° de azimut.</p>"
+     "<p>Cada polo se dibuja en gris según su <b>margen</b> ΔD = Δ<sub>roca</sub> − "
+     "Δ<sub>plano</sub> (MPa): la diferencia entre el esfuerzo diferencial que rompe la "
+     "roca intacta y el que hace deslizar el plano. El negro corresponde al margen "
+     "máximo, D<sub>max</sub>; los grises más claros a márgenes menores; los márgenes "
+     "inferiores a D<sub>max</sub>/510 quedan blancos como el fondo. Gracias a la "
+     "simetría ortorrómbica del estado de esfuerzos, se calcula un octante y se refleja "
+     "en los cuatro cuadrantes.</p>"
+     "<p>Al mover el cursor sobre la red, la barra de estado muestra "
+     "<i>Azimut/Inclinación</i>: la dirección de buzamiento (tres cifras) y el buzamiento "
+     "(dos cifras) del plano cuyo polo está bajo el cursor, y <i>%Dmax</i>: el margen del "
+     "píxel como porcentaje de D<sub>max</sub>, leído de su tono de gris (con una "
+     "resolución de 1/255). Sobre el fondo blanco o la retícula aparece "
+     "<i>«%Dmax no definido»</i>.</p>"
+     "<p>El indicador verde de la ventana de la red da el porcentaje de orientaciones "
+     "muestreadas que se reactivan; como el muestreo es uniforme sobre la esfera, es el "
+     "porcentaje del área de la red ocupada por polos de planos reactivados.</p>"
+     "<h3>Archivos</h3>"
+     "<p>Los tres botones de la parte superior leen y guardan archivos de parámetros "
+     "(*.fdr) y guardan una copia de la red en formato BMP con los parámetros escritos "
+     "en ella. Sólo están disponibles cuando la red corresponde a los parámetros "
+     "vigentes.</p>"},
+    {30, "Régimen de fallamiento",
+     "<p>Elige cuál de los esfuerzos principales es vertical (régimen de Anderson):</p>"
+     "<ul><li><b>Normal</b>: σ1 vertical (fallas normales, extensión).</li>"
+     "<li><b>Lateral</b>: σ2 vertical (fallas de desgarre o de rumbo).</li>"
+     "<li><b>Inverso</b>: σ3 vertical (fallas inversas, compresión).</li></ul>"
+     "<p>El esfuerzo vertical es siempre el peso de las rocas suprayacentes, "
+     "σv = ρ·g·z; los otros dos esfuerzos principales son horizontales.</p>",
+     "<p>El régimen también decide qué eje principal queda en el centro, al norte y al "
+     "este de la red, como indican las etiquetas σ1, σ2 y σ3.</p>"},
+    {40, "Factor de forma del elipsoide de esfuerzos",
+     "<p>R = (σ2 − σ3) / (σ1 − σ3), entre 0,0 y 1,0 en pasos de 0,1. Sitúa σ2 entre σ3 "
+     "y σ1. Arriba de la barra, R = 1,0 (σ2 = σ1); abajo, R = 0,0 (σ2 = σ3); en el "
+     "centro, R = 0,5.</p>",
+     "<p>Con R = 0 el elipsoide es alargado según σ1 (compresión axial); con R = 1 es "
+     "achatado, con σ3 como eje de simetría (extensión axial). En el régimen lateral R "
+     "fija además dónde está el esfuerzo vertical: σv = σ3 + R·(σ1 − σ3).</p>"},
+    {50, "Profundidad",
+     "<p>Profundidad del análisis, en kilómetros enteros de 0 a 30. Con la densidad "
+     "fija el esfuerzo vertical σv = ρ·g·z (g = 9,8 m/s²) y, con los factores de "
+     "presión de fluido, la presión de poro Pf = λ·σv.</p>",
+     "<p>Puede escribir el valor o usar las flechas. Un valor fuera del intervalo se "
+     "ajusta a 0 o 30 al salir del campo.</p>"},
+    {60, "Densidad media de las rocas",
+     "<p>Densidad media ρ de la columna de rocas sobre el punto de análisis, en kg/m³ "
+     "(de 0 a 30000, en pasos de 100 con las flechas). Valores habituales: 2300–2600 "
+     "para rocas sedimentarias, 2650–2750 para la corteza continental, 2900–3300 para "
+     "rocas básicas y ultrabásicas.</p>",
+     "<p>Junto con la profundidad determina el esfuerzo vertical σv = ρ·g·z.</p>"},
+    {61, "Unidades de la densidad",
+     "<p>La densidad se indica en kg/m³. Para pasar de g/cm³ multiplique por 1000: "
+     "2,65 g/cm³ son 2650 kg/m³.</p>",
+     ""},
+    {70, "Coeficiente de fricción de la roca intacta",
+     "<p>Coeficiente de fricción interna μ1 de la roca intacta (criterio de Coulomb), "
+     "de 0,0 a 1,0 en pasos de 0,1. Con la cohesión C1 determina el esfuerzo "
+     "diferencial con el que se forma una fractura nueva con la orientación óptima.</p>",
+     "<p>Valores habituales entre 0,5 y 1,0. Con fricción y cohesión nulas la roca no "
+     "resiste ningún esfuerzo diferencial y ningún plano se reactiva.</p>"},
+    {80, "Factor de presión de fluido en poro de la roca intacta",
+     "<p>λ1 = Pf/σv, la presión de fluido en los poros de la roca intacta como fracción "
+     "del esfuerzo vertical, de 0,0 a 1,0. La presión de poro reduce el esfuerzo "
+     "normal efectivo y, con él, la resistencia.</p>",
+     "<p>0 corresponde a roca seca; unos 0,4 a presión hidrostática (densidad del agua "
+     "frente a la de la roca); valores mayores a sobrepresión, hasta 1,0 "
+     "(presión litostática).</p>"},
+    {90, "Cohesión de la roca intacta",
+     "<p>Cohesión C1 de la roca intacta, en MPa enteros de 0 a 200. Es la resistencia "
+     "al corte de la roca sin esfuerzo normal efectivo.</p>",
+     "<p>Valores habituales: de 5 a 50 MPa según la litología. Una cohesión mayor "
+     "eleva el esfuerzo necesario para romper la roca y amplía el campo de planos "
+     "reactivables.</p>"},
+    {100, "Coeficiente de fricción en fracturas",
+     "<p>Coeficiente de fricción μ2 de los planos preexistentes (fracturas, fallas, "
+     "foliación), de 0,0 a 1,0 en pasos de 0,1.</p>",
+     "<p>La ley de Byerlee da valores de 0,6 a 0,85 para la mayoría de las rocas; los "
+     "rellenos arcillosos y las superficies con minerales laminares pueden bajar a "
+     "0,2–0,4.</p>"},
+    {110, "Factor de presión de fluido en poro de las fracturas",
+     "<p>λ2 = Pf/σv en los planos preexistentes, de 0,0 a 1,0. Una presión de fluido "
+     "alta en las fracturas reduce el esfuerzo normal efectivo sobre ellas y facilita "
+     "su reactivación.</p>",
+     "<p>0 corresponde a planos secos, unos 0,4 a presión hidrostática y 1,0 a presión "
+     "litostática.</p>"},
+    {120, "Cohesión de las fracturas",
+     "<p>Cohesión C2 de los planos preexistentes, en MPa enteros de 0 a 200. Las "
+     "fracturas abiertas y las fallas sin cementar tienen cohesión prácticamente "
+     "nula; las venas o fracturas selladas pueden conservar cierta cohesión.</p>",
+     "<p>Con 0 MPa el programa usa 0,0001 Pa, para que la cohesión nunca sea "
+     "exactamente cero.</p>"},
+    {130, "Salir",
+     "<p>Cierra Faldoran. No pide confirmación ni guarda nada: guarde antes los "
+     "parámetros o la red si los necesita.</p>",
+     ""},
+    {140, "Calcular",
+     "<p>Calcula los planos de reactivación con los valores vigentes y redibuja la red. "
+     "Sólo está disponible cuando algún parámetro ha cambiado desde el último "
+     "cálculo.</p>",
+     "<p>Para cada orientación muestreada se compara el esfuerzo diferencial que rompe "
+     "la roca intacta con el que hace deslizar el plano; si el plano desliza antes, su "
+     "polo se dibuja en la red.</p>"},
+    {210, "Densidad de muestreo",
+     "<p><b>Alta</b> sin marcar: las orientaciones se muestrean cada 1° (5244 "
+     "orientaciones). Marcada: cada 0,2° (128912 orientaciones), una red más densa y "
+     "un porcentaje más preciso, a cambio de un cálculo más lento.</p>",
+     "<p>Al marcar o desmarcar la casilla la red se recalcula en el acto.</p>"},
+};
+
+QString Notice(int context) {
+  return QStringLiteral("<p>No hay ayuda para el contexto %1.</p>").arg(context);
+}
+
+QString Heading(const HelpTopic& t) {
+  return QStringLiteral("<h2>") + QString::fromUtf8(t.title) + QStringLiteral("</h2>");
+}
+
+}  // namespace
+
+const std::vector<HelpTopic>& HelpTopics() { return kTopics; }
+
+const HelpTopic* FindHelpTopic(int context) {
+  const auto it = std::find_if(kTopics.begin(), kTopics.end(),
+                               [context](const HelpTopic& t) { return t.context == context; });
+  return it == kTopics.end() ? nullptr : &*it;
+}
+
+QString HelpTopicHtml(int context) {
+  const HelpTopic* t = FindHelpTopic(context);
+  if (!t) return Notice(context);
+  return Heading(*t) + QString::fromUtf8(t->summary) + QString::fromUtf8(t->body);
+}
+
+QString HelpPopupHtml(int context) {
+  const HelpTopic* t = FindHelpTopic(context);
+  if (!t) return Notice(context);
+  return QStringLiteral("<b>") + QString::fromUtf8(t->title) + QStringLiteral("</b>") +
+         QString::fromUtf8(t->summary);
+}
+
+}  // namespace faldoran

@@ -1,0 +1,31 @@
+#pragma once
+// The help file of the program: topics in Spanish keyed by help context
+// number (10 the parameter dialog; 30 to 140, 61 and 210 its controls).
+
+#include <QString>
+#include <vector>
+
+namespace faldoran {
+
+struct HelpTopic {
+  int context;
+  const char* title;    ///< UTF-8
+  const char* summary;  ///< UTF-8 HTML: the pop-up text
+  const char* body;     ///< UTF-8 HTML: the rest of the full topic (may be empty)
+};
+
+/// Every topic, in context order.
+const std::vector<HelpTopic>& HelpTopics();
+
+/// The topic of a context; nullptr when there is none.
+const HelpTopic* FindHelpTopic(int context);
+
+/// The full topic as HTML (title, summary and body); a short notice for a
+/// context without a topic.
+QString HelpTopicHtml(int context);
+
+/// The pop-up text as HTML (title and summary); a short notice for a context
+/// without a topic.
+QString HelpPopupHtml(int context);
+
+}  // namespace faldoran

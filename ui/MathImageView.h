@@ -1,0 +1,39 @@
+#pragma once
+// The on-screen face of a plotting surface: a widget that holds a TMathImage,
+// shows its picture at the surface's size and reports mouse moves with the
+// pixel column and row under the cursor.
+
+#include <QWidget>
+#include <functional>
+
+#include "TMathImage.h"
+
+namespace faldoran {
+
+class TMathImageView : public QWidget {
+  Q_OBJECT
+ public:
+  /// A view of a new surface of `width` x `height` pixels (each >= 1).
+  TMathImageView(int width, int height, QWidget* parent);
+  ~TMathImageView() override;
+
+  TMathImage& Surface() { return surface_; }
+  const TMathImage& Surface() const { return surface_; }
+
+  /// Sets the surface's width, then its height, and fits the widget to it.
+  void SetSurfaceSize(int width, int height);
+
+  /// Receives every mouse move: the modifiers, the pixel column and row.
+  using MouseMoveHandler = std::function<void(Qt::KeyboardModifiers, int, int)>;
+  void SetMouseMoveHandler(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  TMathImage surface_;
+  MouseMoveHandler onMouseMove_;
+};
+
+}  // namespace faldoran

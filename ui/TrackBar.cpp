@@ -1,0 +1,38 @@
+#include "TrackBar.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+namespace faldoran {
+
+TTrackBar::TTrackBar(Qt::Orientation orientation, int maximum, int pageStep,
+                     QSlider::TickPosition ticks, QWidget* parent)
+    : QSlider(orientation, parent) {
+  setRange(0, maximum);
+  setSingleStep(1);
+  setPageStep(pageStep);
+  setTickPosition(ticks);
+  setTickInterval(1);
+  setTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  if (orientation == Qt::Vertical) {
+    // Position 0 at the top; Up moves the thumb up, Page Down toward the bottom.
+    setInvertedAppearance(true);
+    setInvertedControls(true);
+  }
+}
+
+void TTrackBar::SetPosition(int position) {
+  const QSignalBlocker quiet(this);
+  setValue(std::clamp(position, minimum(), maximum()));
+}
+
+int TTrackBar::TenthsPosition(Real value) {
+  const Real tenths = value * 10;
+  if (!(tenths >= 0)) return 0;  // negative or NaN
+  if (tenths >= 10) return 10;
+  return static_cast<int>(std::nearbyint(tenths));
+}
+
+}  // namespace faldoran
