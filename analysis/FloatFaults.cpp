@@ -8,6 +8,19 @@ namespace {
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
+void SetFloatingPointEnvironment() {
+  std::fesetenv(FE_DFL_ENV);  // round to nearest, all exceptions masked
+  std::fesetround(FE_TONEAREST);
+#if defined(__x86_64__) || defined(__i386__)
+  // Precision control bits 8-9 of the x87 control word: 11 = 64-bit mantissa.
+  unsigned short cw = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(cw));
+  cw = static_cast<unsigned short>(cw | 0x0300u);
+  __asm__ volatile("fldcw %0" : : "m"(cw));
+#endif
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 void ClearFloatFaults() { std::feclearexcept(kFaultFlags); }
 
 std::string FloatFaultMessage(EFloatingPointFault::Kind kind) {

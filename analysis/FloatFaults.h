@@ -25,6 +25,12 @@ class EFloatingPointFault : public std::runtime_error {
   Kind kind_;
 };
 
+/// Sets the floating-point environment the analysis is written for: round
+/// to nearest, x87 precision control at 64-bit mantissa, every fault masked
+/// (flags only, no traps), status flags cleared. Called once at start by
+/// each program.
+void SetFloatingPointEnvironment();
+
 /// Clears the invalid, divide-by-zero and overflow flags.
 void ClearFloatFaults();
 

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "CliOptions.h"
+#include "FloatFaults.h"
 #include "CliRun.h"
 
 int main(int argc, char** argv) {
   using namespace faldoran::cli;
+  faldoran::SetFloatingPointEnvironment();
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     const CliOptions options = ParseCliOptions(args);

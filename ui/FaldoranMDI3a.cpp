@@ -2,11 +2,13 @@
 // stress. The program's entry: the start-up, then the message loop until the
 // parameter dialog closes.
 
+#include "FloatFaults.h"
 #include "FaldoranApplication.h"
 #include "FormInstances.h"
 
 int main(int argc, char** argv) {
   using namespace faldoran;
+  SetFloatingPointEnvironment();
   TFaldoranApplication app(argc, argv);
   // Closing the dialog ends the run; the net window may stay open until then.
   QApplication::setQuitOnLastWindowClosed(false);

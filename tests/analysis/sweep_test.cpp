@@ -3,6 +3,7 @@
 // with the attitude of their planes.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -131,6 +132,26 @@ TEST(Sweep, RejectsStepsThatCannotEnd) {
   AnalysisState s = Defaults(Regime::Normal);
   for (double step : {0.0, -1.0, double(NAN), double(INFINITY)})
     EXPECT_THROW(SampleOrientations(s, step, nullptr), std::invalid_argument) << step;
+}
+
+}  // namespace
+}  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+TEST(FloatingPointEnvironment, StartsWithRoundToNearestAndNoFlags) {
+  std::fesetround(FE_UPWARD);
+  volatile double tiny = 1e-300;
+  volatile double r = tiny * tiny;  // raises underflow and inexact
+  (void)r;
+  SetFloatingPointEnvironment();
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  // Extended precision really is in use: 1 + 2^-63 is distinct from 1.
+  volatile Real one = 1;
+  volatile Real eps = std::ldexp(1.0L, -63);
+  EXPECT_NE(one + eps, one);
 }
 
 }  // namespace
