@@ -9,4 +9,5 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$build_dir/ui/faldoran"
 fi
 echo "No hay pantalla (DISPLAY/WAYLAND_DISPLAY): se ejecuta el análisis por defecto sin ventanas."
-exec "$build_dir/cli/faldoran-cli" --picture faldoran-net.png
+"$build_dir/cli/faldoran-cli" --picture faldoran-net.png
+echo "Red guardada en $(pwd)/faldoran-net.png"
