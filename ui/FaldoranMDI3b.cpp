@@ -12,9 +12,12 @@ namespace faldoran {
 
 TMainForm::TMainForm(QObject* parent) : QObject(parent) {
   setObjectName(QStringLiteral("MainForm"));
+  OpenDialog1.kind = FileDialogKind::Open;
   OpenDialog1.fileName = QStringLiteral("*.fdr");
+  SaveDialog1.kind = FileDialogKind::Save;
   SaveDialog1.fileName = QStringLiteral("*.fdr");
   SaveDialog1.overwritePrompt = true;
+  SavePictureDialog1.kind = FileDialogKind::SavePicture;
   SavePictureDialog1.fileName = QStringLiteral("*.bmp");
   SavePictureDialog1.overwritePrompt = true;
   SavePictureDialog1.filter = QStringLiteral(

@@ -7,18 +7,10 @@
 #include <memory>
 
 #include "AnalysisState.h"
+#include "FileDialogs.h"
 #include "ProjectionNets2.h"
 
 namespace faldoran {
-
-/// How a file dialog of the frame window is set up.
-struct TFileDialogSettings {
-  QString fileName;               ///< proposed in the file-name box
-  QString filter;                 ///< "Description|pattern|..." pairs; empty: no filter list
-  bool overwritePrompt = false;   ///< ask before overwriting an existing file
-  bool hideReadOnly = true;       ///< no read-only check box
-  bool fileMustExist = false;     ///< refuse names of files that do not exist
-};
 
 class TMainForm : public QObject {
   Q_OBJECT
@@ -30,9 +22,15 @@ class TMainForm : public QObject {
   ::faldoran::AnalysisState AnalysisState{};   ///< the parameters and working values
   std::unique_ptr<TProjectionNet> Net;         ///< the net on the net window's surface
 
-  TFileDialogSettings OpenDialog1;         ///< reads parameter files
-  TFileDialogSettings SaveDialog1;         ///< writes parameter files
-  TFileDialogSettings SavePictureDialog1;  ///< saves the annotated picture
+  /// Reads parameter files: "*.fdr", no filter list, no default extension,
+  /// the file need not exist.
+  TFileDialogSettings OpenDialog1;
+  /// Writes parameter files: "*.fdr", no filter list, no default extension,
+  /// asks before overwriting.
+  TFileDialogSettings SaveDialog1;
+  /// Saves the annotated picture: "*.bmp", the picture filter list, asks
+  /// before overwriting, previews the picture.
+  TFileDialogSettings SavePictureDialog1;
 
   /// The creation handler: defaults, the dialog's track bars from them, both
   /// windows shown, the net created, the first sweep, the net window laid out.

@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QWhatsThis>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
+#include "AnnotatedPicture.h"
 #include "ErrorBox.h"
 #include "FaldoranMDI3b.h"
 #include "FaldoranMDI3d.h"
@@ -15,7 +22,9 @@
 #include "Glyphs.h"
 #include "HelpContexts.h"
 #include "HelpViewer.h"
+#include "ParamFile.h"
 #include "UiFonts.h"
+#include "UserLocale.h"
 
 namespace faldoran {
 
@@ -380,6 +389,10 @@ void TParameterDlg::RadioGroup1Click(QObject*) {
 // --- commands ---------------------------------------------------------------
 
 void TParameterDlg::RunSweep() {
+  // Only a start-up that failed before the net was made leaves it missing;
+  // the error box then says so instead of the program stopping.
+  if (!MainForm || !MainForm->Net)
+    throw std::runtime_error("La red de proyección no está disponible");
   MainForm->FaultPlanes(*MainForm->Net);
   DisableButtons();
 }
@@ -388,11 +401,92 @@ void TParameterDlg::CheckBox1Click(QObject*) { RunSweep(); }
 
 void TParameterDlg::btnIterateButtonClick(QObject*) { RunSweep(); }
 
-// The parameter file and the picture are handled by the files layer; until
-// it is wired in, the buttons only take part in the dialog's states.
-void TParameterDlg::sbOpenFileClick(QObject*) {}
-void TParameterDlg::sbSaveFileClick(QObject*) {}
-void TParameterDlg::sbSaveImageClick(QObject*) {}
+// --- files ------------------------------------------------------------------
+
+namespace {
+
+// Beyond this magnitude a loaded value stands for itself as +-kNintLimit:
+// every control's range lies far inside, and the product of a value near
+// the extended type's limit would overflow.
+constexpr Real kNintLimit = 1e9L;
+
+// Round(value * scale) with halves to even, limited to +-kNintLimit before
+// the product is formed (scale > 0), so that any finite value converts.
+int ScaledNint(Real value, Real scale) {
+  if (!(value == value)) return 0;  // NaN: no file can hold one
+  const Real bound = kNintLimit / scale;
+  if (value >= bound) return static_cast<int>(kNintLimit);
+  if (value <= -bound) return -static_cast<int>(kNintLimit);
+  return static_cast<int>(std::nearbyint(value * scale));
+}
+
+// The name as the system's file calls take it.
+std::string LocalFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+// Puts a loaded parameter set into the dialog's controls, in this order. The
+// track bars run no handler, so their fields keep the loaded values; the
+// radio group and the spinners run theirs when their index or text changes.
+void ShowLoadedParameters(TParameterDlg& d, const AnalysisState& s, int regime) {
+  d.tbFrictionRock->SetPosition(ScaledNint(s.FrictionRock, 10));
+  d.tbPPF1->SetPosition(ScaledNint(s.PPF1, 10));
+  d.tbShapeFactorR->SetPosition(10 - ScaledNint(s.ShapeFactorR, 10));
+  d.tbFriction2->SetPosition(ScaledNint(s.Friction2, 10));
+  d.tbPPF2->SetPosition(ScaledNint(s.PPF2, 10));
+  // regime - 1, clamped to the group's -1..2 without overflowing.
+  d.RadioGroup1->SetItemIndex(std::clamp(regime, 0, 3) - 1);
+  d.DepthSpinner->SetValue(ScaledNint(s.Depth, 0.001L));
+  d.DensitySpinner->SetValue(ScaledNint(s.Density, 1));
+  d.spCohesion1Spinner->SetValue(ScaledNint(s.Cohesion1, 1e-6L));
+  d.spCohesion2Spinner->SetValue(ScaledNint(s.Cohesion2, 1e-6L));
+}
+
+// The net's current picture; white at the surface's size before any drawing.
+QImage SurfacePicture(const TMathImage& surface) {
+  if (!surface.Picture().isNull()) return surface.Picture();
+  QImage blank(surface.Width(), surface.Height(), QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  return blank;
+}
+
+}  // namespace
+
+// Loads a parameter set: every field is stored as its line is read, so a
+// failing line leaves the earlier fields loaded and everything else (the
+// later fields, the regime, the controls, the state, the net) untouched.
+// Whether a file was chosen or not, the net is computed again.
+void TParameterDlg::sbOpenFileClick(QObject*) {
+  TFileDialogSettings& dialog = MainForm->OpenDialog1;
+  dialog.fileName = QStringLiteral("*.fdr");
+  if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
+    AnalysisState& state = MainForm->AnalysisState;
+    const int regime = LoadParamFile(LocalFileName(*name), state);
+    ApplyLoadedRegime(state, regime);
+    ShowLoadedParameters(*this, state, regime);
+  }
+  RunSweep();
+}
+
+// Saves the computed parameter set under the name as chosen (no extension
+// is added); the regime is the radio group's, 0 when none is selected.
+void TParameterDlg::sbSaveFileClick(QObject*) {
+  TFileDialogSettings& dialog = MainForm->SaveDialog1;
+  dialog.fileName = QStringLiteral("*.fdr");
+  if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
+    SaveParamFile(LocalFileName(*name), MainForm->AnalysisState, RadioGroup1->ItemIndex() + 1);
+  }
+}
+
+// Saves the net with the parameters written on it as a BMP file, whatever
+// the extension of the chosen name. The picture lives only in this handler.
+void TParameterDlg::sbSaveImageClick(QObject*) {
+  const QImage picture = BuildAnnotatedPicture(SurfacePicture(EANetForm->Surface()),
+                                               MainForm->AnalysisState, UserDecimalSeparator());
+  TFileDialogSettings& dialog = MainForm->SavePictureDialog1;
+  dialog.fileName = QStringLiteral("*.bmp");
+  if (const std::optional<QString> name = ExecuteFileDialog(dialog, &picture)) {
+    SaveAnnotatedPicture(*name, picture);
+  }
+}
 
 // --- help and closing -------------------------------------------------------
 

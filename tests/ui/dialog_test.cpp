@@ -327,6 +327,19 @@ TEST_F(DialogTest, AFloatingPointFaultShowsTheErrorBoxAndTheProgramGoesOn) {
   EXPECT_TRUE(InComputedState());
 }
 
+// A start-up that failed before the net was made: computing reports it in
+// the error box instead of stopping the program.
+TEST_F(DialogTest, ComputingWithoutANetShowsTheErrorBox) {
+  std::unique_ptr<TProjectionNet> net = std::move(MainForm->Net);
+  ParameterDlg->EnableButtons();
+  QTest::mouseClick(ParameterDlg->btnIterateButton, Qt::LeftButton);
+  MainForm->Net = std::move(net);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "FaldoranW");
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("La red de proyección no está disponible."));
+  EXPECT_TRUE(InModifiedState());
+}
+
 TEST_F(DialogTest, FocusFollowsTheDesignedOrder) {
   TParameterDlg* d = ParameterDlg;
   d->EnableButtons();  // "&Calcular" takes focus only when enabled

@@ -1,0 +1,69 @@
+#pragma once
+// The frame window's file dialogs: their settings, the conversion of a
+// "Description|pattern|..." filter list to Qt's name filters, and the one
+// replaceable function through which every file dialog of the program is
+// shown, so that tests can answer the dialogs instead of a user.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+namespace faldoran {
+
+/// What a file dialog is for.
+enum class FileDialogKind {
+  Open,         ///< choose a file to read
+  Save,         ///< choose a file to write
+  SavePicture,  ///< choose a file to write a picture to, with a preview of it
+};
+
+/// How a file dialog of the frame window is set up.
+struct TFileDialogSettings {
+  FileDialogKind kind = FileDialogKind::Open;
+  QString fileName;               ///< proposed in the file-name box (a pattern such as "*.fdr" filters the list)
+  QString filter;                 ///< "Description|pattern|..." pairs, patterns joined by ";"; empty: no filter list
+  QString defaultExt;             ///< appended to a name typed without one; empty: the name is used as typed
+  bool overwritePrompt = false;   ///< ask before overwriting an existing file (save kinds)
+  bool hideReadOnly = true;       ///< no read-only check box (Qt's dialog never has one)
+  bool fileMustExist = false;     ///< refuse names of files that do not exist (open kind)
+};
+
+/// Qt's name filters for a filter list: each description is followed by its
+/// patterns in parentheses, separated by blanks. A trailing "(...)" already
+/// in the description is replaced by that list, so "All (*.bmp;*.ico)" with
+/// the pattern "*.bmp;*.ico" gives "All (*.bmp *.ico)"; other descriptions
+/// are kept as given. An empty list gives no filters; a description without
+/// a pattern stands alone.
+QStringList QtNameFilters(const QString& filter);
+
+/// The program's own (not the platform's native) dialog for `settings`, not
+/// yet shown, with settings.fileName in its file-name box. A name holding
+/// "*" or "?" there is a pattern: it filters the list (ahead of the filter
+/// list, if any) and is never returned as a file name. Without a filter
+/// list the proposed pattern ("*.fdr") is the only filter. With `preview`
+/// (SavePicture) a label named "PicturePreview" beside the file list shows
+/// the picture scaled to fit 160 x 200 pixels.
+std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogSettings& settings,
+                                            const QImage* preview, QWidget* parent);
+
+/// Shows a file dialog and returns the chosen name, or nothing when the user
+/// cancels. `preview` is the picture about to be saved, or null.
+using FileDialogPresenter =
+    std::function<std::optional<QString>(const TFileDialogSettings& settings, const QImage* preview)>;
+
+/// Replaces the presenter; an empty function restores the default, a modal
+/// MakeFileDialog over the active window. Returns the previous one.
+FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);
+
+/// Shows the dialog through the current presenter: the chosen (absolute)
+/// file name, or nothing when cancelled.
+std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings,
+                                         const QImage* preview = nullptr);
+
+}  // namespace faldoran
