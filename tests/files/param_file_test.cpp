@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ReferenceParamFile.h"
 #include "ParamFile.h"
 #include "SaveFaults.h"
 #include "TempFolder.h"
@@ -21,17 +22,7 @@ using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
 
-const char kDefaultFile[] =
-    " 6.00000000000000E-0001\r\n"
-    " 6.00000000000000E-0001\r\n"
-    " 2.65000000000000E+0003\r\n"
-    " 4.00000000000000E-0001\r\n"
-    " 4.00000000000000E-0001\r\n"
-    " 1.00000000000000E+0004\r\n"
-    " 4.00000000000000E+0007\r\n"
-    " 1.00000000000000E-0004\r\n"
-    " 5.00000000000000E-0001\r\n"
-    "1\r\n";
+const char* const kDefaultFile = faldoran::test::kDefaultParamFile;
 
 AnalysisState Defaults() {
   AnalysisState s;

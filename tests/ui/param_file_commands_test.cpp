@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "ReferenceParamFile.h"
 #include "FileCommandFixture.h"
 #include "ParamFile.h"
 
@@ -17,17 +18,7 @@ namespace {
 using ParamFileCommands = FileCommandTest;
 using Fields = std::array<Real, 9>;  // in the file's order
 
-const char kDefaultFile[] =
-    " 6.00000000000000E-0001\r\n"
-    " 6.00000000000000E-0001\r\n"
-    " 2.65000000000000E+0003\r\n"
-    " 4.00000000000000E-0001\r\n"
-    " 4.00000000000000E-0001\r\n"
-    " 1.00000000000000E+0004\r\n"
-    " 4.00000000000000E+0007\r\n"
-    " 1.00000000000000E-0004\r\n"
-    " 5.00000000000000E-0001\r\n"
-    "1\r\n";
+const char* const kDefaultFile = faldoran::test::kDefaultParamFile;
 
 constexpr Fields kDefaultFields = {0.6L, 0.6L, 2650, 0.4L, 0.4L, 10000, 40000000, 0.0001L, 0.5L};
 
