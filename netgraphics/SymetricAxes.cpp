@@ -2,6 +2,37 @@
 
 namespace faldoran {
 
+namespace {
+
+// Storage of freed marks, linked through their first bytes. The program has
+// one thread, so no lock is needed.
+struct FreeBlock {
+  FreeBlock* next;
+};
+FreeBlock* freeMarks = nullptr;
+
+}  // namespace
+
+void* TSymetricAxes::operator new(std::size_t size) {
+  if (size == sizeof(TSymetricAxes) && freeMarks) {
+    FreeBlock* block = freeMarks;
+    freeMarks = block->next;
+    return block;
+  }
+  return ::operator new(size);
+}
+
+void TSymetricAxes::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (size != sizeof(TSymetricAxes)) {
+    ::operator delete(p);
+    return;
+  }
+  auto* block = static_cast<FreeBlock*>(p);
+  block->next = freeMarks;
+  freeMarks = block;
+}
+
 void TSymetricAxes::Show(TMathImage& surface) {
   if (Shown) return;
   Shown = true;

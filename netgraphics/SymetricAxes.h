@@ -3,6 +3,7 @@
 // draws itself at the four positions mirrored about both axes of the net,
 // the other octants of an orthorhombic stress state.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ProjectionNets2.h"
@@ -25,6 +26,11 @@ class TSymetricAxes : public TAxis {
   /// Only forgets that it is shown: the mark leaves the surface when the
   /// whole surface is cleared.
   void Hide(TMathImage& surface) override;
+
+  /// A fine sweep makes and frees tens of thousands of these marks each
+  /// time: freed storage is kept on a free list and reused by the next ones.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 }  // namespace faldoran
