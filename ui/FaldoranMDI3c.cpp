@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "AnnotatedPicture.h"
+#include "ControlRounding.h"
 #include "ErrorBox.h"
 #include "FaldoranMDI3b.h"
 #include "FaldoranMDI3d.h"
@@ -405,21 +406,6 @@ void TParameterDlg::btnIterateButtonClick(QObject*) { RunSweep(); }
 
 namespace {
 
-// Beyond this magnitude a loaded value stands for itself as +-kNintLimit:
-// every control's range lies far inside, and the product of a value near
-// the extended type's limit would overflow.
-constexpr Real kNintLimit = 1e9L;
-
-// Round(value * scale) with halves to even, limited to +-kNintLimit before
-// the product is formed (scale > 0), so that any finite value converts.
-int ScaledNint(Real value, Real scale) {
-  if (!(value == value)) return 0;  // NaN: no file can hold one
-  const Real bound = kNintLimit / scale;
-  if (value >= bound) return static_cast<int>(kNintLimit);
-  if (value <= -bound) return -static_cast<int>(kNintLimit);
-  return static_cast<int>(std::nearbyint(value * scale));
-}
-
 // The name as the system's file calls take it.
 std::string LocalFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
@@ -427,17 +413,17 @@ std::string LocalFileName(const QString& name) { return QFile::encodeName(name).
 // track bars run no handler, so their fields keep the loaded values; the
 // radio group and the spinners run theirs when their index or text changes.
 void ShowLoadedParameters(TParameterDlg& d, const AnalysisState& s, int regime) {
-  d.tbFrictionRock->SetPosition(ScaledNint(s.FrictionRock, 10));
-  d.tbPPF1->SetPosition(ScaledNint(s.PPF1, 10));
-  d.tbShapeFactorR->SetPosition(10 - ScaledNint(s.ShapeFactorR, 10));
-  d.tbFriction2->SetPosition(ScaledNint(s.Friction2, 10));
-  d.tbPPF2->SetPosition(ScaledNint(s.PPF2, 10));
+  d.tbFrictionRock->SetPosition(RoundScaled(s.FrictionRock, 10));
+  d.tbPPF1->SetPosition(RoundScaled(s.PPF1, 10));
+  d.tbShapeFactorR->SetPosition(10 - RoundScaled(s.ShapeFactorR, 10));
+  d.tbFriction2->SetPosition(RoundScaled(s.Friction2, 10));
+  d.tbPPF2->SetPosition(RoundScaled(s.PPF2, 10));
   // regime - 1, clamped to the group's -1..2 without overflowing.
   d.RadioGroup1->SetItemIndex(std::clamp(regime, 0, 3) - 1);
-  d.DepthSpinner->SetValue(ScaledNint(s.Depth, 0.001L));
-  d.DensitySpinner->SetValue(ScaledNint(s.Density, 1));
-  d.spCohesion1Spinner->SetValue(ScaledNint(s.Cohesion1, 1e-6L));
-  d.spCohesion2Spinner->SetValue(ScaledNint(s.Cohesion2, 1e-6L));
+  d.DepthSpinner->SetValue(RoundScaled(s.Depth, 0.001L));
+  d.DensitySpinner->SetValue(RoundScaled(s.Density, 1));
+  d.spCohesion1Spinner->SetValue(RoundScaled(s.Cohesion1, 1e-6L));
+  d.spCohesion2Spinner->SetValue(RoundScaled(s.Cohesion2, 1e-6L));
 }
 
 // The net's current picture; white at the surface's size before any drawing.

@@ -2,7 +2,8 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cmath>
+
+#include "ControlRounding.h"
 
 namespace faldoran {
 
@@ -29,10 +30,7 @@ void TTrackBar::SetPosition(int position) {
 }
 
 int TTrackBar::TenthsPosition(Real value) {
-  const Real tenths = value * 10;
-  if (!(tenths >= 0)) return 0;  // negative or NaN
-  if (tenths >= 10) return 10;
-  return static_cast<int>(std::nearbyint(tenths));
+  return std::clamp(RoundScaled(value, 10), 0, 10);
 }
 
 }  // namespace faldoran
