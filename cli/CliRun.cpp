@@ -110,10 +110,10 @@ int RunCli(const CliOptions& o, std::ostream& out) {
   const bool keepPoles = !o.polesFile.empty();
   SweepCounts counts;
   int gauge = 0;
+  PoleSink collect;
+  if (keepPoles) collect = [&poles](const ReactivatedPole& p) { poles.push_back(p); };
   if (o.pictureFile.empty()) {
-    counts = SampleOrientations(state, o.step, [&](const ReactivatedPole& p) {
-      if (keepPoles) poles.push_back(p);
-    });
+    counts = SampleOrientations(state, o.step, collect);
     gauge = GaugePercent(counts.reactivated, counts.sampled);
   } else {
     // The same drawing as the program's net window and its save-image
@@ -121,16 +121,10 @@ int RunCli(const CliOptions& o, std::ostream& out) {
     EnsureGuiApplication();
     TMathImage surface(o.pictureSize, o.pictureSize);
     TProjectionNet net(EqualArea, PolarGrid, true, surface);
-    const SweepDrawingResult drawn = DrawSweep(state, o.step, net, surface);
+    const SweepDrawingResult drawn = DrawSweep(state, o.step, net, surface, collect);
     counts = drawn.counts;
     gauge = drawn.gauge;
     DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
-    if (keepPoles) {
-      // The marks hold the poles; their attitudes come from a second,
-      // drawing-free pass that gives exactly the same values.
-      AnalysisState again = state;
-      SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles.push_back(p); });
-    }
     const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
     const QByteArray bytes = EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture);
     SaveEncodedPicture(QString::fromStdString(o.pictureFile), bytes);

@@ -9,7 +9,7 @@
 namespace faldoran {
 
 SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
-                             TMathImage& surface) {
+                             TMathImage& surface, const PoleSink& onPole) {
   // A bad step is refused before the net and its marks are touched.
   if (!(std::isfinite(step) && step > 0))
     throw std::invalid_argument("El paso de muestreo debe ser un número positivo");
@@ -22,6 +22,7 @@ SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& 
   result.counts = SampleOrientations(state, step, [&](const ReactivatedPole& pole) {
     net.AddMark(std::make_unique<TSymetricAxes>(1, pole.azimuth, pole.plunge, pole.margin, Pixel,
                                                 EqualArea, NetCircleColour));
+    if (onPole) onPole(pole);
   });
 
   // Shading: the largest margin black, small margins light grey to white.

@@ -28,10 +28,13 @@ struct SweepDrawingResult {
 /// GreyColor(ShadeLevel(value, Dmax)); Redraw. The surface's change listener
 /// hears of it once, at the end.
 ///
+/// Each re-activated pole is also handed to `onPole` (may be empty), in
+/// sweep order, for callers that want the attitudes as well.
+///
 /// A floating-point fault in the sampling throws EFloatingPointFault; the
 /// marks made until then stay in the net, not shaded and not shown.
 SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
-                             TMathImage& surface);
+                             TMathImage& surface, const PoleSink& onPole = {});
 
 /// A picture of a sweep and what it found.
 struct SweepPicture {
