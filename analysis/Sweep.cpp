@@ -5,7 +5,7 @@
 
 #include "Criteria.h"
 #include "FloatFaults.h"
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 #include "PoleAttitude.h"
 
 namespace faldoran {

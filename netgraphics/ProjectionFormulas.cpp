@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 
 namespace faldoran {
 

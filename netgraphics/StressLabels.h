@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "TMathImage.h"
+#include "MathImage.h"
 
 namespace faldoran {
 

@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include "AnalysisState.h"
-#include "ProjectionNets2.h"
+#include "ProjectionNet.h"
 #include "Sweep.h"
-#include "TMathImage.h"
+#include "MathImage.h"
 
 namespace faldoran {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ProjectionNets2.h"
+#include "ProjectionNet.h"
 
 namespace faldoran {
 

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
+  ccache
   xvfb xauth x11-apps x11-utils imagemagick
 )
 

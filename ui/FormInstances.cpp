@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <stdexcept>
 
-#include "AltOBJS7c.h"
+#include "Marks.h"
 #include "ErrorBox.h"
 #include "FaldoranApplication.h"
-#include "FaldoranMDI3b.h"
-#include "FaldoranMDI3c.h"
-#include "FaldoranMDI3d.h"
+#include "MainForm.h"
+#include "ParameterDlg.h"
+#include "EANetForm.h"
 #include "Splash.h"
 
 namespace faldoran {

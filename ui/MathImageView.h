@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "TMathImage.h"
+#include "MathImage.h"
 
 namespace faldoran {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Criteria.h"
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 #include "PoleAttitude.h"
 
 namespace faldoran {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FloatFaults.h"
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 #include "Sweep.h"
 
 namespace faldoran {

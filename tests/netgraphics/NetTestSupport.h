@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <set>
 
-#include "TMathImage.h"
+#include "MathImage.h"
 
 namespace faldoran::test {
 

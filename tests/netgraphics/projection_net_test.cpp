@@ -1,4 +1,4 @@
-#include "ProjectionNets2.h"
+#include "ProjectionNet.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 #include "NetTestSupport.h"
 #include "SymetricAxes.h"
 

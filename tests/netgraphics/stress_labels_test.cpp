@@ -2,9 +2,9 @@
 // measured text size around the net's centre, east and north points.
 #include <gtest/gtest.h>
 
-#include "ProjectionNets2.h"
+#include "ProjectionNet.h"
 #include "StressLabels.h"
-#include "TMathImage.h"
+#include "MathImage.h"
 
 namespace faldoran {
 namespace {

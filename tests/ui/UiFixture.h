@@ -12,9 +12,9 @@
 
 #include "ErrorBox.h"
 #include "FaldoranApplication.h"
-#include "FaldoranMDI3b.h"
-#include "FaldoranMDI3c.h"
-#include "FaldoranMDI3d.h"
+#include "MainForm.h"
+#include "ParameterDlg.h"
+#include "EANetForm.h"
 #include "FormInstances.h"
 #include "HelpViewer.h"
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "FaldoranMDI3b.h"
+#include "MainForm.h"
 #include "FileDialogs.h"
 #include "UiFixture.h"
 

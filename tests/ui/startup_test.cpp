@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "Splash.h"
-#include "TMathImage.h"
+#include "MathImage.h"
 #include "UiFixture.h"
 
 namespace faldoran::test {

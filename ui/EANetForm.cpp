@@ -1,4 +1,4 @@
-#include "FaldoranMDI3d.h"
+#include "EANetForm.h"
 
 #include <QCloseEvent>
 #include <QLocale>
@@ -6,11 +6,11 @@
 
 #include "BusyCursor.h"
 #include "ErrorBox.h"
-#include "FaldoranMDI3b.h"
-#include "FaldoranMDI3c.h"
+#include "MainForm.h"
+#include "ParameterDlg.h"
 #include "FormInstances.h"
 #include "Glyphs.h"
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 #include "StressLabels.h"
 #include "UiFonts.h"
 

@@ -1,8 +1,8 @@
-#include "ProjectionNets2.h"
+#include "ProjectionNet.h"
 
 #include <cmath>
 
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 
 namespace faldoran {
 

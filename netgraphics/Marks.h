@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "TMathImage.h"
+#include "MathImage.h"
 
 namespace faldoran {
 

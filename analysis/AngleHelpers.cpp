@@ -1,4 +1,4 @@
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 
 #include "AnalysisState.h"
 #include "FileDialogs.h"
-#include "ProjectionNets2.h"
+#include "ProjectionNet.h"
 
 namespace faldoran {
 

@@ -14,7 +14,7 @@
 
 #include "Gauge.h"
 #include "MathImageView.h"
-#include "ProjectionNets2.h"
+#include "ProjectionNet.h"
 #include "StatusBar.h"
 
 namespace faldoran {

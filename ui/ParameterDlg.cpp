@@ -1,4 +1,4 @@
-#include "FaldoranMDI3c.h"
+#include "ParameterDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,8 +17,8 @@
 #include "AnnotatedPicture.h"
 #include "ControlRounding.h"
 #include "ErrorBox.h"
-#include "FaldoranMDI3b.h"
-#include "FaldoranMDI3d.h"
+#include "MainForm.h"
+#include "EANetForm.h"
 #include "FormInstances.h"
 #include "Glyphs.h"
 #include "HelpContexts.h"

@@ -5,7 +5,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 
 namespace faldoran {
 namespace {

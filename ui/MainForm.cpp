@@ -1,8 +1,8 @@
-#include "FaldoranMDI3b.h"
+#include "MainForm.h"
 
 #include "BusyCursor.h"
-#include "FaldoranMDI3c.h"
-#include "FaldoranMDI3d.h"
+#include "ParameterDlg.h"
+#include "EANetForm.h"
 #include "FormInstances.h"
 #include "PoleAttitude.h"
 #include "SweepDrawing.h"

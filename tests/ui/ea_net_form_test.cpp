@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <optional>
 
-#include "MathStuf.h"
+#include "AngleHelpers.h"
 #include "Sweep.h"
 #include "UiFixture.h"
 

@@ -1,4 +1,4 @@
-#include "AltOBJS7c.h"
+#include "Marks.h"
 
 #include <cstdio>
 #include <utility>

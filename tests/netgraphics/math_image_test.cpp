@@ -1,4 +1,4 @@
-#include "TMathImage.h"
+#include "MathImage.h"
 
 #include <gtest/gtest.h>
 

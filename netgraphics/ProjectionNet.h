@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "AltOBJS7c.h"
+#include "Marks.h"
 #include "ProjectionFormulas.h"
-#include "TMathImage.h"
+#include "MathImage.h"
 
 namespace faldoran {
 
