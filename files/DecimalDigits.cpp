@@ -116,7 +116,10 @@ class BigUnsigned {
 DecimalDigits LeadingDigitsOf(std::uint64_t mantissa, int e2, int count) {
   const int bits = 64 - __builtin_clzll(mantissa);
   int exponent = static_cast<int>(std::floor((bits - 1 + e2) * 0.301029995663981195L));
-  for (;;) {
+  // The estimate is off by at most one; a few more steps mean the input
+  // was not a finite value's mantissa and exponent.
+  for (int step = 0;; ++step) {
+    if (step > 4) throw std::domain_error("DigitsOfBinary: the decimal exponent does not settle");
     // value x 10^p = mantissa x 5^p x 2^(e2 + p): all multiplications first,
     // then the truncating divisions, which together give the floor.
     const int p = count - 1 - exponent;
@@ -138,15 +141,27 @@ DecimalDigits LeadingDigitsOf(std::uint64_t mantissa, int e2, int count) {
 
 }  // namespace
 
+DecimalDigits DigitsOfBinary(std::uint64_t mantissa, int binaryExponent, int count) {
+  if (count < 1) throw std::domain_error("DigitsOfBinary: count < 1");
+  if (mantissa == 0) throw std::domain_error("DigitsOfBinary: zero mantissa");
+  if (!(binaryExponent >= -16600 && binaryExponent <= 16600))
+    throw std::domain_error("DigitsOfBinary: exponent out of range");
+  return LeadingDigitsOf(mantissa, binaryExponent, count);
+}
+
 DecimalDigits ExactLeadingDigits(Real value, int count) {
   if (!std::isfinite(value)) throw std::domain_error("ExactLeadingDigits: non-finite value");
   if (count < 1) throw std::domain_error("ExactLeadingDigits: count < 1");
   if (value == 0) return {static_cast<bool>(std::signbit(value)), std::string(static_cast<std::size_t>(count), '0'), 0};
   int binaryExponent = 0;
   const Real fraction = std::frexp(std::fabs(value), &binaryExponent);  // [0.5, 1)
+  // Checked again: where the arithmetic does not match the value's bits
+  // (an emulated FPU), a value that passed the test above can still be
+  // infinite here, and its mantissa would be meaningless.
+  if (!(fraction >= 0.5L && fraction < 1)) throw std::domain_error("ExactLeadingDigits: non-finite value");
   // The 64-bit mantissa as an integer: exact, since fraction has 64 bits.
   const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  DecimalDigits out = LeadingDigitsOf(mantissa, binaryExponent - 64, count);
+  DecimalDigits out = DigitsOfBinary(mantissa, binaryExponent - 64, count);
   out.negative = std::signbit(value);
   return out;
 }

@@ -3,6 +3,7 @@
 // from its binary mantissa and exponent: no printf, no locale, no rounding
 // mode. The parameter file writer and the picture captions round from these.
 
+#include <cstdint>
 #include <string>
 
 #include "Real.h"
@@ -23,6 +24,13 @@ struct DecimalDigits {
 /// and the largest values (exponent up to 4932). Non-finite values are a
 /// precondition failure (std::domain_error).
 DecimalDigits ExactLeadingDigits(Real value, int count);
+
+/// The first `count` (>= 1) significant digits of mantissa x 2^binaryExponent,
+/// exact and truncated, with `negative` false. The loop that finds the
+/// decimal exponent always ends: a zero mantissa, an exponent outside
+/// -16600..16600 (no finite long double lies there) or an estimate that
+/// does not settle within a few steps throws std::domain_error.
+DecimalDigits DigitsOfBinary(std::uint64_t mantissa, int binaryExponent, int count);
 
 /// |value| rounded half up (halves away from zero) to `count` (>= 0)
 /// significant digits, decided on the exact binary value. A carry out of the

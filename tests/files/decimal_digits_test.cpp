@@ -24,6 +24,21 @@ struct DigitsCase {
   bool negative;
 };
 
+// The digit loop ends on any input: what no finite value can give is refused.
+TEST(DigitsOfBinary, EndsOnEveryInput) {
+  const DecimalDigits three = DigitsOfBinary(3, -1, 2);  // 1.5
+  EXPECT_EQ(three.digits, "15");
+  EXPECT_EQ(three.exponent, 0);
+  const DecimalDigits top = DigitsOfBinary(UINT64_MAX, 16384 - 64, 3);  // LDBL_MAX
+  EXPECT_EQ(top.digits, "118");
+  EXPECT_EQ(top.exponent, 4932);
+  EXPECT_THROW(DigitsOfBinary(0, 0, 3), std::domain_error);
+  EXPECT_THROW(DigitsOfBinary(0, -16000, 3), std::domain_error);
+  EXPECT_THROW(DigitsOfBinary(1ULL << 63, 1 << 30, 3), std::domain_error);
+  EXPECT_THROW(DigitsOfBinary(1ULL << 63, -(1 << 30), 3), std::domain_error);
+  EXPECT_THROW(DigitsOfBinary(1, 0, 0), std::domain_error);
+}
+
 TEST(ExactLeadingDigits, GivesTheBinaryValuesDigitsTruncated) {
   const DigitsCase cases[] = {
       {0.6L, 25, "6000000000000000000216840", -1, false},  // 0.6L lies just above 0.6
