@@ -119,7 +119,7 @@ QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisState& state, 
   // The text height (of "Cj", as of any one line): the font's cell height,
   // ascent plus descent, without leading.
   const int lineHeight = QFontMetrics(painter.font()).height();
-  int y = kCaptionTop;
+  int y = CaptionTop(surface.height());
   for (const QString& line : CaptionLines(state, decimalSeparator)) {
     TextOut(painter, kCaptionLeft, y, line);
     y += lineHeight;

@@ -17,8 +17,18 @@ namespace faldoran {
 
 /// Rows added below the surface picture.
 inline constexpr int kPictureExtraRows = 100;
-/// Top row of the first caption line, whatever the surface's height.
-inline constexpr int kCaptionTop = 400;
+/// The first caption line starts this many rows above the surface's bottom
+/// edge, just below the primitive circle.
+inline constexpr int kCaptionRowsAboveBottom = 21;
+/// Top row of the first caption line at the net window's design size (421).
+inline constexpr int kCaptionTop = 421 - kCaptionRowsAboveBottom;
+
+/// Top row of the first caption line on a surface `surfaceHeight` rows
+/// high: surfaceHeight - 21 (400 at 421), and never above the picture's top.
+/// The nine lines then always end inside the 100 rows added below.
+inline int CaptionTop(int surfaceHeight) {
+  return surfaceHeight > kCaptionRowsAboveBottom ? surfaceHeight - kCaptionRowsAboveBottom : 0;
+}
 /// Left column of the caption lines.
 inline constexpr int kCaptionLeft = 10;
 
@@ -37,15 +47,15 @@ QString FormatCaptionValue(Real value, const QString& decimalSeparator);
 QStringList CaptionLines(const AnalysisState& state, const QString& decimalSeparator);
 
 /// The captions' font: Liberation Sans at 11 pixels (8 points at 96 dpi),
-/// black, no antialiasing, standing in for the platform's 8-point
-/// "MS Sans Serif", which is not installed. Its text cell is 12 pixels
-/// high (MS Sans Serif: 13), so the nine lines take rows 400 to 507.
+/// black, no antialiasing. Its text cell is 12 pixels high, so on the 421
+/// surface the nine lines take rows 400 to 507.
 QFont CaptionFont();
 
 /// Builds the picture: surface width x (surface height + 100), white; the
 /// surface drawn at (0,0); "Faldoran!" at (5,5); the caption lines from
-/// row 400 down, one text height (QFontMetrics::height of the caption
-/// font) apart, black on white cells. `surface` must not be null (std::invalid_argument).
+/// row CaptionTop(surface height) down (400 for the 421 surface), one text
+/// height (QFontMetrics::height of the caption font) apart, black on white
+/// cells. `surface` must not be null (std::invalid_argument).
 QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisState& state,
                              const QString& decimalSeparator = QLocale::system().decimalPoint());
 

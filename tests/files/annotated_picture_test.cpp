@@ -141,6 +141,34 @@ TEST_F(PictureTest, CaptionsStartAtRow400OneTextHeightApart) {
   for (int y = 400 + 9 * h_; y < picture_.height(); ++y) EXPECT_FALSE(RowHas(picture_, y, kBlack)) << y;
 }
 
+// At every side N the picture is N x (N + 100) and the captions start at
+// row N - 21, just below the primitive circle, so all nine lines fit.
+TEST(BuildAnnotatedPicture, PutsTheCaptionsJustBelowTheNetAtEverySize) {
+  const int h = QFontMetrics(CaptionFont()).height();
+  const struct {
+    int side;
+    int top;
+  } cases[] = {{421, 400}, {1200, 1179}, {300, 279}, {100, 79}, {16, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    QImage surface(c.side, c.side, QImage::Format_RGB32);
+    surface.fill(kSurfaceGrey);
+    const QImage picture = BuildAnnotatedPicture(surface, Defaults(), QStringLiteral("."));
+    ASSERT_EQ(picture.size(), QSize(c.side, c.side + 100));
+    EXPECT_EQ(CaptionTop(c.side), c.top);
+    EXPECT_EQ(picture.pixel(kCaptionLeft, c.top), kWhite);
+    if (c.top > 5 + h) {
+      EXPECT_EQ(picture.pixel(kCaptionLeft, c.top - 1), kSurfaceGrey);
+    }
+    for (int line = 0; line < 9; ++line) {
+      bool black = false;
+      for (int y = c.top + line * h; y < c.top + (line + 1) * h; ++y) black = black || RowHas(picture, y, kBlack);
+      EXPECT_TRUE(black) << "line " << line + 1;
+    }
+    for (int y = c.top + 9 * h; y < picture.height(); ++y) EXPECT_FALSE(RowHas(picture, y, kBlack)) << y;
+  }
+}
+
 TEST(BuildAnnotatedPicture, NeedsASurfacePicture) {
   EXPECT_THROW(BuildAnnotatedPicture(QImage(), Defaults(), QStringLiteral(".")), std::invalid_argument);
 }
