@@ -39,16 +39,18 @@ bench: build
 screenshot: build
 	@bash scripts/screenshot.sh $(BUILD)
 
-# The parameter file reader under libFuzzer (clang), for a bounded time;
-# new inputs it finds go to $(FUZZ_BUILD)/corpus, the seeds stay as they are.
+# The parameter file readers (text and file) under libFuzzer, built by
+# clang in $(FUZZ_BUILD) from the same CMake library as everything else,
+# for a bounded time; inputs up to 16 KiB span several of the file reader's
+# 4 KiB blocks. New inputs it finds go to $(FUZZ_BUILD)/corpus, the seeds
+# stay as they are.
 FUZZ_TIME ?= 60
-FUZZ_SOURCES = tests/fuzz/param_reader_fuzz.cpp files/ParamFile.cpp files/DecimalText.cpp \
-	files/DecimalDigits.cpp files/InOutError.cpp files/SafeSave.cpp analysis/AnalysisState.cpp
 fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DFALDORAN_FUZZ=ON -DFALDORAN_TESTS=OFF -DFALDORAN_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target param_reader_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus
-	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-		-ffp-contract=off -Ianalysis -Ifiles -Itests/fuzz $(FUZZ_SOURCES) -o $(FUZZ_BUILD)/param_reader_fuzz
-	$(FUZZ_BUILD)/param_reader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=4096 \
+	$(FUZZ_BUILD)/tests/fuzz/param_reader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=16384 \
 		$(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
 clean:

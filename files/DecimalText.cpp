@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -60,6 +61,27 @@ std::optional<Real> ParseDecimalReal(std::string_view text) {
   if (errno == ERANGE && std::fabs(v) == std::numeric_limits<Real>::infinity()) return std::nullopt;
   if (errno == ERANGE && std::fabs(v) >= std::numeric_limits<Real>::max()) return std::nullopt;
   return v;
+}
+
+std::optional<Real> ParseDecimalRealTimesPowerOfTen(std::string_view text, int power) {
+  if (!MatchesRealGrammar(text)) return std::nullopt;
+  if (power == 0) return ParseDecimalReal(text);
+  const std::size_t e = text.find_first_of("eE");
+  long long exponent = power;
+  if (e != std::string_view::npos) {
+    // A written exponent far beyond any long double saturates: the sum only
+    // has to keep its sign and stay far outside the range.
+    std::size_t i = e + 1;
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    long long written = 0;
+    for (; i < text.size(); ++i) written = std::min(written * 10 + (text[i] - '0'), 1000000000LL);
+    exponent += negative ? -written : written;
+  }
+  std::string scaled(text.substr(0, e));
+  scaled += 'e';
+  scaled += std::to_string(exponent);
+  return ParseDecimalReal(scaled);
 }
 
 std::optional<int> ParseDecimalInt32(std::string_view t) {

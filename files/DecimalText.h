@@ -19,6 +19,12 @@ namespace faldoran {
 /// The floating-point status flags are left as they were.
 std::optional<Real> ParseDecimalReal(std::string_view text);
 
+/// The value of `text` (the same grammar as ParseDecimalReal) times
+/// 10^power, rounded once: the power is added to the text's decimal
+/// exponent before the conversion, so "0.1" with power 6 gives exactly
+/// 100000. Nothing for text outside the grammar or a result beyond the range.
+std::optional<Real> ParseDecimalRealTimesPowerOfTen(std::string_view text, int power);
+
 /// Reads an optional sign and decimal digits fitting a 32-bit signed integer.
 std::optional<int> ParseDecimalInt32(std::string_view text);
 

@@ -18,18 +18,23 @@ namespace faldoran {
 
 namespace {
 
+constexpr int kAccessDenied = 5;
 constexpr int kInvalidNumericInput = 106;
 constexpr int kEndOfFileMark = 26;
 constexpr std::size_t kRealRunMax = 64;
 constexpr std::size_t kRegimeRunMax = 32;
 
+[[noreturn]] void FailTooLong() { throw EInOutError(kInvalidNumericInput); }
+
 // Bytes of the file held in memory. Peek gives the next byte (0-255) or -1
-// at the end; a character 26 ends the text.
+// at the end; a character 26 ends the text. Needing a byte past the read
+// limit is an error.
 class TextSource {
  public:
   explicit TextSource(std::string_view text) : text_(text) {}
   int Peek() const {
     if (pos_ >= text_.size()) return -1;
+    if (pos_ >= kParamFileReadLimit) FailTooLong();
     const int c = static_cast<unsigned char>(text_[pos_]);
     return c == kEndOfFileMark ? -1 : c;
   }
@@ -40,7 +45,8 @@ class TextSource {
   std::size_t pos_ = 0;
 };
 
-// The same over an open file, read in blocks; owns and closes the descriptor.
+// The same over an open file, read in blocks of kParamFileBlockSize bytes;
+// owns and closes the descriptor.
 class FileSource {
  public:
   explicit FileSource(int fd) : fd_(fd) {}
@@ -51,6 +57,7 @@ class FileSource {
   int Peek() {
     if (pos_ == len_ && !ended_) Refill();
     if (pos_ == len_) return -1;
+    if (offset_ + pos_ >= kParamFileReadLimit) FailTooLong();
     const int c = static_cast<unsigned char>(buffer_[pos_]);
     return c == kEndOfFileMark ? -1 : c;
   }
@@ -63,13 +70,15 @@ class FileSource {
       n = ::read(fd_, buffer_, sizeof buffer_);
     } while (n < 0 && errno == EINTR);
     if (n < 0) throw EInOutError(InOutCodeFromErrno(errno, FileAccess::Read));
+    offset_ += len_;
     pos_ = 0;
     len_ = static_cast<std::size_t>(n);
     ended_ = n == 0;
   }
 
   int fd_;
-  char buffer_[4096];
+  char buffer_[kParamFileBlockSize];
+  std::size_t offset_ = 0;  // of buffer_[0] in the file
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool ended_ = false;
@@ -93,11 +102,13 @@ std::optional<std::string> NextRun(Source& in, std::size_t maxLength) {
   return run;
 }
 
-// Skips up to and including the next CR and a LF right after it.
+// Skips up to and including the next line end: a CR with a LF right after
+// it, a CR alone or a LF alone.
 template <class Source>
 void SkipLine(Source& in) {
   for (int c = in.Peek(); c >= 0; c = in.Peek()) {
     in.Advance();
+    if (c == '\n') return;
     if (c == '\r') {
       if (in.Peek() == '\n') in.Advance();
       return;
@@ -106,28 +117,38 @@ void SkipLine(Source& in) {
 }
 
 template <class Source>
-int ReadFields(Source& in, AnalysisState& state) {
+int ReadFields(Source& in, AnalysisState& state, int* valuesFound) {
+  int found = 0;
   for (Real AnalysisState::*field : kParamFileFields) {
     Real value = 0;
     if (const auto run = NextRun(in, kRealRunMax)) {
       const std::optional<Real> parsed = ParseDecimalReal(*run);
       if (!parsed) throw EInOutError(kInvalidNumericInput);
       value = *parsed;
+      ++found;
       SkipLine(in);
     }
     state.*field = value;
   }
-  const auto run = NextRun(in, kRegimeRunMax);
-  if (!run) return 0;
-  const std::optional<int> regime = ParseDecimalInt32(*run);
-  if (!regime) throw EInOutError(kInvalidNumericInput);
-  return *regime;
+  int regime = 0;
+  if (const auto run = NextRun(in, kRegimeRunMax)) {
+    const std::optional<int> parsed = ParseDecimalInt32(*run);
+    if (!parsed) throw EInOutError(kInvalidNumericInput);
+    regime = *parsed;
+    ++found;
+  }
+  if (valuesFound != nullptr) *valuesFound = found;
+  return regime;
 }
 
 bool IsFolder(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+// A folder, device, pipe or socket is refused before it is opened, so that
+// opening a pipe with no writer or reading an endless device cannot hang.
+bool IsOtherThanRegularFile(const struct stat& st) { return !S_ISREG(st.st_mode); }
 
 }  // namespace
 
@@ -164,13 +185,16 @@ void SaveParamFile(const std::string& path, const AnalysisState& state, int regi
   }
 }
 
-int ReadParamText(std::string_view text, AnalysisState& state) {
+int ReadParamText(std::string_view text, AnalysisState& state, int* valuesFound) {
   TextSource in(text);
-  return ReadFields(in, state);
+  return ReadFields(in, state, valuesFound);
 }
 
-int LoadParamFile(const std::string& path, AnalysisState& state) {
-  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int LoadParamFile(const std::string& path, AnalysisState& state, int* valuesFound) {
+  if (struct stat st {}; !path.empty() && ::stat(path.c_str(), &st) == 0 && IsOtherThanRegularFile(st))
+    throw EInOutError(kAccessDenied);
+  // Non-blocking, in case the name was replaced by a pipe since the check.
+  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int error = path.empty() ? ENOENT : errno;
     // A missing folder is an invalid name, not a missing file.
@@ -179,8 +203,8 @@ int LoadParamFile(const std::string& path, AnalysisState& state) {
   }
   FileSource in(fd);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) throw EInOutError(5);
-  return ReadFields(in, state);
+  if (::fstat(fd, &st) != 0 || IsOtherThanRegularFile(st)) throw EInOutError(kAccessDenied);
+  return ReadFields(in, state, valuesFound);
 }
 
 Vector3 VerticalAxisForRegimeCode(int regimeCode) {

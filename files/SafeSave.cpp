@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace faldoran {
 
@@ -67,31 +68,6 @@ void FlushFolder(const std::string& target) {
   }
 }
 
-// Removes the temporary file unless the save committed it.
-class TemporaryFile {
- public:
-  TemporaryFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (fd_ >= 0) (void)::close(fd_);
-    if (!committed_) (void)::unlink(name_.c_str());
-  }
-  const std::string& name() const { return name_; }
-  // Closes the descriptor; returns 0 or the errno of close.
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-  void Commit() { committed_ = true; }
-
- private:
-  std::string name_;
-  int fd_;
-  bool committed_ = false;
-};
-
 // Writes all bytes, retrying short writes and interruptions.
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   const char* data = bytes.data();
@@ -106,26 +82,6 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   }
 }
 
-// A device, pipe or socket (such as /dev/stdout) cannot be replaced; its
-// bytes are written straight to it.
-void WriteToDevice(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    Fail(ESafeSaveError::Stage::Create, error, "cannot open " + path);
-  }
-  try {
-    WriteAll(fd, bytes, path);
-  } catch (...) {
-    (void)::close(fd);
-    throw;
-  }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    Fail(ESafeSaveError::Stage::Write, error, "cannot close " + path);
-  }
-}
-
 }  // namespace
 
 std::string FolderOfPath(const std::string& path) {
@@ -137,53 +93,100 @@ std::string FolderOfPath(const std::string& path) {
 void SetSafeSaveWriteForTesting(SafeSaveWriteFn write) { g_write = write; }
 void SetSafeSaveFsyncForTesting(SafeSaveFsyncFn fsync) { g_fsync = fsync; }
 
-void SaveBytesAtomically(const std::string& path, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
   using Stage = ESafeSaveError::Stage;
   if (path.empty()) Fail(Stage::Create, ENOENT, "cannot create ''");
   if (struct stat st {}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-    WriteToDevice(path, bytes);
+    // A device, pipe or socket (such as /dev/stdout) cannot be replaced;
+    // its bytes are written straight to it.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      const int error = errno;
+      Fail(Stage::Create, error, "cannot open " + path);
+    }
+    direct_ = true;
     return;
   }
-  const std::string target = ResolveTarget(path);
-  if (target.back() == '/') Fail(Stage::Create, EISDIR, "cannot create " + path);
+  target_ = ResolveTarget(path);
+  if (target_.back() == '/') Fail(Stage::Create, EISDIR, "cannot create " + path);
 
   struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  const bool replacing = ::stat(target_.c_str(), &old) == 0;
   if (replacing) {
     if (S_ISDIR(old.st_mode)) Fail(Stage::Create, EISDIR, "cannot create " + path);
-    if (::access(target.c_str(), W_OK) != 0) {
+    if (::access(target_.c_str(), W_OK) != 0) {
       const int error = errno;
       Fail(Stage::Create, error, "cannot create " + path);
     }
   }
-
-  int fd = -1;
-  std::string name;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    name = TemporaryName(target);
-    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) break;
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    temporary_ = TemporaryName(target_);
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) break;
     const int error = errno;
     if (error != EEXIST || attempt >= 100) Fail(Stage::Create, error, "cannot create " + path);
   }
-  TemporaryFile temp(name, fd);
   if (replacing) {
-    (void)::fchmod(fd, old.st_mode & 07777);
-    (void)::fchown(fd, old.st_uid, old.st_gid);
+    (void)::fchmod(fd_, old.st_mode & 07777);
+    (void)::fchown(fd_, old.st_uid, old.st_gid);
   }
+}
 
-  WriteAll(fd, bytes, path);
-  if (Flush(fd) != 0) {
-    const int error = errno;
-    Fail(Stage::Write, error, "cannot flush " + path);
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ >= 0) (void)::close(fd_);
+  if (!committed_ && !temporary_.empty()) (void)::unlink(temporary_.c_str());
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  if (committed_ || fd_ < 0) throw std::logic_error("AtomicFileWriter: write after commit");
+  if (buffer_.size() + bytes.size() <= kBufferSize) {
+    buffer_ += bytes;
+    return;
   }
-  if (const int error = temp.Close(); error != 0) Fail(Stage::Write, error, "cannot close " + path);
-  if (::rename(temp.name().c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    Fail(Stage::Commit, error, "cannot replace " + path);
+  FlushBuffer();
+  if (bytes.size() >= kBufferSize) {
+    WriteAll(fd_, bytes, path_);
+  } else {
+    buffer_ += bytes;
   }
-  temp.Commit();
-  FlushFolder(target);
+}
+
+void AtomicFileWriter::FlushBuffer() {
+  if (buffer_.empty()) return;
+  WriteAll(fd_, buffer_, path_);
+  buffer_.clear();
+}
+
+void AtomicFileWriter::Commit() {
+  using Stage = ESafeSaveError::Stage;
+  if (committed_ || fd_ < 0) throw std::logic_error("AtomicFileWriter: committed twice");
+  FlushBuffer();
+  if (!direct_ && Flush(fd_) != 0) {
+    const int error = errno;
+    Fail(Stage::Write, error, "cannot flush " + path_);
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    const int error = errno;
+    Fail(Stage::Write, error, "cannot close " + path_);
+  }
+  if (direct_) {
+    committed_ = true;
+    return;
+  }
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    Fail(Stage::Commit, error, "cannot replace " + path_);
+  }
+  committed_ = true;
+  FlushFolder(target_);
+}
+
+void SaveBytesAtomically(const std::string& path, std::string_view bytes) {
+  AtomicFileWriter file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 }  // namespace faldoran

@@ -30,6 +30,41 @@ class ESafeSaveError : public std::runtime_error {
   int error_;
 };
 
+/// A file written in parts and put in place at the end, atomically: the
+/// parts go to a temporary file in the target's folder (through a buffer of
+/// kBufferSize bytes); Commit flushes it to the disk and renames it over the
+/// target. Until Commit succeeds the target is untouched, and a writer
+/// destroyed without a successful Commit removes its temporary file. Targets
+/// are handled as SaveBytesAtomically describes. Every failure throws
+/// ESafeSaveError.
+class AtomicFileWriter {
+ public:
+  static constexpr std::size_t kBufferSize = 1 << 16;
+
+  /// Creates the temporary file (Create errors).
+  explicit AtomicFileWriter(const std::string& path);
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+  ~AtomicFileWriter();
+
+  /// Appends bytes (Write errors).
+  void Write(std::string_view bytes);
+
+  /// Writes what is buffered, flushes, closes and renames (Write, Commit errors).
+  void Commit();
+
+ private:
+  void FlushBuffer();
+
+  std::string path_;       // as given, for messages
+  std::string target_;     // the file replaced: the path or its link's target
+  std::string temporary_;  // empty when writing straight into a device
+  std::string buffer_;
+  int fd_ = -1;
+  bool direct_ = false;
+  bool committed_ = false;
+};
+
 /// Writes `bytes` to `path` atomically (see the header comment). A symbolic
 /// link at `path` is followed, so the file it points to is replaced and the
 /// link kept. An existing device, pipe or socket (/dev/stdout, a FIFO)

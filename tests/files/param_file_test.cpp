@@ -3,9 +3,12 @@
 // the regime vector, and saves that fail without touching the old file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -130,8 +133,10 @@ std::vector<ReadCase> ReadCases() {
       {"blanks only", "  \r\n\t\r\n ", kZeros, 9, 0, 0},
       {"default", kDefaultFile, kDefaults, 9, 1, 0},
       {"fewer lines", "0.5\r\n0.7\r\n", {0.5L, 0.7L}, 9, 0, 0},
-      {"LF only", Lines("3", "\n"), {0.6L}, 9, 0, 0},
+      {"LF only", Lines("3", "\n"), kDefaults, 9, 3, 0},
       {"CR only", Lines("3", "\r"), kDefaults, 9, 3, 0},
+      {"mixed line ends", "0.6\n0.6\r\n2650\r0.4\n\n0.4\r\r\n10000\n4e7\r\n1e-4\n0.5\r3\n", kDefaults, 9, 3, 0},
+      {"LF then words on the next line", "0.5\nabc\n", {0.5L}, 1, 0, 106},
       {"leading blanks and blank lines", "\r\n\r\n   0.5\r\n\t 0.7\r\n\r\n\r\n2650", {0.5L, 0.7L, 2650}, 9, 0, 0},
       {"trailing words", "0.5 fricción roca\r\n0.7\tx y\r\n", {0.5L, 0.7L}, 9, 0, 0},
       {"decimal comma", "0.5\r\n0.7\r\n0,6\r\n0.4\r\n", {0.5L, 0.7L}, 2, 0, 106},
@@ -153,6 +158,11 @@ std::vector<ReadCase> ReadCases() {
       {"tiny exponent reads as zero", "1e-5000\r\n0.7\r\n", {0, 0.7L}, 9, 0, 0},
       {"lines after the tenth ignored", Lines("2") + "basura\r\n", kDefaults, 9, 2, 0},
       {"value behind a long blank stretch", std::string(5000, ' ') + "0.25\r\n", {0.25L}, 9, 0, 0},
+      {"value just inside the read limit", std::string(kParamFileReadLimit - 4, ' ') + "0.25", {0.25L}, 9, 0, 0},
+      {"value past the read limit", std::string(kParamFileReadLimit - 3, ' ') + "0.25", {}, 0, 0, 106},
+      {"NULs without end", std::string(kParamFileReadLimit + 10, '\0'), {}, 0, 0, 106},
+      {"line end past the read limit", "0.5 " + std::string(kParamFileReadLimit, 'x') + "\r\n0.7\r\n", {}, 0, 0, 106},
+      {"ten values, then more than the limit", Lines("2") + std::string(kParamFileReadLimit, 'x'), kDefaults, 9, 2, 0},
   };
 }
 
@@ -216,6 +226,52 @@ TEST(LoadParamFile, ReportsOpenFailuresByCode) {
       EXPECT_STREQ(e.what(), c.message) << c.path;
     }
     EXPECT_EQ(s.FrictionRock, Untouched(1));
+  }
+}
+
+TEST(LoadParamFile, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
+  TempFolder folder;
+  const std::string fifo = folder.File("tubo.fdr");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string regular = folder.File("normal.fdr");
+  WriteFile(regular, kDefaultFile);
+  const std::string link = folder.File("enlace.fdr");
+  std::filesystem::create_symlink(regular, link);
+  const std::string linkToFifo = folder.File("enlace-tubo.fdr");
+  std::filesystem::create_symlink(fifo, linkToFifo);
+
+  // A pipe with no writer would block in open; /dev/zero never ends.
+  for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/null"), fifo, linkToFifo}) {
+    AnalysisState s = Marked();
+    try {
+      LoadParamFile(path, s);
+      ADD_FAILURE() << path << " loaded";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.code(), 5) << path;
+    }
+    EXPECT_EQ(s.FrictionRock, Untouched(1)) << path;
+  }
+  AnalysisState s = Marked();
+  EXPECT_EQ(LoadParamFile(link, s), 1);
+  EXPECT_EQ(s.Depth, 10000);
+}
+
+TEST(ReadParamText, CountsTheValuesTheTextHeld) {
+  const struct {
+    std::string text;
+    int found;
+  } cases[] = {{"", 0}, {" \r\n", 0}, {"0.5", 1}, {"0.5\r\n0.7\n", 2}, {Lines("3", "\n"), 10},
+               {kDefaultFile, 10}, {Lines("3").substr(0, Lines("3").size() - 3), 9}};
+  for (const auto& c : cases) {
+    AnalysisState s = Defaults();
+    int found = -1;
+    ReadParamText(c.text, s, &found);
+    EXPECT_EQ(found, c.found) << c.text;
+    TempFolder folder;
+    WriteFile(folder.File("p.fdr"), c.text);
+    found = -1;
+    LoadParamFile(folder.File("p.fdr"), s, &found);
+    EXPECT_EQ(found, c.found) << c.text;
   }
 }
 

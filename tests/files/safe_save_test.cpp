@@ -74,6 +74,47 @@ TEST_F(SafeSaveTest, WritesStraightIntoAPipeInsteadOfReplacingIt) {
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"tubo"});
 }
 
+TEST_F(SafeSaveTest, AWriterInPartsReplacesTheFileOnlyAtCommit) {
+  WriteFile(path_, old_);
+  std::string expected;
+  {
+    AtomicFileWriter file(path_);
+    for (int i = 0; i < 20000; ++i) {
+      const std::string row = std::to_string(i) + ",0.5,fila\n";
+      file.Write(row);
+      expected += row;
+    }
+    file.Write(std::string(AtomicFileWriter::kBufferSize * 2, 'z'));
+    expected += std::string(AtomicFileWriter::kBufferSize * 2, 'z');
+    EXPECT_EQ(ReadFile(path_), old_);
+    file.Commit();
+  }
+  EXPECT_EQ(ReadFile(path_), expected);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+}
+
+TEST_F(SafeSaveTest, AWriterLeftWithoutCommitOrFailingPartWayLeavesTheOldFile) {
+  WriteFile(path_, old_);
+  {
+    AtomicFileWriter file(path_);
+    file.Write(std::string(AtomicFileWriter::kBufferSize * 3, 'n'));
+  }
+  EXPECT_EQ(ReadFile(path_), old_);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+  try {
+    AtomicFileWriter file(path_);
+    ScopedSaveFault diskFull(100000, ENOSPC);
+    for (int i = 0; i < 100; ++i) file.Write(std::string(10000, 'n'));
+    file.Commit();
+    ADD_FAILURE() << "saved";
+  } catch (const ESafeSaveError& e) {
+    EXPECT_EQ(e.stage(), ESafeSaveError::Stage::Write);
+    EXPECT_EQ(e.error(), ENOSPC);
+  }
+  EXPECT_EQ(ReadFile(path_), old_);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+}
+
 TEST_F(SafeSaveTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
   const struct {
     const char* name;

@@ -1,4 +1,5 @@
-// libFuzzer target for the parameter file reader (`make fuzz`).
+// libFuzzer target for the parameter file readers, from memory and from a
+// file read in blocks (`make fuzz`).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
