@@ -1,31 +1,65 @@
 #include "CliOptions.h"
 
+#include <CLI/CLI.hpp>
+
+#include <cfloat>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "DecimalText.h"
+#include "ParamFields.h"
 
 namespace faldoran::cli {
 
 namespace {
 
-struct FieldName {
-  const char* name;
-  Real AnalysisState::*field;
-};
+const char* const kDescription =
+    "Calcula qué orientaciones de planos preexistentes se reactivan antes de que\n"
+    "rompa la roca intacta, con el mismo cálculo y dibujo que el programa Faldoran.\n";
 
-constexpr FieldName kFields[] = {
-    {"FrictionRock", &AnalysisState::FrictionRock}, {"Friction2", &AnalysisState::Friction2},
-    {"Density", &AnalysisState::Density},           {"PPF1", &AnalysisState::PPF1},
-    {"PPF2", &AnalysisState::PPF2},                 {"Depth", &AnalysisState::Depth},
-    {"Cohesion1", &AnalysisState::Cohesion1},       {"Cohesion2", &AnalysisState::Cohesion2},
-    {"ShapeFactorR", &AnalysisState::ShapeFactorR},
-};
+const char* const kFooter =
+    "Unidades y convenios:\n"
+    "  Esfuerzos con la compresión positiva, σ1 ≥ σ2 ≥ σ3. Los resultados son\n"
+    "  diferencias de esfuerzos (σ1 − σ3), iguales en esfuerzos totales y efectivos:\n"
+    "  Dmax y los márgenes en MPa; el esfuerzo diferencial de rotura de la roca\n"
+    "  intacta en MPa en el resumen y en Pa en JSON (diff_rock_pa).\n"
+    "  --set toma unidades SI: Cohesion1 y Cohesion2 en Pa, Depth en m, Density en\n"
+    "  kg/m3; FrictionRock, Friction2, PPF1, PPF2 (Pf/Pl) y ShapeFactorR sin unidad.\n"
+    "  Admite un sufijo de unidad: Pa, kPa, MPa, GPa; m, km; kg/m3, g/cm3 (30MPa,\n"
+    "  500kPa, 10km, 2650kg/m3). El decimal escrito, con su unidad, se convierte\n"
+    "  de una sola vez al número de 80 bits más cercano (empates al par): 0.1MPa\n"
+    "  vale exactamente 100000 Pa, igual que 100000.\n"
+    "  Valores por omisión: FrictionRock 0.6, Friction2 0.6, Density 2650 kg/m3,\n"
+    "  PPF1 0.4, PPF2 0.4, Depth 10000 m, Cohesion1 40 MPa, Cohesion2 0.0001 Pa,\n"
+    "  ShapeFactorR 0.5, régimen normal.\n"
+    "  Las salidas escriben números de doble precisión: un valor que no cabe en\n"
+    "  uno (más de 1.8e308) es un error.\n"
+    "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
+    "archivo; 2 línea de órdenes no válida.\n";
 
-const FieldName* FindField(const std::string& name) {
-  for (const auto& f : kFields)
-    if (name == f.name) return &f;
-  return nullptr;
-}
+// The command line's definition: each option with its help text and what
+// it does with its value. A new option is one more entry in Define().
+class CliParser {
+ public:
+  CliParser() { Define(); }
+
+  CliOptions Parse(const std::vector<std::string>& args);
+  std::string Help() const { return app_.help(); }
+
+ private:
+  void Define();
+  // An option that takes one value, once; `take` checks and stores it.
+  void Value(const std::string& name, const std::string& typeName, const std::string& help,
+             std::function<void(const std::string&)> take);
+  // An option that takes one file name, once.
+  void FileName(const std::string& name, const std::string& help, std::string CliOptions::*field);
+  void TakeStep(double step);
+
+  CLI::App app_{kDescription, "faldoran-cli"};
+  CliOptions o_;
+  bool stepGiven_ = false;
+};
 
 Real ParseNumber(const std::string& option, const std::string& text) {
   const auto v = ParseDecimalReal(text);
@@ -33,92 +67,127 @@ Real ParseNumber(const std::string& option, const std::string& text) {
   return *v;
 }
 
-}  // namespace
-
-CliOptions ParseCliOptions(const std::vector<std::string>& args) {
-  CliOptions o;
-  bool stepGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("falta el valor de " + a);
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--regime") {
-      const std::string& r = value();
-      if (r == "normal") o.regime = Regime::Normal;
-      else if (r == "lateral") o.regime = Regime::Lateral;
-      else if (r == "inverso") o.regime = Regime::Inverso;
-      else throw UsageError("régimen desconocido: \"" + r + "\" (normal, lateral o inverso)");
-    } else if (a == "--fine" || a == "--step") {
-      if (stepGiven) throw UsageError("indique el paso una sola vez (--fine o --step)");
-      stepGiven = true;
-      if (a == "--fine") {
-        o.step = 0.2;
-      } else {
-        const double s = static_cast<double>(ParseNumber(a, value()));
-        if (!(s >= 0.01 && s <= 10)) throw UsageError("el paso debe estar entre 0.01 y 10 grados");
-        o.step = s;
-      }
-    } else if (a == "--set") {
-      const std::string& kv = value();
-      const auto eq = kv.find('=');
-      if (eq == std::string::npos) throw UsageError("--set espera Nombre=valor, no \"" + kv + "\"");
-      const std::string name = kv.substr(0, eq);
-      if (!FindField(name)) throw UsageError("parámetro desconocido: \"" + name + "\"");
-      o.settings.push_back({name, ParseNumber(name, kv.substr(eq + 1))});
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (a == "--poles") {
-      o.polesFile = value();
-    } else if (a == "--picture") {
-      o.pictureFile = value();
-    } else if (a == "--size") {
-      const Real n = ParseNumber(a, value());
-      if (!(n >= kMinPictureSize && n <= kMaxPictureSize && n == std::floor(n)))
-        throw UsageError("el tamaño debe ser un número entero de píxeles entre " +
-                         std::to_string(kMinPictureSize) + " y " + std::to_string(kMaxPictureSize));
-      o.pictureSize = static_cast<int>(n);
-    } else if (a == "--params") {
-      o.paramsFile = value();
-    } else if (a == "--save-params") {
-      o.saveParamsFile = value();
-    } else {
-      throw UsageError("opción desconocida: \"" + a + "\"");
-    }
-    if ((a == "--poles" || a == "--picture" || a == "--params" || a == "--save-params") && args[i].empty())
-      throw UsageError("falta el nombre de archivo de " + a);
-  }
-  return o;
+void CliParser::Value(const std::string& name, const std::string& typeName, const std::string& help,
+                      std::function<void(const std::string&)> take) {
+  app_.add_option_function<std::vector<std::string>>(
+          name,
+          [name, take](const std::vector<std::string>& values) {
+            if (values.size() > 1) throw UsageError("indique " + name + " una sola vez");
+            take(values.front());
+          },
+          help)
+      ->type_name(typeName)
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
+void CliParser::FileName(const std::string& name, const std::string& help, std::string CliOptions::*field) {
+  Value(name, "ARCHIVO", help, [this, name, field](const std::string& file) {
+    if (file.empty()) throw UsageError("falta el nombre de archivo de " + name);
+    o_.*field = file;
+  });
+}
+
+void CliParser::TakeStep(double step) {
+  if (stepGiven_) throw UsageError("indique el paso una sola vez (--fine o --step)");
+  stepGiven_ = true;
+  o_.step = step;
+}
+
+void CliParser::Define() {
+  CLI::FormatterBase& format = *app_.get_formatter();
+  format.label("Usage", "Uso");
+  format.label("OPTIONS", "OPCIONES");
+  format.column_width(34);  // the descriptions are wrapped by hand to 80 columns
+  app_.option_defaults()->group("Opciones");
+  app_.footer(kFooter);
+  app_.set_help_flag("-h,--help", "muestra esta ayuda");
+  app_.allow_extras();  // the first stray word is reported in Spanish by Parse
+
+  Value("--regime", "normal|lateral|inverso", "régimen de fallamiento (por omisión normal)",
+        [this](const std::string& r) {
+          if (r == "normal") o_.regime = Regime::Normal;
+          else if (r == "lateral") o_.regime = Regime::Lateral;
+          else if (r == "inverso") o_.regime = Regime::Inverso;
+          else throw UsageError("régimen desconocido: \"" + r + "\" (normal, lateral o inverso)");
+        });
+  app_.add_flag_callback("--fine", [this] { TakeStep(0.2); }, "muestreo fino, paso de 0.2 grados\n(por omisión 1 grado)");
+  Value("--step", "S", "paso de muestreo S grados, entre 0.01 y 10", [this](const std::string& text) {
+    const double s = static_cast<double>(ParseNumber("--step", text));
+    if (!(s >= 0.01 && s <= 10)) throw UsageError("el paso debe estar entre 0.01 y 10 grados");
+    TakeStep(s);
+  });
+  app_.add_option_function<std::vector<std::string>>(
+          "--set",
+          [this](const std::vector<std::string>& settings) {
+            for (const std::string& kv : settings) {
+              const auto eq = kv.find('=');
+              if (eq == std::string::npos) throw UsageError("--set espera Nombre=valor, no \"" + kv + "\"");
+              const std::string name = kv.substr(0, eq);
+              const ParamField* field = FindParamField(name);
+              if (!field) throw UsageError("parámetro desconocido: \"" + name + "\"");
+              const std::string text = kv.substr(eq + 1);
+              const ParsedParamValue parsed = ParseParamValue(*field, text);
+              if (!parsed.value) throw UsageError(parsed.error);
+              o_.settings.push_back({name, *parsed.value, text});
+            }
+          },
+          "fija un parámetro (repetible): FrictionRock,\n"
+          "Friction2, Density, PPF1, PPF2, Depth,\n"
+          "Cohesion1, Cohesion2, ShapeFactorR; en\n"
+          "unidades SI o con sufijo (véase abajo); el\n"
+          "punto es siempre el separador decimal")
+      ->type_name("Nombre=valor")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  FileName("--params", "lee un archivo de parámetros (.fdr) antes\nde aplicar --set", &CliOptions::paramsFile);
+  FileName("--save-params", "guarda los parámetros resultantes en un\narchivo .fdr", &CliOptions::saveParamsFile);
+  app_.add_flag("--json", o_.json, "escribe el resumen como un objeto JSON");
+  FileName("--poles", "escribe un CSV con los polos reactivados", &CliOptions::polesFile);
+  FileName("--picture", "dibuja la red anotada (BMP, o PNG si el\nnombre termina en .png)", &CliOptions::pictureFile);
+  Value("--size", "N", "lado de la red en píxeles (por omisión 421);\nla imagen mide N x (N + 100)",
+        [this](const std::string& text) {
+          const Real n = ParseNumber("--size", text);
+          if (!(n >= kMinPictureSize && n <= kMaxPictureSize && n == std::floor(n)))
+            throw UsageError("el tamaño debe ser un número entero de píxeles entre " + std::to_string(kMinPictureSize) +
+                             " y " + std::to_string(kMaxPictureSize));
+          o_.pictureSize = static_cast<int>(n);
+        });
+}
+
+// The option a CLI11 message is about: its text up to the first ": ".
+std::string OptionNamed(const std::string& message) {
+  const auto colon = message.find(": ");
+  return colon == std::string::npos ? message : message.substr(0, colon);
+}
+
+CliOptions CliParser::Parse(const std::vector<std::string>& args) {
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+  try {
+    app_.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o_.help = true;
+    return o_;
+  } catch (const CLI::ArgumentMismatch& e) {
+    throw UsageError("falta el valor de " + OptionNamed(e.what()));
+  } catch (const CLI::ParseError& e) {
+    throw UsageError(std::string("línea de órdenes no válida: ") + e.what());
+  }
+  if (const std::vector<std::string> extra = app_.remaining(); !extra.empty())
+    throw UsageError("opción desconocida: \"" + extra.front() + "\"");
+  return o_;
+}
+
+}  // namespace
+
+CliOptions ParseCliOptions(const std::vector<std::string>& args) { return CliParser().Parse(args); }
+
 void ApplyFieldSetting(AnalysisState& state, const FieldSetting& setting) {
-  const FieldName* f = FindField(setting.name);
+  const ParamField* f = FindParamField(setting.name);
   if (!f) throw UsageError("parámetro desconocido: \"" + setting.name + "\"");
   state.*(f->field) = setting.value;
 }
 
-std::string CliUsage() {
-  return
-      "Uso: faldoran-cli [opciones]\n"
-      "Calcula qué orientaciones de planos preexistentes se reactivan antes de que\n"
-      "rompa la roca intacta, con el mismo cálculo y dibujo que el programa Faldoran.\n"
-      "\n"
-      "  --regime normal|lateral|inverso  régimen de fallamiento (por omisión normal)\n"
-      "  --fine                 muestreo fino, paso de 0.2 grados (por omisión 1)\n"
-      "  --step S               paso de muestreo S grados, entre 0.01 y 10\n"
-      "  --set Nombre=valor     fija un parámetro en unidades SI (repetible): FrictionRock,\n"
-      "                         Friction2, Density, PPF1, PPF2, Depth, Cohesion1,\n"
-      "                         Cohesion2, ShapeFactorR; el punto es siempre el separador\n"
-      "  --params ARCHIVO       lee un archivo de parámetros (.fdr) antes de --set\n"
-      "  --save-params ARCHIVO  guarda los parámetros resultantes en un archivo .fdr\n"
-      "  --json                 escribe el resumen como un objeto JSON\n"
-      "  --poles ARCHIVO        escribe un CSV con los polos reactivados\n"
-      "  --picture ARCHIVO      dibuja la red anotada (BMP, o PNG si termina en .png)\n"
-      "  --size N               lado de la red en píxeles (por omisión 421)\n"
-      "  --help                 muestra esta ayuda\n";
-}
+std::string CliUsage() { return CliParser().Help(); }
 
 }  // namespace faldoran::cli

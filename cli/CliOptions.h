@@ -1,11 +1,10 @@
 #pragma once
-// Command-line options of faldoran-cli and their parsing. Parsing only reads
-// the words; it opens no file.
+// Command-line options of faldoran-cli and their parsing (CLI11). Parsing
+// only reads the words; it opens no file.
 
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "AnalysisState.h"
@@ -13,15 +12,18 @@
 namespace faldoran::cli {
 
 /// A wrong command line: unknown option or name, missing or malformed value.
+/// The program exits with status 2.
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// One `--set Name=value`: the field's name and its value in SI units.
+/// One `--set Name=value`: the field's name, its value in SI units and the
+/// value's text as given (for messages).
 struct FieldSetting {
   std::string name;
   Real value;
+  std::string text;
 };
 
 struct CliOptions {
@@ -30,7 +32,7 @@ struct CliOptions {
   double step = 1.0;                   ///< (degrees) --fine is 0.2, --step S any in [0.01, 10]
   std::vector<FieldSetting> settings;  ///< --set, in the order given
   bool json = false;
-  std::string polesFile;               ///< --poles FILE
+  std::string polesFile;               ///< --poles FILE (the bytes as given)
   std::string pictureFile;             ///< --picture FILE
   int pictureSize = 421;               ///< --size N (pixels)
   std::string paramsFile;              ///< --params FILE
@@ -40,11 +42,11 @@ struct CliOptions {
 /// Parses argv[1..]. Throws UsageError with a Spanish message.
 CliOptions ParseCliOptions(const std::vector<std::string>& args);
 
-/// Writes `value` into the user parameter called `name` (one of the nine
-/// field names). Throws UsageError for another name.
+/// Writes the setting's value into the user parameter it names (one of the
+/// nine field names). Throws UsageError for another name.
 void ApplyFieldSetting(AnalysisState& state, const FieldSetting& setting);
 
-/// The usage text.
+/// The help text (generated from the option definitions).
 std::string CliUsage();
 
 /// The smallest and largest picture side accepted by --size.

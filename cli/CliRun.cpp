@@ -3,7 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,20 +20,45 @@
 #include <QString>
 
 #include "AnnotatedPicture.h"
+#include "Criteria.h"
+#include "FloatFaults.h"
 #include "InOutError.h"
+#include "OutputTargets.h"
+#include "ParamFields.h"
 #include "ParamFile.h"
 #include "SafeSave.h"
 #include "StressLabels.h"
 #include "SweepDrawing.h"
+#include "SystemErrorText.h"
 
 namespace faldoran::cli {
 
 namespace {
 
+// Appends `value` as printf's "%.<precision>g" (general) or "%.<precision>f"
+// (fixed) would in the C locale, into a buffer grown as needed.
+void AppendNumber(std::string& out, double value, std::chars_format format, int precision) {
+  const std::size_t start = out.size();
+  for (std::size_t room = 32;; room *= 2) {
+    out.resize(start + room);
+    const auto [end, ec] = std::to_chars(out.data() + start, out.data() + out.size(), value, format, precision);
+    if (ec == std::errc()) {
+      out.resize(static_cast<std::size_t>(end - out.data()));
+      return;
+    }
+  }
+}
+
 std::string Num17(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
+  std::string s;
+  AppendNumber(s, v, std::chars_format::general, 17);
+  return s;
+}
+
+std::string Fixed4(double v) {
+  std::string s;
+  AppendNumber(s, v, std::chars_format::fixed, 4);
+  return s;
 }
 
 const char* RegimeName(Regime r) {
@@ -45,17 +78,11 @@ Regime RegimeOf(const AnalysisState& s) {
   }
 }
 
-std::string PolesCsv(const std::vector<ReactivatedPole>& poles, double dmax) {
-  std::string csv = "azimuth,plunge,dip_direction,dip,margin_mpa,grey_level\n";
-  for (const auto& p : poles) {
-    csv += Num17(p.azimuth) + ',' + Num17(p.plunge) + ',' + Num17(p.dipDirection) + ',' +
-           Num17(p.dip) + ',' + Num17(p.margin) + ',' + std::to_string(ShadeLevel(p.margin, dmax)) + '\n';
-  }
-  return csv;
-}
-
 bool EndsWithPng(const std::string& name) {
-  return QString::fromStdString(name).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return tail == ".png";
 }
 
 // The picture needs fonts, hence a GUI application object; the CLI never
@@ -76,88 +103,245 @@ void EnsureGuiApplication() {
   static QGuiApplication app(argc, argv);
 }
 
-}  // namespace
+// Where each parameter's value came from, for messages that name the
+// parameters behind a failure.
+class ParamSources {
+ public:
+  void FromFile(const std::string& file) {
+    for (const ParamField& f : kParamFields) sources_[f.name] = "de " + file;
+  }
+  void FromSetting(const FieldSetting& s) { sources_[s.name] = "--set " + s.name + "=" + s.text; }
 
-std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
-                        const SweepCounts& counts, int gauge) {
-  const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
-  return std::string("{") + "\"regime\": \"" + RegimeName(regime) + "\", " +
-         "\"step\": " + Num17(step) + ", " +
-         "\"sampled\": " + std::to_string(counts.sampled) + ", " +
-         "\"reactivated\": " + std::to_string(counts.reactivated) + ", " +
-         "\"gauge\": " + std::to_string(gauge) + ", " +
-         "\"dmax\": " + Num17(dmax) + ", " +
-         "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) + "}\n";
+  // "Depth (--set Depth=1e4000)", or "Depth = 1e+4000 (de p.fdr)".
+  std::string Describe(const ParamField& f, const AnalysisState& state) const {
+    const auto it = sources_.find(f.name);
+    if (it != sources_.end() && it->second.rfind("--set", 0) == 0) return std::string(f.name) + " (" + it->second + ")";
+    std::string text = std::string(f.name) + " = " + FormatParamReal(state.*f.field).substr(1);
+    if (it != sources_.end()) text += " (" + it->second + ")";
+    return text;
+  }
+
+ private:
+  std::map<std::string, std::string> sources_;
+};
+
+// The parameters that bring a failure about: those whose own reset to the
+// default makes `fails` false. When no single one does, every parameter
+// that differs from its default.
+std::vector<const ParamField*> Culprits(const AnalysisState& state, const std::function<bool(AnalysisState&)>& fails) {
+  AnalysisState defaults;
+  DefaultAnalysisState(defaults);
+  std::vector<const ParamField*> changed, culprits;
+  for (const ParamField& f : kParamFields) {
+    if (state.*f.field == defaults.*f.field) continue;
+    changed.push_back(&f);
+    AnalysisState trial = state;
+    trial.*f.field = defaults.*f.field;
+    if (!fails(trial)) culprits.push_back(&f);
+  }
+  return culprits.empty() ? changed : culprits;
 }
 
-int RunCli(const CliOptions& o, std::ostream& out) {
+std::string NameCulprits(const std::vector<const ParamField*>& culprits, const AnalysisState& state,
+                         const ParamSources& sources) {
+  if (culprits.empty()) return "";
+  std::string text = culprits.size() == 1 ? ": revise el parámetro " : ": revise los parámetros ";
+  for (std::size_t i = 0; i < culprits.size(); ++i) {
+    if (i > 0) text += i + 1 == culprits.size() ? " y " : ", ";
+    text += sources.Describe(*culprits[i], state);
+  }
+  return text;
+}
+
+bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
+
+// A sweep that stops at a floating-point fault names the parameters behind
+// it. They are found on the coarse sweep, which is quick and meets the same
+// faults for any parameters that make the finer one fault.
+[[noreturn]] void ReportFault(const EFloatingPointFault& fault, const AnalysisState& given, double step,
+                              const ParamSources& sources) {
+  const auto faults = [step](AnalysisState& s) {
+    try {
+      SampleOrientations(s, std::max(step, kCoarseStep), {});
+      return false;
+    } catch (const EFloatingPointFault&) {
+      return true;
+    }
+  };
+  throw std::runtime_error(fault.what() + NameCulprits(Culprits(given, faults), given, sources));
+}
+
+// The poles CSV, one row per re-activated orientation, written to a
+// temporary file as the sweep finds them and put in place by Commit.
+class PolesCsv {
+ public:
+  explicit PolesCsv(const std::string& path) : file_(path) {
+    file_.Write("azimuth,plunge,dip_direction,dip,margin_mpa,grey_level\n");
+  }
+  void Add(const ReactivatedPole& p, double dmax) {
+    row_.clear();
+    for (double v : {p.azimuth, p.plunge, p.dipDirection, p.dip, p.margin}) {
+      AppendNumber(row_, v, std::chars_format::general, 17);
+      row_ += ',';
+    }
+    row_ += std::to_string(ShadeLevel(p.margin, dmax));
+    row_ += '\n';
+    file_.Write(row_);
+  }
+  void Commit() { file_.Commit(); }
+
+ private:
+  AtomicFileWriter file_;
+  std::string row_;
+};
+
+// Runs `write`, turning the atomic save's errors into the output's message.
+void WriteOutput(const OutputTarget& target, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const ESafeSaveError& e) {
+    if (target.kind == OutputKind::Picture && e.stage() == ESafeSaveError::Stage::Write)
+      throw FileError(target.path + ": Stream write error (" + SystemErrorText(e.error()) + ")");
+    throw FileError(OutputErrorMessage(target, e.error(), SystemErrorText(e.error())));
+  }
+}
+
+std::string InOutReason(int code) {
+  switch (code) {
+    case 2: return "no existe el archivo";
+    case 3: return "no existe la carpeta o el nombre no es válido";
+    case 4: return "demasiados archivos abiertos";
+    case 5: return "permiso denegado, o no es un archivo normal";
+    case 106: return "un valor no es un número (el separador decimal es el punto) o el archivo pasa de 1 MiB";
+    default: return code > kInOutOtherBase ? SystemErrorText(code - kInOutOtherBase) : "error de lectura";
+  }
+}
+
+}  // namespace
+
+std::string SummaryJson(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
+  const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
+  return std::string("{") + "\"regime\": \"" + RegimeName(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
+         "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
+         std::to_string(counts.reactivated) + ", " + "\"gauge\": " + std::to_string(gauge) + ", " +
+         "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) +
+         "}\n";
+}
+
+std::string SummaryText(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
+  std::string text = "Régimen: " + std::string(RegimeName(regime)) + "\n";
+  std::string shortStep;
+  AppendNumber(shortStep, step, std::chars_format::general, 6);
+  text += "Paso de muestreo: " + shortStep + (step == 1 ? " grado\n" : " grados\n");
+  text += "Orientaciones muestreadas: " + std::to_string(counts.sampled) + "\n";
+  text += "Orientaciones reactivadas: " + std::to_string(counts.reactivated) + " (" + std::to_string(gauge) + " %)\n";
+  if (counts.reactivated > 0) {
+    text += "Dmax: " + Fixed4(counts.dmax) + " MPa\n";
+  } else {
+    text += "Dmax: sin planos reactivados\n";
+  }
+  text += "Esfuerzo diferencial de rotura de la roca intacta: " + Fixed4(static_cast<double>(state.DiffRock) * 1e-6) +
+          " MPa\n";
+  return text;
+}
+
+int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
+  // Every output is checked before anything is computed or written.
+  std::vector<OutputTarget> targets;
+  if (!o.saveParamsFile.empty()) targets.push_back({"--save-params", o.saveParamsFile, OutputKind::ParamFile});
+  if (!o.polesFile.empty()) targets.push_back({"--poles", o.polesFile, OutputKind::Other});
+  if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
+  CheckOutputTargets(targets);
+
   AnalysisState state;
   DefaultAnalysisState(state);
+  ParamSources sources;
   if (!o.paramsFile.empty()) {
     // The values as the file holds them; the regime from line 10.
+    int found = 0;
     try {
-      const int code = LoadParamFile(o.paramsFile, state);
+      const int code = LoadParamFile(o.paramsFile, state, &found);
       ApplyLoadedRegime(state, code);
     } catch (const EInOutError& e) {
-      throw std::runtime_error(o.paramsFile + ": " + e.what());
+      throw FileError(o.paramsFile + ": " + e.what() + " (" + InOutReason(e.code()) + ")");
     }
+    sources.FromFile(o.paramsFile);
+    if (found < 10)
+      err << "faldoran-cli: aviso: " << o.paramsFile << " tiene " << found << " de los 10 valores, y "
+          << (found == 9 ? std::string("el que falta se toma") : "los " + std::to_string(10 - found) + " que faltan se toman")
+          << " como 0\n";
   }
   if (o.regime) state.VerticalAxis = VerticalAxisFor(*o.regime);
-  for (const auto& setting : o.settings) ApplyFieldSetting(state, setting);
+  for (const auto& setting : o.settings) {
+    ApplyFieldSetting(state, setting);
+    sources.FromSetting(setting);
+  }
   const Regime regime = RegimeOf(state);
+  const AnalysisState given = state;
 
-  std::vector<ReactivatedPole> poles;
-  const bool keepPoles = !o.polesFile.empty();
   SweepCounts counts;
   int gauge = 0;
-  PoleSink collect;
-  if (keepPoles) collect = [&poles](const ReactivatedPole& p) { poles.push_back(p); };
-  if (o.pictureFile.empty()) {
-    counts = SampleOrientations(state, o.step, collect);
-    gauge = GaugePercent(counts.reactivated, counts.sampled);
-  } else {
-    // The same drawing as the program's net window and its save-image
-    // command: the net with its marks and stress labels, then the captions.
-    EnsureGuiApplication();
-    TMathImage surface(o.pictureSize, o.pictureSize);
-    TProjectionNet net(EqualArea, PolarGrid, true, surface);
-    const SweepDrawingResult drawn = DrawSweep(state, o.step, net, surface, collect);
-    counts = drawn.counts;
-    gauge = drawn.gauge;
-    DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
-    const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
-    const QByteArray bytes = EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture);
-    SaveEncodedPicture(QString::fromStdString(o.pictureFile), bytes);
-  }
-
-  if (keepPoles) SaveBytesAtomically(o.polesFile, PolesCsv(poles, counts.dmax));
-  if (!o.saveParamsFile.empty()) {
-    try {
-      SaveParamFile(o.saveParamsFile, state, static_cast<int>(regime) + 1);
-    } catch (const EInOutError& e) {
-      throw std::runtime_error(o.saveParamsFile + ": " + e.what());
-    }
-  }
-
-  if (o.json) {
-    out << SummaryJson(state, regime, o.step, counts, gauge);
-  } else {
-    char line[200];
-    out << "Régimen: " << RegimeName(regime) << "\n";
-    std::snprintf(line, sizeof line, "Paso de muestreo: %g grados\n", o.step);
-    out << line;
-    out << "Orientaciones muestreadas: " << counts.sampled << "\n";
-    out << "Orientaciones reactivadas: " << counts.reactivated << " (" << gauge << " %)\n";
-    if (counts.reactivated > 0) {
-      std::snprintf(line, sizeof line, "Dmax: %.4f MPa\n", counts.dmax);
-      out << line;
+  QByteArray pictureBytes;
+  try {
+    if (o.pictureFile.empty()) {
+      counts = SampleOrientations(state, o.step, {});
+      gauge = GaugePercent(counts.reactivated, counts.sampled);
     } else {
-      out << "Dmax: sin planos reactivados\n";
+      // The same drawing as the program's net window and its save-image
+      // command: the net with its marks and stress labels, then the captions.
+      EnsureGuiApplication();
+      TMathImage surface(o.pictureSize, o.pictureSize);
+      TProjectionNet net(EqualArea, PolarGrid, true, surface);
+      const SweepDrawingResult drawn = DrawSweep(state, o.step, net, surface);
+      counts = drawn.counts;
+      gauge = drawn.gauge;
+      DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
+      const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
+      pictureBytes = EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture);
     }
-    std::snprintf(line, sizeof line, "Esfuerzo diferencial de rotura de la roca intacta: %.4f MPa\n",
-                  static_cast<double>(state.DiffRock) * 1e-6);
-    out << line;
+  } catch (const EFloatingPointFault& fault) {
+    ReportFault(fault, given, o.step, sources);
   }
+
+  // Every number the outputs write is a double.
+  if (!FitsDouble(state.DiffRock)) {
+    const auto tooLarge = [](AnalysisState& s) { return !FitsDouble(RockDifferentialStress(s)); };
+    throw std::runtime_error("el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble" +
+                             NameCulprits(Culprits(given, tooLarge), given, sources));
+  }
+
+  // The poles go to a temporary file as a second sweep finds them again,
+  // now that Dmax (and so each grey level) is known: no list of poles is
+  // kept, whatever the step.
+  std::unique_ptr<PolesCsv> poles;
+  if (!o.polesFile.empty()) {
+    const OutputTarget& target = *std::find_if(targets.begin(), targets.end(),
+                                                [](const OutputTarget& t) { return t.option == "--poles"; });
+    WriteOutput(target, [&] {
+      poles = std::make_unique<PolesCsv>(o.polesFile);
+      AnalysisState again = given;
+      const double dmax = counts.dmax;
+      const SweepCounts second = SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles->Add(p, dmax); });
+      if (second.reactivated != counts.reactivated || second.dmax != counts.dmax)
+        throw std::logic_error("the second sweep found other poles");
+    });
+  }
+
+  // Everything is ready; the files are put in place one after the other.
+  for (const OutputTarget& target : targets) {
+    WriteOutput(target, [&] {
+      if (target.kind == OutputKind::ParamFile) {
+        SaveBytesAtomically(target.path, FormatParamFile(state, static_cast<int>(regime) + 1));
+      } else if (target.kind == OutputKind::Picture) {
+        SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
+                                                          static_cast<std::size_t>(pictureBytes.size())));
+      } else {
+        poles->Commit();
+      }
+    });
+  }
+
+  out << (o.json ? SummaryJson(state, regime, o.step, counts, gauge) : SummaryText(state, regime, o.step, counts, gauge));
   return 0;
 }
 

@@ -2,18 +2,27 @@
 // What faldoran-cli does once its options are read.
 
 #include <ostream>
+#include <string>
 
 #include "CliOptions.h"
 #include "Sweep.h"
 
 namespace faldoran::cli {
 
-/// Runs the analysis the options describe, writes the summary (or JSON) to
-/// `out` and the requested files. Returns the exit status. Errors throw.
-int RunCli(const CliOptions& options, std::ostream& out);
+/// Runs the analysis the options describe: checks every output file first,
+/// loads --params, applies --regime and --set, sweeps, then writes the
+/// files (each atomically) and finally the summary (or JSON) to `out`.
+/// Warnings go to `err`. Returns the exit status. Errors throw: UsageError
+/// for the command line, std::runtime_error (FileError for files) otherwise.
+int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
-/// The summary as one JSON object (reals with 17 significant digits).
+/// The summary as one JSON object (reals with 17 significant digits; the
+/// differential stress of intact rock in Pa, Dmax in MPa).
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
+                        const SweepCounts& counts, int gauge);
+
+/// The summary as text lines (Dmax and the differential stress in MPa).
+std::string SummaryText(const AnalysisState& state, Regime regime, double step,
                         const SweepCounts& counts, int gauge);
 
 }  // namespace faldoran::cli

@@ -8,6 +8,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   ccache
