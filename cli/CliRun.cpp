@@ -112,7 +112,7 @@ class ParamSources {
   }
   void FromSetting(const FieldSetting& s) { sources_[s.name] = "--set " + s.name + "=" + s.text; }
 
-  // "Depth (--set Depth=1e4000)", or "Depth = 1e+4000 (de p.fdr)".
+  // "Depth (--set Depth=1e4000)", or "Depth = 1.00000000000000E+4000 (de p.fdr)".
   std::string Describe(const ParamField& f, const AnalysisState& state) const {
     const auto it = sources_.find(f.name);
     if (it != sources_.end() && it->second.rfind("--set", 0) == 0) return std::string(f.name) + " (" + it->second + ")";
@@ -156,8 +156,8 @@ std::string NameCulprits(const std::vector<const ParamField*>& culprits, const A
 bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
 
 // A sweep that stops at a floating-point fault names the parameters behind
-// it. They are found on the coarse sweep, which is quick and meets the same
-// faults for any parameters that make the finer one fault.
+// it. They are looked for on a sweep at a 1 degree step or coarser, which is
+// quick; where only a finer step faults, every changed parameter is named.
 [[noreturn]] void ReportFault(const EFloatingPointFault& fault, const AnalysisState& given, double step,
                               const ParamSources& sources) {
   const auto faults = [step](AnalysisState& s) {

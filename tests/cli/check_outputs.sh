@@ -59,6 +59,25 @@ printf '%s' "$msg" | grep -q "p.fdr: Invalid filename (no existe la carpeta" || 
 run --picture "$dir/multi/falta/n.bmp"
 printf '%s' "$msg" | grep -q "Cannot create file .*falta/n.bmp (no existe la carpeta" || fail "message: $msg"
 
+# A full disk: the message names the file and says why in Spanish, and the
+# old file stays (only where this process may mount a small tmpfs).
+mkdir "$dir/lleno"
+if mount -t tmpfs -o size=64k faldoran-cli-test "$dir/lleno" 2> /dev/null; then
+  trap 'umount "$dir/lleno" 2> /dev/null || true; rm -rf "$dir"' EXIT
+  printf 'viejo\n' > "$dir/lleno/p.csv"
+  run --poles "$dir/lleno/p.csv"
+  [ $status -eq 1 ] || fail "poles on a full disk: exit $status"
+  printf '%s' "$msg" | grep -q "no se puede escribir .*lleno/p.csv (--poles): no queda espacio en el dispositivo" \
+    || fail "message: $msg"
+  [ "$(cat "$dir/lleno/p.csv")" = viejo ] || fail "the old CSV changed"
+  dd if=/dev/zero of="$dir/lleno/relleno" bs=1k count=64 2> /dev/null || true
+  run --save-params "$dir/lleno/q.fdr"
+  printf '%s' "$msg" | grep -q "q.fdr: Disk full (no queda espacio en el dispositivo)" || fail "message: $msg"
+  umount "$dir/lleno"
+else
+  echo "no tmpfs here: full-disk checks skipped"
+fi
+
 # The poles are streamed: a fine sweep's CSV needs no list of poles in
 # memory (before: about 250 MB at this step).
 ( ulimit -v 400000; "$cli" --step 0.05 --poles "$dir/fine.csv" > /dev/null ) || fail "fine poles within 400 MB failed"
