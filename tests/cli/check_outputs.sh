@@ -79,8 +79,12 @@ else
 fi
 
 # The poles are streamed: a fine sweep's CSV needs no list of poles in
-# memory (before: about 250 MB at this step).
-( ulimit -v 400000; "$cli" --step 0.05 --poles "$dir/fine.csv" > /dev/null ) || fail "fine poles within 400 MB failed"
+# memory (before: about 250 MB at this step; now it runs within 200 MB of
+# address space, Qt included).
+# (AddressSanitizer reserves terabytes of address space: no limit there.)
+limit=200000
+if ldd "$cli" 2> /dev/null | grep -q libasan; then limit=unlimited; fi
+( ulimit -v $limit; "$cli" --step 0.05 --poles "$dir/fine.csv" > /dev/null ) || fail "fine poles within 200 MB of address space failed"
 [ "$(wc -l < "$dir/fine.csv")" -eq 1046049 ] || fail "fine.csv has $(wc -l < "$dir/fine.csv") lines"
 [ "$(ls -a "$dir" | grep -c '\.tmp$')" -eq 0 ] || fail "temporary files left"
 
