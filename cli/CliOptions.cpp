@@ -162,6 +162,14 @@ std::string OptionNamed(const std::string& message) {
 }
 
 CliOptions CliParser::Parse(const std::vector<std::string>& args) {
+  // A flag takes no value: "--fine=3" or "--json=false" would otherwise be
+  // taken as a flag override.
+  for (const CLI::Option* option : app_.get_options()) {
+    if (option->get_expected_max() != 0) continue;
+    for (const std::string& name : option->get_lnames())
+      for (const std::string& arg : args)
+        if (arg.rfind("--" + name + "=", 0) == 0) throw UsageError("--" + name + " no admite un valor: \"" + arg + "\"");
+  }
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
   try {
     app_.parse(reversed);
