@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <iomanip>
+#include <locale>
 #include <memory>
+#include <sstream>
 
 #include "DecimalText.h"
 #include "ParamFields.h"
@@ -18,25 +21,47 @@ const char* const kDescription =
     "Calcula qué orientaciones de planos preexistentes se reactivan antes de que\n"
     "rompa la roca intacta, con el mismo cálculo y dibujo que el programa Faldoran.\n";
 
-const char* const kFooter =
-    "Unidades y convenios:\n"
-    "  Esfuerzos con la compresión positiva, σ1 ≥ σ2 ≥ σ3. Los resultados son\n"
-    "  diferencias de esfuerzos (σ1 − σ3), iguales en esfuerzos totales y efectivos:\n"
-    "  Dmax y los márgenes en MPa; el esfuerzo diferencial de rotura de la roca\n"
-    "  intacta en MPa en el resumen y en Pa en JSON (diff_rock_pa).\n"
-    "  --set toma unidades SI: Cohesion1 y Cohesion2 en Pa, Depth en m, Density en\n"
-    "  kg/m3; FrictionRock, Friction2, PPF1, PPF2 (Pf/Pl) y ShapeFactorR sin unidad.\n"
-    "  Admite un sufijo de unidad: Pa, kPa, MPa, GPa; m, km; kg/m3, g/cm3 (30MPa,\n"
-    "  500kPa, 10km, 2650kg/m3). El decimal escrito, con su unidad, se convierte\n"
-    "  de una sola vez al número de 80 bits más cercano (empates al par): 0.1MPa\n"
-    "  vale exactamente 100000 Pa, igual que 100000.\n"
-    "  Valores por omisión: FrictionRock 0.6, Friction2 0.6, Density 2650 kg/m3,\n"
-    "  PPF1 0.4, PPF2 0.4, Depth 10000 m, Cohesion1 40 MPa, Cohesion2 0.0001 Pa,\n"
-    "  ShapeFactorR 0.5, régimen normal.\n"
-    "  Las salidas escriben números de doble precisión: un valor que no cabe en\n"
-    "  uno (más de 1.8e308) es un error.\n"
-    "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
-    "archivo; 2 línea de órdenes no válida.\n";
+// The footer of the help: conventions, the parameters of --set from the
+// shared table with their defaults, the rounding and the exit statuses.
+std::string Footer() {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << "Unidades y convenios:\n"
+          "  Esfuerzos con la compresión positiva, σ1 ≥ σ2 ≥ σ3. Los resultados son\n"
+          "  diferencias de esfuerzos (σ1 − σ3), iguales en esfuerzos totales y efectivos:\n"
+          "  Dmax y los márgenes en MPa; el esfuerzo diferencial de rotura de la roca\n"
+          "  intacta en MPa en el resumen y en Pa en JSON (diff_rock_pa).\n"
+          "\n"
+          "Parámetros de --set, con su valor por omisión y los sufijos de unidad que\n"
+          "admiten (un número sin sufijo está en unidades SI):\n";
+  AnalysisState defaults;
+  DefaultAnalysisState(defaults);
+  for (const ParamField& f : kParamFields) {
+    // Defaults in the units the program shows: cohesions of a megapascal or more in MPa.
+    Real value = defaults.*f.field;
+    std::string unit(SiUnit(f.quantity));
+    if (f.quantity == ParamQuantity::Pressure && value >= 1e6L) {
+      value /= 1e6L;
+      unit = "MPa";
+    }
+    std::ostringstream shown;
+    shown.imbue(std::locale::classic());
+    shown << static_cast<double>(value) << (unit.empty() ? "" : " ") << unit;
+    const std::string suffixes = UnitSuffixList(f.quantity);
+    text << "  " << std::left << std::setw(14) << f.name << std::setw(14) << shown.str()
+         << (suffixes.empty() ? "sin unidad" : suffixes) << "\n";
+  }
+  text << "  El régimen por omisión es normal; PPF1 y PPF2 son Pf/Pl.\n"
+          "  Ejemplos: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.\n"
+          "  El decimal escrito, con su unidad, se convierte de una sola vez al número\n"
+          "  de 80 bits más cercano (empates al par): 0.1MPa vale exactamente 100000 Pa,\n"
+          "  igual que 100000. Las salidas escriben números de doble precisión: un\n"
+          "  resultado que no cabe en uno (más de 1.8e308) es un error.\n"
+          "\n"
+          "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
+          "archivo; 2 línea de órdenes no válida.\n";
+  return text.str();
+}
 
 // The command line's definition: each option with its help text and what
 // it does with its value. A new option is one more entry in Define().
@@ -100,7 +125,7 @@ void CliParser::Define() {
   format.label("OPTIONS", "OPCIONES");
   format.column_width(34);  // the descriptions are wrapped by hand to 80 columns
   app_.option_defaults()->group("Opciones");
-  app_.footer(kFooter);
+  app_.footer(Footer());
   app_.set_help_flag("-h,--help", "muestra esta ayuda");
   app_.allow_extras();  // the first stray word is reported in Spanish by Parse
 
@@ -132,11 +157,9 @@ void CliParser::Define() {
               o_.settings.push_back({name, *parsed.value, text});
             }
           },
-          "fija un parámetro (repetible): FrictionRock,\n"
-          "Friction2, Density, PPF1, PPF2, Depth,\n"
-          "Cohesion1, Cohesion2, ShapeFactorR; en\n"
-          "unidades SI o con sufijo (véase abajo); el\n"
-          "punto es siempre el separador decimal")
+          "fija un parámetro (repetible; nombres, unidades\n"
+          "y valores por omisión abajo); el punto es\n"
+          "siempre el separador decimal")
       ->type_name("Nombre=valor")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
