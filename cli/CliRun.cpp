@@ -86,7 +86,8 @@ bool EndsWithPng(const std::string& name) {
 }
 
 // The picture needs fonts, hence a GUI application object; the CLI never
-// shows a window, so it uses the off-screen platform unless told otherwise.
+// shows a window, so it uses Qt's off-screen platform plugin unless told
+// otherwise.
 void EnsureGuiApplication() {
   if (QGuiApplication::instance()) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

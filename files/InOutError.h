@@ -1,5 +1,5 @@
 #pragma once
-// The input/output error of the parameter file, with the platform's codes:
+// The input/output error of the parameter file, with a code and its message:
 // 2 "File not found", 3 "Invalid filename", 4 "Too many open files",
 // 5 "File access denied", 101 "Disk full", 106 "Invalid numeric input",
 // any other code "I/O error <code>".

@@ -1,5 +1,5 @@
 #pragma once
-// Errors of saving a picture file, with the platform's stream messages:
+// Errors of saving a picture file, with their messages:
 // "Cannot create file <name>" when the file cannot be created and
 // "Stream write error" when writing it fails part-way.
 
