@@ -48,10 +48,8 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--regime") {
       const std::string& r = value();
-      if (r == "normal") o.regime = Regime::Normal;
-      else if (r == "lateral") o.regime = Regime::Lateral;
-      else if (r == "inverso") o.regime = Regime::Inverso;
-      else throw UsageError("régimen desconocido: \"" + r + "\" (normal, lateral o inverso)");
+      o.regime = RegimeOfWord(r);
+      if (!o.regime) throw UsageError("régimen desconocido: \"" + r + "\" (normal, lateral o inverso)");
     } else if (a == "--fine" || a == "--step") {
       if (stepGiven) throw UsageError("indique el paso una sola vez (--fine o --step)");
       stepGiven = true;

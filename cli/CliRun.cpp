@@ -28,23 +28,6 @@ std::string Num17(double v) {
   return buf;
 }
 
-const char* RegimeName(Regime r) {
-  switch (r) {
-    case Regime::Lateral: return "lateral";
-    case Regime::Inverso: return "inverso";
-    case Regime::Normal: break;
-  }
-  return "normal";
-}
-
-Regime RegimeOf(const AnalysisState& s) {
-  switch (VerticalIndex(s.VerticalAxis)) {
-    case 1: return Regime::Lateral;
-    case 2: return Regime::Inverso;
-    default: return Regime::Normal;
-  }
-}
-
 std::string PolesCsv(const std::vector<ReactivatedPole>& poles, double dmax) {
   std::string csv = "azimuth,plunge,dip_direction,dip,margin_mpa,grey_level\n";
   for (const auto& p : poles) {
@@ -81,7 +64,7 @@ void EnsureGuiApplication() {
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
                         const SweepCounts& counts, int gauge) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
-  return std::string("{") + "\"regime\": \"" + RegimeName(regime) + "\", " +
+  return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " +
          "\"step\": " + Num17(step) + ", " +
          "\"sampled\": " + std::to_string(counts.sampled) + ", " +
          "\"reactivated\": " + std::to_string(counts.reactivated) + ", " +
@@ -104,7 +87,7 @@ int RunCli(const CliOptions& o, std::ostream& out) {
   }
   if (o.regime) state.VerticalAxis = VerticalAxisFor(*o.regime);
   for (const auto& setting : o.settings) ApplyFieldSetting(state, setting);
-  const Regime regime = RegimeOf(state);
+  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
 
   std::vector<ReactivatedPole> poles;
   const bool keepPoles = !o.polesFile.empty();
@@ -133,7 +116,7 @@ int RunCli(const CliOptions& o, std::ostream& out) {
   if (keepPoles) SaveBytesAtomically(o.polesFile, PolesCsv(poles, counts.dmax));
   if (!o.saveParamsFile.empty()) {
     try {
-      SaveParamFile(o.saveParamsFile, state, static_cast<int>(regime) + 1);
+      SaveParamFile(o.saveParamsFile, state, RegimeFileCode(regime));
     } catch (const EInOutError& e) {
       throw std::runtime_error(o.saveParamsFile + ": " + e.what());
     }
@@ -143,7 +126,7 @@ int RunCli(const CliOptions& o, std::ostream& out) {
     out << SummaryJson(state, regime, o.step, counts, gauge);
   } else {
     char line[200];
-    out << "Régimen: " << RegimeName(regime) << "\n";
+    out << "Régimen: " << RegimeWord(regime) << "\n";
     std::snprintf(line, sizeof line, "Paso de muestreo: %g grados\n", o.step);
     out << line;
     out << "Orientaciones muestreadas: " << counts.sampled << "\n";
