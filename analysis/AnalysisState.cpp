@@ -17,6 +17,7 @@ void DefaultAnalysisState(AnalysisState& s) {
   s.ShapeFactorR = 0.5L;
   s.VerticalAxis = VerticalAxisFor(Regime::Normal);
   s.Cosines = {0, 0, 0};
+  s.ShmaxAzimuth = 0;
 }
 
 Real VerticalCoefficient(const AnalysisState& s) {

@@ -28,10 +28,15 @@ struct AnalysisState {
   Vector3 VerticalAxis{0, 0, 0};
   /// Working: direction cosines of the current pole w.r.t. sigma1, sigma2, sigma3.
   Vector3 Cosines{0, 0, 0};
+  /// (degrees clockwise from north) azimuth of the maximum horizontal stress
+  /// SHmax: places the stress frame in geographic axes for measured planes
+  /// (StressAtRockFailure). The sweep and its net do not use it.
+  Real ShmaxAzimuth = 0;
 };
 
 /// Writes the defaults into DiffRock, DiffPlane, the ten parameters,
-/// VerticalAxis (normal regime) and Cosines. DeltaD is left alone.
+/// VerticalAxis (normal regime), Cosines and ShmaxAzimuth (0). DeltaD is
+/// left alone.
 void DefaultAnalysisState(AnalysisState& state);
 
 /// The vertical coefficient V = a1^2 + R * a2^2 (1, R or 0): where the
