@@ -61,4 +61,10 @@ double Hypotenuse(double x, double y);
 /// subtracting whole turns, each step rounded to double.
 double AngleSum(double a, double b);
 
+/// Sine and cosine of an angle in degrees (finite), extended. The angle is
+/// first reduced exactly to within 45 degrees of a multiple of 90, so the
+/// multiples of 90 give exact 0 and +-1 and no costly reduction in radians
+/// is needed (measured planes are converted by the hundred thousand).
+void SinCosDegrees(double degrees, Real& sine, Real& cosine);
+
 }  // namespace faldoran

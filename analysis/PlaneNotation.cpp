@@ -94,11 +94,12 @@ PlaneAttitude PlaneFromPole(double trend, double plunge) {
 }
 
 Vector3 PoleVector(const PlaneAttitude& plane) {
-  const Real radian = kPi / 180;
-  const Real trend = static_cast<Real>(plane.dipDirection + 180.0) * radian;
-  const Real plunge = (90.0L - plane.dip) * radian;
-  const Real c = std::cos(plunge);
-  return {c * std::cos(trend), c * std::sin(trend), std::sin(plunge)};
+  // The pole trends opposite the dip direction and plunges 90 - dip:
+  // (-cos dd sin dip, -sin dd sin dip, cos dip).
+  Real sinDd = 0, cosDd = 0, sinDip = 0, cosDip = 0;
+  SinCosDegrees(plane.dipDirection, sinDd, cosDd);
+  SinCosDegrees(plane.dip, sinDip, cosDip);
+  return {-cosDd * sinDip, -sinDd * sinDip, cosDip};
 }
 
 double ParseStrike(std::string_view text) {

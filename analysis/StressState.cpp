@@ -19,14 +19,17 @@ void CheckFinite(double v, const char* name) {
 }
 
 // A horizontal unit vector at `azimuth` degrees.
-Vector3 Horizontal(Real azimuth) {
-  return {std::cos(azimuth * kRadian), std::sin(azimuth * kRadian), 0};
+Vector3 Horizontal(double azimuth) {
+  Real s = 0, c = 0;
+  SinCosDegrees(azimuth, s, c);
+  return {c, s, 0};
 }
 
 Vector3 LineVector(const LineAttitude& line) {
-  const Real t = static_cast<Real>(line.trend) * kRadian;
-  const Real p = static_cast<Real>(line.plunge) * kRadian;
-  return {std::cos(t) * std::cos(p), std::sin(t) * std::cos(p), std::sin(p)};
+  Real st = 0, ct = 0, sp = 0, cp = 0;
+  SinCosDegrees(line.trend, st, ct);
+  SinCosDegrees(line.plunge, sp, cp);
+  return {ct * cp, st * cp, sp};
 }
 
 Real Dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
@@ -61,7 +64,7 @@ StressState StressAtRockFailure(const AnalysisState& state) {
 
   // The net's north and east turned clockwise so that SHmax goes from its
   // place on the net to its azimuth.
-  const Real turn = shmaxAzimuth - NetShmaxAzimuth(*regime);
+  const double turn = static_cast<double>(shmaxAzimuth) - NetShmaxAzimuth(*regime);
   const NetAxes net = NetAxesFor(*regime);
   s.axes[static_cast<std::size_t>(net.vertical)] = {0, 0, 1};
   s.axes[static_cast<std::size_t>(net.north)] = Horizontal(turn);
@@ -79,7 +82,7 @@ StressState StressFromMagnitudes(double sv, double shmax, double shmin, double p
   if (!(shmax >= shmin)) Fail("SHmax debe ser mayor o igual que Shmin");
   const Vector3 vertical{0, 0, 1};
   const Vector3 h = Horizontal(shmaxAzimuth);
-  const Vector3 hmin = Horizontal(static_cast<Real>(shmaxAzimuth) + 90);
+  const Vector3 hmin = Horizontal(shmaxAzimuth + 90);
   StressState s;
   if (sv >= shmax) {
     s.principal = {sv, shmax, shmin};
