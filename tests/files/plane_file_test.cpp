@@ -118,6 +118,28 @@ TEST(ReadPlaneText, RejectsBadLinesWithNumberAndReason) {
   EXPECT_THROW(ReadPlaneFile("/nonexistent/planes.csv"), EPlaneFile);
 }
 
+TEST(ReadPlaneText, AnyTextGivesPlanesRejectsOrALayoutError) {
+  // Random texts over the characters that matter to the reader: whatever
+  // comes, the reader ends with a result or EPlaneFile, every plane in range.
+  const std::string alphabet = "0123456789.,,\t\t  //##\"\"NSEWnsewdipDDstrike\n\n\n\r-+eE_x";
+  unsigned state = 12345;
+  const auto next = [&state] { return state = state * 1103515245u + 12345u; };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const unsigned length = next() % 80;
+    for (unsigned i = 0; i < length; ++i) text += alphabet[(next() >> 8) % alphabet.size()];
+    try {
+      const PlaneSet set = ReadPlaneText(text);
+      for (const MeasuredPlane& p : set.planes) {
+        EXPECT_TRUE(p.plane.dipDirection >= 0 && p.plane.dipDirection < 360) << text;
+        EXPECT_TRUE(p.plane.dip >= 0 && p.plane.dip <= 90) << text;
+        EXPECT_EQ(p.extra.size(), set.extraNames.size()) << text;
+      }
+    } catch (const EPlaneFile&) {
+    }
+  }
+}
+
 TEST(ReadPlaneFile, TheTwoRealDataSets) {
   // 200 discontinuities (one with a dip direction of 364), no header, dip first: the columns must be named.
   PlaneReadOptions dipFirst;
