@@ -61,23 +61,6 @@ std::string Fixed4(double v) {
   return s;
 }
 
-const char* RegimeName(Regime r) {
-  switch (r) {
-    case Regime::Lateral: return "lateral";
-    case Regime::Inverso: return "inverso";
-    case Regime::Normal: break;
-  }
-  return "normal";
-}
-
-Regime RegimeOf(const AnalysisState& s) {
-  switch (VerticalIndex(s.VerticalAxis)) {
-    case 1: return Regime::Lateral;
-    case 2: return Regime::Inverso;
-    default: return Regime::Normal;
-  }
-}
-
 bool EndsWithPng(const std::string& name) {
   if (name.size() < 4) return false;
   std::string tail = name.substr(name.size() - 4);
@@ -222,7 +205,7 @@ std::string InOutReason(int code) {
 
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
-  return std::string("{") + "\"regime\": \"" + RegimeName(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
+  return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
          "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
          std::to_string(counts.reactivated) + ", " + "\"gauge\": " + std::to_string(gauge) + ", " +
          "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) +
@@ -230,7 +213,7 @@ std::string SummaryJson(const AnalysisState& state, Regime regime, double step, 
 }
 
 std::string SummaryText(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
-  std::string text = "Régimen: " + std::string(RegimeName(regime)) + "\n";
+  std::string text = "Régimen: " + std::string(RegimeWord(regime)) + "\n";
   std::string shortStep;
   AppendNumber(shortStep, step, std::chars_format::general, 6);
   text += "Paso de muestreo: " + shortStep + (step == 1 ? " grado\n" : " grados\n");
@@ -277,7 +260,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
     ApplyFieldSetting(state, setting);
     sources.FromSetting(setting);
   }
-  const Regime regime = RegimeOf(state);
+  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   const AnalysisState given = state;
 
   SweepCounts counts;
@@ -332,7 +315,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   for (const OutputTarget& target : targets) {
     WriteOutput(target, [&] {
       if (target.kind == OutputKind::ParamFile) {
-        SaveBytesAtomically(target.path, FormatParamFile(state, static_cast<int>(regime) + 1));
+        SaveBytesAtomically(target.path, FormatParamFile(state, RegimeFileCode(regime)));
       } else if (target.kind == OutputKind::Picture) {
         SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
                                                           static_cast<std::size_t>(pictureBytes.size())));

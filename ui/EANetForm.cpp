@@ -11,6 +11,7 @@
 #include "FormInstances.h"
 #include "Glyphs.h"
 #include "AngleHelpers.h"
+#include "GreyShade.h"
 #include "StressLabels.h"
 #include "UiFonts.h"
 
@@ -59,7 +60,7 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
   Gauge1->setGeometry(7, 312, 98, 20);
   Gauge1->setFont(UiFont(11));
-  Gauge1->SetColours(QColor(0, 128, 0), QColor(192, 192, 192), kUiGreen);
+  Gauge1->SetColours(kUiGreen, QColor(192, 192, 192), kUiGreen);
   Gauge1->setToolTip(QStringLiteral("% de área ocupada por planos de reactivación"));
 
   Label1 = MakeWarningLabel(QStringLiteral("¡Ojo! Han sido"), this, 0, "Label1");
@@ -135,22 +136,14 @@ void TEANetForm::DrawLabels() {
   DrawStressLabels(Surface(), regime, dummyLabel3->font());
 }
 
-int TEANetForm::GreyLevel(std::uint32_t colour) {
-  // The platform reports colours as signed 32-bit values; divisions truncate.
-  const auto c = static_cast<std::int32_t>(colour);
-  const std::int32_t b = c / 65536;
-  const std::int32_t rest = c - b * 65536;
-  const std::int32_t g = rest / 256;
-  const std::int32_t r = rest - g * 256;
-  return (r + g + b) % 3 == 0 ? b : -1;
-}
+int TEANetForm::GreyLevel(std::uint32_t colour) { return ::faldoran::GreyLevel(colour); }
 
 QString TEANetForm::DmaxText(int greyLevel) {
-  if (greyLevel == -1 || greyLevel == 255) return QStringLiteral("%Dmax no definido");
+  const std::optional<double> percent = DmaxPercent(greyLevel);
+  if (!percent) return QStringLiteral("%Dmax no definido");
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  const double percent = static_cast<double>((255 - greyLevel) * 100.0L / 255);
-  return QStringLiteral("%Dmax: ") + locale.toString(percent, 'f', 2);
+  return QStringLiteral("%Dmax: ") + locale.toString(*percent, 'f', 2);
 }
 
 void TEANetForm::MathImage1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {

@@ -383,7 +383,7 @@ void TParameterDlg::spCohesion2SpinnerChange(QObject*) {
 
 void TParameterDlg::RadioGroup1Click(QObject*) {
   const int index = RadioGroup1->ItemIndex();
-  for (int i = 0; i < 3; ++i) MainForm->AnalysisState.VerticalAxis[i] = (i == index) ? 1 : 0;
+  MainForm->AnalysisState.VerticalAxis = VerticalAxisForItemIndex(index);
   EnableButtons();
 }
 
@@ -419,7 +419,7 @@ void ShowLoadedParameters(TParameterDlg& d, const AnalysisState& s, int regime) 
   d.tbFriction2->SetPosition(RoundScaled(s.Friction2, 10));
   d.tbPPF2->SetPosition(RoundScaled(s.PPF2, 10));
   // regime - 1, clamped to the group's -1..2 without overflowing.
-  d.RadioGroup1->SetItemIndex(std::clamp(regime, 0, 3) - 1);
+  d.RadioGroup1->SetItemIndex(ItemIndexOfFileCode(regime));
   d.DepthSpinner->SetValue(RoundScaled(s.Depth, 0.001L));
   d.DensitySpinner->SetValue(RoundScaled(s.Density, 1));
   d.spCohesion1Spinner->SetValue(RoundScaled(s.Cohesion1, 1e-6L));
@@ -458,7 +458,7 @@ void TParameterDlg::sbSaveFileClick(QObject*) {
   TFileDialogSettings& dialog = MainForm->SaveDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
-    SaveParamFile(LocalFileName(*name), MainForm->AnalysisState, RadioGroup1->ItemIndex() + 1);
+    SaveParamFile(LocalFileName(*name), MainForm->AnalysisState, FileCodeOfItemIndex(RadioGroup1->ItemIndex()));
   }
 }
 

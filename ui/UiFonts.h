@@ -8,6 +8,9 @@
 #include <QColor>
 #include <QFont>
 
+#include "MathImage.h"
+#include "NetColours.h"
+
 namespace faldoran {
 
 enum class UiFace { Sans, Narrow };
@@ -17,6 +20,6 @@ QFont UiFont(int pixelSize, UiFace face = UiFace::Sans);
 
 /// Colours of the forms' texts.
 inline const QColor kUiRed{255, 0, 0};
-inline const QColor kUiGreen{0, 128, 0};
+inline const QColor kUiGreen = QColor::fromRgb(TMathImage::ToQRgb(kNetGreen));
 
 }  // namespace faldoran

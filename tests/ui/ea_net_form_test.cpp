@@ -18,7 +18,7 @@ TEST(GreyLevel, DecodesTheChannelsAsThePlatformReportsThem) {
   } cases[] = {
       {0x000000, 0},         {0xFFFFFF, 255},      {GreyColor(128), 128}, {GreyColor(254), 254},
       {NetGridColour, -1},   {0xFFFFFFFF, -1},     {0x0000FF, 0},         // pure red: sum 255
-      {NetCircleColour, -1}, {0x030000, 3},        // sum 3, blue 3
+      {kNetGreen, -1}, {0x030000, 3},        // sum 3, blue 3
   };
   for (const auto& c : cases) EXPECT_EQ(TEANetForm::GreyLevel(c.colour), c.level) << c.colour;
 }
@@ -219,7 +219,7 @@ TEST_F(NetFormTest, LayoutKeepsTheSurfaceSquareAndTheGaugeAboveItsFoot) {
     const int col = Surface().WorldToPixelX(0) + 3;
     int row = Surface().WorldToPixelY(1) - 2;
     while (row < c.side && Surface().Pixel(col, row) == 0xFFFFFF) ++row;
-    EXPECT_EQ(Surface().Pixel(col, row), NetCircleColour);
+    EXPECT_EQ(Surface().Pixel(col, row), kNetGreen);
     EXPECT_LE(std::abs(row - Surface().WorldToPixelY(1)), 2);
   }
   EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
