@@ -7,7 +7,6 @@
 #include "BusyCursor.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
-#include "ParameterDlg.h"
 #include "FormInstances.h"
 #include "Glyphs.h"
 #include "AngleHelpers.h"
@@ -52,7 +51,7 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   MathImage1->move(0, 0);
   Surface().SetFont(UiFont(15), 0);
   MathImage1->SetMouseMoveHandler([this](Qt::KeyboardModifiers shift, int x, int y) {
-    RunGuarded([&] { MathImage1MouseMove(MathImage1, shift, x, y); });
+    RunGuarded([&] { MathImage1MouseMove(shift, x, y); });
   });
 
   Gauge1 = new TGauge(this);
@@ -91,29 +90,29 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   Label2->raise();
   Label6->raise();
 
-  RunGuarded([this] { FormCreate(this); });
+  RunGuarded([this] { FormCreate(); });
 }
 
 TEANetForm::~TEANetForm() = default;
 
-void TEANetForm::FormCreate(QObject*) {
+void TEANetForm::FormCreate() {
   ReadoutMark = std::make_unique<TAxis>(1, 0.0, 0.0, Square, EqualArea, 0xFFFFFF);
 }
 
-void TEANetForm::FormClose(QObject*) { ReadoutMark.reset(); }
+void TEANetForm::FormClose() { ReadoutMark.reset(); }
 
 void TEANetForm::closeEvent(QCloseEvent* event) {
-  RunGuarded([this] { FormClose(this); });
+  RunGuarded([this] { FormClose(); });
   event->accept();  // the window is hidden
 }
 
 void TEANetForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   StatusBar1->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
-  RunGuarded([this] { FormResize(this); });
+  RunGuarded([this] { FormResize(); });
 }
 
-void TEANetForm::FormResize(QObject*) {
+void TEANetForm::FormResize() {
   TBusyCursor busy;
   TMathImage& surface = Surface();
   if (MainForm) {
@@ -130,9 +129,14 @@ void TEANetForm::FormResize(QObject*) {
   DrawLabels();
 }
 
-void TEANetForm::DrawLabels() {
-  const int regime = ParameterDlg ? ParameterDlg->RadioGroup1->ItemIndex() : -1;
-  DrawStressLabels(Surface(), regime, dummyLabel3->font());
+void TEANetForm::DrawLabels() { DrawStressLabels(Surface(), regime_, dummyLabel3->font()); }
+
+void TEANetForm::SetRegime(int regime) { regime_ = regime; }
+
+void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
+  regime_ = outcome.regime;
+  DrawLabels();
+  Gauge1->SetProgress(outcome.found.gauge);
 }
 
 int TEANetForm::GreyLevel(std::uint32_t colour) {
@@ -153,7 +157,7 @@ QString TEANetForm::DmaxText(int greyLevel) {
   return QStringLiteral("%Dmax: ") + locale.toString(percent, 'f', 2);
 }
 
-void TEANetForm::MathImage1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   if (!ReadoutMark) return;  // the window was closed: no read-out any more
   TMathImage& s = Surface();
   const double x = s.PixelToWorldX(X);

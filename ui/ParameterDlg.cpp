@@ -18,18 +18,20 @@
 #include "ControlRounding.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
-#include "EANetForm.h"
 #include "FormInstances.h"
 #include "Glyphs.h"
 #include "HelpContexts.h"
 #include "HelpViewer.h"
 #include "ParamFile.h"
+#include "Sweep.h"
 #include "UiFonts.h"
 #include "UserLocale.h"
 
 namespace faldoran {
 
 namespace {
+
+constexpr const char* kNoNet = "La red de proyección no está disponible";
 
 // Font sizes of the design, in pixels: group captions and "&Salir"; texts
 // inside the groups, the radio group and the spinners; everything else.
@@ -294,9 +296,8 @@ void TParameterDlg::SetFocusOrder() {
 }
 
 template <class Control, class Signal>
-void TParameterDlg::Wire(Control* control, Signal signal, void (TParameterDlg::*handler)(QObject*)) {
-  connect(control, signal, this,
-          [this, control, handler] { RunGuarded([&] { (this->*handler)(control); }); });
+void TParameterDlg::Wire(Control* control, Signal signal, void (TParameterDlg::*handler)()) {
+  connect(control, signal, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
 }
 
 void TParameterDlg::ConnectHandlers() {
@@ -317,6 +318,7 @@ void TParameterDlg::ConnectHandlers() {
   Wire(sbSaveImage, &QToolButton::clicked, &TParameterDlg::sbSaveImageClick);
   connect(btnExitButton, &QPushButton::clicked, this, &QWidget::close);
   connect(btnHelpButton, &QPushButton::clicked, this, [] { ShowHelpTopic(10); });
+  connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, &TParameterDlg::RegimeChanged);
 }
 
 // --- states ---------------------------------------------------------------
@@ -329,14 +331,21 @@ void TParameterDlg::SetFileButtonsEnabled(bool enabled) {
 
 void TParameterDlg::EnableButtons() {
   SetFileButtonsEnabled(false);
-  if (EANetForm) EANetForm->ShowWarning(true);
+  emit ModifiedChanged(true);
   btnIterateButton->setEnabled(true);
 }
 
 void TParameterDlg::DisableButtons() {
   SetFileButtonsEnabled(true);
-  if (EANetForm) EANetForm->ShowWarning(false);
+  emit ModifiedChanged(false);
   btnIterateButton->setEnabled(false);
+}
+
+void TParameterDlg::ShowDefaults(const AnalysisState& state) {
+  tbFrictionRock->SetPosition(TTrackBar::TenthsPosition(state.FrictionRock));
+  tbPPF1->SetPosition(TTrackBar::TenthsPosition(state.PPF1));
+  tbFriction2->SetPosition(TTrackBar::TenthsPosition(state.Friction2));
+  tbPPF2->SetPosition(TTrackBar::TenthsPosition(state.PPF2));
 }
 
 // --- parameter handlers -----------------------------------------------------
@@ -346,42 +355,42 @@ void TParameterDlg::Store(Real AnalysisState::*field, Real value) {
   EnableButtons();
 }
 
-void TParameterDlg::tbFrictionRockChange(QObject*) {
+void TParameterDlg::tbFrictionRockChange() {
   Store(&AnalysisState::FrictionRock, tbFrictionRock->Position() * 0.1L);
 }
 
-void TParameterDlg::tbPPF1Change(QObject*) { Store(&AnalysisState::PPF1, tbPPF1->Position() * 0.1L); }
+void TParameterDlg::tbPPF1Change() { Store(&AnalysisState::PPF1, tbPPF1->Position() * 0.1L); }
 
-void TParameterDlg::tbFriction2Change(QObject*) {
+void TParameterDlg::tbFriction2Change() {
   Store(&AnalysisState::Friction2, tbFriction2->Position() * 0.1L);
 }
 
-void TParameterDlg::tbPPF2Change(QObject*) { Store(&AnalysisState::PPF2, tbPPF2->Position() * 0.1L); }
+void TParameterDlg::tbPPF2Change() { Store(&AnalysisState::PPF2, tbPPF2->Position() * 0.1L); }
 
-void TParameterDlg::tbShapeFactorRChange(QObject*) {
+void TParameterDlg::tbShapeFactorRChange() {
   Store(&AnalysisState::ShapeFactorR, (10 - tbShapeFactorR->Position()) * 0.1L);
 }
 
 // The spinners' products are formed in the extended type: a typed value
 // beyond the range (which stands until the focus leaves) cannot overflow.
-void TParameterDlg::DepthSpinnerChange(QObject*) {
+void TParameterDlg::DepthSpinnerChange() {
   Store(&AnalysisState::Depth, static_cast<Real>(DepthSpinner->Value()) * 1000);
 }
 
-void TParameterDlg::DensitySpinnerChange(QObject*) {
+void TParameterDlg::DensitySpinnerChange() {
   Store(&AnalysisState::Density, DensitySpinner->Value());
 }
 
-void TParameterDlg::spCohesion1SpinnerChange(QObject*) {
+void TParameterDlg::spCohesion1SpinnerChange() {
   Store(&AnalysisState::Cohesion1, static_cast<Real>(spCohesion1Spinner->Value()) * 1000000);
 }
 
-void TParameterDlg::spCohesion2SpinnerChange(QObject*) {
+void TParameterDlg::spCohesion2SpinnerChange() {
   Store(&AnalysisState::Cohesion2,
         static_cast<Real>(spCohesion2Spinner->Value()) * 1000000 + 0.0001L);
 }
 
-void TParameterDlg::RadioGroup1Click(QObject*) {
+void TParameterDlg::RadioGroup1Click() {
   const int index = RadioGroup1->ItemIndex();
   for (int i = 0; i < 3; ++i) MainForm->AnalysisState.VerticalAxis[i] = (i == index) ? 1 : 0;
   EnableButtons();
@@ -392,15 +401,15 @@ void TParameterDlg::RadioGroup1Click(QObject*) {
 void TParameterDlg::RunSweep() {
   // Only a start-up that failed before the net was made leaves it missing;
   // the error box then says so instead of the program stopping.
-  if (!MainForm || !MainForm->Net)
-    throw std::runtime_error("La red de proyección no está disponible");
-  MainForm->FaultPlanes(*MainForm->Net);
+  if (!MainForm || !MainForm->Net || !MainForm->NetSurface) throw std::runtime_error(kNoNet);
+  MainForm->FaultPlanes(*MainForm->Net, *MainForm->NetSurface, SweepStep(CheckBox1->isChecked()),
+                        RadioGroup1->ItemIndex());
   DisableButtons();
 }
 
-void TParameterDlg::CheckBox1Click(QObject*) { RunSweep(); }
+void TParameterDlg::CheckBox1Click() { RunSweep(); }
 
-void TParameterDlg::btnIterateButtonClick(QObject*) { RunSweep(); }
+void TParameterDlg::btnIterateButtonClick() { RunSweep(); }
 
 // --- files ------------------------------------------------------------------
 
@@ -440,7 +449,7 @@ QImage SurfacePicture(const TMathImage& surface) {
 // failing line leaves the earlier fields loaded and everything else (the
 // later fields, the regime, the controls, the state, the net) untouched.
 // Whether a file was chosen or not, the net is computed again.
-void TParameterDlg::sbOpenFileClick(QObject*) {
+void TParameterDlg::sbOpenFileClick() {
   TFileDialogSettings& dialog = MainForm->OpenDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
@@ -454,7 +463,7 @@ void TParameterDlg::sbOpenFileClick(QObject*) {
 
 // Saves the computed parameter set under the name as chosen (no extension
 // is added); the regime is the radio group's, 0 when none is selected.
-void TParameterDlg::sbSaveFileClick(QObject*) {
+void TParameterDlg::sbSaveFileClick() {
   TFileDialogSettings& dialog = MainForm->SaveDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
@@ -464,8 +473,9 @@ void TParameterDlg::sbSaveFileClick(QObject*) {
 
 // Saves the net with the parameters written on it as a BMP file, whatever
 // the extension of the chosen name. The picture lives only in this handler.
-void TParameterDlg::sbSaveImageClick(QObject*) {
-  const QImage picture = BuildAnnotatedPicture(SurfacePicture(EANetForm->Surface()),
+void TParameterDlg::sbSaveImageClick() {
+  if (!MainForm || !MainForm->NetSurface) throw std::runtime_error(kNoNet);
+  const QImage picture = BuildAnnotatedPicture(SurfacePicture(*MainForm->NetSurface),
                                                MainForm->AnalysisState, UserDecimalSeparator());
   TFileDialogSettings& dialog = MainForm->SavePictureDialog1;
   dialog.fileName = QStringLiteral("*.bmp");

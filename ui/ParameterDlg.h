@@ -25,10 +25,10 @@ namespace faldoran {
 class TParameterDlg : public QWidget {
   Q_OBJECT
  public:
-  /// Builds the dialog with its controls at their design values; not shown.
+  /// Builds the dialog with its controls at their initial values; not shown.
   explicit TParameterDlg(QWidget* parent = nullptr);
 
-  // Controls, by their design names.
+  // Controls, by their object names.
   QFrame* Panel1;
   QToolButton* sbOpenFile;
   QToolButton* sbSaveFile;
@@ -67,37 +67,48 @@ class TParameterDlg : public QWidget {
   QPushButton* btnExitButton;
   QPushButton* btnIterateButton;
 
-  /// Enters the modified state: file buttons disabled, the net window's
-  /// warning shown, "&Calcular" enabled.
+  /// Enters the modified state: file buttons disabled, ModifiedChanged(true)
+  /// (the net window shows its warning), "&Calcular" enabled.
   void EnableButtons();
   /// Enters the computed state: the opposite of EnableButtons.
   void DisableButtons();
 
+  /// Shows the defaults of `state` on the friction and pore-factor track
+  /// bars (no handler runs).
+  void ShowDefaults(const ::faldoran::AnalysisState& state);
+
   // Parameter handlers: each writes its field of MainForm->AnalysisState
   // from the control's position or value, then calls EnableButtons.
-  void tbFrictionRockChange(QObject* Sender);  ///< FrictionRock := position * 0.1
-  void tbPPF1Change(QObject* Sender);          ///< PPF1 := position * 0.1
-  void tbFriction2Change(QObject* Sender);     ///< Friction2 := position * 0.1
-  void tbPPF2Change(QObject* Sender);          ///< PPF2 := position * 0.1
-  void tbShapeFactorRChange(QObject* Sender);  ///< ShapeFactorR := (10 - position) * 0.1
-  void DepthSpinnerChange(QObject* Sender);    ///< Depth (m) := value (km) * 1000
-  void DensitySpinnerChange(QObject* Sender);  ///< Density (kg/m3) := value
-  void spCohesion1SpinnerChange(QObject* Sender);  ///< Cohesion1 (Pa) := value (MPa) * 1e6
-  void spCohesion2SpinnerChange(QObject* Sender);  ///< Cohesion2 (Pa) := value (MPa) * 1e6 + 1e-4
-  void RadioGroup1Click(QObject* Sender);      ///< VerticalAxis := unit vector of the index
+  void tbFrictionRockChange();                 ///< FrictionRock := position * 0.1
+  void tbPPF1Change();                         ///< PPF1 := position * 0.1
+  void tbFriction2Change();                    ///< Friction2 := position * 0.1
+  void tbPPF2Change();                         ///< PPF2 := position * 0.1
+  void tbShapeFactorRChange();                 ///< ShapeFactorR := (10 - position) * 0.1
+  void DepthSpinnerChange();                   ///< Depth (m) := value (km) * 1000
+  void DensitySpinnerChange();                 ///< Density (kg/m3) := value
+  void spCohesion1SpinnerChange();                 ///< Cohesion1 (Pa) := value (MPa) * 1e6
+  void spCohesion2SpinnerChange();                 ///< Cohesion2 (Pa) := value (MPa) * 1e6 + 1e-4
+  void RadioGroup1Click();                     ///< VerticalAxis := unit vector of the index
 
   // Command handlers.
-  void CheckBox1Click(QObject* Sender);         ///< sweep at the new density, DisableButtons
-  void btnIterateButtonClick(QObject* Sender);  ///< sweep, DisableButtons
-  void sbOpenFileClick(QObject* Sender);        ///< read a parameter file
-  void sbSaveFileClick(QObject* Sender);        ///< write a parameter file
-  void sbSaveImageClick(QObject* Sender);       ///< save the annotated picture
+  void CheckBox1Click();                        ///< sweep at the new density, DisableButtons
+  void btnIterateButtonClick();                 ///< sweep, DisableButtons
+  void sbOpenFileClick();                       ///< read a parameter file
+  void sbSaveFileClick();                       ///< write a parameter file
+  void sbSaveImageClick();                      ///< save the annotated picture
 
   /// Help on the widget `w` as the dialog serves it: the context of `w` or
   /// of the nearest enclosing widget that has one (the dialog's own is 10),
   /// shown as a pop-up at that widget's top-left corner. Nothing happens
   /// while the dialog is not the active window.
   void HelpPopupFor(QWidget* w);
+
+ signals:
+  /// The dialog entered the modified (true) or the computed (false) state.
+  void ModifiedChanged(bool modified);
+  /// The regime group's item index changed (-1: none selected), by the user
+  /// or from code.
+  void RegimeChanged(int index);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,7 +132,7 @@ class TParameterDlg : public QWidget {
   void Store(Real AnalysisState::*field, Real value);
   void SetFileButtonsEnabled(bool enabled);
   template <class Control, class Signal>
-  void Wire(Control* control, Signal signal, void (TParameterDlg::*handler)(QObject*));
+  void Wire(Control* control, Signal signal, void (TParameterDlg::*handler)());
 };
 
 }  // namespace faldoran

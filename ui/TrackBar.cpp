@@ -24,6 +24,14 @@ TTrackBar::TTrackBar(Qt::Orientation orientation, int maximum, int pageStep,
   }
 }
 
+TTrackBar::TTrackBar(QWidget* parent) : QSlider(parent) {
+  setRange(0, 10);
+  setSingleStep(1);
+  setTickInterval(1);
+  setTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
 void TTrackBar::SetPosition(int position) {
   const QSignalBlocker quiet(this);
   setValue(std::clamp(position, minimum(), maximum()));

@@ -17,6 +17,10 @@ class TTrackBar : public QSlider {
   /// and the Up keys move its thumb up (toward 0).
   TTrackBar(Qt::Orientation orientation, int maximum, int pageStep, QSlider::TickPosition ticks,
             QWidget* parent);
+  /// A bar as a form file creates it: 0 to 10, line step 1, a tick at every
+  /// whole position, vertical until the form sets its orientation (the form
+  /// also sets a vertical bar's inverted appearance and controls).
+  explicit TTrackBar(QWidget* parent);
 
   int Position() const { return value(); }
   /// Sets the position from code, clamped to the bar's range. No handler runs.

@@ -194,7 +194,7 @@ TEST_F(NetFormTest, DrawsTheStressLabelsOfEachRegime) {
 
   // No regime selected: the relaid net carries no labels.
   ParameterDlg->RadioGroup1->SetItemIndex(-1);
-  EANetForm->FormResize(nullptr);
+  EANetForm->FormResize();
   for (char where : {'c', 'e', 'n'}) EXPECT_FALSE(HasGreen(LabelCell("σ1", where).pixels));
 }
 
@@ -235,7 +235,7 @@ TEST(NetFormBeforeFrameWindow, OnlyMovesTheGaugeAndDrawsLabels) {
   {
     TEANetForm net;
     EANetForm = &net;
-    net.FormResize(nullptr);
+    net.FormResize();
     EXPECT_EQ(net.Surface().Width(), 352);
     EXPECT_EQ(net.Surface().Height(), 339);
     EXPECT_EQ(net.Gauge1->pos(), QPoint(7, 309));

@@ -122,7 +122,7 @@ struct LoadCase {
 // dialog is back in the computed state with the control showing `value`.
 void ComputeWith(const std::function<void(TParameterDlg*)>& set) {
   set(ParameterDlg);
-  ParameterDlg->btnIterateButtonClick(ParameterDlg->btnIterateButton);
+  ParameterDlg->btnIterateButtonClick();
 }
 
 TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
@@ -335,7 +335,7 @@ TEST_F(ParamFileCommands, CancellingTheOpenDialogRecomputesTheCurrentParameters)
   // From the modified state the handler returns to the computed one.
   ParameterDlg->EnableButtons();
   State().VerticalAxis = {1, 0, 0};
-  RunGuarded([] { ParameterDlg->sbOpenFileClick(ParameterDlg->sbOpenFile); });
+  RunGuarded([] { ParameterDlg->sbOpenFileClick(); });
   EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
   EXPECT_TRUE(InComputedState());
   EXPECT_TRUE(boxes.empty());
