@@ -12,7 +12,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 #include "AnnotatedPicture.h"
 #include "ControlRounding.h"
@@ -33,78 +32,6 @@ namespace {
 
 constexpr const char* kNoNet = "La red de proyección no está disponible";
 
-// Font sizes of the design, in pixels: group captions and "&Salir"; texts
-// inside the groups, the radio group and the spinners; everything else.
-constexpr int kCaptionPx = 15;
-constexpr int kGroupTextPx = 12;
-constexpr int kSmallPx = 11;
-
-QLabel* MakeText(const QString& text, QWidget* parent, int x, int y, const QFont& font,
-                 const char* name) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QLatin1String(name));
-  l->setFont(font);
-  l->move(x, y);
-  l->adjustSize();
-  return l;
-}
-
-QLabel* MakeWrappedText(const QString& text, QWidget* parent, const QRect& box, const QFont& font,
-                        const char* name) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QLatin1String(name));
-  l->setFont(font);
-  l->setWordWrap(true);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  l->setGeometry(box);
-  return l;
-}
-
-TSpinEdit* MakeSpinner(int min, int max, int step, int value, QWidget* parent, const QRect& box,
-                       const char* name, const char* hint, int help) {
-  auto* s = new TSpinEdit(min, max, step, value, parent);
-  s->setObjectName(QLatin1String(name));
-  s->setFont(UiFont(kGroupTextPx));
-  s->setGeometry(box);
-  s->setToolTip(QString::fromUtf8(hint));
-  SetHelpContext(s, help);
-  return s;
-}
-
-TTrackBar* MakeTrackBar(Qt::Orientation o, int page, QSlider::TickPosition ticks, int position,
-                        QWidget* parent, const QRect& box, const char* name, const char* hint,
-                        int help) {
-  auto* t = new TTrackBar(o, 10, page, ticks, parent);
-  t->setObjectName(QLatin1String(name));
-  t->SetPosition(position);
-  t->setGeometry(box);
-  t->setToolTip(QString::fromUtf8(hint));
-  SetHelpContext(t, help);
-  return t;
-}
-
-QGroupBox* MakeGroup(const QString& caption, QWidget* parent, const QRect& box, int captionPx,
-                     const char* name) {
-  auto* g = new QGroupBox(caption, parent);
-  g->setObjectName(QLatin1String(name));
-  g->setFont(UiFont(captionPx));
-  g->setGeometry(box);
-  return g;
-}
-
-QToolButton* MakeSpeedButton(const QIcon& glyph, QWidget* parent, int x, const char* name,
-                             const char* hint) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QLatin1String(name));
-  b->setIcon(glyph);
-  b->setIconSize(QSize(16, 16));
-  b->setGeometry(x, 5, 25, 25);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoRaise(false);
-  b->setToolTip(QString::fromUtf8(hint));
-  return b;
-}
-
 }  // namespace
 
 TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
@@ -114,45 +41,14 @@ TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(QStringLiteral("Parámetros"));
+  setupUi(this);
   setWindowIcon(AppIcon());
-  setFixedSize(248, 477);
   move(2, 1);
-  setFont(UiFont(kSmallPx));
-  SetHelpContext(this, 10);
-
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameShape(QFrame::NoFrame);
-  Panel1->setGeometry(0, 0, 248, 477);
-
-  sbOpenFile = MakeSpeedButton(OpenFileGlyph(), Panel1, 5, "sbOpenFile",
-                               "Lee un archivo de parámetros Faldoran");
-  sbSaveFile = MakeSpeedButton(SaveFileGlyph(), Panel1, 35, "sbSaveFile",
-                               "Guarda un archivo de parámetros Faldoran");
-  sbSaveImage = MakeSpeedButton(SaveImageGlyph(), Panel1, 65, "sbSaveImage",
-                                "Guarda una copia de la red de proyección en formato BMP");
-
-  GroupBox4 = MakeGroup(QStringLiteral("Densidad de muestreo"), Panel1, QRect(95, 0, 146, 36),
-                        kSmallPx, "GroupBox4");
-  GroupBox4->setToolTip(QStringLiteral("Permite variar la densidad de puntos calculados"));
-  SetHelpContext(GroupBox4, 210);
-  CheckBox1 = new QCheckBox(QStringLiteral("Alta"), GroupBox4);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setFont(UiFont(kSmallPx));
-  CheckBox1->setGeometry(10, 16, 60, 17);
-  SetHelpContext(CheckBox1, 210);
-
-  BuildGeneralGroup();
-  std::tie(GroupBox1, tbFrictionRock, tbPPF1, StaticText3, StaticText4, StaticText17, StaticText18,
-           spCohesion1Spinner, StaticText5) =
-      BuildRockGroup(QStringLiteral("Parámetros de roca intacta"), 199, 1, 40);
-  std::tie(GroupBox2, tbFriction2, tbPPF2, StaticText6, StaticText7, StaticText12, StaticText13,
-           spCohesion2Spinner, StaticText8) =
-      BuildRockGroup(QStringLiteral("Parámetros de fracturas"), 316, 2, 0);
-  NameRockControls();
-
-  BuildCommands();
+  RadioGroup1->SetItems(
+      {QStringLiteral("Normal"), QStringLiteral("Lateral"), QStringLiteral("Inverso")});
+  RadioGroup1->SetItemIndex(0);
+  ApplyFonts();
+  AddGlyphs();
   SetFocusOrder();
   ConnectHandlers();
   // F1 is seen before the focused control can take it.
@@ -160,133 +56,50 @@ TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-void TParameterDlg::BuildGeneralGroup() {
-  GroupBox3 = MakeGroup(QStringLiteral("Parámetros generales"), Panel1, QRect(0, 37, 241, 163),
-                        kCaptionPx, "GroupBox3");
-  const QFont text = UiFont(kGroupTextPx);
-
-  RadioGroup1 = new TRadioGroup(
-      QStringLiteral("Régimen de fallamiento"),
-      {QStringLiteral("Normal"), QStringLiteral("Lateral"), QStringLiteral("Inverso")}, GroupBox3);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  RadioGroup1->setFont(UiFont(kGroupTextPx, UiFace::Narrow));
-  for (int i = 0; i < RadioGroup1->Count(); ++i) RadioGroup1->Item(i)->setFont(text);
-  RadioGroup1->setGeometry(7, 26, 124, 79);
-  RadioGroup1->SetItemIndex(0);
-  RadioGroup1->setToolTip(QStringLiteral("Seleccione un régimen de fallamiento"));
-  SetHelpContext(RadioGroup1, 30);
-
-  tbShapeFactorR = MakeTrackBar(
-      Qt::Vertical, 2, QSlider::TicksRight, 5, GroupBox3, QRect(130, 26, 37, 85), "tbShapeFactorR",
-      "Fije el factor de forma del elipsoide de esfuerzos con ratón o teclado", 40);
-  Label1 = MakeText(QStringLiteral("1.0"), GroupBox3, 169, 26, text, "Label1");
-  Label2 = MakeText(QStringLiteral("0.0"), GroupBox3, 169, 98, text, "Label2");
-  StaticText16 = MakeWrappedText(QStringLiteral("Factor de forma del elipsoide de esfuerzos"),
-                                 GroupBox3, QRect(188, 24, 52, 84),
-                                 UiFont(kGroupTextPx, UiFace::Narrow), "StaticText16");
-  SetHelpContext(StaticText16, 40);
-
-  DepthSpinner = MakeSpinner(0, 30, 1, 10, GroupBox3, QRect(20, 112, 59, 22), "DepthSpinner",
-                             "Fije la profundidad (km) con ratón o teclado", 50);
-  StaticText10 = MakeText(QStringLiteral("Profundidad (km)"), GroupBox3, 84, 116, text,
-                          "StaticText10");
-  SetHelpContext(StaticText10, 50);
-  DensitySpinner =
-      MakeSpinner(0, 30000, 100, 2650, GroupBox3, QRect(20, 133, 59, 22), "DensitySpinner",
-                  "Fije la densidad media de las rocas (kg/m3) con ratón o teclado", 60);
-  StaticText11 = MakeText(QStringLiteral("Densidad  (kg/m3)"), GroupBox3, 84, 137, text,
-                          "StaticText11");
-  SetHelpContext(StaticText11, 61);
+RockGroupControls TParameterDlg::IntactRock() const {
+  return {GroupBox1, tbFrictionRock, tbPPF1, spCohesion1Spinner, &AnalysisState::FrictionRock,
+          &AnalysisState::PPF1};
 }
 
-TParameterDlg::RockGroup TParameterDlg::BuildRockGroup(const QString& caption, int top,
-                                                       int frictionPage, int cohesion) {
-  QGroupBox* group = MakeGroup(caption, Panel1, QRect(0, top, 241, 118), kCaptionPx, "");
-  const QFont text = UiFont(kGroupTextPx);
-  return {group,
-          MakeTrackBar(Qt::Horizontal, frictionPage, QSlider::TicksBelow, 0, group,
-                       QRect(13, 20, 122, 33), "", "", 0),
-          MakeTrackBar(Qt::Horizontal, 2, QSlider::TicksAbove, 0, group, QRect(13, 52, 122, 33),
-                       "", "", 0),
-          MakeWrappedText(QStringLiteral("Coeficiente de fricción"), group,
-                          QRect(148, 18, 92, 30), text, ""),
-          MakeWrappedText(QStringLiteral("Factor de Presión de Fluido en Poro"), group,
-                          QRect(148, 52, 92, 36), UiFont(kGroupTextPx, UiFace::Narrow), ""),
-          MakeText(QStringLiteral("0.0"), group, 7, 44, text, ""),
-          MakeText(QStringLiteral("1.0"), group, 130, 44, text, ""),
-          MakeSpinner(0, 200, 1, cohesion, group, QRect(59, 90, 65, 22), "", "", 0),
-          MakeText(QStringLiteral("Cohesión (MPa)"), group, 129, 94, text, "")};
+RockGroupControls TParameterDlg::Fractures() const {
+  return {GroupBox2, tbFriction2, tbPPF2, spCohesion2Spinner, &AnalysisState::Friction2,
+          &AnalysisState::PPF2};
 }
 
-void TParameterDlg::NameRockControls() {
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  const struct {
-    QWidget* w;
-    const char* name;
-    const char* hint;
-    int help;
-  } controls[] = {
-      {tbFrictionRock, "tbFrictionRock",
-       "Fije el coeficiente de fricción de la roca intacta con ratón o teclado", 70},
-      {tbPPF1, "tbPPF1",
-       "Fije el Factor de Presión de Fluido en Poros (FFP=Pf/Pl) de la roca intacta", 80},
-      {spCohesion1Spinner, "spCohesion1Spinner",
-       "Fije la cohesión (MPa) de la roca intacta con ratón o teclado", 90},
-      {tbFriction2, "tbFriction2",
-       "Fije el coeficiente de fricción en fracturas con ratón o teclado", 100},
-      {tbPPF2, "tbPPF2", "Fije el Factor de Fluido en Poros (FFP=Pf/Pl) con ratón o teclado", 110},
-      {spCohesion2Spinner, "spCohesion2Spinner",
-       "Fije la cohesión de las fracturas (MPa) con ratón o teclado", 120},
-  };
-  for (const auto& c : controls) {
-    c.w->setObjectName(QLatin1String(c.name));
-    c.w->setToolTip(QString::fromUtf8(c.hint));
-    SetHelpContext(c.w, c.help);
+// The form gives each widget that has a font of its own the font's pixel
+// size ("FontPixels") and, for the narrow cut, "FontFace" = "Narrow"; a
+// form file can give fonts only in points, which would make the layout
+// depend on the screen's dots per inch. Texts marked "AutoSize" then take
+// the size of their text in that font.
+void TParameterDlg::ApplyFonts() {
+  QList<QWidget*> widgets = findChildren<QWidget*>();
+  widgets.prepend(this);
+  for (QWidget* w : widgets) {
+    bool ok = false;
+    const int px = w->property("FontPixels").toInt(&ok);
+    if (!ok || px <= 0) continue;
+    const bool narrow = w->property("FontFace").toString() == QLatin1String("Narrow");
+    w->setFont(UiFont(px, narrow ? UiFace::Narrow : UiFace::Sans));
   }
-  const struct {
-    QLabel* l;
-    const char* name;
-  } texts[] = {{StaticText3, "StaticText3"},   {StaticText4, "StaticText4"},
-               {StaticText17, "StaticText17"}, {StaticText18, "StaticText18"},
-               {StaticText5, "StaticText5"},   {StaticText6, "StaticText6"},
-               {StaticText7, "StaticText7"},   {StaticText12, "StaticText12"},
-               {StaticText13, "StaticText13"}, {StaticText8, "StaticText8"}};
-  for (const auto& t : texts) t.l->setObjectName(QLatin1String(t.name));
+  // The regime items take the regular face of the group's texts.
+  for (int i = 0; i < RadioGroup1->Count(); ++i) RadioGroup1->Item(i)->setFont(UiFont(12));
+  for (QLabel* l : findChildren<QLabel*>())
+    if (l->property("AutoSize").toBool()) l->adjustSize();
 }
 
-void TParameterDlg::BuildCommands() {
-  btnHelpButton = new QPushButton(QStringLiteral(" "), Panel1);
-  btnHelpButton->setObjectName(QStringLiteral("btnHelpButton"));
+// The glyphs are drawn in code (Glyphs.cpp) and the close glyph is the
+// style's, so the form file holds none of them.
+void TParameterDlg::AddGlyphs() {
+  sbOpenFile->setIcon(OpenFileGlyph());
+  sbSaveFile->setIcon(SaveFileGlyph());
+  sbSaveImage->setIcon(SaveImageGlyph());
   btnHelpButton->setIcon(HelpGlyph());
-  btnHelpButton->setText(QString());
-  btnHelpButton->setGeometry(0, 446, 26, 25);
-  btnHelpButton->setToolTip(QStringLiteral("Mostrar pantalla de ayuda"));
-  SetHelpContext(btnHelpButton, 10);
-
-  btnExitButton = new QPushButton(QStringLiteral("&Salir"), Panel1);
-  btnExitButton->setObjectName(QStringLiteral("btnExitButton"));
-  btnExitButton->setFont(UiFont(kCaptionPx));
   btnExitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  btnExitButton->setGeometry(59, 446, 85, 25);
-  btnExitButton->setToolTip(QStringLiteral("Salir del programa"));
-  SetHelpContext(btnExitButton, 130);
-
-  btnIterateButton = new QPushButton(QStringLiteral("&Calcular"), Panel1);
-  btnIterateButton->setObjectName(QStringLiteral("btnIterateButton"));
-  btnIterateButton->setFont(UiFont(kSmallPx));
   btnIterateButton->setIcon(RunGlyph());
-  btnIterateButton->setGeometry(157, 446, 84, 25);
-  btnIterateButton->setToolTip(
-      QStringLiteral("Calcular planos de reactivación utilizando los valores vigentes"));
-  btnIterateButton->setEnabled(false);
-  SetHelpContext(btnIterateButton, 140);
-  for (QPushButton* b : {btnHelpButton, btnExitButton, btnIterateButton}) {
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::StrongFocus);
-  }
 }
 
+// The first regime button stands for the group in the chain, so the order
+// is set here rather than in the form file, which knows no such button.
 void TParameterDlg::SetFocusOrder() {
   QWidget* order[] = {btnIterateButton, btnExitButton,  tbFrictionRock, tbPPF1,
                       spCohesion1Spinner, tbFriction2,  tbPPF2,         spCohesion2Spinner,
@@ -342,10 +155,10 @@ void TParameterDlg::DisableButtons() {
 }
 
 void TParameterDlg::ShowDefaults(const AnalysisState& state) {
-  tbFrictionRock->SetPosition(TTrackBar::TenthsPosition(state.FrictionRock));
-  tbPPF1->SetPosition(TTrackBar::TenthsPosition(state.PPF1));
-  tbFriction2->SetPosition(TTrackBar::TenthsPosition(state.Friction2));
-  tbPPF2->SetPosition(TTrackBar::TenthsPosition(state.PPF2));
+  for (const RockGroupControls& g : {IntactRock(), Fractures()}) {
+    g.friction->SetPosition(TTrackBar::TenthsPosition(state.*g.frictionField));
+    g.poreFactor->SetPosition(TTrackBar::TenthsPosition(state.*g.poreFactorField));
+  }
 }
 
 // --- parameter handlers -----------------------------------------------------

@@ -6,66 +6,35 @@
 // file buttons disabled, warning shown on the net window); a sweep returns
 // it to the computed state. Closing the dialog ends the program.
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <QWidget>
-#include <tuple>
 
 #include "AnalysisState.h"
-#include "RadioGroup.h"
-#include "SpinEdit.h"
-#include "TrackBar.h"
+#include "ui_ParameterDlg.h"
 
 namespace faldoran {
 
-class TParameterDlg : public QWidget {
+/// The controls of one group of friction, pore factor and cohesion and the
+/// fields of AnalysisState they write.
+struct RockGroupControls {
+  QGroupBox* group;
+  TTrackBar* friction;
+  TTrackBar* poreFactor;
+  TSpinEdit* cohesion;
+  Real AnalysisState::*frictionField;
+  Real AnalysisState::*poreFactorField;
+};
+
+// The controls (Panel1, sbOpenFile, ..., btnIterateButton, by their object
+// names) come from ParameterDlg.ui through Ui_TParameterDlg.
+class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   Q_OBJECT
  public:
   /// Builds the dialog with its controls at their initial values; not shown.
   explicit TParameterDlg(QWidget* parent = nullptr);
 
-  // Controls, by their object names.
-  QFrame* Panel1;
-  QToolButton* sbOpenFile;
-  QToolButton* sbSaveFile;
-  QToolButton* sbSaveImage;
-  QGroupBox* GroupBox4;
-  QCheckBox* CheckBox1;
-  QGroupBox* GroupBox3;
-  TRadioGroup* RadioGroup1;
-  TTrackBar* tbShapeFactorR;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* StaticText16;
-  TSpinEdit* DepthSpinner;
-  QLabel* StaticText10;
-  TSpinEdit* DensitySpinner;
-  QLabel* StaticText11;
-  QGroupBox* GroupBox1;
-  TTrackBar* tbFrictionRock;
-  TTrackBar* tbPPF1;
-  QLabel* StaticText3;
-  QLabel* StaticText4;
-  QLabel* StaticText17;
-  QLabel* StaticText18;
-  TSpinEdit* spCohesion1Spinner;
-  QLabel* StaticText5;
-  QGroupBox* GroupBox2;
-  TTrackBar* tbFriction2;
-  TTrackBar* tbPPF2;
-  QLabel* StaticText6;
-  QLabel* StaticText7;
-  QLabel* StaticText12;
-  QLabel* StaticText13;
-  TSpinEdit* spCohesion2Spinner;
-  QLabel* StaticText8;
-  QPushButton* btnHelpButton;
-  QPushButton* btnExitButton;
-  QPushButton* btnIterateButton;
+  /// The intact-rock group (GroupBox1) and the fracture group (GroupBox2).
+  RockGroupControls IntactRock() const;
+  RockGroupControls Fractures() const;
 
   /// Enters the modified state: file buttons disabled, ModifiedChanged(true)
   /// (the net window shows its warning), "&Calcular" enabled.
@@ -116,15 +85,8 @@ class TParameterDlg : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildGeneralGroup();
-  /// The controls of one of the two groups of friction, pore factor and
-  /// cohesion: the group, friction and pore-factor bars, their texts, the
-  /// "0.0" and "1.0" scale texts, the cohesion spinner and its text.
-  using RockGroup = std::tuple<QGroupBox*, TTrackBar*, TTrackBar*, QLabel*, QLabel*, QLabel*,
-                               QLabel*, TSpinEdit*, QLabel*>;
-  RockGroup BuildRockGroup(const QString& caption, int top, int frictionPage, int cohesion);
-  void NameRockControls();
-  void BuildCommands();
+  void ApplyFonts();
+  void AddGlyphs();
   void ConnectHandlers();
   void SetFocusOrder();
   void RunSweep();
