@@ -43,6 +43,7 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Proyección equiareal de polos de planos de reactivación"));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
+  setAttribute(Qt::WA_AlwaysShowToolTips);  // the gauge's hint, whichever window is active
   setFixedSize(434, 440);
   move(295, 1);
 
@@ -101,10 +102,10 @@ void TEANetForm::FormCreate() {
 
 void TEANetForm::FormClose() { ReadoutMark.reset(); }
 
-void TEANetForm::closeEvent(QCloseEvent* event) {
-  RunGuarded([this] { FormClose(); });
-  event->accept();  // the window is hidden
-}
+// The window has no close box, and nothing could show it again: whatever
+// asks it to close (a window manager's close box or Alt+F4), it stays.
+// The forms are destroyed at the end of the run without a close.
+void TEANetForm::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void TEANetForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -176,6 +177,12 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StatusBar1->SetPanelText(
       1, ReadoutMark->AzimuthText() + QLatin1Char('/') + ReadoutMark->InclinationText());
   StatusBar1->SetPanelText(2, dmax);
+}
+
+void TEANetForm::ShowSweepFailed(int regime) {
+  regime_ = regime;
+  DrawLabels();
+  Gauge1->Clear();
 }
 
 void TEANetForm::ShowWarning(bool shown) {

@@ -45,7 +45,8 @@ class TEANetForm : public QWidget {
 
   /// Creates ReadoutMark (size 1, azimuth 0, plunge 0, Square, EqualArea, white).
   void FormCreate();
-  /// Frees ReadoutMark.
+  /// Frees ReadoutMark; no read-out runs afterwards. The window itself
+  /// refuses to close (see closeEvent).
   void FormClose();
   /// Lays out the surface and redraws net and labels (see the source).
   void FormResize();
@@ -65,6 +66,9 @@ class TEANetForm : public QWidget {
   void SetRegime(int regime);
   /// After a sweep: the labels of the outcome's regime, then the gauge.
   void ShowSweep(const ::faldoran::SweepOutcome& outcome);
+  /// After a failed sweep (the net shows the bare grid): the labels of
+  /// `regime` and an empty gauge, so no percentage of an earlier sweep stays.
+  void ShowSweepFailed(int regime);
   /// Shows or hides the three warning labels, in their order (the dialog's
   /// modified state).
   void ShowWarning(bool shown);

@@ -39,6 +39,8 @@ void ConnectForms() {
       Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::Swept, EANetForm, &TEANetForm::ShowSweep,
                    Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::SweepFailed, EANetForm, &TEANetForm::ShowSweepFailed,
+                   Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::NetCreated, EANetForm, &TEANetForm::FormResize,
                    Qt::DirectConnection);
   QObject::connect(ParameterDlg, &TParameterDlg::ModifiedChanged, EANetForm,

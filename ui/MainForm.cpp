@@ -35,7 +35,15 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
                                     int regime) {
   TBusyCursor busy;
   SweepOutcome outcome;
-  outcome.found = DrawSweep(AnalysisState, step, net, surface);
+  try {
+    outcome.found = DrawSweep(AnalysisState, step, net, surface);
+  } catch (...) {
+    // The marks of the failed sweep were never shaded or shown: none stays
+    // behind for a later redraw.
+    net.ClearMarks(surface);
+    emit SweepFailed(regime);
+    throw;
+  }
   outcome.regime = regime;
   emit Swept(outcome);
   return outcome;

@@ -53,8 +53,9 @@ class TMainForm : public QObject {
   /// The re-activation sweep on `net`, drawn on `surface` at `step` degrees,
   /// with the hourglass cursor meanwhile; then Swept with the result and
   /// `regime`, so that the net window draws the stress labels and sets the
-  /// gauge before this returns. Floating-point faults of absurd parameters
-  /// throw EFloatingPointFault (the cursor is restored, nothing is emitted).
+  /// gauge before this returns. A failure (a floating-point fault of absurd
+  /// parameters throws EFloatingPointFault) frees the marks made so far,
+  /// emits SweepFailed and is thrown on; the cursor is restored.
   SweepOutcome FaultPlanes(TProjectionNet& net, TMathImage& surface, double step, int regime);
 
  signals:
@@ -64,6 +65,9 @@ class TMainForm : public QObject {
   void ShowForms();
   /// A sweep has been drawn: the stress labels and the gauge follow.
   void Swept(const ::faldoran::SweepOutcome& outcome);
+  /// A sweep failed: the net holds no marks (the bare grid is drawn); the
+  /// labels of `regime` follow and the gauge shows no value.
+  void SweepFailed(int regime);
   /// The net exists and holds the first sweep: the net window lays out.
   void NetCreated();
 };

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "AnnotatedPicture.h"
-#include "ControlRounding.h"
+#include "LoadedParameters.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
 #include "FormInstances.h"
@@ -42,6 +42,8 @@ TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setupUi(this);
+  // Hints show whichever window is active.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setWindowIcon(AppIcon());
   move(2, 1);
   RadioGroup1->SetItems(
@@ -49,6 +51,7 @@ TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
   RadioGroup1->SetItemIndex(0);
   ApplyFonts();
   AddGlyphs();
+  ShowValuesWhileMoving();
   SetFocusOrder();
   ConnectHandlers();
   // F1 is seen before the focused control can take it.
@@ -87,6 +90,16 @@ void TParameterDlg::ApplyFonts() {
     if (l->property("AutoSize").toBool()) l->adjustSize();
 }
 
+// The bubble beside a moving bar's handle shows the value its handler
+// stores: position * 0.1, or (10 - position) * 0.1 for R, with "." as on the
+// bars' scale texts.
+void TParameterDlg::ShowValuesWhileMoving() {
+  const auto tenths = [](int t) { return QStringLiteral("%1.%2").arg(t / 10).arg(t % 10); };
+  for (TTrackBar* t : {tbFrictionRock, tbPPF1, tbFriction2, tbPPF2})
+    t->SetValueText([tenths](int position) { return tenths(position); });
+  tbShapeFactorR->SetValueText([tenths](int position) { return tenths(10 - position); });
+}
+
 // The glyphs are drawn in code (Glyphs.cpp) and the close glyph is the
 // style's, so the form file holds none of them.
 void TParameterDlg::AddGlyphs() {
@@ -98,13 +111,16 @@ void TParameterDlg::AddGlyphs() {
   btnIterateButton->setIcon(RunGlyph());
 }
 
-// The first regime button stands for the group in the chain, so the order
-// is set here rather than in the form file, which knows no such button.
+// All three regime buttons sit in the chain between the fracture cohesion and
+// the R bar (Tab stops only at the selected one), so the order is set here
+// rather than in the form file, which knows no such buttons.
 void TParameterDlg::SetFocusOrder() {
-  QWidget* order[] = {btnIterateButton, btnExitButton,  tbFrictionRock, tbPPF1,
-                      spCohesion1Spinner, tbFriction2,  tbPPF2,         spCohesion2Spinner,
-                      RadioGroup1->Item(0), tbShapeFactorR, DepthSpinner, DensitySpinner,
-                      btnHelpButton,    CheckBox1};
+  QWidget* order[] = {btnIterateButton,     btnExitButton,        tbFrictionRock,
+                      tbPPF1,               spCohesion1Spinner,   tbFriction2,
+                      tbPPF2,               spCohesion2Spinner,   RadioGroup1->Item(0),
+                      RadioGroup1->Item(1), RadioGroup1->Item(2), tbShapeFactorR,
+                      DepthSpinner,         DensitySpinner,       btnHelpButton,
+                      CheckBox1};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -151,6 +167,9 @@ void TParameterDlg::EnableButtons() {
 void TParameterDlg::DisableButtons() {
   SetFileButtonsEnabled(true);
   emit ModifiedChanged(false);
+  // A disabled widget hands its focus to the next in the chain, which is
+  // "&Salir": a Space would then end the program. The focus goes nowhere.
+  if (focusWidget() == btnIterateButton) btnIterateButton->clearFocus();
   btnIterateButton->setEnabled(false);
 }
 
@@ -215,8 +234,14 @@ void TParameterDlg::RunSweep() {
   // Only a start-up that failed before the net was made leaves it missing;
   // the error box then says so instead of the program stopping.
   if (!MainForm || !MainForm->Net || !MainForm->NetSurface) throw std::runtime_error(kNoNet);
-  MainForm->FaultPlanes(*MainForm->Net, *MainForm->NetSurface, SweepStep(CheckBox1->isChecked()),
-                        RadioGroup1->ItemIndex());
+  try {
+    MainForm->FaultPlanes(*MainForm->Net, *MainForm->NetSurface,
+                          SweepStep(CheckBox1->isChecked()), RadioGroup1->ItemIndex());
+  } catch (...) {
+    // The net does not show the parameters: they stay to be computed.
+    EnableButtons();
+    throw;
+  }
   DisableButtons();
 }
 
@@ -231,21 +256,28 @@ namespace {
 // The name as the system's file calls take it.
 std::string LocalFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
+// The number a spinner shows, or none when its text is not that number's
+// plain form (setting any number then changes the text).
+std::optional<int> ShownNumber(const TSpinEdit* s) {
+  const int v = s->Value();
+  if (s->text() == QString::number(v)) return v;
+  return std::nullopt;
+}
+
 // Puts a loaded parameter set into the dialog's controls, in this order. The
-// track bars run no handler, so their fields keep the loaded values; the
-// radio group and the spinners run theirs when their index or text changes.
-void ShowLoadedParameters(TParameterDlg& d, const AnalysisState& s, int regime) {
-  d.tbFrictionRock->SetPosition(RoundScaled(s.FrictionRock, 10));
-  d.tbPPF1->SetPosition(RoundScaled(s.PPF1, 10));
-  d.tbShapeFactorR->SetPosition(10 - RoundScaled(s.ShapeFactorR, 10));
-  d.tbFriction2->SetPosition(RoundScaled(s.Friction2, 10));
-  d.tbPPF2->SetPosition(RoundScaled(s.PPF2, 10));
-  // regime - 1, clamped to the group's -1..2 without overflowing.
-  d.RadioGroup1->SetItemIndex(std::clamp(regime, 0, 3) - 1);
-  d.DepthSpinner->SetValue(RoundScaled(s.Depth, 0.001L));
-  d.DensitySpinner->SetValue(RoundScaled(s.Density, 1));
-  d.spCohesion1Spinner->SetValue(RoundScaled(s.Cohesion1, 1e-6L));
-  d.spCohesion2Spinner->SetValue(RoundScaled(s.Cohesion2, 1e-6L));
+// track bars run no handler; the radio group and the spinners run theirs
+// when their index or text changes, writing what LoadedParameters wrote.
+void ShowLoadedParameters(TParameterDlg& d, const ParameterControls& c) {
+  d.tbFrictionRock->SetPosition(c.frictionRock);
+  d.tbPPF1->SetPosition(c.ppf1);
+  d.tbShapeFactorR->SetPosition(c.shapeFactorR);
+  d.tbFriction2->SetPosition(c.friction2);
+  d.tbPPF2->SetPosition(c.ppf2);
+  d.RadioGroup1->SetItemIndex(c.regimeIndex);
+  d.DepthSpinner->SetValue(c.depthKm);
+  d.DensitySpinner->SetValue(c.density);
+  d.spCohesion1Spinner->SetValue(c.cohesion1MPa);
+  d.spCohesion2Spinner->SetValue(c.cohesion2MPa);
 }
 
 // The net's current picture; white at the surface's size before any drawing.
@@ -258,18 +290,23 @@ QImage SurfacePicture(const TMathImage& surface) {
 
 }  // namespace
 
-// Loads a parameter set: every field is stored as its line is read, so a
-// failing line leaves the earlier fields loaded and everything else (the
-// later fields, the regime, the controls, the state, the net) untouched.
-// Whether a file was chosen or not, the net is computed again.
+// Loads a parameter set. The file is read into a copy of the state, so a
+// load that fails leaves the state, the controls and the net exactly as
+// they were (the error box says why) and computes nothing. A load that
+// succeeds puts the set through LoadedParameters, shows it on the controls
+// and computes; so does an Open dialog that is cancelled.
 void TParameterDlg::sbOpenFileClick() {
   TFileDialogSettings& dialog = MainForm->OpenDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
-    AnalysisState& state = MainForm->AnalysisState;
-    const int regime = LoadParamFile(LocalFileName(*name), state);
-    ApplyLoadedRegime(state, regime);
-    ShowLoadedParameters(*this, state, regime);
+    AnalysisState read = MainForm->AnalysisState;
+    const int regime = LoadParamFile(LocalFileName(*name), read);
+    const ShownBeforeLoad before{RadioGroup1->ItemIndex(), ShownNumber(DepthSpinner),
+                                 ShownNumber(DensitySpinner), ShownNumber(spCohesion1Spinner),
+                                 ShownNumber(spCohesion2Spinner)};
+    const LoadedParameterSet loaded = LoadedParameters(read, regime, before);
+    MainForm->AnalysisState = loaded.state;
+    ShowLoadedParameters(*this, loaded.controls);
   }
   RunSweep();
 }
@@ -343,9 +380,11 @@ bool TParameterDlg::event(QEvent* event) {
 }
 
 void TParameterDlg::closeEvent(QCloseEvent* event) {
-  // The main window: closing it in any way ends the program, without a question.
+  // The main window: closing it in any way ends the program, without a
+  // question. exit() rather than quit(): quit() would first ask every window
+  // to close, and the net window refuses.
   event->accept();
-  QCoreApplication::quit();
+  QCoreApplication::exit(0);
 }
 
 }  // namespace faldoran

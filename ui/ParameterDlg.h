@@ -87,6 +87,7 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
  private:
   void ApplyFonts();
   void AddGlyphs();
+  void ShowValuesWhileMoving();
   void ConnectHandlers();
   void SetFocusOrder();
   void RunSweep();

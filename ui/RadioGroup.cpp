@@ -31,6 +31,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
   LayOutItems();
 }
 
+
 void TRadioGroup::ButtonToggled(int id, bool checked) {
   if (!checked || id == index_) return;
   index_ = id;
@@ -48,7 +49,7 @@ void TRadioGroup::SetItemIndex(int index) {
     for (QRadioButton* b : buttons_) b->setChecked(false);
     group_.setExclusive(true);
     index_ = -1;
-    emit ItemIndexChanged(-1);
+      emit ItemIndexChanged(-1);
     return;
   }
   buttons_[index]->setChecked(true);  // ButtonToggled records it and emits Click

@@ -4,6 +4,8 @@
 // index changes to an item, by the user or from code; clicking the selected
 // item, or clearing the selection from code, emits no Click.
 // ItemIndexChanged follows every change of the index, -1 included.
+// Qt lets only the selected item of the group take the focus by Tab; the
+// arrow keys move between the items.
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -273,22 +273,23 @@ TEST_F(ParamFileCommands, SavingAndLoadingGivesBackTheSetAndTheControls) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ParamFileCommands, AFailedLoadStopsAtTheFailingLineAndRecomputesNothing) {
+// A load that fails changes nothing: the lines read before the failing one
+// are not kept either (they went into a copy of the state).
+TEST_F(ParamFileCommands, AFailedLoadChangesNothingAndRecomputesNothing) {
   const struct {
     const char* what;
     const char* name;
     QByteArray file;  // written under `name` unless empty
     const char* message;
-    int linesStored;
   } cases[] = {
       {"decimal comma on line 3", "coma.fdr",
        "0.7\r\n0.8\r\n0,6\r\n0.1\r\n0.1\r\n20000\r\n1e6\r\n1e6\r\n0.9\r\n3\r\n",
-       "Invalid numeric input.", 2},
-      {"a word on line 1", "palabra.fdr", "fricción\r\n", "Invalid numeric input.", 0},
-      {"missing file", "no_hay.fdr", "", "File not found.", 0},
-      {"missing folder", "no_existe/carga.fdr", "", "Invalid filename.", 0},
+       "Invalid numeric input."},
+      {"decimal comma on line 2", "coma2.fdr", "0.9\r\n0,6\r\n", "Invalid numeric input."},
+      {"a word on line 1", "palabra.fdr", "fricción\r\n", "Invalid numeric input."},
+      {"missing file", "no_hay.fdr", "", "File not found."},
+      {"missing folder", "no_existe/carga.fdr", "", "Invalid filename."},
   };
-  const Fields fromFile = {0.7L, 0.8L};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     boxes.clear();
@@ -306,9 +307,7 @@ TEST_F(ParamFileCommands, AFailedLoadStopsAtTheFailingLineAndRecomputesNothing) 
     EXPECT_EQ(boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(boxes[0].title, "FaldoranW");
     EXPECT_EQ(boxes[0].text, c.message);
-    Fields expected = FieldsOf(before);
-    for (int i = 0; i < c.linesStored; ++i) expected[i] = fromFile[i];
-    EXPECT_EQ(FieldsOf(State()), expected);
+    EXPECT_EQ(FieldsOf(State()), FieldsOf(before));
     EXPECT_EQ(State().VerticalAxis, before.VerticalAxis);
     EXPECT_EQ(BarPositions(), bars);
     EXPECT_EQ(SpinnerTexts(), spinners);
@@ -318,6 +317,26 @@ TEST_F(ParamFileCommands, AFailedLoadStopsAtTheFailingLineAndRecomputesNothing) 
     EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
     EXPECT_EQ(EANetForm->Gauge1->Progress(), gauge);
   }
+}
+
+// After a failed load, a cancelled Open computes with what the controls
+// show, and a save writes that: no value of the failed file hides behind them.
+TEST_F(ParamFileCommands, AfterAFailedLoadTheNetAndTheSavedFileFollowTheControls) {
+  WriteBytes(Path("coma.fdr"), "0.9\r\n0,6\r\n");
+  answer = Path("coma.fdr");
+  Click(ParameterDlg->sbOpenFile);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(State().FrictionRock, 0.6L);
+  EXPECT_EQ(ParameterDlg->tbFrictionRock->Position(), 6);
+
+  answer.reset();
+  Click(ParameterDlg->sbOpenFile);
+  EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
+  EXPECT_EQ(EANetForm->Gauge1->Progress(), 50);
+  answer = Path("guardado.fdr");
+  Click(ParameterDlg->sbSaveFile);
+  EXPECT_EQ(ReadBytes(Path("guardado.fdr")), QByteArray(kDefaultFile));
+  EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(ParamFileCommands, CancellingTheOpenDialogRecomputesTheCurrentParameters) {
