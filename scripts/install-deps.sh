@@ -12,7 +12,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   ccache
-  xvfb xauth x11-apps x11-utils imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick openbox
+  qt6-translations-l10n
 )
 
 missing=()

@@ -1,9 +1,8 @@
 #pragma once
-// The fonts of the program's windows. The forms were designed for a small
-// bitmap sans-serif face; Liberation Sans has close metrics, and its narrow
-// cut serves the few texts whose designed boxes are too tight for it.
-// Sizes are given in pixels so that the layout does not depend on the
-// screen's dots per inch.
+// The fonts of the program's windows: Liberation Sans, and its narrow cut
+// for the few texts whose boxes are too tight for the regular one. Sizes are
+// given in pixels so that the layout does not depend on the screen's dots
+// per inch.
 
 #include <QColor>
 #include <QFont>
