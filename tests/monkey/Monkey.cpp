@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
@@ -14,11 +17,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWhatsThis>
+#include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "EANetForm.h"
 #include "FileDialogs.h"
@@ -275,7 +280,11 @@ int TMonkey::Run() {
     watchdog_->ActionEnded();
     ++actionCounts_[r.kind];
     RunLog().Add(done_ + 1, r.description);
-    if (options_.verbose) std::printf("#%llu %s\n", static_cast<unsigned long long>(done_ + 1), r.description.c_str());
+    if (options_.verbose)
+      std::printf("#%llu %s [%s; focus %s; %s]\n", static_cast<unsigned long long>(done_ + 1),
+                  r.description.c_str(), ButtonStates().c_str(),
+                  WidgetName(ParameterDlg ? ParameterDlg->focusWidget() : nullptr).c_str(),
+                  ReadControls().Describe().c_str());
     for (const CapturedBox& b : boxes_) {
       ++boxCounts_[Str(b.text)];
       RunLog().Note("box '" + Str(b.text) + "'");
@@ -362,6 +371,16 @@ bool TMonkey::Computed() const {
   return Dlg("btnIterateButton") && !Dlg("btnIterateButton")->isEnabled();
 }
 
+std::string TMonkey::ButtonStates() const {
+  std::string text;
+  for (const char* n : kFileButtons) text += std::string(n) + (Dlg(n) && Dlg(n)->isEnabled() ? " on, " : " off, ");
+  QWidget* calc = Dlg("btnIterateButton");
+  text += std::string("Calcular ") + (calc && calc->isEnabled() ? "on" : "off") + ", warning";
+  for (const char* n : kWarnings) text += Net(n) && !Net(n)->isHidden() ? " shown" : " hidden";
+  auto* alta = qobject_cast<QCheckBox*>(Dlg("CheckBox1"));
+  return text + ", Alta " + (alta && alta->isChecked() ? "on" : "off");
+}
+
 bool TMonkey::Modified() const {
   for (const char* n : kFileButtons)
     if (!Dlg(n) || Dlg(n)->isEnabled()) return false;
@@ -385,6 +404,8 @@ TMonkey::ActionResult TMonkey::RandomAction() {
       {12, &TMonkey::FileCommand},        {3, &TMonkey::HelpOnControl},
       {2, &TMonkey::WhatsThisClick},      {2, &TMonkey::SwitchWindow},
       {1, &TMonkey::WindowManagerClosesNet}, {2, &TMonkey::Mnemonic},
+      {3, &TMonkey::WheelOnControl},      {2, &TMonkey::SpinnerContextMenu},
+      {2, &TMonkey::DoubleClick},
   };
   int total = 0;
   for (const Weighted& w : table) total += w.weight;
@@ -403,20 +424,38 @@ TMonkey::ActionResult TMonkey::KeyOnFocus() {
                              Qt::Key_Space, Qt::Key_Return,  Qt::Key_Escape,    Qt::Key_Minus,
                              Qt::Key_Period, Qt::Key_0,      Qt::Key_1,         Qt::Key_2,
                              Qt::Key_5,     Qt::Key_9};
-  const int key = keys[Pick(0, static_cast<int>(std::size(keys)) - 1)];
+  static const char* clips[] = {"12", "abc", "-5", "1e5", "99999999999", " 7 ", "3,5", ""};
+  int key = keys[Pick(0, static_cast<int>(std::size(keys)) - 1)];
+  Qt::KeyboardModifiers mods = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+  std::string prefix;
+  switch (Pick(0, 11)) {
+    case 0: mods |= Qt::ShiftModifier; prefix = "Shift+"; break;
+    case 1: mods |= Qt::ControlModifier; prefix = "Ctrl+"; break;
+    case 2: {
+      // The edit commands, with something on the clipboard.
+      static const int edit[] = {Qt::Key_V, Qt::Key_X, Qt::Key_C, Qt::Key_Z, Qt::Key_Y, Qt::Key_A};
+      key = edit[Pick(0, 5)];
+      mods = Qt::ControlModifier;
+      const char* clip = clips[Pick(0, static_cast<int>(std::size(clips)) - 1)];
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(clip));
+      prefix = std::string("(clipboard '") + clip + "') Ctrl+";
+      break;
+    }
+    default: break;
+  }
   QWidget* target = QApplication::focusWidget();
   if (!target) target = ParameterDlg;
   ActionResult r;
   r.kind = "key";
-  r.description = "key " + Str(KeyName(key)) + " on " + WidgetName(target);
+  r.description = "key " + prefix + Str(KeyName(key)) + " on " + WidgetName(target);
   r.tabbed = key == Qt::Key_Tab || key == Qt::Key_Backtab;
   const std::string name = target->objectName().toStdString();
   r.mayCompute = name == "btnIterateButton" || name == "CheckBox1";
   r.mustCompute = r.mayCompute && key == Qt::Key_Space && target->isEnabled();
   r.help = name == "btnHelpButton";
   // Space on "Salir" ends the program; the run then restarts it and counts it.
-  QTest::keyClick(target, static_cast<Qt::Key>(key),
-                  key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  if ((mods & Qt::ControlModifier) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) r.tabbed = true;
+  QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
   return r;
 }
 
@@ -535,6 +574,78 @@ TMonkey::ActionResult TMonkey::MoveTrackBar() {
     for (int i = 1; i <= 3; ++i) QTest::mouseMove(bar, handle + (to - handle) * i / 3);
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
   }
+  return r;
+}
+
+TMonkey::ActionResult TMonkey::WheelOnControl() {
+  static const char* controls[] = {"tbFrictionRock", "tbPPF1", "tbFriction2", "tbPPF2",
+                                   "tbShapeFactorR", "DepthSpinner", "DensitySpinner",
+                                   "spCohesion1Spinner", "spCohesion2Spinner"};
+  const char* name = controls[Pick(0, static_cast<int>(std::size(controls)) - 1)];
+  QWidget* w = Dlg(name);
+  const int notches = Pick(-3, 3);
+  ActionResult r;
+  r.kind = "wheel";
+  r.description = "wheel " + std::to_string(notches) + " notch(es) on " + name;
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &wheel);
+  return r;
+}
+
+TMonkey::ActionResult TMonkey::SpinnerContextMenu() {
+  const char* name = kSpinners[Pick(0, 3)];
+  auto* spinner = qobject_cast<TSpinEdit*>(Dlg(name));
+  static const char* clips[] = {"12", "abc", "-5", "1e5", "99999999999", "4.5"};
+  const char* clip = clips[Pick(0, static_cast<int>(std::size(clips)) - 1)];
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(clip));
+  const int downs = Pick(0, 10);
+  const bool choose = Pick(0, 3) != 0;
+  ActionResult r;
+  r.kind = "context menu";
+  r.description = std::string("(clipboard '") + clip + "') context menu of " + name + ", " +
+                  (choose ? std::to_string(downs) + " x Down, Return" : std::string("Escape"));
+  const QPoint at(10, spinner->height() / 2);
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, spinner->mapToGlobal(at));
+  QApplication::sendEvent(spinner, &menuEvent);
+  Settle();
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    if (choose) {
+      for (int i = 0; i < downs; ++i) QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+      Settle();
+      // Return on a disabled item leaves the menu open; a user then escapes.
+      if (auto* still = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        r.description += " (disabled item), Escape";
+        QTest::keyClick(still, Qt::Key_Escape);
+      }
+    } else {
+      QTest::keyClick(menu, Qt::Key_Escape);
+    }
+  } else {
+    r.description += " (no menu)";
+  }
+  return r;
+}
+
+TMonkey::ActionResult TMonkey::DoubleClick() {
+  static const char* controls[] = {"tbFrictionRock", "tbPPF1", "tbFriction2", "tbPPF2",
+                                   "tbShapeFactorR", "DepthSpinner", "DensitySpinner",
+                                   "spCohesion1Spinner", "spCohesion2Spinner", "MathImage1"};
+  const char* name = controls[Pick(0, static_cast<int>(std::size(controls)) - 1)];
+  QWidget* w = Dlg(name) ? Dlg(name) : Net(name);
+  const QPoint at(Pick(0, w->width() - 1), Pick(0, w->height() - 1));
+  ActionResult r;
+  r.kind = "double click";
+  r.description = std::string("double click ") + name + " at (" + std::to_string(at.x()) + "," +
+                  std::to_string(at.y()) + ")";
+  // As the window system delivers it: press, release, double click, release
+  // (QTest's double click alone leaves the button held down).
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
   return r;
 }
 
@@ -684,7 +795,8 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
   const bool computed = Computed();
   const bool modified = Modified();
   if (computed == modified)
-    Fail("button-state", "the file buttons, \"Calcular\" and the warning are neither in the computed nor in the modified state");
+    Fail("button-state", "the file buttons, \"Calcular\" and the warning are neither in the computed nor in the modified state (" +
+                             ButtonStates() + ")");
 
   const QStringList faults = FloatFaultTexts();
   bool faulted = false;
@@ -692,9 +804,11 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
     for (const QString& f : faults)
       if (b.text.startsWith(f)) faulted = true;
   if (faulted && !modified)
-    Fail("compute-state", "after a floating-point fault the dialog is not in the modified state (\"Calcular\" enabled, warning shown)");
+    Fail("compute-state", "after a floating-point fault the dialog is not in the modified state (" +
+                              ButtonStates() + ")");
   if (r.mustCompute && boxes_.empty() && !computed)
-    Fail("compute-state", "after a computation without error the dialog is not in the computed state");
+    Fail("compute-state", "after a computation without error the dialog is not in the computed state (" +
+                              ButtonStates() + ")");
 
   // Every control shows its parameter: the value its handler stored, or
   // the rounding of a loaded value. Right after a failed load a mismatch is

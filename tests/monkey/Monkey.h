@@ -107,6 +107,9 @@ class TMonkey {
   ActionResult ClickSpinnerArrow();
   ActionResult TypeIntoSpinner();
   ActionResult MoveTrackBar();
+  ActionResult WheelOnControl();
+  ActionResult SpinnerContextMenu();
+  ActionResult DoubleClick();
   ActionResult MouseOverNet();
   ActionResult FileCommand();
   ActionResult HelpOnControl();
@@ -127,6 +130,7 @@ class TMonkey {
   QImage NetPicture() const;
   bool Computed() const;
   bool Modified() const;
+  std::string ButtonStates() const;
   QWidget* Dlg(const char* name) const;
   QWidget* Net(const char* name) const;
   std::vector<QWidget*> Focusable() const;
