@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -22,7 +21,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 
 #include "EANetForm.h"
@@ -227,9 +225,14 @@ void TMonkey::ActivateDialog() {
 }
 
 void TMonkey::StartProgram() {
+  boxes_.clear();
   StartUp();
   Settle();
   ActivateDialog();
+  // The start-up with the default parameters shows no box at all.
+  for (const CapturedBox& b : boxes_)
+    Fail("error-box", "a box at start-up: '" + Str(b.title) + "': '" + Str(b.text) + "'");
+  boxes_.clear();
 }
 
 void TMonkey::StopProgram() {
@@ -267,7 +270,6 @@ int TMonkey::Run() {
 
   const auto start = std::chrono::steady_clock::now();
   StartProgram();
-  boxes_.clear();  // start-up boxes are not the monkey's doing, but would be odd
   for (done_ = 0; done_ < options_.actions && !stop_; ++done_) {
     const Controls before = ReadControls();
     const AnalysisState stateBefore = MainForm->AnalysisState;
