@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "MainForm.h"
 #include "ParamFile.h"
 #include "ParameterDlg.h"
+#include "SafeSave.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
 #include "Watchdog.h"
@@ -153,6 +155,12 @@ QStringList FloatFaultTexts() {
 }
 
 QString InOut(int code) { return QString::fromStdString(InOutErrorMessage(code)); }
+
+// Every write fails as on a full disk.
+ssize_t DiskFullWrite(int, const void*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
 
 }  // namespace
 
@@ -683,7 +691,9 @@ TMonkey::ActionResult TMonkey::FileCommand() {
   }
   fileAnswer_ = r.file.answer;
   fileDialogsShown_ = 0;
+  if (r.file.outcome == FileOutcome::DiskFull) SetSafeSaveWriteForTesting(&DiskFullWrite);
   QTest::mouseClick(button, Qt::LeftButton);
+  SetSafeSaveWriteForTesting(nullptr);
   return r;
 }
 
@@ -875,6 +885,10 @@ void TMonkey::CheckBoxes(const ActionResult& r) {
         if (r.command == Command::Picture) expected << QStringLiteral("Cannot create file");
         else expected << InOut(3) << InOut(5);
         break;
+      case FileOutcome::DiskFull:
+        if (r.command == Command::Picture) expected << QStringLiteral("Stream write error");
+        else expected << InOut(101);
+        break;
       default: break;
     }
   }
@@ -888,7 +902,8 @@ void TMonkey::CheckBoxes(const ActionResult& r) {
   if (boxes_.size() > 1) Fail("error-box", std::to_string(boxes_.size()) + " boxes for one action");
   const bool errorDue = r.commandEnabled && r.file.answer &&
                         (r.file.outcome == FileOutcome::NumericError || r.file.outcome == FileOutcome::NotFound ||
-                         r.file.outcome == FileOutcome::AccessDenied || r.file.outcome == FileOutcome::CreateFails);
+                         r.file.outcome == FileOutcome::AccessDenied || r.file.outcome == FileOutcome::CreateFails ||
+                         r.file.outcome == FileOutcome::DiskFull);
   if (errorDue && boxes_.empty()) Fail("error-box", "no error box for " + r.file.what);
 }
 
@@ -946,6 +961,8 @@ void TMonkey::CheckFiles(const ActionResult& r, const AnalysisState& stateBefore
   if (o == FileOutcome::CreateFails && r.file.answer &&
       r.file.answer->endsWith(QLatin1String("carpeta")) && !QFileInfo(*r.file.answer).isDir())
     Fail("saved-file", "a failed save replaced the folder " + Str(*r.file.answer));
+  if (o == FileOutcome::DiskFull && ReadWholeFile(*r.file.answer) != r.file.oldBytes)
+    Fail("saved-file", r.file.what + ": the old file was changed");
   if (o != FileOutcome::Writes || !boxes_.empty()) return;
   const std::optional<std::string> bytes = ReadWholeFile(*r.file.answer);
   if (!bytes) {

@@ -172,7 +172,14 @@ FileChoice TScratchFiles::ForOpen(std::mt19937_64& rng) {
 FileChoice TScratchFiles::ForSave(std::mt19937_64& rng) {
   FileChoice c;
   c.outcome = FileOutcome::Writes;
-  switch (Pick(rng, 0, 6)) {
+  switch (Pick(rng, 0, 7)) {
+    case 7:
+      c.answer = Path(QStringLiteral("lleno.fdr"));
+      c.oldBytes = "contenido anterior";
+      Write(QStringLiteral("lleno.fdr"), c.oldBytes);
+      c.what = "save over " + c.answer->toStdString() + " on a full disk";
+      c.outcome = FileOutcome::DiskFull;
+      break;
     case 0: case 1: case 2:
       c.answer = Path(QStringLiteral("out%1.fdr").arg(Pick(rng, 0, 3)));
       c.what = "save to " + c.answer->toStdString();

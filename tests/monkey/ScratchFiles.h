@@ -26,6 +26,7 @@ enum class FileOutcome {
   Cancelled,     ///< the dialog is cancelled: no file is touched
   Writes,        ///< a save that must succeed
   CreateFails,   ///< a save into a missing folder or onto a folder
+  DiskFull,      ///< a save over an existing file while the disk is full: the file stays as it was
 };
 
 /// What a good file holds, as the reader must load it: the nine reals in
@@ -40,6 +41,7 @@ struct FileChoice {
   std::string what;               ///< for the action log
   FileOutcome outcome = FileOutcome::Cancelled;
   std::optional<FileValues> values;  ///< for FileOutcome::Loads
+  std::string oldBytes;              ///< for FileOutcome::DiskFull: what the target holds
 };
 
 class TScratchFiles {
