@@ -86,7 +86,7 @@ FileChoice TScratchFiles::ForOpen(std::mt19937_64& rng) {
   c.outcome = FileOutcome::Loads;
   switch (Pick(rng, 0, 14)) {
     case 0: case 1: case 2: case 3:
-      c.what = "good file";
+      c.what = "good file (regime code " + std::to_string(values.regime) + ")";
       Write(name, text);
       c.values = values;
       break;
