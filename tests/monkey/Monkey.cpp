@@ -289,7 +289,7 @@ int TMonkey::Run() {
     Settle();
     watchdog_->ActionEnded();
     ++actionCounts_[r.kind];
-    RunLog().Add(done_ + 1, r.description);
+    RunLog().ReplaceLast(done_ + 1, r.description);  // with what the action found on the way
     if (options_.verbose)
       std::printf("#%llu %s [%s; focus %s; %s]\n", static_cast<unsigned long long>(done_ + 1),
                   r.description.c_str(), ButtonStates().c_str(),
@@ -328,6 +328,10 @@ int TMonkey::Run() {
   std::fflush(stdout);
   return failures_ ? 1 : 0;
 }
+
+// Logs the action before its events are sent, so that a crash or a hang
+// inside it reports it.
+void TMonkey::Begin(const ActionResult& r) { RunLog().Add(done_ + 1, r.description); }
 
 void TMonkey::Fail(const std::string& check, const std::string& message) {
   // A broken state that persists is one fault, not one per action.
@@ -465,6 +469,7 @@ TMonkey::ActionResult TMonkey::KeyOnFocus() {
   r.help = name == "btnHelpButton";
   // Space on "Salir" ends the program; the run then restarts it and counts it.
   if ((mods & Qt::ControlModifier) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) r.tabbed = true;
+  Begin(r);
   QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
   return r;
 }
@@ -476,12 +481,14 @@ TMonkey::ActionResult TMonkey::ClickButton() {
     auto* help = qobject_cast<QAbstractButton*>(Dlg("btnHelpButton"));
     r.description = "click '?' (help topic)";
     r.help = true;
+    Begin(r);
     QTest::mouseClick(help, Qt::LeftButton);
     return r;
   }
   auto* calc = qobject_cast<QAbstractButton*>(Dlg("btnIterateButton"));
   r.description = std::string("click Calcular") + (calc->isEnabled() ? "" : " (disabled)");
   r.mayCompute = r.mustCompute = calc->isEnabled();
+  Begin(r);
   QTest::mouseClick(calc, Qt::LeftButton);
   return r;
 }
@@ -492,6 +499,7 @@ TMonkey::ActionResult TMonkey::ClickCheckBox() {
   r.kind = "click Alta";
   r.description = std::string("click Alta (was ") + (box->isChecked() ? "on)" : "off)");
   r.mayCompute = r.mustCompute = true;
+  Begin(r);
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(7, box->height() / 2));
   return r;
 }
@@ -503,6 +511,7 @@ TMonkey::ActionResult TMonkey::ClickRadioItem() {
   ActionResult r;
   r.kind = "click regime";
   r.description = "click regime '" + Str(item->text()) + "'";
+  Begin(r);
   QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(7, item->height() / 2));
   return r;
 }
@@ -517,6 +526,7 @@ TMonkey::ActionResult TMonkey::ClickSpinnerArrow() {
   r.description = std::string("click ") + (up ? "up" : "down") + " arrow of " + name + " x" +
                   std::to_string(clicks);
   QToolButton* arrow = up ? spinner->UpButton() : spinner->DownButton();
+  Begin(r);
   for (int i = 0; i < clicks; ++i) QTest::mouseClick(arrow, Qt::LeftButton);
   return r;
 }
@@ -539,6 +549,7 @@ TMonkey::ActionResult TMonkey::TypeIntoSpinner() {
   ActionResult r;
   r.kind = "spinner text";
   r.description = std::string("type '") + Str(text) + "' into " + name + (leave ? ", then Tab" : "");
+  Begin(r);
   QTest::mouseClick(spinner, Qt::LeftButton, Qt::NoModifier, QPoint(10, spinner->height() / 2));
   QTest::keyClick(spinner, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(spinner, Qt::Key_Backspace);
@@ -575,11 +586,13 @@ TMonkey::ActionResult TMonkey::MoveTrackBar() {
     const QPoint at(Pick(0, bar->width() - 1), Pick(0, bar->height() - 1));
     r.description = std::string("click ") + name + " at (" + std::to_string(at.x()) + "," +
                     std::to_string(at.y()) + ")";
+    Begin(r);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
   } else {
     r.description = std::string("drag ") + name + " from (" + std::to_string(handle.x()) + "," +
                     std::to_string(handle.y()) + ") to (" + std::to_string(to.x()) + "," +
                     std::to_string(to.y()) + ")";
+    Begin(r);
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, handle);
     for (int i = 1; i <= 3; ++i) QTest::mouseMove(bar, handle + (to - handle) * i / 3);
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
@@ -600,6 +613,7 @@ TMonkey::ActionResult TMonkey::WheelOnControl() {
   const QPointF at(w->width() / 2.0, w->height() / 2.0);
   QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
+  Begin(r);
   QApplication::sendEvent(w, &wheel);
   return r;
 }
@@ -618,6 +632,7 @@ TMonkey::ActionResult TMonkey::SpinnerContextMenu() {
                   (choose ? std::to_string(downs) + " x Down, Return" : std::string("Escape"));
   const QPoint at(10, spinner->height() / 2);
   QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, spinner->mapToGlobal(at));
+  Begin(r);
   QApplication::sendEvent(spinner, &menuEvent);
   Settle();
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -652,6 +667,7 @@ TMonkey::ActionResult TMonkey::DoubleClick() {
                   std::to_string(at.y()) + ")";
   // As the window system delivers it: press, release, double click, release
   // (QTest's double click alone leaves the button held down).
+  Begin(r);
   QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
@@ -661,15 +677,16 @@ TMonkey::ActionResult TMonkey::DoubleClick() {
 
 TMonkey::ActionResult TMonkey::MouseOverNet() {
   QWidget* net = Net("MathImage1");
-  const int moves = Pick(1, 5);
+  std::vector<QPoint> points(static_cast<std::size_t>(Pick(1, 5)));
   ActionResult r;
   r.kind = "mouse over net";
   r.description = "mouse over the net:";
-  for (int i = 0; i < moves; ++i) {
-    const QPoint at(Pick(-5, net->width() + 5), Pick(-5, net->height() + 5));
+  for (QPoint& at : points) {
+    at = QPoint(Pick(-5, net->width() + 5), Pick(-5, net->height() + 5));
     r.description += " (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")";
-    QTest::mouseMove(net, at);
   }
+  Begin(r);
+  for (const QPoint& at : points) QTest::mouseMove(net, at);
   return r;
 }
 
@@ -689,6 +706,7 @@ TMonkey::ActionResult TMonkey::FileCommand() {
     r.mayCompute = true;
     r.mustCompute = r.file.outcome == FileOutcome::Loads || r.file.outcome == FileOutcome::Cancelled;
   }
+  Begin(r);
   fileAnswer_ = r.file.answer;
   fileDialogsShown_ = 0;
   if (r.file.outcome == FileOutcome::DiskFull) SetSafeSaveWriteForTesting(&DiskFullWrite);
@@ -704,6 +722,7 @@ TMonkey::ActionResult TMonkey::HelpOnControl() {
   r.kind = "F1";
   r.description = "F1 on " + WidgetName(target);
   r.help = true;
+  Begin(r);
   QTest::keyClick(target, Qt::Key_F1);
   return r;
 }
@@ -724,6 +743,7 @@ TMonkey::ActionResult TMonkey::WhatsThisClick() {
   r.kind = "Shift+F1 and click";
   r.description = "Shift+F1 on " + WidgetName(target) + ", then click " + name;
   r.help = true;
+  Begin(r);
   QTest::keyClick(target, Qt::Key_F1, Qt::ShiftModifier);
   Settle();
   // In the help mode the click only asks for help; a sweep it caused is a fault.
@@ -737,6 +757,7 @@ TMonkey::ActionResult TMonkey::SwitchWindow() {
   ActionResult r;
   r.kind = "activate window";
   r.description = "activate " + WidgetName(w);
+  Begin(r);
   w->raise();
   w->activateWindow();
   QApplication::setActiveWindow(w);
@@ -747,6 +768,7 @@ TMonkey::ActionResult TMonkey::WindowManagerClosesNet() {
   ActionResult r;
   r.kind = "window manager closes net";
   r.description = "window manager closes the net window";
+  Begin(r);
   EANetForm->close();
   return r;
 }
@@ -758,6 +780,7 @@ TMonkey::ActionResult TMonkey::Mnemonic() {
   r.description = std::string("Alt+C") + (calc->isEnabled() ? "" : " (Calcular disabled)");
   r.mayCompute = calc->isEnabled();
   r.mustCompute = calc->isEnabled() && ParameterDlg->isActiveWindow();
+  Begin(r);
   QTest::keyClick(ParameterDlg, Qt::Key_C, Qt::AltModifier);
   // A mnemonic presses the button for a moment: the click comes after a timer.
   QTest::qWait(150);

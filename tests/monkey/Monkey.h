@@ -118,6 +118,7 @@ class TMonkey {
   ActionResult WindowManagerClosesNet();
   ActionResult Mnemonic();
 
+  void Begin(const ActionResult& r);
   void CloseHelp();
   void CheckAfter(const ActionResult& r, const Controls& before, const AnalysisState& stateBefore,
                   const QImage& netBefore);

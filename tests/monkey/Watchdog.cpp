@@ -24,6 +24,18 @@ void TActionLog::Add(std::uint64_t index, const std::string& description) {
   while (last_.size() > keep_) last_.pop_front();
 }
 
+void TActionLog::ReplaceLast(std::uint64_t index, const std::string& description) {
+  const std::string entry = "#" + std::to_string(index) + " " + description;
+  {
+    std::lock_guard lock(mutex_);
+    if (!last_.empty() && last_.back().rfind("#" + std::to_string(index) + " ", 0) == 0) {
+      last_.back() = entry;
+      return;
+    }
+  }
+  Add(index, description);
+}
+
 void TActionLog::Note(const std::string& note) {
   std::lock_guard lock(mutex_);
   if (!last_.empty()) last_.back() += " -> " + note;

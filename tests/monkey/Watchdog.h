@@ -26,6 +26,8 @@ class TActionLog {
 
   /// Records action `index` ("#index description").
   void Add(std::uint64_t index, const std::string& description);
+  /// Sets the text of action `index` if it is the latest one, else adds it.
+  void ReplaceLast(std::uint64_t index, const std::string& description);
   /// Appends a note to the latest action (its outcome).
   void Note(const std::string& note);
 

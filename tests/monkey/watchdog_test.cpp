@@ -69,10 +69,13 @@ TEST(ActionLog, KeepsOnlyTheLastActionsWithTheirOutcome) {
   log.SetSeed(9);
   log.Add(1, "a");
   log.Add(2, "b");
-  log.Add(3, "c");
+  log.Add(3, "c");  // logged before its events are sent ...
+  log.ReplaceLast(3, "c (no menu)");  // ... and completed afterwards
   log.Note("box 'File not found.'");
+  log.ReplaceLast(13, "d");  // not the latest: added
   EXPECT_EQ(log.Report(),
-            "seed 9; replay with --seed 9\nlast actions:\n  #2 b\n  #3 c -> box 'File not found.'\n");
+            "seed 9; replay with --seed 9\nlast actions:\n  #3 c (no menu) -> box 'File not found.'\n"
+            "  #13 d\n");
 }
 
 }  // namespace
