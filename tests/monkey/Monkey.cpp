@@ -969,6 +969,12 @@ void TMonkey::CheckFiles(const ActionResult& r, const AnalysisState& stateBefore
         if (Shown(fileValue, kSpinnerScale[i], now.spinMin[i], now.spinMax[i]) != now.spinValues[i])
           Fail("load-values", "loading " + r.file.what + ": " + kSpinners[i] + " shows '" +
                                   Str(now.spinTexts[i]) + "', the file holds " + Num(fileValue));
+        // A loaded spinner value is what the spinner makes of it, whatever
+        // the spinner showed before: the same file gives the same analysis.
+        else if (!(s.*kSpinnerFields[i] == SpinnerValue(i, now.spinValues[i])))
+          Fail("load-rounding", "loading " + r.file.what + ": " + kSpinners[i] + " shows '" +
+                                  Str(now.spinTexts[i]) + "' but the analysis uses " +
+                                  Num(s.*kSpinnerFields[i]) + " (the spinner's text did not change)");
       }
       const int regime = std::clamp(v.regime, 0, 3) - 1;
       if (now.regime != regime)

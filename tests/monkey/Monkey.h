@@ -57,6 +57,7 @@ inline const std::set<std::string>& CheckNames() {
       "compute-state",     // after Calcular: not computed; after a fault: not modified
       "failed-load",       // a load that failed changed the state, the controls or the net
       "load-values",       // a file that reads without error loaded other values
+      "load-rounding",     // a loaded spinner field is not what the spinner makes of its value
       "saved-file",        // a save wrote the wrong bytes, left a temporary file or harmed the target
       "error-box",         // a box that is not one of the expected ones
       "focus-exit",        // the keyboard focus went to "Salir" by itself

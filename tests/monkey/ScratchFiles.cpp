@@ -84,7 +84,20 @@ FileChoice TScratchFiles::ForOpen(std::mt19937_64& rng) {
   FileChoice c;
   c.answer = Path(name);
   c.outcome = FileOutcome::Loads;
-  switch (Pick(rng, 0, 14)) {
+  switch (Pick(rng, 0, 15)) {
+    case 15: {
+      // A value the reader takes but the analysis cannot work with.
+      const Real absurd[] = {1e4000L, -1e4000L, 1e-4000L, 99999999999.0L, 1e300L, -7};
+      FileValues v = values;
+      const int field = Pick(rng, 0, 8);
+      v.reals[static_cast<std::size_t>(field)] = absurd[Pick(rng, 0, 5)];
+      v = AsWritten(v);
+      c.what = "good file with " + FormatParamReal(v.reals[static_cast<std::size_t>(field)]) +
+               " at line " + std::to_string(field + 1) + " (regime code " + std::to_string(v.regime) + ")";
+      Write(name, FileText(v));
+      c.values = v;
+      break;
+    }
     case 0: case 1: case 2: case 3:
       c.what = "good file (regime code " + std::to_string(values.regime) + ")";
       Write(name, text);
