@@ -285,14 +285,18 @@ int TMonkey::Run() {
     focusBefore_ = ParameterDlg->focusWidget();
     boxes_.clear();
     watchdog_->ActionStarted();
+    const auto actionStart = std::chrono::steady_clock::now();
     ActionResult r = RandomAction();
     Settle();
+    const long long actionMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - actionStart)
+                                   .count();
     watchdog_->ActionEnded();
     ++actionCounts_[r.kind];
     RunLog().ReplaceLast(done_ + 1, r.description);  // with what the action found on the way
     if (options_.verbose)
-      std::printf("#%llu %s [%s; focus %s; %s]\n", static_cast<unsigned long long>(done_ + 1),
-                  r.description.c_str(), ButtonStates().c_str(),
+      std::printf("#%llu %s (%lld ms) [%s; focus %s; %s]\n", static_cast<unsigned long long>(done_ + 1),
+                  r.description.c_str(), actionMs, ButtonStates().c_str(),
                   WidgetName(ParameterDlg ? ParameterDlg->focusWidget() : nullptr).c_str(),
                   ReadControls().Describe().c_str());
     for (const CapturedBox& b : boxes_) {

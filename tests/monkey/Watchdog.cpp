@@ -49,6 +49,14 @@ std::string TActionLog::Report() const {
   return text;
 }
 
+bool SanitizerBuild() {
+#ifdef FALDORAN_MONKEY_ASAN
+  return true;
+#else
+  return false;
+#endif
+}
+
 TActionLog& RunLog() {
   static TActionLog log;
   return log;

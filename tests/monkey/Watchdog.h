@@ -41,6 +41,9 @@ class TActionLog {
   std::deque<std::string> last_;
 };
 
+/// Whether this is a sanitizer build, whose sweeps run many times slower.
+bool SanitizerBuild();
+
 /// The run's one log; the crash and sanitizer handlers print it.
 TActionLog& RunLog();
 

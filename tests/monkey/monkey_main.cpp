@@ -73,9 +73,14 @@ int main(int argc, char** argv) {
       QStringLiteral("allow"),
       QStringLiteral("Checks (comma-separated) whose failures are reported but do not fail the run."),
       QStringLiteral("CHECKS"));
-  const QCommandLineOption hangOpt(QStringLiteral("hang-seconds"),
-                                   QStringLiteral("A hang: no event processed for this long (10)."),
-                                   QStringLiteral("S"), QStringLiteral("10"));
+  // The sanitizer build (unoptimised and instrumented) runs the heaviest
+  // sweep, "Alta" with most planes re-activated, in about 10 s instead of
+  // a quarter of a second: it waits six times longer before calling a hang.
+  const QString hangDefault = SanitizerBuild() ? QStringLiteral("60") : QStringLiteral("10");
+  const QCommandLineOption hangOpt(
+      QStringLiteral("hang-seconds"),
+      QStringLiteral("A hang: no event processed for this long (10; 60 in a sanitizer build)."),
+      QStringLiteral("S"), hangDefault);
   const QCommandLineOption actionLimitOpt(
       QStringLiteral("action-seconds"),
       QStringLiteral("A hang: one action running for this long, events or not (120)."),
@@ -107,8 +112,9 @@ int main(int argc, char** argv) {
   options.keepGoing = parser.isSet(keepOpt);
   options.verbose = parser.isSet(verboseOpt);
 
-  std::printf("monkey: seed %llu, %llu actions\n", static_cast<unsigned long long>(options.seed),
-              static_cast<unsigned long long>(options.actions));
+  std::printf("monkey: seed %llu, %llu actions, a hang after %llu s without events\n",
+              static_cast<unsigned long long>(options.seed),
+              static_cast<unsigned long long>(options.actions), static_cast<unsigned long long>(hang));
   std::fflush(stdout);
   RunLog().SetSeed(options.seed);
   InstallCrashReport();
