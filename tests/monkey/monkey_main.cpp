@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
       QStringLiteral("allow"),
       QStringLiteral("Checks (comma-separated) whose failures are reported but do not fail the run."),
       QStringLiteral("CHECKS"));
-  // The sanitizer build (unoptimised and instrumented) runs the heaviest
-  // sweep, "Alta" with most planes re-activated, in about 10 s instead of
-  // a quarter of a second: it waits six times longer before calling a hang.
+  // The sanitizer build (unoptimised and instrumented) runs the sweeps about
+  // four times slower (the heaviest, "Alta" with most planes re-activated,
+  // about 1 s instead of a quarter of a second), and on a busy machine much
+  // slower still: it waits six times longer before calling a hang.
   const QString hangDefault = SanitizerBuild() ? QStringLiteral("60") : QStringLiteral("10");
   const QCommandLineOption hangOpt(
       QStringLiteral("hang-seconds"),
