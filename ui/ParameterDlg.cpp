@@ -1,6 +1,8 @@
 #include "ParameterDlg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHelpEvent>
@@ -337,6 +339,14 @@ bool TParameterDlg::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
     return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  // The buttons and "Alta" stand alone: the arrow keys have no neighbour to
+  // move to there, so they do nothing (Qt would walk the focus on to the
+  // next control, which may be "Salir", where one Space ends the program).
+  // The regime group's items keep their arrows.
+  const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                     key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+  if (arrow && qobject_cast<QAbstractButton*>(watched) && !qobject_cast<QRadioButton*>(watched))
+    return true;
   if (key->key() != Qt::Key_F1) return QWidget::eventFilter(watched, event);
   const bool shift = key->modifiers() & Qt::ShiftModifier;
   if (type == QEvent::KeyPress) {

@@ -385,6 +385,31 @@ TEST_F(DialogTest, TheFocusNeverFallsOnSalirWhenCalcularDisablesItself) {
   }
 }
 
+// The arrow keys on "Alta" and the accelerator Alt+C are other ways to the
+// same trap: neither may leave the focus on "&Salir".
+TEST_F(DialogTest, NeitherArrowsOnAltaNorAltCPutTheFocusOnSalir) {
+  TParameterDlg* d = ParameterDlg;
+  d->EnableButtons();
+  for (QWidget* w : {static_cast<QWidget*>(d->CheckBox1), static_cast<QWidget*>(d->btnIterateButton),
+                     static_cast<QWidget*>(d->btnHelpButton)}) {
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+      SCOPED_TRACE(w->objectName().toStdString() + " key " + std::to_string(key));
+      w->setFocus();
+      QTest::keyClick(w, key);
+      EXPECT_EQ(QApplication::focusWidget(), w);
+    }
+  }
+  // Alt+C as Qt delivers a button's mnemonic: focus to the button, then a click.
+  d->CheckBox1->setFocus();
+  QShortcutEvent shortcut(QKeySequence(Qt::ALT | Qt::Key_C), 0);
+  QApplication::sendEvent(d->btnIterateButton, &shortcut);
+  QTRY_VERIFY_WITH_TIMEOUT(InComputedState(), 2000);
+  EXPECT_NE(QApplication::focusWidget(), d->btnExitButton);
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+  QTest::keyClick(target, Qt::Key_Space);
+  EXPECT_TRUE(d->isVisible());
+}
+
 // The regime group is one stop between the fracture cohesion and the R bar,
 // at its selected item, whichever it is; Tab from "Alta" does not reach it.
 TEST_F(DialogTest, TheRegimeGroupIsOneTabStopBeforeTheShapeFactor) {
