@@ -65,10 +65,14 @@ def test_defaults_are_the_reference_figures():
 
 def test_float_means_its_decimal_as_on_the_command_line():
     # 0.3 as a Python float and as the text "0.3" are the same parameter.
-    as_float = faldoran.sweep({"ShapeFactorR": 0.3})
+    # (The double nearest 0.3 read exactly would give other margins.)
     as_text = faldoran.sweep({"ShapeFactorR": "0.3"})
-    assert as_float["dmax"] == as_text["dmax"]
-    assert np.array_equal(as_float["margin_mpa"], as_text["margin_mpa"])
+    for value in (0.3, np.float64(0.3)):
+        as_float = faldoran.sweep({"ShapeFactorR": value})
+        assert as_float["dmax"] == as_text["dmax"]
+        assert np.array_equal(as_float["margin_mpa"], as_text["margin_mpa"])
+    # Integers in full, numpy's too.
+    assert faldoran.sweep({"Depth": np.int64(12000)})["dmax"] == faldoran.sweep({"Depth": "12000"})["dmax"]
 
 
 @pytest.mark.parametrize(
