@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS      ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test install package sanitize-test bench fuzz screenshot clean
+.PHONY: all deps configure build run test install package sanitize-test monkey bench fuzz screenshot clean
 
 all: build
 
@@ -38,11 +38,24 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# The tests again, built with the address and undefined-behaviour sanitizers.
+# The tests again, built with the address and undefined-behaviour sanitizers,
+# with leak detection on.
 sanitize-test: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFALDORAN_SANITIZE=ON -DFALDORAN_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+# The real program driven by random user actions, in the sanitizer build:
+# MONKEY_ACTIONS actions (10 000) from a random seed, printed first;
+# MONKEY_SEED=S replays a run, MONKEY_ARGS adds options (e.g. --keep-going).
+MONKEY_ACTIONS ?= 10000
+MONKEY_SEED ?=
+MONKEY_ARGS ?=
+monkey: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFALDORAN_SANITIZE=ON -DFALDORAN_BENCH=OFF
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target faldoran_monkey
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 $(SAN_BUILD)/tests/monkey/faldoran_monkey \
+		--actions $(MONKEY_ACTIONS) $(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) $(MONKEY_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

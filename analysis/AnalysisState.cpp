@@ -15,28 +15,14 @@ void DefaultAnalysisState(AnalysisState& s) {
   s.Cohesion1 = 40000000;
   s.Cohesion2 = 0.0001L;
   s.ShapeFactorR = 0.5L;
-  s.VerticalAxis = {1, 0, 0};
+  s.VerticalAxis = VerticalAxisFor(Regime::Normal);
   s.Cosines = {0, 0, 0};
-}
-
-Vector3 VerticalAxisFor(Regime regime) {
-  switch (regime) {
-    case Regime::Lateral: return {0, 1, 0};
-    case Regime::Inverso: return {0, 0, 1};
-    case Regime::Normal: break;
-  }
-  return {1, 0, 0};
+  s.ShmaxAzimuth = 0;
 }
 
 Real VerticalCoefficient(const AnalysisState& s) {
   const Vector3& a = s.VerticalAxis;
   return a[0] * a[0] + s.ShapeFactorR * a[1] * a[1];
-}
-
-int VerticalIndex(const Vector3& a) {
-  for (int i = 0; i < 3; ++i)
-    if (a[i] == 1) return i;
-  return -1;
 }
 
 }  // namespace faldoran

@@ -3,13 +3,11 @@
 // orientation being evaluated. Units are SI (Pa, m, kg/m3, m/s2); only DeltaD
 // is in MPa. Compression is positive, sigma1 >= sigma2 >= sigma3.
 
-#include <array>
-
 #include "Real.h"
+#include "Regime.h"
+#include "Vector3.h"
 
 namespace faldoran {
-
-using Vector3 = std::array<Real, 3>;
 
 /// Fields in their declared order. Every value is extended.
 struct AnalysisState {
@@ -30,24 +28,19 @@ struct AnalysisState {
   Vector3 VerticalAxis{0, 0, 0};
   /// Working: direction cosines of the current pole w.r.t. sigma1, sigma2, sigma3.
   Vector3 Cosines{0, 0, 0};
+  /// (degrees clockwise from north) azimuth of the maximum horizontal stress
+  /// SHmax: places the stress frame in geographic axes for measured planes
+  /// (StressAtRockFailure). The sweep and its net do not use it.
+  Real ShmaxAzimuth = 0;
 };
 
-/// The stress regimes, by the index of the dialog's regime group.
-enum class Regime { Normal = 0, Lateral = 1, Inverso = 2 };
-
 /// Writes the defaults into DiffRock, DiffPlane, the ten parameters,
-/// VerticalAxis (normal regime) and Cosines. DeltaD is left alone.
+/// VerticalAxis (normal regime), Cosines and ShmaxAzimuth (0). DeltaD is
+/// left alone.
 void DefaultAnalysisState(AnalysisState& state);
-
-/// VerticalAxis for a regime: (1,0,0), (0,1,0) or (0,0,1).
-Vector3 VerticalAxisFor(Regime regime);
 
 /// The vertical coefficient V = a1^2 + R * a2^2 (1, R or 0): where the
 /// vertical stress lies between sigma3 and sigma1.
 Real VerticalCoefficient(const AnalysisState& state);
-
-/// The index (0, 1, 2) of the first component of VerticalAxis equal to 1
-/// exactly, in the order sigma1, sigma2, sigma3; -1 when none is.
-int VerticalIndex(const Vector3& verticalAxis);
 
 }  // namespace faldoran

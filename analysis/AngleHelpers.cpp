@@ -74,4 +74,17 @@ double AngleSum(double a, double b) {
   return s;
 }
 
+void SinCosDegrees(double degrees, Real& sine, Real& cosine) {
+  const double turns = std::nearbyint(degrees / 90.0);
+  const Real x = static_cast<Real>(degrees - 90.0 * turns) * kPi * kOneOver180;
+  const Real s = std::sin(x);
+  const Real c = std::cos(x);
+  switch (static_cast<long long>(std::fmod(turns, 4.0) + 4.0) % 4) {
+    case 0: sine = s; cosine = c; break;
+    case 1: sine = c; cosine = -s; break;
+    case 2: sine = -s; cosine = -c; break;
+    default: sine = -c; cosine = s; break;
+  }
+}
+
 }  // namespace faldoran

@@ -15,8 +15,14 @@ namespace faldoran {
 inline constexpr Real kEpsilon = 1e-6L;
 /// pi as the extended constant (64-bit mantissa, rounded to nearest).
 inline constexpr Real kPi = 3.141592653589793238462643383279502884L;
-/// The double nearest pi/2, returned by the inverse trigonometric guards.
+/// The doubles nearest pi/2, pi and 3pi/2: the fixed angles (radians) that
+/// the guards of the inverse trigonometric helpers, the pole attitude and the
+/// line rotation return.
 inline constexpr double kHalfPiDouble = 1.5707963267948966;
+inline constexpr double kPiDouble = 3.141592653589793;
+inline constexpr double kThreeHalfPiDouble = 4.71238898038469;
+/// sqrt(2) as the extended constant (equal-area radius and its inverse).
+inline constexpr Real kSqrt2 = 1.414213562373095048801688724209698079L;
 
 /// 0 when |x| <= 1e-6, else x.
 double SnapZero(double x);
@@ -54,5 +60,11 @@ double Hypotenuse(double x, double y);
 /// SnapZero(a) + SnapZero(b) (degrees), brought into [0, 360) by adding or
 /// subtracting whole turns, each step rounded to double.
 double AngleSum(double a, double b);
+
+/// Sine and cosine of an angle in degrees (finite), extended. The angle is
+/// first reduced exactly to within 45 degrees of a multiple of 90, so the
+/// multiples of 90 give exact 0 and +-1 and no costly reduction in radians
+/// is needed (measured planes are converted by the hundred thousand).
+void SinCosDegrees(double degrees, Real& sine, Real& cosine);
 
 }  // namespace faldoran

@@ -32,6 +32,10 @@ void EvaluateOnRing(AnalysisState& s, const RingTerms& ring, double phi, Real di
     case 2: s.Cosines = {b, a, ring.c}; break;
     default: break;
   }
+  EvaluateCosines(s, diffRock);
+}
+
+void EvaluateCosines(AnalysisState& s, Real diffRock) {
   s.DiffRock = diffRock;
 
   const Real l = s.Cosines[0];

@@ -36,4 +36,11 @@ RingTerms RingTermsFor(double theta);
 /// computed; gives exactly what EvaluateOrientation gives.
 void EvaluateOnRing(AnalysisState& state, const RingTerms& ring, double phi, Real diffRock);
 
+/// The criteria for the pole whose direction cosines w.r.t. sigma1, sigma2,
+/// sigma3 are already in state.Cosines (any signs; only their squares
+/// count), with DiffRock (Pa) already computed: writes DiffRock, DiffPlane
+/// (Pa) and DeltaD (MPa) as EvaluateOrientation does. A measured plane is
+/// evaluated this way, with the same operations as a sampled one.
+void EvaluateCosines(AnalysisState& state, Real diffRock);
+
 }  // namespace faldoran

@@ -1,6 +1,7 @@
 #include "PoleAttitude.h"
 
 #include <cmath>
+#include <optional>
 
 #include "AngleHelpers.h"
 
@@ -8,9 +9,6 @@ namespace faldoran {
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kPiDouble = 3.141592653589793;
-constexpr double kThreeHalfPi = 4.71238898038469;
 constexpr double kTiny = 0.00000001;  // the double nearest 1e-8
 constexpr Real kTinyExt = 0.00000001L;
 
@@ -30,26 +28,25 @@ Angles General(Real vert, Real north, Real east) {
 }  // namespace
 
 void Dip_DipDir(Vector3 va, Vector3 cosines, double& dipDirection, double& dip) {
-  const Real l = cosines[0];
-  const Real m = cosines[1];
-  const Real n = cosines[2];
-  const Angles horizontalNorth{kHalfPi, kPiDouble};
-  const Angles horizontalEast{kHalfPi, kThreeHalfPi};
-  const Angles vertical{0.0, kTiny};
-
   Angles r{0.0, 0.0};
-  switch (VerticalIndex(va)) {
-    case 0:  // sigma1 vertical: north sigma2 (m), east sigma3 (n)
-      r = m == 1 ? horizontalNorth : n == 1 ? horizontalEast : l == 1 ? vertical : General(l, m, n);
+  const std::optional<Regime> regime = RegimeOfItemIndex(VerticalIndex(va));
+  if (regime) {
+    const NetAxes axes = NetAxesFor(*regime);
+    // A cosine of exactly 1, tested in the order m, n, l, gives the fixed
+    // result of the axis it lies along; otherwise the general formulas.
+    bool fixed = false;
+    for (const int i : {1, 2, 0}) {
+      if (cosines[static_cast<std::size_t>(i)] != 1) continue;
+      r = i == axes.vertical ? Angles{0.0, kTiny}                    // vertical pole
+          : i == axes.north  ? Angles{kHalfPiDouble, kPiDouble}      // along north
+                             : Angles{kHalfPiDouble, kThreeHalfPiDouble};  // along east
+      fixed = true;
       break;
-    case 1:  // sigma2 vertical: north sigma3 (n), east sigma1 (l)
-      r = m == 1 ? vertical : n == 1 ? horizontalNorth : l == 1 ? horizontalEast : General(m, n, l);
-      break;
-    case 2:  // sigma3 vertical: north sigma2 (m), east sigma1 (l)
-      r = m == 1 ? horizontalNorth : n == 1 ? vertical : l == 1 ? horizontalEast : General(n, m, l);
-      break;
-    default:
-      break;
+    }
+    if (!fixed)
+      r = General(cosines[static_cast<std::size_t>(axes.vertical)],
+                  cosines[static_cast<std::size_t>(axes.north)],
+                  cosines[static_cast<std::size_t>(axes.east)]);
   }
   dipDirection = RadToDeg(r.a);
   dip = RadToDeg(r.d);

@@ -10,9 +10,13 @@
 
 namespace faldoran {
 
-SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole) {
+void CheckSweepStep(double step) {
   if (!(std::isfinite(step) && step > 0))
     throw std::invalid_argument("El paso de muestreo debe ser un número positivo");
+}
+
+SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole) {
+  CheckSweepStep(step);
 
   ClearFloatFaults();
   SweepCounts counts;
@@ -61,10 +65,6 @@ SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink
 
 int GaugePercent(long reactivated, long sampled) {
   return static_cast<int>(std::lrint(static_cast<Real>(reactivated) * 100.0L / sampled));
-}
-
-int ShadeLevel(double margin, double dmax) {
-  return 255 - static_cast<int>(std::lrint(static_cast<Real>(margin) / dmax * 255.0L));
 }
 
 }  // namespace faldoran

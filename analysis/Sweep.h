@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "AnalysisState.h"
+#include "GreyShade.h"
 
 namespace faldoran {
 
@@ -17,6 +18,11 @@ inline constexpr double kFineStep = 0.2;
 
 /// Step for the sampling density: 0.2 when fine, else 1.0.
 inline double SweepStep(bool fine) { return fine ? kFineStep : kCoarseStep; }
+
+/// Refuses a sampling step (degrees) that is not finite and positive, NaN
+/// included, with std::invalid_argument "El paso de muestreo debe ser un
+/// número positivo".
+void CheckSweepStep(double step);
 
 /// One re-activated orientation, as the sweep plots it.
 struct ReactivatedPole {
@@ -52,14 +58,5 @@ SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink
 
 /// Round(reactivated * 100 / sampled), halves to even. `sampled` >= 1.
 int GaugePercent(long reactivated, long sampled);
-
-/// Grey level of a mark: 255 - Round(margin / dmax * 255), halves to even.
-/// The largest margin gives 0 (black); margins up to dmax/510 give 255.
-int ShadeLevel(double margin, double dmax);
-
-/// Colour with red = green = blue = level: level * 65793 (red in the lowest byte).
-inline std::uint32_t GreyColor(int level) {
-  return static_cast<std::uint32_t>(level) * 65793u;
-}
 
 }  // namespace faldoran

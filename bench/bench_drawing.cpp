@@ -3,21 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "AnalysisState.h"
+#include "DefaultState.h"
 #include "SweepDrawing.h"
 
 namespace {
 
 using faldoran::AnalysisState;
 
-AnalysisState StateFor(faldoran::Regime regime) {
-  AnalysisState state;
-  faldoran::DefaultAnalysisState(state);
-  state.VerticalAxis = faldoran::VerticalAxisFor(regime);
-  return state;
-}
+using faldoran::test::Defaults;
 
 void BM_SampleOnly(benchmark::State& bench, faldoran::Regime regime, double step) {
-  AnalysisState state = StateFor(regime);
+  AnalysisState state = Defaults(regime);
   for (auto _ : bench) {
     const auto counts = faldoran::SampleOrientations(state, step, {});
     benchmark::DoNotOptimize(counts);
@@ -25,7 +21,7 @@ void BM_SampleOnly(benchmark::State& bench, faldoran::Regime regime, double step
 }
 
 void BM_DrawSweep(benchmark::State& bench, faldoran::Regime regime, double step) {
-  AnalysisState state = StateFor(regime);
+  AnalysisState state = Defaults(regime);
   faldoran::TMathImage surface(421, 421);
   faldoran::TProjectionNet net(faldoran::EqualArea, faldoran::PolarGrid, true, surface);
   for (auto _ : bench) {

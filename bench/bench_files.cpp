@@ -8,16 +8,13 @@
 #include <limits>
 
 #include "AnnotatedPicture.h"
+#include "DefaultState.h"
 #include "ParamFile.h"
 
 namespace faldoran {
 namespace {
 
-AnalysisState Defaults() {
-  AnalysisState s;
-  DefaultAnalysisState(s);
-  return s;
-}
+using test::Defaults;
 
 void BM_FormatParamFile(benchmark::State& st) {
   const AnalysisState s = Defaults();

@@ -1,6 +1,7 @@
 // The compute-only sweep (no drawing) for each regime at both steps.
 #include <benchmark/benchmark.h>
 
+#include "DefaultState.h"
 #include "Sweep.h"
 
 namespace {
@@ -8,9 +9,7 @@ namespace {
 void BM_SampleOrientations(benchmark::State& bs) {
   const auto regime = static_cast<faldoran::Regime>(bs.range(0));
   const bool fine = bs.range(1) != 0;
-  faldoran::AnalysisState state;
-  faldoran::DefaultAnalysisState(state);
-  state.VerticalAxis = faldoran::VerticalAxisFor(regime);
+  faldoran::AnalysisState state = faldoran::test::Defaults(regime);
   long reactivated = 0;
   for (auto _ : bs) {
     const auto counts = faldoran::SampleOrientations(state, faldoran::SweepStep(fine), nullptr);

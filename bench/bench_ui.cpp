@@ -10,6 +10,7 @@
 #include "ParameterDlg.h"
 #include "EANetForm.h"
 #include "FormInstances.h"
+#include "Sweep.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void BM_FineSweepThroughFaultPlanes(benchmark::State& state) {
   StartUp();
   ParameterDlg->CheckBox1->setChecked(true);  // no click: the sweep runs below
   for (auto _ : state) {
-    MainForm->FaultPlanes(*MainForm->Net);
+    MainForm->FaultPlanes(*MainForm->Net, EANetForm->Surface(), SweepStep(true),
+                          ParameterDlg->RadioGroup1->ItemIndex());
     benchmark::DoNotOptimize(MainForm->Net->Points.Count());
   }
   state.counters["marks"] = MainForm->Net->Points.Count();

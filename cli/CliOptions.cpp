@@ -131,10 +131,8 @@ void CliParser::Define() {
 
   Value("--regime", "normal|lateral|inverso", "régimen de fallamiento (por omisión normal)",
         [this](const std::string& r) {
-          if (r == "normal") o_.regime = Regime::Normal;
-          else if (r == "lateral") o_.regime = Regime::Lateral;
-          else if (r == "inverso") o_.regime = Regime::Inverso;
-          else throw UsageError("régimen desconocido: \"" + r + "\" (normal, lateral o inverso)");
+          o_.regime = RegimeOfWord(r);
+          if (!o_.regime) throw UsageError("régimen desconocido: \"" + r + "\" (normal, lateral o inverso)");
         });
   app_.add_flag_callback("--fine", [this] { TakeStep(0.2); }, "muestreo fino, paso de 0.2 grados\n(por omisión 1 grado)");
   Value("--step", "S", "paso de muestreo S grados, entre 0.01 y 10", [this](const std::string& text) {

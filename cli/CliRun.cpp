@@ -23,6 +23,7 @@
 #include "Criteria.h"
 #include "FloatFaults.h"
 #include "InOutError.h"
+#include "LoadedParameters.h"
 #include "OutputTargets.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
@@ -55,27 +56,36 @@ std::string Num17(double v) {
   return s;
 }
 
+// A value of the extended type with 17 significant digits, "." always.
+std::string NumReal(Real v) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+  return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
 std::string Fixed4(double v) {
   std::string s;
   AppendNumber(s, v, std::chars_format::fixed, 4);
   return s;
 }
 
-const char* RegimeName(Regime r) {
-  switch (r) {
-    case Regime::Lateral: return "lateral";
-    case Regime::Inverso: return "inverso";
-    case Regime::Normal: break;
+// Says on `err` where the program's controls change what a parameter file
+// holds (a spinner shows whole kilometres or megapascals within its range,
+// the regime group has three items), so a file's run is never silently
+// different from its text.
+void ReportLoadAdjustments(std::ostream& err, const std::string& file, const AnalysisState& read, int code,
+                           const AnalysisState& loaded) {
+  for (const ParamField& f : kParamFields) {
+    const Real before = read.*f.field;
+    const Real after = loaded.*f.field;
+    if (before == after || (std::isnan(before) && std::isnan(after))) continue;
+    err << "faldoran-cli: aviso: " << file << ": " << f.name << " = " << NumReal(before) << " se calcula como "
+        << NumReal(after) << ", el valor que muestra el programa\n";
   }
-  return "normal";
-}
-
-Regime RegimeOf(const AnalysisState& s) {
-  switch (VerticalIndex(s.VerticalAxis)) {
-    case 1: return Regime::Lateral;
-    case 2: return Regime::Inverso;
-    default: return Regime::Normal;
-  }
+  const Regime regime = RegimeOfVerticalAxis(loaded.VerticalAxis);
+  if (code != RegimeFileCode(regime))
+    err << "faldoran-cli: aviso: " << file << ": el código de régimen " << code << " se calcula como "
+        << RegimeWord(regime) << ", como en el programa\n";
 }
 
 bool EndsWithPng(const std::string& name) {
@@ -222,7 +232,7 @@ std::string InOutReason(int code) {
 
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
-  return std::string("{") + "\"regime\": \"" + RegimeName(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
+  return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
          "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
          std::to_string(counts.reactivated) + ", " + "\"gauge\": " + std::to_string(gauge) + ", " +
          "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) +
@@ -230,7 +240,7 @@ std::string SummaryJson(const AnalysisState& state, Regime regime, double step, 
 }
 
 std::string SummaryText(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
-  std::string text = "Régimen: " + std::string(RegimeName(regime)) + "\n";
+  std::string text = "Régimen: " + std::string(RegimeWord(regime)) + "\n";
   std::string shortStep;
   AppendNumber(shortStep, step, std::chars_format::general, 6);
   text += "Paso de muestreo: " + shortStep + (step == 1 ? " grado\n" : " grados\n");
@@ -258,11 +268,14 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   DefaultAnalysisState(state);
   ParamSources sources;
   if (!o.paramsFile.empty()) {
-    // The values as the file holds them; the regime from line 10.
+    // The file's values as the program would compute with them right after
+    // start-up: the same rule the dialog applies through its controls.
     int found = 0;
     try {
       const int code = LoadParamFile(o.paramsFile, state, &found);
-      ApplyLoadedRegime(state, code);
+      const AnalysisState read = state;
+      state = LoadedParameters(read, code).state;
+      ReportLoadAdjustments(err, o.paramsFile, read, code, state);
     } catch (const EInOutError& e) {
       throw FileError(o.paramsFile + ": " + e.what() + " (" + InOutReason(e.code()) + ")");
     }
@@ -277,7 +290,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
     ApplyFieldSetting(state, setting);
     sources.FromSetting(setting);
   }
-  const Regime regime = RegimeOf(state);
+  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   const AnalysisState given = state;
 
   SweepCounts counts;
@@ -332,7 +345,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   for (const OutputTarget& target : targets) {
     WriteOutput(target, [&] {
       if (target.kind == OutputKind::ParamFile) {
-        SaveBytesAtomically(target.path, FormatParamFile(state, static_cast<int>(regime) + 1));
+        SaveBytesAtomically(target.path, FormatParamFile(state, RegimeFileCode(regime)));
       } else if (target.kind == OutputKind::Picture) {
         SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
                                                           static_cast<std::size_t>(pictureBytes.size())));

@@ -208,11 +208,7 @@ int LoadParamFile(const std::string& path, AnalysisState& state, int* valuesFoun
 }
 
 Vector3 VerticalAxisForRegimeCode(int regimeCode) {
-  switch (regimeCode) {
-    case 2: return VerticalAxisFor(Regime::Lateral);
-    case 3: return VerticalAxisFor(Regime::Inverso);
-    default: return VerticalAxisFor(Regime::Normal);
-  }
+  return VerticalAxisFor(RegimeOfFileCode(regimeCode));
 }
 
 void ApplyLoadedRegime(AnalysisState& state, int regimeCode) {

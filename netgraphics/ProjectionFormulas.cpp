@@ -7,9 +7,7 @@
 namespace faldoran {
 
 namespace {
-constexpr Real kSqrt2 = 1.414213562373095048801688724209698079L;
 constexpr Real kQuarterPi = 0.7853981633974483L;  // the constant as the formulas use it
-constexpr double kThreeHalfPiDouble = 4.71238898038469;
 
 double D(Real x) { return static_cast<double>(x); }
 }  // namespace

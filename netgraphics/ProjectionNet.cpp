@@ -8,8 +8,6 @@ namespace faldoran {
 
 namespace {
 
-constexpr Real kSqrt2 = 1.414213562373095048801688724209698079L;
-
 // ProjectX and ProjectY of one line, computed at once (the sweep places
 // tens of thousands of marks).
 QPointF Projected(std::uint8_t projection, Real azimuth, Real plunge) {
@@ -65,7 +63,7 @@ void TProjectionNet::DrawNet(TMathImage& surface) {
   if (Drawn) return;
   Drawn = true;
   surface.SetPenMode(PenMode::Copy);
-  surface.SetPenColor(NetCircleColour);
+  surface.SetPenColor(kNetGreen);
   surface.SetPenWidth(2);
   DrawCircle(surface, 0, 0, 1);  // its white fill blanks the inside
   surface.ResetPen();

@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "Marks.h"
+#include "NetColours.h"
 #include "ProjectionFormulas.h"
 #include "MathImage.h"
 
 namespace faldoran {
 
-/// Colour of the grid: red 191, green 192, blue 192. Its channel sum (575)
-/// is not a multiple of 3, so no grey shade of a mark can be mistaken for it.
-inline constexpr std::uint32_t NetGridColour = 0xC0C0BF;
-/// Colour of the primitive circle and of new marks: green 128.
-inline constexpr std::uint32_t NetCircleColour = 0x008000;
 /// Half-width of the net's world rectangle.
 inline constexpr double NetWorldHalfWidth = 1.2;
 

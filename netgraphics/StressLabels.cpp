@@ -1,5 +1,9 @@
 #include "StressLabels.h"
 
+#include <optional>
+
+#include "Regime.h"
+
 namespace faldoran {
 
 QFont StressLabelFont() {
@@ -11,16 +15,16 @@ QFont StressLabelFont() {
 }
 
 StressLabelTexts StressLabelsFor(int regimeIndex) {
-  static const char16_t* const kTexts[3][3] = {
-      {u"σ1", u"σ3", u"σ2"}, {u"σ2", u"σ1", u"σ3"}, {u"σ3", u"σ1", u"σ2"}};
-  if (regimeIndex < 0 || regimeIndex > 2) return {};
-  const auto& t = kTexts[regimeIndex];
-  return {QString::fromUtf16(t[0]), QString::fromUtf16(t[1]), QString::fromUtf16(t[2])};
+  const std::optional<Regime> regime = RegimeOfItemIndex(regimeIndex);
+  if (!regime) return {};
+  const NetAxes axes = NetAxesFor(*regime);
+  const auto label = [](int axis) { return QStringLiteral("σ%1").arg(axis + 1); };
+  return {label(axes.vertical), label(axes.east), label(axes.north)};
 }
 
 void DrawStressLabels(TMathImage& s, int regimeIndex, const QFont& font) {
   s.DrawingCanvas();
-  s.SetFont(font, kStressLabelColour);
+  s.SetFont(font, kNetGreen);
   const StressLabelTexts texts = StressLabelsFor(regimeIndex);
   if (texts.centre.isEmpty()) return;
 

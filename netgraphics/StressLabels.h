@@ -8,11 +8,9 @@
 #include <cstdint>
 
 #include "MathImage.h"
+#include "NetColours.h"
 
 namespace faldoran {
-
-/// Colour of the stress labels (green, red in the lowest byte).
-inline constexpr std::uint32_t kStressLabelColour = 0x008000;
 
 /// The font of the stress labels: a face with Greek letters, 16 pixels,
 /// without anti-aliasing (blended edges would read as grey levels in the

@@ -1,8 +1,6 @@
 #include "SweepDrawing.h"
 
-#include <cmath>
 #include <memory>
-#include <stdexcept>
 
 #include "SymetricAxes.h"
 
@@ -11,8 +9,7 @@ namespace faldoran {
 SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
                              TMathImage& surface, const PoleSink& onPole) {
   // A bad step is refused before the net and its marks are touched.
-  if (!(std::isfinite(step) && step > 0))
-    throw std::invalid_argument("El paso de muestreo debe ser un número positivo");
+  CheckSweepStep(step);
   const TMathImage::HoldChanges hold(surface);
   net.ClearMarks(surface);
   net.ClearNet(surface);
@@ -21,7 +18,7 @@ SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& 
   SweepDrawingResult result;
   result.counts = SampleOrientations(state, step, [&](const ReactivatedPole& pole) {
     net.AddMark(std::make_unique<TSymetricAxes>(1, pole.azimuth, pole.plunge, pole.margin, Pixel,
-                                                EqualArea, NetCircleColour));
+                                                EqualArea, kNetGreen));
     if (onPole) onPole(pole);
   });
 

@@ -1,5 +1,19 @@
 #include "SymetricAxes.h"
 
+// Under AddressSanitizer every mark gets fresh storage and is freed at once,
+// so that a mark used after it was freed is reported instead of reading a
+// recycled block that the sanitizer believes to be in use.
+#if defined(__SANITIZE_ADDRESS__)
+#define FALDORAN_MARK_FREE_LIST 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FALDORAN_MARK_FREE_LIST 0
+#endif
+#endif
+#ifndef FALDORAN_MARK_FREE_LIST
+#define FALDORAN_MARK_FREE_LIST 1
+#endif
+
 namespace faldoran {
 
 namespace {
@@ -13,8 +27,10 @@ FreeBlock* freeMarks = nullptr;
 
 }  // namespace
 
+bool TSymetricAxes::RecyclesStorage() { return FALDORAN_MARK_FREE_LIST != 0; }
+
 void* TSymetricAxes::operator new(std::size_t size) {
-  if (size == sizeof(TSymetricAxes) && freeMarks) {
+  if (FALDORAN_MARK_FREE_LIST && size == sizeof(TSymetricAxes) && freeMarks) {
     FreeBlock* block = freeMarks;
     freeMarks = block->next;
     return block;
@@ -24,7 +40,7 @@ void* TSymetricAxes::operator new(std::size_t size) {
 
 void TSymetricAxes::operator delete(void* p, std::size_t size) noexcept {
   if (!p) return;
-  if (size != sizeof(TSymetricAxes)) {
+  if (!FALDORAN_MARK_FREE_LIST || size != sizeof(TSymetricAxes)) {
     ::operator delete(p);
     return;
   }

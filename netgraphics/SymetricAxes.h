@@ -29,8 +29,12 @@ class TSymetricAxes : public TAxis {
 
   /// A fine sweep makes and frees tens of thousands of these marks each
   /// time: freed storage is kept on a free list and reused by the next ones.
+  /// Not in AddressSanitizer builds: there each mark gets fresh storage and
+  /// gives it back at once, so that the sanitizer sees a use after free.
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size) noexcept;
+  /// Whether freed storage is reused (false under AddressSanitizer).
+  static bool RecyclesStorage();
 };
 
 }  // namespace faldoran

@@ -14,7 +14,8 @@ packages=(
   ccache
   pybind11-dev python3-dev python3-numpy python3-pytest
   desktop-file-utils dpkg-dev
-  xvfb xauth x11-apps x11-utils imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick openbox
+  qt6-translations-l10n
 )
 
 missing=()

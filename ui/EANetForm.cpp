@@ -7,10 +7,10 @@
 #include "BusyCursor.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
-#include "ParameterDlg.h"
 #include "FormInstances.h"
 #include "Glyphs.h"
 #include "AngleHelpers.h"
+#include "GreyShade.h"
 #include "StressLabels.h"
 #include "UiFonts.h"
 
@@ -44,6 +44,7 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Proyección equiareal de polos de planos de reactivación"));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
+  setAttribute(Qt::WA_AlwaysShowToolTips);  // the gauge's hint, whichever window is active
   setFixedSize(434, 440);
   move(295, 1);
 
@@ -52,14 +53,14 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   MathImage1->move(0, 0);
   Surface().SetFont(UiFont(15), 0);
   MathImage1->SetMouseMoveHandler([this](Qt::KeyboardModifiers shift, int x, int y) {
-    RunGuarded([&] { MathImage1MouseMove(MathImage1, shift, x, y); });
+    RunGuarded([&] { MathImage1MouseMove(shift, x, y); });
   });
 
   Gauge1 = new TGauge(this);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
   Gauge1->setGeometry(7, 312, 98, 20);
   Gauge1->setFont(UiFont(11));
-  Gauge1->SetColours(QColor(0, 128, 0), QColor(192, 192, 192), kUiGreen);
+  Gauge1->SetColours(kUiGreen, QColor(192, 192, 192), kUiGreen);
   Gauge1->setToolTip(QStringLiteral("% de área ocupada por planos de reactivación"));
 
   Label1 = MakeWarningLabel(QStringLiteral("¡Ojo! Han sido"), this, 0, "Label1");
@@ -91,29 +92,29 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   Label2->raise();
   Label6->raise();
 
-  RunGuarded([this] { FormCreate(this); });
+  RunGuarded([this] { FormCreate(); });
 }
 
 TEANetForm::~TEANetForm() = default;
 
-void TEANetForm::FormCreate(QObject*) {
+void TEANetForm::FormCreate() {
   ReadoutMark = std::make_unique<TAxis>(1, 0.0, 0.0, Square, EqualArea, 0xFFFFFF);
 }
 
-void TEANetForm::FormClose(QObject*) { ReadoutMark.reset(); }
+void TEANetForm::FormClose() { ReadoutMark.reset(); }
 
-void TEANetForm::closeEvent(QCloseEvent* event) {
-  RunGuarded([this] { FormClose(this); });
-  event->accept();  // the window is hidden
-}
+// The window has no close box, and nothing could show it again: whatever
+// asks it to close (a window manager's close box or Alt+F4), it stays.
+// The forms are destroyed at the end of the run without a close.
+void TEANetForm::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void TEANetForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   StatusBar1->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
-  RunGuarded([this] { FormResize(this); });
+  RunGuarded([this] { FormResize(); });
 }
 
-void TEANetForm::FormResize(QObject*) {
+void TEANetForm::FormResize() {
   TBusyCursor busy;
   TMathImage& surface = Surface();
   if (MainForm) {
@@ -130,30 +131,27 @@ void TEANetForm::FormResize(QObject*) {
   DrawLabels();
 }
 
-void TEANetForm::DrawLabels() {
-  const int regime = ParameterDlg ? ParameterDlg->RadioGroup1->ItemIndex() : -1;
-  DrawStressLabels(Surface(), regime, dummyLabel3->font());
+void TEANetForm::DrawLabels() { DrawStressLabels(Surface(), regime_, dummyLabel3->font()); }
+
+void TEANetForm::SetRegime(int regime) { regime_ = regime; }
+
+void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
+  regime_ = outcome.regime;
+  DrawLabels();
+  Gauge1->SetProgress(outcome.found.gauge);
 }
 
-int TEANetForm::GreyLevel(std::uint32_t colour) {
-  // The platform reports colours as signed 32-bit values; divisions truncate.
-  const auto c = static_cast<std::int32_t>(colour);
-  const std::int32_t b = c / 65536;
-  const std::int32_t rest = c - b * 65536;
-  const std::int32_t g = rest / 256;
-  const std::int32_t r = rest - g * 256;
-  return (r + g + b) % 3 == 0 ? b : -1;
-}
+int TEANetForm::GreyLevel(std::uint32_t colour) { return ::faldoran::GreyLevel(colour); }
 
 QString TEANetForm::DmaxText(int greyLevel) {
-  if (greyLevel == -1 || greyLevel == 255) return QStringLiteral("%Dmax no definido");
+  const std::optional<double> percent = DmaxPercent(greyLevel);
+  if (!percent) return QStringLiteral("%Dmax no definido");
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  const double percent = static_cast<double>((255 - greyLevel) * 100.0L / 255);
-  return QStringLiteral("%Dmax: ") + locale.toString(percent, 'f', 2);
+  return QStringLiteral("%Dmax: ") + locale.toString(*percent, 'f', 2);
 }
 
-void TEANetForm::MathImage1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int Y) {
+void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   if (!ReadoutMark) return;  // the window was closed: no read-out any more
   TMathImage& s = Surface();
   const double x = s.PixelToWorldX(X);
@@ -172,6 +170,12 @@ void TEANetForm::MathImage1MouseMove(QObject*, Qt::KeyboardModifiers, int X, int
   StatusBar1->SetPanelText(
       1, ReadoutMark->AzimuthText() + QLatin1Char('/') + ReadoutMark->InclinationText());
   StatusBar1->SetPanelText(2, dmax);
+}
+
+void TEANetForm::ShowSweepFailed(int regime) {
+  regime_ = regime;
+  DrawLabels();
+  Gauge1->Clear();
 }
 
 void TEANetForm::ShowWarning(bool shown) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Gauge.h"
+#include "MainForm.h"
 #include "MathImageView.h"
 #include "ProjectionNet.h"
 #include "StatusBar.h"
@@ -22,11 +23,11 @@ namespace faldoran {
 class TEANetForm : public QWidget {
   Q_OBJECT
  public:
-  /// Builds the window from its design settings and runs FormCreate; not shown.
+  /// Builds the window and its controls and runs FormCreate; not shown.
   explicit TEANetForm(QWidget* parent = nullptr);
   ~TEANetForm() override;
 
-  // Controls, by their design names.
+  // Controls, by their object names.
   TMathImageView* MathImage1;  ///< the plotting surface's widget; Surface() is the surface
   TGauge* Gauge1;
   QLabel* Label1;  ///< "¡Ojo! Han sido"
@@ -43,18 +44,33 @@ class TEANetForm : public QWidget {
   TMathImage& Surface() { return MathImage1->Surface(); }
 
   /// Creates ReadoutMark (size 1, azimuth 0, plunge 0, Square, EqualArea, white).
-  void FormCreate(QObject* Sender);
-  /// Frees ReadoutMark.
-  void FormClose(QObject* Sender);
+  void FormCreate();
+  /// Frees ReadoutMark; no read-out runs afterwards. The window itself
+  /// refuses to close (see closeEvent).
+  void FormClose();
   /// Lays out the surface and redraws net and labels (see the source).
-  void FormResize(QObject* Sender);
-  /// Writes the principal-stress labels of the dialog's regime at the centre,
-  /// east and north of the net; nothing when no regime is selected.
+  void FormResize();
+  /// Writes the principal-stress labels of the regime last given (Regime())
+  /// at the centre, east and north of the net; nothing for -1 (none).
   void DrawLabels();
   /// The cursor read-out for the pixel (X, Y) of the surface.
-  void MathImage1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void MathImage1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
 
-  /// Shows or hides the three warning labels, in their order.
+  /// The regime index the labels follow: the dialog's, 0 ("Normal") until
+  /// told otherwise.
+  int Regime() const { return regime_; }
+
+ public slots:
+  /// Follows the dialog's regime index (-1 none) for later label drawing;
+  /// draws nothing itself.
+  void SetRegime(int regime);
+  /// After a sweep: the labels of the outcome's regime, then the gauge.
+  void ShowSweep(const ::faldoran::SweepOutcome& outcome);
+  /// After a failed sweep (the net shows the bare grid): the labels of
+  /// `regime` and an empty gauge, so no percentage of an earlier sweep stays.
+  void ShowSweepFailed(int regime);
+  /// Shows or hides the three warning labels, in their order (the dialog's
+  /// modified state).
   void ShowWarning(bool shown);
 
   /// The grey level of a pixel colour (0x00BBGGRR): its blue byte when the
@@ -70,6 +86,9 @@ class TEANetForm : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  int regime_ = 0;
 };
 
 }  // namespace faldoran

@@ -11,8 +11,14 @@ namespace faldoran {
 class TFaldoranApplication : public QApplication {
   Q_OBJECT
  public:
-  /// Sets the Fusion style, so that the forms look alike everywhere.
+  /// Sets the Fusion style, so that the forms look alike everywhere, and
+  /// loads Qt's Spanish translations (qtbase_es from Qt's translations
+  /// folder), so that the standard dialogs and buttons speak Spanish; without
+  /// that file they stay English.
   TFaldoranApplication(int& argc, char** argv);
+
+  /// Whether Qt's Spanish translations were found and installed.
+  static bool QtSpanishLoaded();
 
   /// Delivers the event; an exception escaping the receiver is shown in the
   /// error box and the event counts as handled.

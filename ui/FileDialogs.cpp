@@ -23,7 +23,7 @@ bool IsPattern(const QString& name) {
 
 // Qt's own dialog would take a pattern in the file-name box as a file name
 // (and a save would create a file called "*.fdr"). Here a pattern filters
-// the list instead and the dialog stays open, as in the platform's dialogs.
+// the list instead and the dialog stays open, so the proposed "*.fdr" is a filter.
 class TPatternFileDialog : public QFileDialog {
  public:
   TPatternFileDialog(QWidget* parent, QStringList filters)

@@ -42,7 +42,7 @@ struct TFileDialogSettings {
 /// a pattern stands alone.
 QStringList QtNameFilters(const QString& filter);
 
-/// The program's own (not the platform's native) dialog for `settings`, not
+/// Qt's widget-based file dialog (never the desktop's native one) for `settings`, not
 /// yet shown, with settings.fileName in its file-name box. A name holding
 /// "*" or "?" there is a pattern: it filters the list (ahead of the filter
 /// list, if any) and is never returned as a file name. Without a filter

@@ -10,6 +10,7 @@
 #include "ParameterDlg.h"
 #include "EANetForm.h"
 #include "Splash.h"
+#include "Sweep.h"
 
 namespace faldoran {
 
@@ -17,6 +18,39 @@ TSplashForm* SplashForm = nullptr;
 TParameterDlg* ParameterDlg = nullptr;
 TEANetForm* EANetForm = nullptr;
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+// The forms talk through these direct connections only; each runs at once,
+// inside the emitting call, so a sweep's labels and gauge come before the
+// dialog returns to its computed state.
+void ConnectForms() {
+  QObject::connect(MainForm, &TMainForm::DefaultsApplied, ParameterDlg,
+                   &TParameterDlg::ShowDefaults, Qt::DirectConnection);
+  QObject::connect(
+      MainForm, &TMainForm::ShowForms, ParameterDlg,
+      [] {
+        for (QWidget* form : {static_cast<QWidget*>(EANetForm), static_cast<QWidget*>(ParameterDlg)}) {
+          form->show();
+          form->raise();
+          form->activateWindow();
+        }
+      },
+      Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::Swept, EANetForm, &TEANetForm::ShowSweep,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::SweepFailed, EANetForm, &TEANetForm::ShowSweepFailed,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::NetCreated, EANetForm, &TEANetForm::FormResize,
+                   Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::ModifiedChanged, EANetForm,
+                   &TEANetForm::ShowWarning, Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::RegimeChanged, EANetForm,
+                   &TEANetForm::SetRegime, Qt::DirectConnection);
+  EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
+}
+
+}  // namespace
 
 void StartUp() {
   if (SplashForm || ParameterDlg || EANetForm || MainForm)
@@ -41,7 +75,11 @@ void StartUp() {
 
   // The name refers to the frame window while its creation handler runs.
   MainForm = new TMainForm();
-  RunGuarded([] { MainForm->FormCreate(MainForm); });
+  ConnectForms();
+  RunGuarded([] {
+    MainForm->FormCreate(EANetForm->Surface(), SweepStep(ParameterDlg->CheckBox1->isChecked()),
+                         ParameterDlg->RadioGroup1->ItemIndex());
+  });
 
   SplashForm->hide();
   delete SplashForm;

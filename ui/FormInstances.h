@@ -17,8 +17,9 @@ extern TMainForm* MainForm;          ///< the hidden frame window
 /// The start-up up to the message loop: the splash window shown and
 /// painted; the application title "FaldoranW" (and the point list's
 /// messages routed to a message box); the dialog (shown), the net
-/// window (its FormCreate, then shown) and the frame window (its FormCreate)
-/// created in that order; the splash window destroyed. A failure inside a
+/// window (its FormCreate, then shown) and the frame window created in that
+/// order; the forms' signals connected (direct connections); the frame
+/// window's FormCreate run; the splash window destroyed. A failure inside a
 /// creation handler is shown in the error box and the start-up goes on.
 /// The forms must not exist yet (std::logic_error otherwise).
 void StartUp();

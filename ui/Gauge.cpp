@@ -9,8 +9,15 @@ TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
 
 void TGauge::SetProgress(int percent) {
   percent = std::clamp(percent, 0, 100);
-  if (percent == progress_) return;
+  if (percent == progress_ && has_value_) return;
   progress_ = percent;
+  has_value_ = true;
+  update();
+}
+
+void TGauge::Clear() {
+  if (!has_value_) return;
+  has_value_ = false;
   update();
 }
 
@@ -27,13 +34,14 @@ void TGauge::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   p.drawRect(all.adjusted(0, 0, -1, -1));
   const QRect inner = all.adjusted(1, 1, -1, -1);
-  const int filled = inner.width() * progress_ / 100;
+  const int filled = has_value_ ? inner.width() * progress_ / 100 : 0;
   const QRect done(inner.left(), inner.top(), filled, inner.height());
   const QRect rest(inner.left() + filled, inner.top(), inner.width() - filled, inner.height());
   p.fillRect(rest, back_);
   p.fillRect(done, fill_);
   // The percentage: in the text colour over the empty part, in the back
   // colour over the filled part, so that it reads across the boundary.
+  if (!has_value_) return;  // an empty bar: no percentage to show
   const QString label = QString::number(progress_) + QLatin1Char('%');
   p.setFont(font());
   p.save();

@@ -13,9 +13,14 @@ class TGauge : public QWidget {
  public:
   explicit TGauge(QWidget* parent);
 
-  int Progress() const { return progress_; }
-  /// Sets the progress, clamped to 0..100.
+  /// The percentage shown; 0 when the gauge shows none (see HasValue).
+  int Progress() const { return has_value_ ? progress_ : 0; }
+  /// Whether a percentage is shown; false after Clear.
+  bool HasValue() const { return has_value_; }
+  /// Sets the progress, clamped to 0..100, and shows it.
   void SetProgress(int percent);
+  /// Shows an empty bar without a percentage (no value to show).
+  void Clear();
 
   void SetColours(const QColor& fill, const QColor& back, const QColor& text);
 
@@ -24,6 +29,7 @@ class TGauge : public QWidget {
 
  private:
   int progress_ = 0;
+  bool has_value_ = true;
   QColor fill_{0, 128, 0};
   QColor back_{192, 192, 192};
   QColor text_{0, 128, 0};

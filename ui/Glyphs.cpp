@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <functional>
 
+#include "UiFonts.h"
+
 namespace faldoran {
 
 namespace {
@@ -55,7 +57,7 @@ QIcon SaveFileGlyph() {
 QIcon SaveImageGlyph() {
   return Draw(16, [](QPainter& p) {
     Disk(p, QRect(5, 5, 10, 10));
-    p.setPen(QColor(0, 128, 0));
+    p.setPen(kUiGreen);
     p.setBrush(Qt::white);
     p.drawEllipse(0, 0, 9, 9);
     p.setPen(Qt::black);
@@ -96,7 +98,7 @@ QIcon HelpGlyph() {
 QIcon AppIcon() {
   return Draw(32, [](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(0, 128, 0), 2));
+    p.setPen(QPen(kUiGreen, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(2, 2, 28, 28);
     p.setPen(QColor(191, 192, 192));

@@ -51,7 +51,18 @@ const std::vector<HelpTopic> kTopics = {
      "<p>Los tres botones de la parte superior leen y guardan archivos de parámetros "
      "(*.fdr) y guardan una copia de la red en formato BMP con los parámetros escritos "
      "en ella. Sólo están disponibles cuando la red corresponde a los parámetros "
-     "vigentes.</p>"},
+     "vigentes.</p>"
+     "<h3>Cómo obtener ayuda</h3>"
+     "<ul><li><b>F1</b> sobre un control muestra una ventana emergente con la ayuda de "
+     "ese control (el que tiene el foco del teclado).</li>"
+     "<li><b>Mayús+F1</b> y después un clic sobre un control muestra la ayuda de ese "
+     "control; el botón <b>?</b> de la barra de título hace lo mismo: púlselo y haga "
+     "clic en el control.</li>"
+     "<li>El botón de ayuda de la esquina inferior izquierda del diálogo abre este "
+     "tema completo.</li>"
+     "<li>Al dejar el puntero quieto sobre un control aparece una breve indicación, y "
+     "mientras se mueve una barra deslizante se ve su valor junto al cursor de la "
+     "barra.</li></ul>"},
     {30, "Régimen de fallamiento",
      "<p>Elige cuál de los esfuerzos principales es vertical (régimen de Anderson):</p>"
      "<ul><li><b>Normal</b>: σ1 vertical (fallas normales, extensión).</li>"

@@ -1,10 +1,13 @@
 #include "HelpViewer.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 #include "HelpTopics.h"
 #include "UiFonts.h"
@@ -37,9 +40,51 @@ QDialog* HelpWindow() {
   return window;
 }
 
+// A help pop-up: a framed text window with its top-left corner at the
+// requested point, moved left or up only as far as it must to stay on the
+// screen; it closes at the next click or key.
+class THelpPopup : public QLabel {
+ public:
+  THelpPopup() : QLabel(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("HelpPopup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setFrameShape(QFrame::Box);
+    setMargin(6);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setForegroundRole(QPalette::ToolTipText);
+    setFont(UiFont(13));
+  }
+
+  void ShowAt(const QString& html, const QPoint& at) {
+    setText(html);
+    constexpr int kWidth = 320;
+    resize(kWidth, heightForWidth(kWidth));
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    QPoint corner = at;
+    if (corner.x() + width() > area.right() + 1) corner.setX(area.right() + 1 - width());
+    if (corner.y() + height() > area.bottom() + 1) corner.setY(area.bottom() + 1 - height());
+    corner.setX(std::max(corner.x(), area.left()));
+    corner.setY(std::max(corner.y(), area.top()));
+    move(corner);
+    show();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { close(); }
+  void keyPressEvent(QKeyEvent*) override { close(); }
+};
+
 void DefaultPresenter(const HelpRequest& r) {
   if (r.popup) {
-    QWhatsThis::showText(r.at, HelpPopupHtml(r.context));
+    static QPointer<THelpPopup> open;
+    if (open) open->close();
+    open = new THelpPopup();
+    open->ShowAt(HelpPopupHtml(r.context), r.at);
     return;
   }
   QDialog* window = HelpWindow();

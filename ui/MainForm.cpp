@@ -1,12 +1,6 @@
 #include "MainForm.h"
 
 #include "BusyCursor.h"
-#include "ParameterDlg.h"
-#include "EANetForm.h"
-#include "FormInstances.h"
-#include "PoleAttitude.h"
-#include "SweepDrawing.h"
-#include "TrackBar.h"
 
 namespace faldoran {
 
@@ -27,35 +21,32 @@ TMainForm::TMainForm(QObject* parent) : QObject(parent) {
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::FormCreate(QObject*) {
+void TMainForm::FormCreate(TMathImage& surface, double step, int regime) {
+  NetSurface = &surface;
   DefaultAnalysisState(AnalysisState);
-
-  ParameterDlg->tbFrictionRock->SetPosition(TTrackBar::TenthsPosition(AnalysisState.FrictionRock));
-  ParameterDlg->tbPPF1->SetPosition(TTrackBar::TenthsPosition(AnalysisState.PPF1));
-  ParameterDlg->tbFriction2->SetPosition(TTrackBar::TenthsPosition(AnalysisState.Friction2));
-  ParameterDlg->tbPPF2->SetPosition(TTrackBar::TenthsPosition(AnalysisState.PPF2));
-
-  for (QWidget* form : {static_cast<QWidget*>(EANetForm), static_cast<QWidget*>(ParameterDlg)}) {
-    form->show();
-    form->raise();
-    form->activateWindow();
-  }
-
-  Net = std::make_unique<TProjectionNet>(EqualArea, PolarGrid, true, EANetForm->Surface());
-  FaultPlanes(*Net);
-  EANetForm->FormResize(this);
+  emit DefaultsApplied(AnalysisState);
+  emit ShowForms();
+  Net = std::make_unique<TProjectionNet>(EqualArea, PolarGrid, true, surface);
+  FaultPlanes(*Net, surface, step, regime);
+  emit NetCreated();
 }
 
-void TMainForm::FaultPlanes(TProjectionNet& net) {
-  const double step = SweepStep(ParameterDlg->CheckBox1->isChecked());
+SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, double step,
+                                    int regime) {
   TBusyCursor busy;
-  const SweepDrawingResult found = DrawSweep(AnalysisState, step, net, EANetForm->Surface());
-  EANetForm->DrawLabels();
-  EANetForm->Gauge1->SetProgress(found.gauge);
-}
-
-void TMainForm::Dip_DipDir(double& dipDirection, double& dip) const {
-  ::faldoran::Dip_DipDir(AnalysisState.VerticalAxis, AnalysisState.Cosines, dipDirection, dip);
+  SweepOutcome outcome;
+  try {
+    outcome.found = DrawSweep(AnalysisState, step, net, surface);
+  } catch (...) {
+    // The marks of the failed sweep were never shaded or shown: none stays
+    // behind for a later redraw.
+    net.ClearMarks(surface);
+    emit SweepFailed(regime);
+    throw;
+  }
+  outcome.regime = regime;
+  emit Swept(outcome);
+  return outcome;
 }
 
 }  // namespace faldoran

@@ -1,6 +1,8 @@
 #pragma once
 // The frame window: never shown, it owns the analysis state, the projection
-// net and the settings of the three file dialogs, and runs the sweep.
+// net and the settings of the three file dialogs, and runs the sweep. It
+// knows no other form: what the other windows do with its results they
+// learn from its signals, wired by StartUp.
 
 #include <QObject>
 #include <QString>
@@ -8,9 +10,17 @@
 
 #include "AnalysisState.h"
 #include "FileDialogs.h"
+#include "MathImage.h"
 #include "ProjectionNet.h"
+#include "SweepDrawing.h"
 
 namespace faldoran {
+
+/// What one sweep of FaultPlanes hands to the net window.
+struct SweepOutcome {
+  SweepDrawingResult found;  ///< counts, Dmax (MPa) and the gauge's percentage
+  int regime = 0;            ///< regime index of the stress labels (-1: none)
+};
 
 class TMainForm : public QObject {
   Q_OBJECT
@@ -21,6 +31,8 @@ class TMainForm : public QObject {
 
   ::faldoran::AnalysisState AnalysisState{};   ///< the parameters and working values
   std::unique_ptr<TProjectionNet> Net;         ///< the net on the net window's surface
+  /// The surface Net is drawn on (the net window's); set by FormCreate.
+  TMathImage* NetSurface = nullptr;
 
   /// Reads parameter files: "*.fdr", no filter list, no default extension,
   /// the file need not exist.
@@ -32,20 +44,32 @@ class TMainForm : public QObject {
   /// before overwriting, previews the picture.
   TFileDialogSettings SavePictureDialog1;
 
-  /// The creation handler: defaults, the dialog's track bars from them, both
-  /// windows shown, the net created, the first sweep, the net window laid out.
-  void FormCreate(QObject* Sender);
+  /// The creation handler, in this order: the defaults (DefaultsApplied, so
+  /// the dialog's track bars show them), both windows shown (ShowForms), the
+  /// net created on `surface`, the first sweep at `step` degrees with the
+  /// labels of `regime` (Swept), the net window laid out (NetCreated).
+  void FormCreate(TMathImage& surface, double step, int regime);
 
-  /// The re-activation sweep on `net`, drawn on the net window's surface at
-  /// the step chosen by the dialog's "Alta" (0.2 degrees ticked, else 1.0),
-  /// with the hourglass cursor meanwhile; then the stress labels and the
-  /// gauge. Floating-point faults of absurd parameters throw
-  /// EFloatingPointFault (the cursor is restored).
-  void FaultPlanes(TProjectionNet& net);
+  /// The re-activation sweep on `net`, drawn on `surface` at `step` degrees,
+  /// with the hourglass cursor meanwhile; then Swept with the result and
+  /// `regime`, so that the net window draws the stress labels and sets the
+  /// gauge before this returns. A failure (a floating-point fault of absurd
+  /// parameters throws EFloatingPointFault) frees the marks made so far,
+  /// emits SweepFailed and is thrown on; the cursor is restored.
+  SweepOutcome FaultPlanes(TProjectionNet& net, TMathImage& surface, double step, int regime);
 
-  /// Dip direction and dip (degrees) of the plane whose pole has the state's
-  /// current Cosines, for its VerticalAxis.
-  void Dip_DipDir(double& dipDirection, double& dip) const;
+ signals:
+  /// The defaults are in AnalysisState.
+  void DefaultsApplied(const ::faldoran::AnalysisState& state);
+  /// The start-up wants the net window and the dialog shown, in that order.
+  void ShowForms();
+  /// A sweep has been drawn: the stress labels and the gauge follow.
+  void Swept(const ::faldoran::SweepOutcome& outcome);
+  /// A sweep failed: the net holds no marks (the bare grid is drawn); the
+  /// labels of `regime` follow and the gauge shows no value.
+  void SweepFailed(int regime);
+  /// The net exists and holds the first sweep: the net window lays out.
+  void NetCreated();
 };
 
 }  // namespace faldoran

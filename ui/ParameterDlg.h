@@ -6,92 +6,65 @@
 // file buttons disabled, warning shown on the net window); a sweep returns
 // it to the computed state. Closing the dialog ends the program.
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <QWidget>
-#include <tuple>
 
 #include "AnalysisState.h"
-#include "RadioGroup.h"
-#include "SpinEdit.h"
-#include "TrackBar.h"
+#include "ui_ParameterDlg.h"
 
 namespace faldoran {
 
-class TParameterDlg : public QWidget {
+/// The controls of one group of friction, pore factor and cohesion and the
+/// fields of AnalysisState they write.
+struct RockGroupControls {
+  QGroupBox* group;
+  TTrackBar* friction;
+  TTrackBar* poreFactor;
+  TSpinEdit* cohesion;
+  Real AnalysisState::*frictionField;
+  Real AnalysisState::*poreFactorField;
+};
+
+// The controls (Panel1, sbOpenFile, ..., btnIterateButton, by their object
+// names) come from ParameterDlg.ui through Ui_TParameterDlg.
+class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   Q_OBJECT
  public:
-  /// Builds the dialog with its controls at their design values; not shown.
+  /// Builds the dialog with its controls at their initial values; not shown.
   explicit TParameterDlg(QWidget* parent = nullptr);
 
-  // Controls, by their design names.
-  QFrame* Panel1;
-  QToolButton* sbOpenFile;
-  QToolButton* sbSaveFile;
-  QToolButton* sbSaveImage;
-  QGroupBox* GroupBox4;
-  QCheckBox* CheckBox1;
-  QGroupBox* GroupBox3;
-  TRadioGroup* RadioGroup1;
-  TTrackBar* tbShapeFactorR;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* StaticText16;
-  TSpinEdit* DepthSpinner;
-  QLabel* StaticText10;
-  TSpinEdit* DensitySpinner;
-  QLabel* StaticText11;
-  QGroupBox* GroupBox1;
-  TTrackBar* tbFrictionRock;
-  TTrackBar* tbPPF1;
-  QLabel* StaticText3;
-  QLabel* StaticText4;
-  QLabel* StaticText17;
-  QLabel* StaticText18;
-  TSpinEdit* spCohesion1Spinner;
-  QLabel* StaticText5;
-  QGroupBox* GroupBox2;
-  TTrackBar* tbFriction2;
-  TTrackBar* tbPPF2;
-  QLabel* StaticText6;
-  QLabel* StaticText7;
-  QLabel* StaticText12;
-  QLabel* StaticText13;
-  TSpinEdit* spCohesion2Spinner;
-  QLabel* StaticText8;
-  QPushButton* btnHelpButton;
-  QPushButton* btnExitButton;
-  QPushButton* btnIterateButton;
+  /// The intact-rock group (GroupBox1) and the fracture group (GroupBox2).
+  RockGroupControls IntactRock() const;
+  RockGroupControls Fractures() const;
 
-  /// Enters the modified state: file buttons disabled, the net window's
-  /// warning shown, "&Calcular" enabled.
+  /// Enters the modified state: file buttons disabled, ModifiedChanged(true)
+  /// (the net window shows its warning), "&Calcular" enabled.
   void EnableButtons();
   /// Enters the computed state: the opposite of EnableButtons.
   void DisableButtons();
 
+  /// Shows the defaults of `state` on the friction and pore-factor track
+  /// bars (no handler runs).
+  void ShowDefaults(const ::faldoran::AnalysisState& state);
+
   // Parameter handlers: each writes its field of MainForm->AnalysisState
   // from the control's position or value, then calls EnableButtons.
-  void tbFrictionRockChange(QObject* Sender);  ///< FrictionRock := position * 0.1
-  void tbPPF1Change(QObject* Sender);          ///< PPF1 := position * 0.1
-  void tbFriction2Change(QObject* Sender);     ///< Friction2 := position * 0.1
-  void tbPPF2Change(QObject* Sender);          ///< PPF2 := position * 0.1
-  void tbShapeFactorRChange(QObject* Sender);  ///< ShapeFactorR := (10 - position) * 0.1
-  void DepthSpinnerChange(QObject* Sender);    ///< Depth (m) := value (km) * 1000
-  void DensitySpinnerChange(QObject* Sender);  ///< Density (kg/m3) := value
-  void spCohesion1SpinnerChange(QObject* Sender);  ///< Cohesion1 (Pa) := value (MPa) * 1e6
-  void spCohesion2SpinnerChange(QObject* Sender);  ///< Cohesion2 (Pa) := value (MPa) * 1e6 + 1e-4
-  void RadioGroup1Click(QObject* Sender);      ///< VerticalAxis := unit vector of the index
+  void tbFrictionRockChange();                 ///< FrictionRock := position * 0.1
+  void tbPPF1Change();                         ///< PPF1 := position * 0.1
+  void tbFriction2Change();                    ///< Friction2 := position * 0.1
+  void tbPPF2Change();                         ///< PPF2 := position * 0.1
+  void tbShapeFactorRChange();                 ///< ShapeFactorR := (10 - position) * 0.1
+  void DepthSpinnerChange();                   ///< Depth (m) := value (km) * 1000
+  void DensitySpinnerChange();                 ///< Density (kg/m3) := value
+  void spCohesion1SpinnerChange();                 ///< Cohesion1 (Pa) := value (MPa) * 1e6
+  void spCohesion2SpinnerChange();                 ///< Cohesion2 (Pa) := value (MPa) * 1e6 + 1e-4
+  void RadioGroup1Click();                     ///< VerticalAxis := unit vector of the index
 
   // Command handlers.
-  void CheckBox1Click(QObject* Sender);         ///< sweep at the new density, DisableButtons
-  void btnIterateButtonClick(QObject* Sender);  ///< sweep, DisableButtons
-  void sbOpenFileClick(QObject* Sender);        ///< read a parameter file
-  void sbSaveFileClick(QObject* Sender);        ///< write a parameter file
-  void sbSaveImageClick(QObject* Sender);       ///< save the annotated picture
+  void CheckBox1Click();                        ///< sweep at the new density, DisableButtons
+  void btnIterateButtonClick();                 ///< sweep, DisableButtons
+  void sbOpenFileClick();                       ///< read a parameter file
+  void sbSaveFileClick();                       ///< write a parameter file
+  void sbSaveImageClick();                      ///< save the annotated picture
 
   /// Help on the widget `w` as the dialog serves it: the context of `w` or
   /// of the nearest enclosing widget that has one (the dialog's own is 10),
@@ -99,21 +72,22 @@ class TParameterDlg : public QWidget {
   /// while the dialog is not the active window.
   void HelpPopupFor(QWidget* w);
 
+ signals:
+  /// The dialog entered the modified (true) or the computed (false) state.
+  void ModifiedChanged(bool modified);
+  /// The regime group's item index changed (-1: none selected), by the user
+  /// or from code.
+  void RegimeChanged(int index);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildGeneralGroup();
-  /// The controls of one of the two groups of friction, pore factor and
-  /// cohesion: the group, friction and pore-factor bars, their texts, the
-  /// "0.0" and "1.0" scale texts, the cohesion spinner and its text.
-  using RockGroup = std::tuple<QGroupBox*, TTrackBar*, TTrackBar*, QLabel*, QLabel*, QLabel*,
-                               QLabel*, TSpinEdit*, QLabel*>;
-  RockGroup BuildRockGroup(const QString& caption, int top, int frictionPage, int cohesion);
-  void NameRockControls();
-  void BuildCommands();
+  void ApplyFonts();
+  void AddGlyphs();
+  void ShowValuesWhileMoving();
   void ConnectHandlers();
   void SetFocusOrder();
   void RunSweep();
@@ -121,7 +95,7 @@ class TParameterDlg : public QWidget {
   void Store(Real AnalysisState::*field, Real value);
   void SetFileButtonsEnabled(bool enabled);
   template <class Control, class Signal>
-  void Wire(Control* control, Signal signal, void (TParameterDlg::*handler)(QObject*));
+  void Wire(Control* control, Signal signal, void (TParameterDlg::*handler)());
 };
 
 }  // namespace faldoran

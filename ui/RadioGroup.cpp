@@ -6,19 +6,36 @@
 namespace faldoran {
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent) {
+    : TRadioGroup(parent) {
+  setTitle(caption);
+  SetItems(items);
+}
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
   group_.setExclusive(true);
+  connect(&group_, &QButtonGroup::idToggled, this, &TRadioGroup::ButtonToggled);
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+  for (QRadioButton* b : buttons_) {
+    group_.removeButton(b);
+    delete b;
+  }
+  buttons_.clear();
+  index_ = -1;
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(items[i], this);
     group_.addButton(b, i);
     buttons_.append(b);
   }
-  connect(&group_, &QButtonGroup::idToggled, this, &TRadioGroup::ButtonToggled);
+  LayOutItems();
 }
+
 
 void TRadioGroup::ButtonToggled(int id, bool checked) {
   if (!checked || id == index_) return;
   index_ = id;
+  emit ItemIndexChanged(index_);
   emit Click();
 }
 
@@ -32,6 +49,7 @@ void TRadioGroup::SetItemIndex(int index) {
     for (QRadioButton* b : buttons_) b->setChecked(false);
     group_.setExclusive(true);
     index_ = -1;
+      emit ItemIndexChanged(-1);
     return;
   }
   buttons_[index]->setChecked(true);  // ButtonToggled records it and emits Click
@@ -39,6 +57,10 @@ void TRadioGroup::SetItemIndex(int index) {
 
 void TRadioGroup::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
+  LayOutItems();
+}
+
+void TRadioGroup::LayOutItems() {
   // The items share the height below the caption evenly, one under the other.
   const int top = 16;
   const int n = std::max(1, Count());

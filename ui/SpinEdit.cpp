@@ -36,6 +36,8 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int increment, int value, QWidg
   connect(down_, &QToolButton::clicked, this, &TSpinEdit::StepDown);
 }
 
+TSpinEdit::TSpinEdit(QWidget* parent) : TSpinEdit(0, 0, 1, 0, parent) {}
+
 int TSpinEdit::Value() const {
   bool ok = false;
   const int v = text().toInt(&ok, 10);

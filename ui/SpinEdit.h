@@ -7,6 +7,7 @@
 // character, each arrow step, each value set from code that changes the text.
 
 #include <QLineEdit>
+#include <algorithm>
 
 class QToolButton;
 
@@ -18,10 +19,23 @@ class TSpinEdit : public QLineEdit {
   /// A spinner over [minValue, maxValue] (minValue <= maxValue) stepping by
   /// `increment` (> 0), showing `value` clamped to the range.
   TSpinEdit(int minValue, int maxValue, int increment, int value, QWidget* parent);
+  /// A spinner as a form file creates it: 0 to 0, step 1, showing 0, until
+  /// the form sets MinValue, MaxValue, Increment and Value in that order.
+  explicit TSpinEdit(QWidget* parent);
+
+  Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+  Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+  Q_PROPERTY(int Increment READ Increment WRITE SetIncrement)
+  Q_PROPERTY(int Value READ Value WRITE SetValue)
 
   int MinValue() const { return min_; }
   int MaxValue() const { return max_; }
   int Increment() const { return increment_; }
+  /// The range's ends and the step, for the form file; the value shown is
+  /// not clamped by these (SetValue clamps).
+  void SetMinValue(int v) { min_ = v; max_ = std::max(min_, max_); }
+  void SetMaxValue(int v) { max_ = std::max(min_, v); }
+  void SetIncrement(int v) { increment_ = std::max(1, v); }
 
   /// The text read as a whole number; 0 for text that is none (empty, a lone
   /// sign, a decimal separator, a number beyond 32 bits). Not clamped: a

@@ -94,5 +94,25 @@ TEST(AngleSum, LeavesNonFiniteValuesToTheFaultCheck) {
   EXPECT_TRUE(std::isinf(AngleSum(INFINITY, 0)));
 }
 
+TEST(AngleHelpers, SinCosDegreesIsExactAtQuarterTurns) {
+  const struct {
+    double degrees;
+    Real sine, cosine;
+  } exact[] = {{0, 0, 1}, {90, 1, 0}, {180, 0, -1}, {270, -1, 0}, {360, 0, 1}, {-90, -1, 0}, {450, 1, 0}};
+  for (const auto& e : exact) {
+    Real s = 7, c = 7;
+    SinCosDegrees(e.degrees, s, c);
+    EXPECT_EQ(s, e.sine) << e.degrees;
+    EXPECT_EQ(c, e.cosine) << e.degrees;
+  }
+  for (double d : {1.0, 30.0, 44.9, 45.1, 123.456, 215.0, 301.0, 359.5, -37.0, 1000.0}) {
+    Real s = 0, c = 0;
+    SinCosDegrees(d, s, c);
+    const Real x = static_cast<Real>(d) * kPi / 180;
+    EXPECT_NEAR(static_cast<double>(s), static_cast<double>(std::sin(x)), 1e-17) << d;
+    EXPECT_NEAR(static_cast<double>(c), static_cast<double>(std::cos(x)), 1e-17) << d;
+  }
+}
+
 }  // namespace
 }  // namespace faldoran

@@ -5,18 +5,14 @@
 #include <cmath>
 
 #include "Criteria.h"
+#include "DefaultState.h"
 #include "AngleHelpers.h"
 #include "PoleAttitude.h"
 
 namespace faldoran {
 namespace {
 
-AnalysisState Defaults(Regime regime = Regime::Normal) {
-  AnalysisState s;
-  DefaultAnalysisState(s);
-  s.VerticalAxis = VerticalAxisFor(regime);
-  return s;
-}
+using test::Defaults;
 
 TEST(AnalysisState, DefaultsAreInSiUnits) {
   AnalysisState s;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "DefaultState.h"
 #include "FloatFaults.h"
 #include "AngleHelpers.h"
 #include "Sweep.h"
@@ -15,12 +16,7 @@
 namespace faldoran {
 namespace {
 
-AnalysisState Defaults(Regime regime) {
-  AnalysisState s;
-  DefaultAnalysisState(s);
-  s.VerticalAxis = VerticalAxisFor(regime);
-  return s;
-}
+using test::Defaults;
 
 struct CountCase {
   Regime regime;

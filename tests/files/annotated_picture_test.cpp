@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "AnnotatedPicture.h"
+#include "DefaultState.h"
 #include "SaveFaults.h"
 #include "TempFolder.h"
 
@@ -25,11 +26,7 @@ constexpr QRgb kMarker = 0xFFFF0000;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
-AnalysisState Defaults() {
-  AnalysisState s;
-  DefaultAnalysisState(s);
-  return s;
-}
+using test::Defaults;
 
 QImage GreySurface(int side) {
   QImage surface(side, side, QImage::Format_RGB32);

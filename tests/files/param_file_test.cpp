@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "ReferenceParamFile.h"
+#include "DefaultState.h"
 #include "ParamFile.h"
 #include "SaveFaults.h"
 #include "TempFolder.h"
@@ -27,11 +28,7 @@ using testing::WriteFile;
 
 const char* const kDefaultFile = faldoran::test::kDefaultParamFile;
 
-AnalysisState Defaults() {
-  AnalysisState s;
-  DefaultAnalysisState(s);
-  return s;
-}
+using test::Defaults;
 
 // ---- writer ----------------------------------------------------------------
 

@@ -31,7 +31,7 @@ TEST(Axis, SitsWhereTheProjectionFormulasPutIt) {
 TEST(Axis, PoleOfAPlaneDippingThirtyTowardOneTwenty) {
   const double dip = 30, dipDirection = 120;
   const TSymetricAxes pole(1, AngleSum(dipDirection, 180), 90 - dip, 12.5, Pixel, EqualArea,
-                           NetCircleColour);
+                           kNetGreen);
   EXPECT_NEAR(pole.X, -0.316987, 1e-6);
   EXPECT_NEAR(pole.Y, 0.183013, 1e-6);
   EXPECT_EQ(pole.Value, 12.5);
@@ -166,15 +166,15 @@ TEST_F(NetSurface, PrimitiveCircleFillsItsBoxAndTheGridStaysInside) {
   EXPECT_EQ(right, 385);
   EXPECT_EQ(top, 35);
   EXPECT_EQ(bottom, 385);
-  EXPECT_EQ(surface.Pixel(35, 210), NetCircleColour);
-  EXPECT_EQ(surface.Pixel(210, 385), NetCircleColour);
+  EXPECT_EQ(surface.Pixel(35, 210), kNetGreen);
+  EXPECT_EQ(surface.Pixel(210, 385), kNetGreen);
 }
 
 TEST_F(NetSurface, PolarGridHasItsColourAndAWhiteCentre) {
   net.DrawNet(surface);
   EXPECT_TRUE(net.Drawn);
   EXPECT_EQ(test::Colours(surface),
-            (std::set<std::uint32_t>{NetCircleColour, NetGridColour, kWhite}));
+            (std::set<std::uint32_t>{kNetGreen, NetGridColour, kWhite}));
   // The centre disc (radius 0.1, 17.5 pixels) covers where the diameters meet.
   for (int r = 195; r <= 225; ++r)
     for (int c = 195; c <= 225; ++c)
@@ -232,7 +232,7 @@ TEST(NetDrawing, EquatorialGridIsDrawnThroughItsPassPoints) {
   TProjectionNet net(EqualArea, EquatorialGrid, true, surface);
   net.DrawNet(surface);
   EXPECT_EQ(test::Colours(surface),
-            (std::set<std::uint32_t>{NetCircleColour, NetGridColour, kWhite}));
+            (std::set<std::uint32_t>{kNetGreen, NetGridColour, kWhite}));
   const QPointF points[] = {TProjectionNet::SmallCirclePath(EqualArea, 3)[9],
                             TProjectionNet::GreatCirclePath(EqualArea, 2)[8],
                             TProjectionNet::GreatCirclePath(EqualArea, -5)[4]};
@@ -249,14 +249,14 @@ TEST(NetDrawing, WithoutGridOnlyThePrimitiveCircle) {
     TMathImage surface(101, 101);
     TProjectionNet net(EqualArea, static_cast<std::uint8_t>(style), false, surface);
     net.DrawNet(surface);
-    EXPECT_EQ(test::Colours(surface), (std::set<std::uint32_t>{NetCircleColour, kWhite}));
+    EXPECT_EQ(test::Colours(surface), (std::set<std::uint32_t>{kNetGreen, kWhite}));
     EXPECT_EQ(surface.PenColor(), NetGridColour);  // the pen keeps the grid colour
   }
   // An unknown style with the grid on draws no grid either.
   TMathImage surface(101, 101);
   TProjectionNet net(EqualArea, 9, true, surface);
   net.DrawNet(surface);
-  EXPECT_EQ(test::Colours(surface), (std::set<std::uint32_t>{NetCircleColour, kWhite}));
+  EXPECT_EQ(test::Colours(surface), (std::set<std::uint32_t>{kNetGreen, kWhite}));
 }
 
 TEST_F(NetSurface, DrawNetTwiceDrawsOnce) {
@@ -298,7 +298,7 @@ TEST_F(NetSurface, ClearNetAndRedrawBringBackNetAndMarksInOrder) {
   EXPECT_TRUE(net.Drawn);
   EXPECT_TRUE(net.Points.Shown);
   for (const auto& p : pixels) EXPECT_EQ(surface.Pixel(p.first, p.second), 0x00FF00u);  // added last
-  EXPECT_EQ(surface.Pixel(35, 210), NetCircleColour);
+  EXPECT_EQ(surface.Pixel(35, 210), kNetGreen);
 }
 
 TEST_F(NetSurface, ClearMarksFreesTheMarksWithoutErasing) {

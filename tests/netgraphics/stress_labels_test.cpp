@@ -19,7 +19,7 @@ Box GreenBox(const TMathImage& s, int x0, int y0, int x1, int y1) {
   Box b;
   for (int r = y0; r <= y1; ++r)
     for (int c = x0; c <= x1; ++c)
-      if (s.Pixel(c, r) == kStressLabelColour) {
+      if (s.Pixel(c, r) == kNetGreen) {
         b.left = std::min(b.left, c);
         b.right = std::max(b.right, c);
         b.top = std::min(b.top, r);

@@ -53,7 +53,7 @@ TEST_F(SweepDrawingTest, DefaultCoarseSweepShadesEveryPoleGrey) {
   EXPECT_EQ(darkest, 0);
   // Net colours and greys only: no mark kept its green.
   for (std::uint32_t c : test::Colours(surface))
-    EXPECT_TRUE(test::IsGrey(c) || c == NetGridColour || c == NetCircleColour) << std::hex << c;
+    EXPECT_TRUE(test::IsGrey(c) || c == NetGridColour || c == kNetGreen) << std::hex << c;
 }
 
 TEST_F(SweepDrawingTest, ASecondSweepReplacesTheMarks) {
@@ -101,7 +101,7 @@ TEST_F(SweepDrawingTest, FloatingPointFaultKeepsTheMarksMadeSoFar) {
   EXPECT_EQ(net.Points.Count(), reportedBeforeFault);
   EXPECT_TRUE(net.Drawn);
   EXPECT_FALSE(Mark(1).Shown);  // neither shaded nor shown
-  EXPECT_EQ(Mark(1).Colour, NetCircleColour);
+  EXPECT_EQ(Mark(1).Colour, kNetGreen);
 
   // The next sweep starts clean.
   DefaultAnalysisState(state);

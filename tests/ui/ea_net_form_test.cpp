@@ -1,6 +1,7 @@
 // The net window: the grey decoder, the %Dmax text, the cursor read-out over
 // marks, background, grid and outside the net, the stress labels of each
 // regime and the layout of the surface.
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <optional>
 
@@ -18,7 +19,7 @@ TEST(GreyLevel, DecodesTheChannelsAsThePlatformReportsThem) {
   } cases[] = {
       {0x000000, 0},         {0xFFFFFF, 255},      {GreyColor(128), 128}, {GreyColor(254), 254},
       {NetGridColour, -1},   {0xFFFFFFFF, -1},     {0x0000FF, 0},         // pure red: sum 255
-      {NetCircleColour, -1}, {0x030000, 3},        // sum 3, blue 3
+      {kNetGreen, -1}, {0x030000, 3},        // sum 3, blue 3
   };
   for (const auto& c : cases) EXPECT_EQ(TEANetForm::GreyLevel(c.colour), c.level) << c.colour;
 }
@@ -127,8 +128,22 @@ TEST_F(NetFormTest, OutsideTheNetTheStatusBarIsBlank) {
   }
 }
 
-TEST_F(NetFormTest, NoReadOutAfterTheWindowClosed) {
-  EANetForm->close();
+// Nothing could show the net window again: it refuses to close, whatever
+// asks (a window manager's close box sends the same close event).
+TEST_F(NetFormTest, TheWindowRefusesToClose) {
+  EXPECT_FALSE(EANetForm->close());
+  QCloseEvent fromWindowManager;
+  QApplication::sendEvent(EANetForm, &fromWindowManager);
+  EXPECT_FALSE(fromWindowManager.isAccepted());
+  EXPECT_TRUE(EANetForm->isVisible());
+  ASSERT_NE(EANetForm->ReadoutMark, nullptr);
+  MoveTo(QPoint(210, 210));
+  EXPECT_FALSE(EANetForm->StatusBar1->SimplePanel());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(NetFormTest, NoReadOutAfterFormClose) {
+  EANetForm->FormClose();
   EXPECT_EQ(EANetForm->ReadoutMark, nullptr);
   MoveTo(QPoint(210, 210));
   EXPECT_TRUE(EANetForm->StatusBar1->SimplePanel());
@@ -194,7 +209,7 @@ TEST_F(NetFormTest, DrawsTheStressLabelsOfEachRegime) {
 
   // No regime selected: the relaid net carries no labels.
   ParameterDlg->RadioGroup1->SetItemIndex(-1);
-  EANetForm->FormResize(nullptr);
+  EANetForm->FormResize();
   for (char where : {'c', 'e', 'n'}) EXPECT_FALSE(HasGreen(LabelCell("σ1", where).pixels));
 }
 
@@ -219,7 +234,7 @@ TEST_F(NetFormTest, LayoutKeepsTheSurfaceSquareAndTheGaugeAboveItsFoot) {
     const int col = Surface().WorldToPixelX(0) + 3;
     int row = Surface().WorldToPixelY(1) - 2;
     while (row < c.side && Surface().Pixel(col, row) == 0xFFFFFF) ++row;
-    EXPECT_EQ(Surface().Pixel(col, row), NetCircleColour);
+    EXPECT_EQ(Surface().Pixel(col, row), kNetGreen);
     EXPECT_LE(std::abs(row - Surface().WorldToPixelY(1)), 2);
   }
   EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
@@ -235,7 +250,7 @@ TEST(NetFormBeforeFrameWindow, OnlyMovesTheGaugeAndDrawsLabels) {
   {
     TEANetForm net;
     EANetForm = &net;
-    net.FormResize(nullptr);
+    net.FormResize();
     EXPECT_EQ(net.Surface().Width(), 352);
     EXPECT_EQ(net.Surface().Height(), 339);
     EXPECT_EQ(net.Gauge1->pos(), QPoint(7, 309));

@@ -114,6 +114,27 @@ TEST_F(HelpTest, ShiftF1EntersTheHelpBoxMode) {
   EXPECT_TRUE(help.empty());
 }
 
+// The default viewer puts the pop-up's top-left corner at the control's,
+// also next to the screen's left edge (the dialog stands at x = 2).
+TEST_F(HelpTest, ThePopupsTopLeftCornerIsTheControls) {
+  const HelpPresenter capture = SetHelpPresenter({});
+  for (QWidget* control : {static_cast<QWidget*>(ParameterDlg->GroupBox3),
+                           static_cast<QWidget*>(ParameterDlg->tbPPF2),
+                           static_cast<QWidget*>(ParameterDlg->DensitySpinner)}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    ParameterDlg->HelpPopupFor(control);
+    QWidget* popup = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "HelpPopup" && w->isVisible()) popup = w;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->pos(), ResolveHelpContext(control).supplier->mapToGlobal(QPoint(0, 0)));
+    // The next key closes it.
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+  }
+  SetHelpPresenter(capture);
+}
+
 TEST(HelpViewer, ShowsTheFullTopicInTheHelpWindow) {
   ShowHelpTopic(50);
   QWidget* window = nullptr;
@@ -139,6 +160,9 @@ TEST(HelpTopics, EveryContextHasASpanishTopic) {
   // The dialog's topic explains how to read the net.
   const QString main = HelpTopicHtml(10);
   for (const char* term : {"equiareal", "hemisferio inferior", "polos", "σ1", "%Dmax"})
+    EXPECT_TRUE(main.contains(QString::fromUtf8(term))) << term;
+  // ... and how to get help: F1, Shift+F1 then a click, the "?" button.
+  for (const char* term : {"<b>F1</b>", "<b>Mayús+F1</b>", "clic", "<b>?</b>"})
     EXPECT_TRUE(main.contains(QString::fromUtf8(term))) << term;
 }
 

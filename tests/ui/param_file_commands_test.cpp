@@ -122,7 +122,7 @@ struct LoadCase {
 // dialog is back in the computed state with the control showing `value`.
 void ComputeWith(const std::function<void(TParameterDlg*)>& set) {
   set(ParameterDlg);
-  ParameterDlg->btnIterateButtonClick(ParameterDlg->btnIterateButton);
+  ParameterDlg->btnIterateButtonClick();
 }
 
 TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
@@ -148,11 +148,13 @@ TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
        .spinners = {"30", "2650", "40", "0"},
        .fields = DefaultFieldsWith({{5, 30000}}),
        .marks = kAnyMarks},
+      // What the box showed before makes no difference: the program computes
+      // what its controls show.
       {.what = "depth 12500 m, box at 12",
        .file = DefaultFileWith({{6, "12500"}}),
        .before = [] { ComputeWith([](TParameterDlg* d) { d->DepthSpinner->SetValue(12); }); },
        .spinners = {"12", "2650", "40", "0"},
-       .fields = DefaultFieldsWith({{5, 12500}}),
+       .fields = DefaultFieldsWith({{5, 12000}}),
        .marks = kAnyMarks},
       {.what = "depth 12500 m, box at 10",
        .file = DefaultFileWith({{6, "12500"}}),
@@ -167,13 +169,13 @@ TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
       {.what = "regime 5, Inverso already selected",
        .file = DefaultFileWith({{10, "5"}}),
        .before = [] { ComputeWith([](TParameterDlg* d) { d->RadioGroup1->SetItemIndex(2); }); },
-       .regimeIndex = 2},
+       .regimeIndex = 2, .axis = {0, 0, 1}, .marks = 803},
       {.what = "empty file",
        .file = "",
        .bars = {0, 0, 10, 0, 0},
        .regimeIndex = -1,
        .spinners = {"0", "0", "0", "0"},
-       .fields = {},
+       .fields = {0, 0, 0, 0, 0, 0, 0, 0.0001L, 0},
        .marks = kAnyMarks},
       {.what = "empty file, fracture cohesion box at 5",
        .file = "",
@@ -199,7 +201,7 @@ TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
        .bars = {0, 0, 10, 0, 0},
        .regimeIndex = -1,
        .spinners = {"0", "0", "0", "0"},
-       .fields = {-1e4000L, -1e4000L, 0, -1e4000L, -1e4000L, 0, 0, -1e4000L, -1e4000L},
+       .fields = {-1e4000L, -1e4000L, 0, -1e4000L, -1e4000L, 0, 0, 0.0001L, -1e4000L},
        .marks = kSweepFails},
   };
   for (const LoadCase& c : cases) {
@@ -273,22 +275,23 @@ TEST_F(ParamFileCommands, SavingAndLoadingGivesBackTheSetAndTheControls) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ParamFileCommands, AFailedLoadStopsAtTheFailingLineAndRecomputesNothing) {
+// A load that fails changes nothing: the lines read before the failing one
+// are not kept either (they went into a copy of the state).
+TEST_F(ParamFileCommands, AFailedLoadChangesNothingAndRecomputesNothing) {
   const struct {
     const char* what;
     const char* name;
     QByteArray file;  // written under `name` unless empty
     const char* message;
-    int linesStored;
   } cases[] = {
       {"decimal comma on line 3", "coma.fdr",
        "0.7\r\n0.8\r\n0,6\r\n0.1\r\n0.1\r\n20000\r\n1e6\r\n1e6\r\n0.9\r\n3\r\n",
-       "Invalid numeric input.", 2},
-      {"a word on line 1", "palabra.fdr", "fricción\r\n", "Invalid numeric input.", 0},
-      {"missing file", "no_hay.fdr", "", "File not found.", 0},
-      {"missing folder", "no_existe/carga.fdr", "", "Invalid filename.", 0},
+       "Invalid numeric input."},
+      {"decimal comma on line 2", "coma2.fdr", "0.9\r\n0,6\r\n", "Invalid numeric input."},
+      {"a word on line 1", "palabra.fdr", "fricción\r\n", "Invalid numeric input."},
+      {"missing file", "no_hay.fdr", "", "File not found."},
+      {"missing folder", "no_existe/carga.fdr", "", "Invalid filename."},
   };
-  const Fields fromFile = {0.7L, 0.8L};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     boxes.clear();
@@ -306,9 +309,7 @@ TEST_F(ParamFileCommands, AFailedLoadStopsAtTheFailingLineAndRecomputesNothing) 
     EXPECT_EQ(boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(boxes[0].title, "FaldoranW");
     EXPECT_EQ(boxes[0].text, c.message);
-    Fields expected = FieldsOf(before);
-    for (int i = 0; i < c.linesStored; ++i) expected[i] = fromFile[i];
-    EXPECT_EQ(FieldsOf(State()), expected);
+    EXPECT_EQ(FieldsOf(State()), FieldsOf(before));
     EXPECT_EQ(State().VerticalAxis, before.VerticalAxis);
     EXPECT_EQ(BarPositions(), bars);
     EXPECT_EQ(SpinnerTexts(), spinners);
@@ -318,6 +319,26 @@ TEST_F(ParamFileCommands, AFailedLoadStopsAtTheFailingLineAndRecomputesNothing) 
     EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
     EXPECT_EQ(EANetForm->Gauge1->Progress(), gauge);
   }
+}
+
+// After a failed load, a cancelled Open computes with what the controls
+// show, and a save writes that: no value of the failed file hides behind them.
+TEST_F(ParamFileCommands, AfterAFailedLoadTheNetAndTheSavedFileFollowTheControls) {
+  WriteBytes(Path("coma.fdr"), "0.9\r\n0,6\r\n");
+  answer = Path("coma.fdr");
+  Click(ParameterDlg->sbOpenFile);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(State().FrictionRock, 0.6L);
+  EXPECT_EQ(ParameterDlg->tbFrictionRock->Position(), 6);
+
+  answer.reset();
+  Click(ParameterDlg->sbOpenFile);
+  EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
+  EXPECT_EQ(EANetForm->Gauge1->Progress(), 50);
+  answer = Path("guardado.fdr");
+  Click(ParameterDlg->sbSaveFile);
+  EXPECT_EQ(ReadBytes(Path("guardado.fdr")), QByteArray(kDefaultFile));
+  EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(ParamFileCommands, CancellingTheOpenDialogRecomputesTheCurrentParameters) {
@@ -335,7 +356,7 @@ TEST_F(ParamFileCommands, CancellingTheOpenDialogRecomputesTheCurrentParameters)
   // From the modified state the handler returns to the computed one.
   ParameterDlg->EnableButtons();
   State().VerticalAxis = {1, 0, 0};
-  RunGuarded([] { ParameterDlg->sbOpenFileClick(ParameterDlg->sbOpenFile); });
+  RunGuarded([] { ParameterDlg->sbOpenFileClick(); });
   EXPECT_EQ(MainForm->Net->Points.Count(), 2638);
   EXPECT_TRUE(InComputedState());
   EXPECT_TRUE(boxes.empty());

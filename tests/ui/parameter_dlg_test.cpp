@@ -2,6 +2,10 @@
 // conversion, the two states, the track bars and the radio group set by the
 // user and from code, the sweeps started from the dialog and a failing sweep.
 #include <QCursor>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolTip>
 #include <cfenv>
 #include <functional>
 
@@ -356,6 +360,188 @@ TEST_F(DialogTest, FocusFollowsTheDesignedOrder) {
   for (QWidget* speed : {static_cast<QWidget*>(d->sbOpenFile), static_cast<QWidget*>(d->sbSaveFile),
                          static_cast<QWidget*>(d->sbSaveImage)})
     EXPECT_EQ(speed->focusPolicy(), Qt::NoFocus);
+}
+
+
+// A click on "&Calcular" gives it the focus, and computing disables it: the
+// focus must not pass to "&Salir", where a Space would end the program.
+TEST_F(DialogTest, TheFocusNeverFallsOnSalirWhenCalcularDisablesItself) {
+  TParameterDlg* d = ParameterDlg;
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Space on Calcular" : "click on Calcular");
+    d->EnableButtons();
+    if (byKey) {
+      d->btnIterateButton->setFocus();
+      QTest::keyClick(d->btnIterateButton, Qt::Key_Space);
+    } else {
+      QTest::mouseClick(d->btnIterateButton, Qt::LeftButton);
+    }
+    ASSERT_TRUE(InComputedState());
+    EXPECT_NE(QApplication::focusWidget(), d->btnExitButton);
+    EXPECT_NE(d->focusWidget(), d->btnExitButton);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+    QTest::keyClick(target, Qt::Key_Space);
+    EXPECT_TRUE(d->isVisible());
+  }
+}
+
+// The arrow keys on "Alta" and the accelerator Alt+C are other ways to the
+// same trap: neither may leave the focus on "&Salir".
+TEST_F(DialogTest, NeitherArrowsOnAltaNorAltCPutTheFocusOnSalir) {
+  TParameterDlg* d = ParameterDlg;
+  d->EnableButtons();
+  for (QWidget* w : {static_cast<QWidget*>(d->CheckBox1), static_cast<QWidget*>(d->btnIterateButton),
+                     static_cast<QWidget*>(d->btnHelpButton)}) {
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+      SCOPED_TRACE(w->objectName().toStdString() + " key " + std::to_string(key));
+      w->setFocus();
+      QTest::keyClick(w, key);
+      EXPECT_EQ(QApplication::focusWidget(), w);
+    }
+  }
+  // Alt+C as Qt delivers a button's mnemonic: focus to the button, then a click.
+  d->CheckBox1->setFocus();
+  QShortcutEvent shortcut(QKeySequence(Qt::ALT | Qt::Key_C), 0);
+  QApplication::sendEvent(d->btnIterateButton, &shortcut);
+  QTRY_VERIFY_WITH_TIMEOUT(InComputedState(), 2000);
+  EXPECT_NE(QApplication::focusWidget(), d->btnExitButton);
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+  QTest::keyClick(target, Qt::Key_Space);
+  EXPECT_TRUE(d->isVisible());
+}
+
+// The regime group is one stop between the fracture cohesion and the R bar,
+// at its selected item, whichever it is; Tab from "Alta" does not reach it.
+TEST_F(DialogTest, TheRegimeGroupIsOneTabStopBeforeTheShapeFactor) {
+  TParameterDlg* d = ParameterDlg;
+  for (int regime : {1, 2, 0}) {
+    SCOPED_TRACE(regime);
+    QTest::mouseClick(d->RadioGroup1->Item(regime), Qt::LeftButton);
+    QTest::mouseClick(d->btnIterateButton, Qt::LeftButton);
+    d->spCohesion2Spinner->setFocus();
+    QTest::keyClick(d->spCohesion2Spinner, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->RadioGroup1->Item(regime));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->tbShapeFactorR);
+    QTest::keyClick(d->tbShapeFactorR, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), d->RadioGroup1->Item(regime));
+    d->CheckBox1->setFocus();
+    QTest::keyClick(d->CheckBox1, Qt::Key_Tab);
+    EXPECT_FALSE(d->RadioGroup1->isAncestorOf(QApplication::focusWidget()));
+  }
+}
+
+// Hints show also while another window (the net window) is active.
+TEST_F(DialogTest, HintsShowWhileTheNetWindowIsActive) {
+  EANetForm->activateWindow();
+  QApplication::setActiveWindow(EANetForm);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(EANetForm));
+  QTest::mouseMove(ParameterDlg->tbPPF1, QPoint(5, 5));
+  QTest::mouseMove(ParameterDlg->tbPPF1, QPoint(6, 6));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(QToolTip::text(), ParameterDlg->tbPPF1->toolTip());
+  QToolTip::hideText();
+}
+
+// A sweep that fails from the computed state ("Alta" with a depth only a
+// file could give) leaves the dialog modified, the gauge empty and the net
+// without marks; the error box says why.
+TEST_F(DialogTest, AFailedSweepLeavesTheModifiedStateAndNoStaleGauge) {
+  ASSERT_TRUE(InComputedState());
+  ASSERT_EQ(EANetForm->Gauge1->Progress(), 50);
+  State().Depth = 1e4930L;
+  QTest::mouseClick(ParameterDlg->CheckBox1, Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(InModifiedState());
+  EXPECT_FALSE(EANetForm->Gauge1->HasValue());
+  EXPECT_EQ(EANetForm->Gauge1->Progress(), 0);
+  EXPECT_EQ(MainForm->Net->Points.Count(), 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  State().Depth = 10000;
+  QTest::mouseClick(ParameterDlg->btnIterateButton, Qt::LeftButton);
+  EXPECT_TRUE(EANetForm->Gauge1->HasValue());
+  EXPECT_EQ(EANetForm->Gauge1->Progress(), 51);
+  EXPECT_TRUE(InComputedState());
+}
+
+// The handle's rectangle in the dialog's coordinates.
+QRect HandleIn(TTrackBar* bar) {
+  const QRect r = bar->HandleRect();
+  return QRect(bar->mapTo(ParameterDlg, r.topLeft()), r.size());
+}
+
+TEST_F(DialogTest, AMovingBarShowsItsValueBesideTheHandle) {
+  TParameterDlg* d = ParameterDlg;
+  const struct {
+    TTrackBar* bar;
+    Qt::Key key;
+    const char* text;
+  } cases[] = {{d->tbFrictionRock, Qt::Key_Right, "0.7"}, {d->tbPPF1, Qt::Key_End, "1.0"},
+               {d->tbFriction2, Qt::Key_Left, "0.5"},   {d->tbPPF2, Qt::Key_Home, "0.0"},
+               {d->tbShapeFactorR, Qt::Key_Down, "0.4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    c.bar->setFocus();
+    QTest::keyClick(c.bar, c.key);
+    QLabel* bubble = c.bar->ValueBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->text(), c.text);
+    const QRect handle = HandleIn(c.bar);
+    const QRect at = bubble->geometry();
+    if (c.bar->orientation() == Qt::Horizontal) {
+      EXPECT_LE(std::abs(at.center().x() - handle.center().x()), 1);
+      EXPECT_LT(at.bottom(), handle.top());
+      EXPECT_GE(at.bottom(), handle.top() - 3);
+    } else {
+      EXPECT_LE(std::abs(at.center().y() - handle.center().y()), 1);
+      EXPECT_LT(at.right(), handle.left());
+    }
+    // The hint stays the tooltip.
+    EXPECT_TRUE(c.bar->toolTip().startsWith("Fije"));
+    // Leaving the bar hides the bubble.
+    d->btnHelpButton->setFocus();
+    EXPECT_FALSE(bubble->isVisible());
+  }
+
+  // Dragging the handle: shown from the press to the release.
+  TTrackBar* bar = d->tbFriction2;
+  const QPoint grip = bar->mapFrom(d, HandleIn(bar).center());
+  QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+  ASSERT_NE(bar->ValueBubble(), nullptr);
+  EXPECT_TRUE(bar->ValueBubble()->isVisible());
+  EXPECT_EQ(bar->ValueBubble()->text(), "0.5");
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, grip);
+  EXPECT_FALSE(bar->ValueBubble()->isVisible());
+
+  // A position set from code shows nothing.
+  d->tbPPF1->SetPosition(3);
+  EXPECT_FALSE(d->tbPPF1->ValueBubble()->isVisible());
+}
+
+// Every text of the two rock groups stands clear of the group's frame line
+// and its caption: below the caption's cell.
+TEST_F(DialogTest, TheRockGroupsTextsStandClearOfTheCaption) {
+  for (QGroupBox* group : {ParameterDlg->GroupBox1, ParameterDlg->GroupBox2}) {
+    SCOPED_TRACE(group->objectName().toStdString());
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    option.textAlignment = group->alignment();
+    const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, group);
+    const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxFrame, group);
+    for (const QLabel* l : group->findChildren<QLabel*>()) {
+      SCOPED_TRACE(l->objectName().toStdString());
+      // The first line's ink: the label's top plus the font's leading.
+      const int inkTop = l->y() + (l->wordWrap() ? 0 : (l->height() - l->fontMetrics().height()) / 2);
+      EXPECT_GT(inkTop, std::max(caption.bottom(), frame.top() + 1));
+    }
+  }
 }
 
 }  // namespace

@@ -192,10 +192,14 @@ TEST(SplashForm, IsABorderlessCentredWindowWithAShadedNet) {
   EXPECT_GT(green, 0);
 }
 
-// Runs the message loop until the program ends, or fails after 5 s.
+// Runs the message loop until the program ends, or fails after 5 s. The
+// guard dies with the call, so it cannot end a later test's event loop.
 int RunLoop(const std::function<void()>& action) {
   QTimer::singleShot(0, action);
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  guard.start(5000);
   return QApplication::exec();
 }
 

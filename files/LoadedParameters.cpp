@@ -1,0 +1,47 @@
+#include "LoadedParameters.h"
+
+#include <algorithm>
+
+#include "ControlRounding.h"
+#include "ParamFile.h"
+
+namespace faldoran {
+
+namespace {
+
+int BarPosition(Real value) { return std::clamp(RoundScaled(value, 10), 0, 10); }
+
+// The spinner's number for `field`, and `field` := number * scale + offset,
+// what the spinner's handler writes for it.
+int ShowOnSpinner(Real AnalysisState::*field, Real scale, Real offset, int maximum,
+                  AnalysisState& state) {
+  const int value = std::clamp(RoundScaled(state.*field, 1 / scale), 0, maximum);
+  state.*field = static_cast<Real>(value) * scale + offset;
+  return value;
+}
+
+}  // namespace
+
+LoadedParameterSet LoadedParameters(const AnalysisState& read, int regimeCode) {
+  LoadedParameterSet out{read, {}};
+  AnalysisState& s = out.state;
+  ParameterControls& c = out.controls;
+  ApplyLoadedRegime(s, regimeCode);
+
+  c.frictionRock = BarPosition(s.FrictionRock);
+  c.ppf1 = BarPosition(s.PPF1);
+  c.shapeFactorR = std::clamp(10 - RoundScaled(s.ShapeFactorR, 10), 0, 10);
+  c.friction2 = BarPosition(s.Friction2);
+  c.ppf2 = BarPosition(s.PPF2);
+
+  c.regimeIndex = ItemIndexOfFileCode(regimeCode);
+  if (c.regimeIndex >= 0) s.VerticalAxis = VerticalAxisForItemIndex(c.regimeIndex);
+
+  c.depthKm = ShowOnSpinner(&AnalysisState::Depth, 1000, 0, 30, s);
+  c.density = ShowOnSpinner(&AnalysisState::Density, 1, 0, 30000, s);
+  c.cohesion1MPa = ShowOnSpinner(&AnalysisState::Cohesion1, 1000000, 0, 200, s);
+  c.cohesion2MPa = ShowOnSpinner(&AnalysisState::Cohesion2, 1000000, 0.0001L, 200, s);
+  return out;
+}
+
+}  // namespace faldoran

@@ -1,0 +1,368 @@
+#include "PlaneFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "DecimalText.h"
+#include "SafeSave.h"
+
+namespace faldoran {
+
+namespace {
+
+enum class Role { Direction, Dip, Extra, Dropped };
+enum class DirectionKind { None, DipDirection, Strike, Trend };
+
+struct Column {
+  Role role = Role::Extra;
+  DirectionKind kind = DirectionKind::None;  // for a direction column
+  bool plunge = false;                       // for a dip column: a pole's plunge
+  std::string name;                          // as written, unquoted
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view t) {
+  while (!t.empty() && (IsBlank(t.front()) || t.front() == '\r')) t.remove_prefix(1);
+  while (!t.empty() && (IsBlank(t.back()) || t.back() == '\r')) t.remove_suffix(1);
+  return t;
+}
+
+// Lower case, blanks and "-" as "_".
+std::string NormalName(std::string_view name) {
+  std::string out;
+  for (char c : Trim(name)) {
+    if (c == ' ' || c == '-') c = '_';
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+Column ColumnNamed(std::string_view written) {
+  Column c;
+  c.name = std::string(Trim(written));
+  const std::string n = NormalName(written);
+  if (n == "dip_direction" || n == "dipdir" || n == "dipdirection" || n == "dd" || n == "azi" ||
+      n == "azimuth") {
+    c.role = Role::Direction;
+    c.kind = DirectionKind::DipDirection;
+  } else if (n == "strike") {
+    c.role = Role::Direction;
+    c.kind = DirectionKind::Strike;
+  } else if (n == "trend") {
+    c.role = Role::Direction;
+    c.kind = DirectionKind::Trend;
+  } else if (n == "dip" || n == "inc") {
+    c.role = Role::Dip;
+  } else if (n == "plunge") {
+    c.role = Role::Dip;
+    c.plunge = true;
+  } else {
+    for (const char* computed : kClassificationColumns)
+      if (n == computed) c.role = Role::Dropped;
+  }
+  return c;
+}
+
+// Splits a line at `delimiter` (0: runs of blanks), with '"' quoting for
+// commas and tabs ("" inside quotes is one quote).
+std::vector<std::string> SplitFields(std::string_view line, char delimiter) {
+  std::vector<std::string> fields;
+  if (delimiter == 0) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && IsBlank(line[i])) ++i;
+      if (i >= line.size()) break;
+      std::size_t j = i;
+      while (j < line.size() && !IsBlank(line[j])) ++j;
+      std::string f(line.substr(i, j - i));
+      if (f.size() >= 2 && f.front() == '"' && f.back() == '"') f = f.substr(1, f.size() - 2);
+      fields.push_back(f);
+      i = j;
+    }
+    return fields;
+  }
+  std::string field;
+  bool quoted = false;
+  bool wasQuoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"' && Trim(field).empty()) {
+      quoted = wasQuoted = true;
+      field.clear();
+    } else if (c == delimiter) {
+      fields.push_back(wasQuoted ? field : std::string(Trim(field)));
+      field.clear();
+      wasQuoted = false;
+    } else {
+      field += c;
+    }
+  }
+  fields.push_back(wasQuoted ? field : std::string(Trim(field)));
+  return fields;
+}
+
+// The line without its comment ("#" outside quotes) and its line end.
+std::string_view Uncommented(std::string_view line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] == '#' && !quoted) return Trim(line.substr(0, i));
+  }
+  return Trim(line);
+}
+
+bool HasLetters(std::string_view t) {
+  return std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+
+double Number(std::string_view text, const char* what) {
+  const std::optional<Real> v = ParseDecimalReal(Trim(text));
+  if (!v) {
+    if (Trim(text).empty()) throw EPlaneNotation(std::string("falta ") + what);
+    throw EPlaneNotation(std::string(what) + ": no es un número: \"" + std::string(Trim(text)) + "\"");
+  }
+  // Beyond any double: refused before the conversion could overflow.
+  if (!(std::fabs(*v) <= std::numeric_limits<double>::max())) throw EPlaneNotation(std::string(what) + " fuera de rango");
+  return static_cast<double>(*v);
+}
+
+double Azimuth(std::string_view text, const char* what) {
+  const double a = Number(text, what);
+  if (!(a >= 0 && a <= 360)) throw EPlaneNotation(std::string(what) + " fuera de rango (0 a 360)");
+  return a;
+}
+
+PlaneAttitude PlaneOf(PlaneNotation notation, std::string_view direction, std::string_view dip) {
+  switch (notation) {
+    case PlaneNotation::DipDirection:
+      return PlaneFromDipDirection(Azimuth(direction, "dirección de buzamiento"), Number(dip, "buzamiento"));
+    case PlaneNotation::RightHandRule:
+      return PlaneFromStrike(Azimuth(direction, "rumbo"), Number(dip, "buzamiento"));
+    case PlaneNotation::Quadrant:
+      return PlaneFromQuadrant(direction, dip);
+    case PlaneNotation::Pole:
+      return PlaneFromPole(Azimuth(direction, "dirección del polo"), Number(dip, "inmersión del polo"));
+  }
+  return {0, 0};
+}
+
+// Direction and dip from one field "A/B" or "A B".
+bool SplitCombined(std::string_view field, std::string& a, std::string& b) {
+  field = Trim(field);
+  std::size_t at = field.find('/');
+  if (at == std::string_view::npos) at = field.find_first_of(" \t");
+  if (at == std::string_view::npos) return false;
+  a = std::string(Trim(field.substr(0, at)));
+  b = std::string(Trim(field.substr(at + 1)));
+  return true;
+}
+
+std::string Num17(double v) {
+  if (std::isnan(v)) return {};
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+  return std::string(buf, r.ptr);
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
+
+}  // namespace
+
+PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
+
+  // The lines with content, numbered.
+  std::vector<std::pair<int, std::string_view>> lines;
+  int number = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    ++number;
+    const std::string_view content = Uncommented(text.substr(start, end - start));
+    if (!content.empty()) lines.emplace_back(number, content);
+    start = end + 1;
+  }
+
+  PlaneSet set;
+  if (lines.empty()) return set;
+  const std::string_view first = lines.front().second;
+  const char delimiter = first.find(',') != std::string_view::npos    ? ','
+                         : first.find('\t') != std::string_view::npos ? '\t'
+                                                                      : 0;
+
+  // Header: a first line holding a known column name.
+  std::vector<Column> columns;
+  bool header = false;
+  {
+    std::vector<Column> named;
+    for (const std::string& f : SplitFields(first, delimiter)) named.push_back(ColumnNamed(f));
+    header = std::any_of(named.begin(), named.end(), [](const Column& c) { return c.role != Role::Extra; });
+    if (header) columns = named;
+  }
+  if (!options.columns.empty()) {
+    columns.clear();
+    for (const std::string& name : options.columns) columns.push_back(ColumnNamed(name));
+  }
+  const bool named = !columns.empty();
+  const std::size_t dataStart = header ? 1 : 0;
+
+  // The attitude's columns.
+  int direction = -1, dip = -1;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].role == Role::Direction && direction < 0) direction = static_cast<int>(i);
+    if (columns[i].role == Role::Dip && dip < 0) dip = static_cast<int>(i);
+  }
+  if (named && direction < 0)
+    throw EPlaneFile("no hay columna de dirección (dip direction, dd, azimuth, strike o trend)");
+  if (!named) {
+    // Without names: the first two fields, or one combined field.
+    const std::vector<std::string> fields = SplitFields(first, delimiter);
+    std::string a, b;
+    const bool combined = !fields.empty() && SplitCombined(fields[0], a, b);
+    direction = 0;
+    dip = combined ? -1 : 1;
+    const std::size_t used = combined ? 1 : 2;
+    for (std::size_t i = 0; i < std::max(fields.size(), used); ++i) {
+      Column c;
+      c.role = i == 0 ? Role::Direction : (i == 1 && dip == 1) ? Role::Dip : Role::Extra;
+      c.name = "col" + std::to_string(i + 1);
+      columns.push_back(c);
+    }
+  }
+  for (const Column& c : columns)
+    if (c.role == Role::Extra) set.extraNames.push_back(c.name);
+
+  // The notation.
+  const Column& dirColumn = columns[static_cast<std::size_t>(direction)];
+  if (options.notation) {
+    set.notation = *options.notation;
+  } else if (named && dirColumn.kind == DirectionKind::DipDirection) {
+    set.notation = PlaneNotation::DipDirection;
+  } else if (named && dirColumn.kind == DirectionKind::Trend) {
+    set.notation = PlaneNotation::Pole;
+  } else {
+    // Quadrant letters in the first plane's values tell quadrant notation.
+    bool letters = false;
+    if (dataStart < lines.size()) {
+      const std::vector<std::string> fields = SplitFields(lines[dataStart].second, delimiter);
+      std::string a, b;
+      if (static_cast<std::size_t>(direction) < fields.size()) {
+        if (dip < 0 && SplitCombined(fields[static_cast<std::size_t>(direction)], a, b)) {
+          letters = HasLetters(a) || HasLetters(b);
+        } else {
+          letters = HasLetters(fields[static_cast<std::size_t>(direction)]) ||
+                    (dip >= 0 && static_cast<std::size_t>(dip) < fields.size() &&
+                     HasLetters(fields[static_cast<std::size_t>(dip)]));
+        }
+      }
+    }
+    if (letters) {
+      set.notation = PlaneNotation::Quadrant;
+    } else if (named && dirColumn.kind == DirectionKind::Strike) {
+      set.notation = PlaneNotation::RightHandRule;
+    } else {
+      set.notation = PlaneNotation::DipDirection;
+      set.warnings.push_back(
+          "no se sabe la notación de los planos: se supone dirección de buzamiento/buzamiento "
+          "(indíquela con las columnas o la notación)");
+    }
+  }
+
+  // The planes.
+  for (std::size_t i = dataStart; i < lines.size(); ++i) {
+    const int line = lines[i].first;
+    std::vector<std::string> fields = SplitFields(lines[i].second, delimiter);
+    while (fields.size() > columns.size() && fields.back().empty()) fields.pop_back();
+    if (fields.size() > columns.size()) {
+      set.rejected.push_back({line, "más valores que columnas (" + std::to_string(columns.size()) + ")"});
+      continue;
+    }
+    fields.resize(columns.size());
+    try {
+      std::string a = fields[static_cast<std::size_t>(direction)];
+      std::string b;
+      if (dip >= 0) {
+        b = fields[static_cast<std::size_t>(dip)];
+      } else if (const std::string whole = a; !SplitCombined(whole, a, b)) {
+        throw EPlaneNotation(a.empty() ? "falta la dirección" : "falta el buzamiento");
+      }
+      if (Trim(a).empty()) throw EPlaneNotation("falta la dirección");
+      if (Trim(b).empty()) throw EPlaneNotation("falta el buzamiento");
+      MeasuredPlane p;
+      p.line = line;
+      p.plane = PlaneOf(set.notation, a, b);
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].role == Role::Extra) p.extra.push_back(fields[c]);
+      set.planes.push_back(std::move(p));
+    } catch (const EPlaneNotation& e) {
+      set.rejected.push_back({line, e.what()});
+    }
+  }
+  return set;
+}
+
+PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EPlaneFile("no se puede abrir el archivo de planos \"" + path + "\": " + std::strerror(errno));
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw EPlaneFile("no se puede leer el archivo de planos \"" + path + "\"");
+  return ReadPlaneText(bytes.str(), options);
+}
+
+std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  if (values.size() != set.planes.size())
+    throw std::invalid_argument("un valor por plano: " + std::to_string(values.size()) + " para " +
+                                std::to_string(set.planes.size()));
+  std::string out;
+  for (const std::string& name : set.extraNames) out += CsvField(name) + ',';
+  for (std::size_t i = 0; i < std::size(kClassificationColumns); ++i)
+    out += std::string(i ? "," : "") + kClassificationColumns[i];
+  out += '\n';
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const MeasuredPlane& p = set.planes[i];
+    const PlaneValues& v = values[i];
+    for (std::size_t c = 0; c < set.extraNames.size(); ++c)
+      out += CsvField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
+    const LineAttitude pole = PoleOf(p.plane);
+    for (double x : {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau,
+                     v.slipTendency, v.slipTendencyNorm, v.dilationTendency, v.criticalDpf})
+      out += Num17(x) + ',';
+    out += (v.margin ? Num17(*v.margin) : std::string()) + ',';
+    out += v.reactivated ? "1\n" : "0\n";
+  }
+  return out;
+}
+
+void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
+                           const std::vector<PlaneValues>& values) {
+  SaveBytesAtomically(path, FormatClassificationCsv(set, values));
+}
+
+}  // namespace faldoran

@@ -1,0 +1,117 @@
+#pragma once
+// Files of measured planes: reading a field data set and writing the table
+// of the planes' stress values. No Qt.
+//
+// Reading. Text with one plane a line; fields separated by commas, tabs or
+// blanks (the first line that is neither blank nor a comment decides: a
+// comma makes it CSV, else a tab TSV, else runs of blanks); "#" starts a
+// comment to the line's end; blank lines are skipped; CR LF or LF endings;
+// fields may be quoted with '"'.
+//
+// Columns. A first line that holds a known column name is a header. Known
+// names, in any case, quoted or not, with blanks, "-" or "_" alike:
+//   direction: dip direction, dip_direction, dipdir, dd, azi, azimuth (dip
+//              direction); strike; trend (of the pole)
+//   dip:       dip, inc; plunge (of the pole)
+// Any other name is an extra column (site, structure, id): its values are
+// kept as text and passed through to the output. The computed columns of
+// the classification table (pole_trend ... reactivated) are dropped, so a
+// file this tool wrote reads back as its planes and extra columns. Without
+// a header the caller may name the columns (PlaneReadOptions::columns);
+// otherwise the first two fields are direction and dip and the others
+// extra columns "col3", "col4", ... A direction column without a dip column
+// holds both in one field, "N30E/45NW" or "215/10E".
+//
+// Notation. Given by the caller, or told by the column names (dip direction
+// names: dd; strike: right-hand rule, or quadrant notation when the first
+// plane's values carry quadrant letters; trend and plunge: pole), or, without
+// names, quadrant notation when the first plane's values carry letters.
+// Otherwise dip direction/dip is assumed and a warning says so. A notation
+// given by the caller reads the first direction column and the first dip
+// column, whatever their names.
+//
+// Every line that gives no plane is reported with its number (1-based) and
+// the reason (Spanish); the other planes are read.
+//
+// Writing. The classification table (CSV, "," and "." always): the extra
+// columns first, then dip_direction, dip, pole_trend, pole_plunge,
+// sigma_n_mpa, tau_mpa, slip_tendency, slip_tendency_norm,
+// dilation_tendency, critical_dpf_mpa, margin_mpa, reactivated. Numbers with
+// 17 significant digits; an undefined value (NaN) is an empty field,
+// infinities "inf" and "-inf"; margin_mpa is empty where no margin was
+// computed; reactivated is 1 or 0. Saved atomically.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "PlaneNotation.h"
+#include "PlaneStress.h"
+
+namespace faldoran {
+
+/// A plane file that cannot be read at all (missing, unreadable, a header
+/// without a direction column, names that contradict each other).
+class EPlaneFile : public std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+struct PlaneReadOptions {
+  /// The notation; told from the columns or the values when not given.
+  std::optional<PlaneNotation> notation;
+  /// Column names in field order, for a file without a header (known
+  /// names as in a header, others extra). Empty: none given. When given, a
+  /// header line in the file is still recognised and skipped.
+  std::vector<std::string> columns;
+};
+
+/// One plane read, with its line number and its extra columns' values.
+struct MeasuredPlane {
+  int line = 0;
+  PlaneAttitude plane{0, 0};
+  std::vector<std::string> extra;
+};
+
+/// A line that gave no plane.
+struct RejectedLine {
+  int line = 0;
+  std::string reason;
+};
+
+/// What a plane file gave.
+struct PlaneSet {
+  PlaneNotation notation = PlaneNotation::DipDirection;
+  std::vector<std::string> extraNames;  ///< names of the passed-through columns
+  std::vector<MeasuredPlane> planes;    ///< in file order
+  std::vector<RejectedLine> rejected;   ///< in file order
+  std::vector<std::string> warnings;    ///< e.g. the notation assumed
+};
+
+/// Reads planes from the text of a file. Throws EPlaneFile only for a
+/// layout that gives no plane at all (see the class); bad lines are
+/// reported in the result.
+PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options = {});
+
+/// Reads the file at `path` as ReadPlaneText does. Throws EPlaneFile when it
+/// cannot be opened or read.
+PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options = {});
+
+/// The column names of the classification table after the extra columns.
+inline constexpr const char* kClassificationColumns[] = {
+    "dip_direction",      "dip",              "pole_trend",        "pole_plunge",
+    "sigma_n_mpa",        "tau_mpa",          "slip_tendency",     "slip_tendency_norm",
+    "dilation_tendency",  "critical_dpf_mpa", "margin_mpa",        "reactivated"};
+
+/// The classification table for the planes of `set` and their values
+/// (`values[i]` for `set.planes[i]`; std::invalid_argument if the counts
+/// differ), header line first, lines ended by "\n".
+std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values);
+
+/// Writes FormatClassificationCsv to `path` atomically (ESafeSaveError on
+/// failure; an existing file is then left as it was).
+void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
+                           const std::vector<PlaneValues>& values);
+
+}  // namespace faldoran

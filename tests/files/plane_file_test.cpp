@@ -1,0 +1,218 @@
+// Files of measured planes: the layouts and notations the reader accepts,
+// the lines it rejects and why, the two real data sets, and the
+// classification table it writes and reads back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "PlaneFile.h"
+#include "TempFolder.h"
+
+namespace faldoran {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Plane {
+  int line;
+  double dd, dip;
+  Strings extra;
+};
+
+struct ReadCase {
+  const char* what;
+  const char* text;
+  PlaneReadOptions options;
+  PlaneNotation notation;
+  Strings extraNames;
+  std::vector<Plane> planes;
+  bool warned;
+};
+
+TEST(ReadPlaneText, LayoutsAndNotations) {
+  const ReadCase cases[] = {
+      {"csv header, quoted names, extra columns", "site,\"Dip Direction\",DIP,id\nA,120,45,7\nB,0,90,8\n",
+       {}, PlaneNotation::DipDirection, {"site", "id"}, {{2, 120, 45, {"A", "7"}}, {3, 0, 90, {"B", "8"}}}, false},
+      {"tsv strike with quadrant letters", "strike\tdip\nN30E\t45NW\n215\t10E\n", {},
+       PlaneNotation::Quadrant, {}, {{2, 300, 45, {}}, {3, 125, 10, {}}}, false},
+      {"strike without letters is the right-hand rule", "Strike, Dip\n30,45\n", {},
+       PlaneNotation::RightHandRule, {}, {{2, 120, 45, {}}}, false},
+      {"pole trend and plunge", "trend plunge\n300 45\n", {}, PlaneNotation::Pole, {}, {{2, 120, 45, {}}}, false},
+      {"azi and inc, comments and blank lines, CR LF",
+       "# planes\r\n\r\nazi,inc # attitude\r\n  \r\n90,30 # first\r\n# end\r\n", {},
+       PlaneNotation::DipDirection, {}, {{5, 90, 30, {}}}, false},
+      {"no header: dip direction/dip assumed, with a warning", "120 45 x\n300 10 y\n", {},
+       PlaneNotation::DipDirection, {"col3"}, {{1, 120, 45, {"x"}}, {2, 300, 10, {"y"}}}, true},
+      {"no header, quadrant letters tell the notation", "045 61S 80E\n", {}, PlaneNotation::Quadrant,
+       {"col3"}, {{1, 135, 61, {"80E"}}}, false},
+      {"columns given: dip before dip direction", "72,301\n32,23\n", {{}, {"dip", "dip_direction"}},
+       PlaneNotation::DipDirection, {}, {{1, 301, 72, {}}, {2, 23, 32, {}}}, false},
+      {"notation given for an unnamed layout", "30 45\n", {PlaneNotation::RightHandRule, {}},
+       PlaneNotation::RightHandRule, {}, {{1, 120, 45, {}}}, false},
+      {"one field holds both", "strike,site\nN30E/45NW,A\n\"N30E 45NW\",B\n", {},
+       PlaneNotation::Quadrant, {"site"}, {{2, 300, 45, {"A"}}, {3, 300, 45, {"B"}}}, false},
+      {"a quoted extra with a comma", "dd,dip,note\n10,20,\"a, b\"\n", {}, PlaneNotation::DipDirection,
+       {"note"}, {{2, 10, 20, {"a, b"}}}, false},
+      {"a table this tool wrote reads back",
+       "site,dip_direction,dip,pole_trend,pole_plunge,sigma_n_mpa,tau_mpa,slip_tendency,slip_tendency_norm,"
+       "dilation_tendency,critical_dpf_mpa,margin_mpa,reactivated\nA,120,45,300,45,1,2,3,4,5,6,,1\n",
+       {}, PlaneNotation::DipDirection, {"site"}, {{2, 120, 45, {"A"}}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlaneSet set = ReadPlaneText(c.text, c.options);
+    EXPECT_EQ(set.notation, c.notation);
+    EXPECT_EQ(set.extraNames, c.extraNames);
+    EXPECT_TRUE(set.rejected.empty()) << set.rejected.front().line << ": " << set.rejected.front().reason;
+    EXPECT_EQ(!set.warnings.empty(), c.warned);
+    ASSERT_EQ(set.planes.size(), c.planes.size());
+    for (std::size_t i = 0; i < c.planes.size(); ++i) {
+      EXPECT_EQ(set.planes[i].line, c.planes[i].line);
+      EXPECT_NEAR(set.planes[i].plane.dipDirection, c.planes[i].dd, 1e-12);
+      EXPECT_EQ(set.planes[i].plane.dip, c.planes[i].dip);
+      EXPECT_EQ(set.planes[i].extra, c.planes[i].extra);
+    }
+  }
+}
+
+TEST(ReadPlaneText, RejectsBadLinesWithNumberAndReason) {
+  const PlaneSet set = ReadPlaneText(
+      "dd,dip,id\n"
+      "10,20,a\n"    // 2 good
+      "10,95,b\n"    // 3 dip out of range
+      "abc,20,c\n"   // 4 not a number
+      "10,,d\n"      // 5 missing dip
+      "400,20,e\n"   // 6 direction out of range
+      "10,20,f,g\n"  // 7 too many values
+      "10,20\n"      // 8 good, extra column empty
+      "10,1e999\n"   // 9 beyond any dip
+      "10,20,h,\n"); // 10 good: an empty last field is no value
+  const struct {
+    int line;
+    const char* reason;
+  } expected[] = {{3, "buzamiento fuera de rango (0 a 90)"},
+                  {4, "dirección de buzamiento: no es un número: \"abc\""},
+                  {5, "falta el buzamiento"},
+                  {6, "dirección de buzamiento fuera de rango (0 a 360)"},
+                  {7, "más valores que columnas (3)"},
+                  {9, "buzamiento fuera de rango"}};
+  ASSERT_EQ(set.rejected.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(set.rejected[i].line, expected[i].line);
+    EXPECT_EQ(set.rejected[i].reason, expected[i].reason);
+  }
+  ASSERT_EQ(set.planes.size(), 3u);
+  EXPECT_EQ(set.planes[1].extra, Strings{""});
+  EXPECT_EQ(set.planes[2].line, 10);
+
+  const PlaneSet letters = ReadPlaneText("strike,dip\nN30E,45NW\nN30E,45\nN0E,45N\n");
+  ASSERT_EQ(letters.rejected.size(), 2u);
+  EXPECT_EQ(letters.rejected[0].reason, "falta el cuadrante del buzamiento: \"45\"");
+  EXPECT_EQ(letters.rejected[1].line, 4);
+
+  EXPECT_THROW(ReadPlaneText("dip,site\n10,a\n"), EPlaneFile);  // no direction column
+  EXPECT_TRUE(ReadPlaneText("# nothing\n\n").planes.empty());
+  EXPECT_THROW(ReadPlaneFile("/nonexistent/planes.csv"), EPlaneFile);
+}
+
+TEST(ReadPlaneText, AnyTextGivesPlanesRejectsOrALayoutError) {
+  // Random texts over the characters that matter to the reader: whatever
+  // comes, the reader ends with a result or EPlaneFile, every plane in range.
+  const std::string alphabet = "0123456789.,,\t\t  //##\"\"NSEWnsewdipDDstrike\n\n\n\r-+eE_x";
+  unsigned state = 12345;
+  const auto next = [&state] { return state = state * 1103515245u + 12345u; };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const unsigned length = next() % 80;
+    for (unsigned i = 0; i < length; ++i) text += alphabet[(next() >> 8) % alphabet.size()];
+    try {
+      const PlaneSet set = ReadPlaneText(text);
+      for (const MeasuredPlane& p : set.planes) {
+        EXPECT_TRUE(p.plane.dipDirection >= 0 && p.plane.dipDirection < 360) << text;
+        EXPECT_TRUE(p.plane.dip >= 0 && p.plane.dip <= 90) << text;
+        EXPECT_EQ(p.extra.size(), set.extraNames.size()) << text;
+      }
+    } catch (const EPlaneFile&) {
+    }
+  }
+}
+
+TEST(ReadPlaneFile, TheTwoRealDataSets) {
+  // 200 discontinuities (one with a dip direction of 364), no header, dip first: the columns must be named.
+  PlaneReadOptions dipFirst;
+  dipFirst.columns = {"dip", "dip_direction"};
+  const PlaneSet kinematic = ReadPlaneFile(FALDORAN_TEST_DATA "/kinematic_data1.txt", dipFirst);
+  // Line 95 reads "4,364": a dip direction beyond 360 is reported, not wrapped.
+  EXPECT_EQ(kinematic.planes.size(), 199u);
+  ASSERT_EQ(kinematic.rejected.size(), 1u);
+  EXPECT_EQ(kinematic.rejected[0].line, 95);
+  EXPECT_EQ(kinematic.rejected[0].reason, "dirección de buzamiento fuera de rango (0 a 360)");
+  EXPECT_TRUE(kinematic.warnings.empty());
+  EXPECT_EQ(kinematic.planes.front().plane.dipDirection, 301);
+  EXPECT_EQ(kinematic.planes.front().plane.dip, 72);
+  // Read without names the same file is taken as dip direction first, and
+  // the reader says so.
+  EXPECT_FALSE(ReadPlaneFile(FALDORAN_TEST_DATA "/kinematic_data1.txt").warnings.empty());
+
+  // 38 faults: comments, strike and dip with its quadrant letter, rake.
+  PlaneReadOptions named;
+  named.columns = {"strike", "dip", "rake"};
+  const PlaneSet angelier = ReadPlaneFile(FALDORAN_TEST_DATA "/angelier_data.txt", named);
+  EXPECT_EQ(angelier.notation, PlaneNotation::Quadrant);
+  EXPECT_EQ(angelier.planes.size(), 38u);
+  EXPECT_TRUE(angelier.rejected.empty());
+  EXPECT_EQ(angelier.extraNames, Strings{"rake"});
+  EXPECT_EQ(angelier.planes.front().line, 6);
+  EXPECT_NEAR(angelier.planes.front().plane.dipDirection, 135, 1e-12);  // 045 61S
+  EXPECT_EQ(angelier.planes.front().plane.dip, 61);
+  EXPECT_EQ(angelier.planes.front().extra, Strings{"80E"});
+  EXPECT_EQ(angelier.planes[20].plane.dipDirection, 279);  // 189 47W
+  // Without names: the same planes, the rake as "col3".
+  const PlaneSet unnamed = ReadPlaneFile(FALDORAN_TEST_DATA "/angelier_data.txt");
+  EXPECT_EQ(unnamed.planes.size(), 38u);
+  EXPECT_EQ(unnamed.extraNames, Strings{"col3"});
+  EXPECT_TRUE(unnamed.warnings.empty());
+}
+
+TEST(ClassificationCsv, WritesTheTableAndReadsBack) {
+  PlaneSet set = ReadPlaneText("site,dd,dip\n\"x,1\",120,45\ny,0,0\n");
+  ASSERT_EQ(set.planes.size(), 2u);
+  PlaneValues a;
+  a.sigmaN = 35;
+  a.tau = 25;
+  a.slipTendency = 25.0 / 35;
+  a.slipTendencyNorm = std::numeric_limits<double>::quiet_NaN();
+  a.dilationTendency = 0.5;
+  a.criticalDpf = -std::numeric_limits<double>::infinity();
+  a.reactivated = true;
+  PlaneValues b = a;
+  b.margin = -1.5;
+  b.reactivated = false;
+  const std::string csv = FormatClassificationCsv(set, {a, b});
+  EXPECT_EQ(csv,
+            "site,dip_direction,dip,pole_trend,pole_plunge,sigma_n_mpa,tau_mpa,slip_tendency,"
+            "slip_tendency_norm,dilation_tendency,critical_dpf_mpa,margin_mpa,reactivated\n"
+            "\"x,1\",120,45,300,45,35,25,0.7142857142857143,,0.5,-inf,,1\n"
+            "y,0,0,180,90,35,25,0.7142857142857143,,0.5,-inf,-1.5,0\n");
+  EXPECT_THROW(FormatClassificationCsv(set, {a}), std::invalid_argument);
+
+  const PlaneSet back = ReadPlaneText(csv);
+  EXPECT_EQ(back.extraNames, Strings{"site"});
+  ASSERT_EQ(back.planes.size(), 2u);
+  EXPECT_EQ(back.planes[0].extra, Strings{"x,1"});
+  EXPECT_EQ(back.planes[0].plane.dipDirection, 120);
+
+  faldoran::testing::TempFolder folder;
+  const std::string path = folder.File("out.csv");
+  SaveClassificationCsv(path, set, {a, b});
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), csv);
+}
+
+}  // namespace
+}  // namespace faldoran

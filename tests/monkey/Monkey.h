@@ -1,0 +1,165 @@
+#pragma once
+// The monkey: a seeded stream of random user actions on the running
+// program (started with StartUp on the current platform), with the
+// program's invariants checked after every action.
+//
+// The program is reached only through its widgets' object names, real Qt
+// input events, the file-dialog presenter seam (answers from a scratch
+// folder), the box presenter seam (every box is collected) and the real help
+// viewer (whose pop-ups and window are closed again after each action).
+//
+// Expected boxes (anything else fails the run): error boxes titled with the
+// application title that hold
+//  - a floating-point fault message ("Operación de coma flotante no válida",
+//    "División por cero en coma flotante", "Desbordamiento de coma
+//    flotante", "Error de coma flotante"), after an action that computes the
+//    net (Calcular, the "Alta" check box, Open);
+//  - after Open, the parameter file's read errors for the file chosen:
+//    "Invalid numeric input" (a bad value), "File not found" or "Invalid
+//    filename" (a missing file or folder), "File access denied" (a folder);
+//  - after the parameter Save, "Invalid filename" or "File access denied"
+//    for a missing folder or a folder;
+//  - after the picture Save, "Cannot create file <name>".
+// A box's text need only begin with the expected message, so that a message
+// that goes on to name the parameter or the file still counts.
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AnalysisState.h"
+#include "ErrorBox.h"
+#include "ScratchFiles.h"
+
+class QWidget;
+class QAbstractButton;
+
+namespace faldoran::monkey {
+
+class TWatchdog;
+
+/// The checks a run makes, by the short names used in reports and --allow.
+inline const std::set<std::string>& CheckNames() {
+  static const std::set<std::string> names = {
+      "windows",           // the dialog or the net window is gone or hidden
+      "button-state",      // file buttons, "Calcular" and the warning disagree
+      "controls-state",    // a bar or spinner does not show its parameter of the analysis
+      "regime",            // the regime group and the analysis' vertical axis disagree
+      "compute-state",     // after Calcular: not computed; after a fault: not modified
+      "failed-load",       // a load that failed changed the state, the controls or the net
+      "load-values",       // a file that reads without error loaded other values
+      "load-rounding",     // a loaded spinner field is not what the spinner makes of its value
+      "saved-file",        // a save wrote the wrong bytes, left a temporary file or harmed the target
+      "error-box",         // a box that is not one of the expected ones
+      "focus-exit",        // the keyboard focus went to "Salir" by itself
+      "stray-window",      // a window, pop-up or modal box left open
+      "disabled-command",  // a disabled file button showed a dialog
+  };
+  return names;
+}
+
+struct MonkeyOptions {
+  std::uint64_t seed = 0;
+  std::uint64_t actions = 10000;
+  bool keepGoing = false;        ///< report every fault instead of stopping at the first
+  bool verbose = false;          ///< print every action
+  std::set<std::string> allowed; ///< checks whose faults are reported but do not fail the run
+};
+
+struct CapturedBox {
+  BoxKind kind;
+  QString title;
+  QString text;
+};
+
+class TMonkey {
+ public:
+  TMonkey(const MonkeyOptions& options, TWatchdog* watchdog);
+  ~TMonkey();
+
+  /// Starts the program, runs the actions, destroys the forms. Returns the
+  /// process exit code: 0 when no check failed (allowed ones aside).
+  int Run();
+
+ private:
+  struct Controls;       // what the dialog's controls show
+  struct ActionResult;   // what an action did, for the checks
+
+  void StartProgram();
+  void StopProgram();
+  void Settle();
+  void ActivateDialog();
+
+  // One random action; returns what it did for the checks.
+  ActionResult RandomAction();
+  ActionResult KeyOnFocus();
+  ActionResult ClickButton();
+  ActionResult ClickCheckBox();
+  ActionResult ClickRadioItem();
+  ActionResult ClickSpinnerArrow();
+  ActionResult TypeIntoSpinner();
+  ActionResult MoveTrackBar();
+  ActionResult WheelOnControl();
+  ActionResult SpinnerContextMenu();
+  ActionResult DoubleClick();
+  ActionResult MouseOverNet();
+  ActionResult FileCommand();
+  ActionResult HelpOnControl();
+  ActionResult WhatsThisClick();
+  ActionResult SwitchWindow();
+  ActionResult WindowManagerClosesNet();
+  ActionResult Mnemonic();
+
+  void Begin(const ActionResult& r);
+  void CloseHelp();
+  void CheckAfter(const ActionResult& r, const Controls& before, const AnalysisState& stateBefore,
+                  const QImage& netBefore);
+  void CheckBoxes(const ActionResult& r);
+  void CheckFiles(const ActionResult& r, const AnalysisState& stateBefore, const Controls& before,
+                  const QImage& netBefore);
+  void Fail(const std::string& check, const std::string& message);
+
+  Controls ReadControls() const;
+  QImage NetPicture() const;
+  bool Computed() const;
+  bool Modified() const;
+  std::string ButtonStates() const;
+  QWidget* Dlg(const char* name) const;
+  QWidget* Net(const char* name) const;
+  std::vector<QWidget*> Focusable() const;
+
+  int Pick(int lo, int hi);
+
+  MonkeyOptions options_;
+  TWatchdog* watchdog_;
+  std::mt19937_64 rng_;
+  TScratchFiles files_;
+  std::vector<CapturedBox> boxes_;
+  std::optional<QString> fileAnswer_;
+  int fileDialogsShown_ = 0;
+  BoxPresenter previousBoxes_;
+  QPointer<QWidget> focusBefore_;
+
+  // The run's summary.
+  std::uint64_t done_ = 0;
+  int restarts_ = 0;
+  int failures_ = 0;
+  std::map<std::string, int> actionCounts_;
+  std::map<std::string, int> boxCounts_;
+  std::map<std::string, int> faultCounts_;
+  std::map<std::string, int> allowedCounts_;
+  bool stop_ = false;
+  std::set<std::string> failingBefore_;  ///< the failures' messages after the previous action
+  std::set<std::string> failingNow_;
+};
+
+}  // namespace faldoran::monkey
