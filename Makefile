@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS      ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test sanitize-test monkey bench fuzz screenshot clean
+.PHONY: all deps configure build run test install package sanitize-test monkey bench fuzz screenshot clean
 
 all: build
 
@@ -26,6 +26,17 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs the programs, desktop entry, icons, man pages and docs (and the
+# Python module where it is built) under $(PREFIX); DESTDIR, when given, is
+# put before every installed path, as packagers expect.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package (CPack), in $(BUILD): faldoran_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The tests again, built with the address and undefined-behaviour sanitizers,
 # with leak detection on.

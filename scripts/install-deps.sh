@@ -12,6 +12,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   ccache
+  pybind11-dev python3-dev python3-numpy python3-pytest
+  desktop-file-utils dpkg-dev
   xvfb xauth x11-apps x11-utils imagemagick openbox
   qt6-translations-l10n
 )

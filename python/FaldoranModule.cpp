@@ -1,0 +1,235 @@
+// The Python module `faldoran`: the re-activation sweep of faldoran-cli and
+// the classification of measured planes, returned as numpy arrays and counts
+// instead of CSV and JSON.
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FloatFaults.h"
+#include "PlaneTable.h"
+#include "PoleTable.h"
+
+namespace py = pybind11;
+
+namespace {
+
+// A numpy array that owns a copy of the column.
+template <typename T>
+py::array_t<T> Column(const std::vector<T>& values) {
+  py::array_t<T> array(static_cast<py::ssize_t>(values.size()));
+  std::copy(values.begin(), values.end(), array.mutable_data());
+  return array;
+}
+
+// A parameter's value as the text `--set Name=text` would carry: strings as
+// given (units allowed, "30 MPa"), integers in full, and any other number as
+// the shortest decimal that reads back as the same float (Python's repr), so
+// that 0.6 means the decimal 0.6, as on the command line.
+std::string ValueText(const std::string& name, const py::handle& value) {
+  if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+  if (py::isinstance<py::bool_>(value))
+    throw py::type_error("el valor de " + name + " debe ser un número o un texto, no True/False");
+  if (py::hasattr(value, "__index__")) return py::str(py::int_(py::reinterpret_borrow<py::object>(value)));
+  try {
+    return py::repr(py::float_(py::reinterpret_borrow<py::object>(value)));
+  } catch (const py::error_already_set&) {
+    throw py::type_error("el valor de " + name + " debe ser un número o un texto");
+  }
+}
+
+// The (name, text) pairs of a params dict (None: none).
+std::vector<std::pair<std::string, std::string>> Settings(const py::object& params) {
+  std::vector<std::pair<std::string, std::string>> settings;
+  if (!params.is_none()) {
+    if (!py::isinstance<py::dict>(params)) throw py::type_error("params debe ser un dict {nombre: valor}");
+    for (const auto& [key, value] : params.cast<py::dict>()) {
+      if (!py::isinstance<py::str>(key)) throw py::type_error("los nombres de los parámetros son textos");
+      const std::string name = key.cast<std::string>();
+      settings.emplace_back(name, ValueText(name, value));
+    }
+  }
+  return settings;
+}
+
+py::dict Sweep(const py::object& params, const std::string& regime, double step) {
+  const auto settings = Settings(params);
+  faldoran::python::PoleTable table;
+  {
+    const faldoran::AnalysisState state = faldoran::python::StateFor(regime, settings);
+    py::gil_scoped_release release;
+    table = faldoran::python::SweepPoles(state, step);
+  }
+  py::dict result;
+  result["regime"] = regime;
+  result["step"] = step;
+  result["sampled"] = table.sampled;
+  result["reactivated"] = table.reactivated;
+  result["gauge"] = table.gauge;
+  result["dmax"] = table.dmax;
+  result["diff_rock_pa"] = table.diffRockPa;
+  result["azimuth"] = Column(table.azimuth);
+  result["plunge"] = Column(table.plunge);
+  result["dip_direction"] = Column(table.dipDirection);
+  result["dip"] = Column(table.dip);
+  result["margin_mpa"] = Column(table.marginMpa);
+  result["grey_level"] = Column(table.greyLevel);
+  return result;
+}
+
+// The planes: a file's path, or (dip direction, dip) pairs in degrees.
+faldoran::PlaneSet PlanesOf(const py::object& planes) {
+  if (py::isinstance<py::str>(planes) || py::hasattr(planes, "__fspath__")) {
+    const std::string path = py::str(py::module_::import("os").attr("fspath")(planes));
+    return faldoran::ReadPlaneFile(path);
+  }
+  faldoran::PlaneSet set;
+  int line = 0;
+  for (const py::handle& pair : planes) {
+    ++line;
+    const auto values = py::reinterpret_borrow<py::sequence>(pair);
+    if (!py::isinstance<py::sequence>(pair) || values.size() != 2)
+      throw py::value_error("el plano " + std::to_string(line) + " no es un par (dirección de buzamiento, buzamiento)");
+    set.planes.push_back(
+        {line, faldoran::PlaneFromDipDirection(values[0].cast<double>(), values[1].cast<double>()), {}});
+  }
+  return set;
+}
+
+py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
+                  double shmaxAzimuth, const py::object& stress) {
+  faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
+  state.ShmaxAzimuth = shmaxAzimuth;
+  std::optional<faldoran::python::StressMagnitudes> magnitudes;
+  if (!stress.is_none()) {
+    const auto s = stress.cast<py::dict>();
+    for (const char* key : {"sv", "shmax", "shmin", "pp", "shmax_azimuth"})
+      if (!s.contains(key)) throw py::value_error(std::string("falta \"") + key + "\" en stress");
+    magnitudes = faldoran::python::StressMagnitudes{s["sv"].cast<double>(), s["shmax"].cast<double>(),
+                                                    s["shmin"].cast<double>(), s["pp"].cast<double>(),
+                                                    s["shmax_azimuth"].cast<double>()};
+  }
+  faldoran::PlaneSet set = PlanesOf(planes);
+  const faldoran::StressState stressState = faldoran::python::StressFor(state, magnitudes);
+  const faldoran::python::PlaneTable table = faldoran::python::ClassifyPlanes(std::move(set), stressState, state);
+
+  const std::size_t n = table.values.size();
+  std::vector<int> line(n);
+  std::vector<double> dipDirection(n), dip(n), poleTrend(n), polePlunge(n), sigmaN(n), tau(n), ts(n), tsNorm(n),
+      dilation(n), dpf(n), margin(n);
+  std::vector<bool> reactivated(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const faldoran::MeasuredPlane& p = table.set.planes[i];
+    const faldoran::PlaneValues& v = table.values[i];
+    const faldoran::LineAttitude pole = faldoran::PoleOf(p.plane);
+    line[i] = p.line;
+    dipDirection[i] = p.plane.dipDirection;
+    dip[i] = p.plane.dip;
+    poleTrend[i] = pole.trend;
+    polePlunge[i] = pole.plunge;
+    sigmaN[i] = v.sigmaN;
+    tau[i] = v.tau;
+    ts[i] = v.slipTendency;
+    tsNorm[i] = v.slipTendencyNorm;
+    dilation[i] = v.dilationTendency;
+    dpf[i] = v.criticalDpf;
+    margin[i] = v.margin ? *v.margin : std::numeric_limits<double>::quiet_NaN();
+    reactivated[i] = v.reactivated;
+  }
+  py::dict result;
+  for (std::size_t c = 0; c < table.set.extraNames.size(); ++c) {
+    py::list column;
+    for (const faldoran::MeasuredPlane& p : table.set.planes) column.append(c < p.extra.size() ? p.extra[c] : "");
+    result[py::str(table.set.extraNames[c])] = column;
+  }
+  result["line"] = Column(line);
+  result["dip_direction"] = Column(dipDirection);
+  result["dip"] = Column(dip);
+  result["pole_trend"] = Column(poleTrend);
+  result["pole_plunge"] = Column(polePlunge);
+  result["sigma_n_mpa"] = Column(sigmaN);
+  result["tau_mpa"] = Column(tau);
+  result["slip_tendency"] = Column(ts);
+  result["slip_tendency_norm"] = Column(tsNorm);
+  result["dilation_tendency"] = Column(dilation);
+  result["critical_dpf_mpa"] = Column(dpf);
+  result["margin_mpa"] = Column(margin);
+  py::array_t<bool> flags(static_cast<py::ssize_t>(n));
+  for (std::size_t i = 0; i < n; ++i) flags.mutable_data()[i] = reactivated[i];
+  result["reactivated"] = flags;
+  py::list rejected;
+  for (const faldoran::RejectedLine& r : table.set.rejected) rejected.append(py::make_tuple(r.line, r.reason));
+  result["rejected"] = rejected;
+  result["warnings"] = py::cast(table.set.warnings);
+  return result;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(faldoran, m) {
+  m.doc() =
+      "Faldoran: reactivación de planos de debilidad bajo un estado de esfuerzos.\n"
+      "Compresión positiva; los márgenes y los esfuerzos diferenciales (sigma1 - sigma3)\n"
+      "son iguales en esfuerzos totales y efectivos. Parámetros en unidades SI\n"
+      "(Pa, m, kg/m3); márgenes en MPa.";
+  static py::exception<faldoran::EFloatingPointFault> floatFault(m, "FloatingPointFault", PyExc_FloatingPointError);
+  py::register_exception_translator([](std::exception_ptr p) {
+    try {
+      if (p) std::rethrow_exception(p);
+    } catch (const faldoran::EFloatingPointFault& e) {
+      floatFault(e.what());
+    }
+  });
+  m.def("sweep", &Sweep, py::arg("params") = py::none(), py::arg("regime") = "normal", py::arg("step") = 1.0,
+        R"doc(Recorre todas las orientaciones de planos de debilidad, como faldoran-cli.
+
+params: dict {nombre: valor} con los nombres de faldoran-cli --set (FrictionRock,
+    Friction2, Density, PPF1, PPF2, Depth, Cohesion1, Cohesion2, ShapeFactorR);
+    números en unidades SI (Pa, m, kg/m3), o textos con unidad ("30 MPa",
+    "10 km"). Un float vale su decimal más corto (repr), como en la línea de
+    órdenes. Los nombres que faltan conservan su valor por omisión.
+regime: "normal", "lateral" o "inverso" (qué esfuerzo principal es vertical).
+step: paso de muestreo en grados, de 0.01 a 10 (1.0 normal, 0.2 fino).
+
+Devuelve un dict: arrays de numpy de los polos reactivados en el orden del
+recorrido (azimuth, plunge, dip_direction, dip en grados; margin_mpa en MPa,
+positivo; grey_level de 0 a 255) y los recuentos: sampled, reactivated,
+gauge (%), dmax (MPa, 0 si no se reactiva ninguno), diff_rock_pa (Pa, esfuerzo
+diferencial de rotura de la roca intacta; compresión positiva), regime y step.
+Lanza ValueError (o TypeError) ante un nombre, valor, régimen o paso no
+válidos; FloatingPointFault (un FloatingPointError) cuando los parámetros
+hacen fallar la aritmética.)doc");
+  py::register_exception_translator([](std::exception_ptr p) {
+    try {
+      if (p) std::rethrow_exception(p);
+    } catch (const faldoran::EPlaneFile& e) {
+      PyErr_SetString(PyExc_ValueError, e.what());
+    }
+  });
+  m.def("classify", &Classify, py::arg("planes"), py::arg("params") = py::none(), py::arg("regime") = "normal",
+        py::arg("shmax_azimuth") = 0.0, py::arg("stress") = py::none(),
+        R"doc(Clasifica planos medidos bajo un estado de esfuerzos.
+
+planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
+    o sin ella; notaciones dirección de buzamiento/buzamiento, regla de la mano
+    derecha, cuadrantes o polo), o una lista de pares (dirección de
+    buzamiento, buzamiento) en grados.
+params, regime: como en sweep; el esfuerzo es el de rotura de la roca
+    intacta, con SHmax hacia shmax_azimuth (grados desde el norte), y la
+    resistencia de los planos es Friction2 y Cohesion2.
+stress: o bien un dict de magnitudes medidas (MPa, totales, compresión
+    positiva): sv, shmax, shmin, pp y shmax_azimuth (grados).
+
+Devuelve un dict: las columnas extra del archivo (listas de textos), line y
+arrays de numpy: dip_direction, dip, pole_trend, pole_plunge (grados),
+sigma_n_mpa (efectivo), tau_mpa, slip_tendency, slip_tendency_norm,
+dilation_tendency, critical_dpf_mpa, margin_mpa (NaN fuera del esfuerzo de
+rotura), reactivated (bool); y rejected (líneas sin plano: (línea, motivo)) y
+warnings.)doc");
+}

@@ -1,0 +1,78 @@
+#include "PoleTable.h"
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <stdexcept>
+
+#include "FloatFaults.h"
+#include "ParamFields.h"
+#include "Sweep.h"
+
+namespace faldoran::python {
+
+namespace {
+
+// Sets the analysis's floating-point environment for its lifetime and puts
+// the caller's (Python's) back afterwards, whatever happens.
+class AnalysisFloatEnvironment {
+ public:
+  AnalysisFloatEnvironment() {
+    std::fegetenv(&saved_);
+    SetFloatingPointEnvironment();
+  }
+  ~AnalysisFloatEnvironment() { std::fesetenv(&saved_); }
+  AnalysisFloatEnvironment(const AnalysisFloatEnvironment&) = delete;
+  AnalysisFloatEnvironment& operator=(const AnalysisFloatEnvironment&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
+}  // namespace
+
+AnalysisState StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params) {
+  AnalysisState state;
+  DefaultAnalysisState(state);
+  if (regime == "normal") state.VerticalAxis = VerticalAxisFor(Regime::Normal);
+  else if (regime == "lateral") state.VerticalAxis = VerticalAxisFor(Regime::Lateral);
+  else if (regime == "inverso") state.VerticalAxis = VerticalAxisFor(Regime::Inverso);
+  else throw std::invalid_argument("régimen desconocido: \"" + regime + "\" (normal, lateral o inverso)");
+  for (const auto& [name, text] : params) {
+    const ParamField* field = FindParamField(name);
+    if (!field) throw std::invalid_argument("parámetro desconocido: \"" + name + "\"");
+    const ParsedParamValue parsed = ParseParamValue(*field, text);
+    if (!parsed.value) throw std::invalid_argument(parsed.error);
+    state.*(field->field) = *parsed.value;
+  }
+  return state;
+}
+
+PoleTable SweepPoles(AnalysisState state, double step) {
+  if (!(step >= 0.01 && step <= 10)) throw std::invalid_argument("el paso debe estar entre 0.01 y 10 grados");
+  PoleTable table;
+  SweepCounts counts;
+  {
+    AnalysisFloatEnvironment environment;
+    counts = SampleOrientations(state, step, [&table](const ReactivatedPole& p) {
+      table.azimuth.push_back(p.azimuth);
+      table.plunge.push_back(p.plunge);
+      table.dipDirection.push_back(p.dipDirection);
+      table.dip.push_back(p.dip);
+      table.marginMpa.push_back(p.margin);
+    });
+    // The grey levels need Dmax, known only once the sweep is over.
+    table.greyLevel.reserve(table.marginMpa.size());
+    for (double margin : table.marginMpa) table.greyLevel.push_back(ShadeLevel(margin, counts.dmax));
+    table.gauge = GaugePercent(counts.reactivated, counts.sampled);
+  }
+  if (!(std::isfinite(state.DiffRock) && std::fabs(state.DiffRock) <= DBL_MAX))
+    throw std::overflow_error("el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble");
+  table.sampled = counts.sampled;
+  table.reactivated = counts.reactivated;
+  table.dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
+  table.diffRockPa = static_cast<double>(state.DiffRock);
+  return table;
+}
+
+}  // namespace faldoran::python

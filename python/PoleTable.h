@@ -1,0 +1,47 @@
+#pragma once
+// The sweep as columns: every re-activated pole in sweep order with its
+// grey level, and the sweep's counts, as faldoran-cli writes them with
+// --poles and --json. No Python here; the module's bindings turn it into
+// numpy arrays.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AnalysisState.h"
+
+namespace faldoran::python {
+
+/// The poles and counts of one sweep. Angles in degrees; margins in MPa
+/// (positive: the plane slips before intact rock fails); the differential
+/// stress of intact rock in Pa (compression positive; differences of stresses,
+/// the same in total and effective stresses).
+struct PoleTable {
+  std::vector<double> azimuth;       ///< (deg) pole azimuth
+  std::vector<double> plunge;        ///< (deg) pole plunge
+  std::vector<double> dipDirection;  ///< (deg) the plane's dip direction
+  std::vector<double> dip;           ///< (deg) the plane's dip
+  std::vector<double> marginMpa;     ///< (MPa) DeltaD, positive
+  std::vector<int> greyLevel;        ///< 0 (largest margin, black) to 255
+  long sampled = 0;
+  long reactivated = 0;
+  int gauge = 0;          ///< (%) reactivated of sampled, rounded halves to even
+  double dmax = 0;        ///< (MPa) largest margin; 0 when nothing is re-activated
+  double diffRockPa = 0;  ///< (Pa) differential stress at which intact rock fails
+};
+
+/// The analysis state for a regime ("normal", "lateral" or "inverso") and
+/// the parameters given as (name, text) pairs, each name one of the nine of
+/// `--set` and each text a decimal number with an optional unit suffix, read
+/// exactly as `--set Name=text` reads it; the defaults for the rest.
+/// Throws std::invalid_argument with a Spanish message for an unknown
+/// regime or parameter or a value that is not a number.
+AnalysisState StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params);
+
+/// Sweeps `state` at `step` degrees (0.01 to 10, else std::invalid_argument)
+/// under the analysis's own floating-point environment, restoring the
+/// caller's afterwards. A floating-point fault throws EFloatingPointFault; a
+/// differential stress a double cannot hold throws std::overflow_error.
+PoleTable SweepPoles(AnalysisState state, double step);
+
+}  // namespace faldoran::python

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Debian package: built with CPack from the build tree into a temporary
+# folder, its file list read with dpkg-deb -c, its dependencies (the Qt
+# runtime packages, no -dev one), and the faldoran-cli it holds, unpacked
+# with dpkg -x, run for the default figures.
+#   check_deb.sh BUILD_DIR EXPECTED_LIST PYTHON_MODULE(0|1)
+set -euo pipefail
+source "$(dirname "$0")/package_checks.sh"
+build=$1 expected=$2 python=$3
+for tool in cpack dpkg-deb dpkg; do
+  command -v "$tool" >/dev/null || fail "$tool is needed to build and read the package"
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/out/faldoran_*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single faldoran .deb"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# dpkg-deb -c lists directories too; only files and links are compared.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed -E 's/faldoran\.cpython-[^/]*\.so$/faldoran.PYTHON-TAG.so/' | sort >"$work/actual"
+expected_files "$expected" "$python" >"$work/expected"
+compare_lists "$work/actual" "$work/expected"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+done
+if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a -dev package"; fi
+[ "$(dpkg-deb -f "$deb" Package)" = faldoran ] || fail "the package is not called faldoran"
+
+dpkg -x "$deb" "$work/root"
+check_data_files "$work/root"
+check_cli_runs "$work/root"
+echo "package OK"

@@ -1,0 +1,75 @@
+# Checks shared by the install-tree and the package tests; sourced.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The files (and links) under $1, one per line as ./usr/..., with the Python
+# module's interpreter tag replaced by PYTHON-TAG.
+list_files() {
+  (cd "$1" && find . \( -type f -o -type l \) | sort) | sed -E 's/faldoran\.cpython-[^/]*\.so$/faldoran.PYTHON-TAG.so/'
+}
+
+# The expected list; the Python module's files only where it is built.
+expected_files() {
+  if [ "$2" = 1 ]; then
+    grep -v '^#' "$1" | sed 's/^python: //'
+  else
+    grep -v -e '^#' -e '^python: ' "$1"
+  fi
+}
+
+compare_lists() {
+  local actual=$1 expected=$2
+  if ! diff -u "$expected" "$actual"; then
+    fail "the installed files are not the expected ones (- expected, + installed)"
+  fi
+}
+
+# The installed faldoran-cli under root $1 runs and gives the default figures.
+check_cli_runs() {
+  local cli="$1/usr/bin/faldoran-cli" out
+  [ -x "$cli" ] || fail "$cli is not an executable"
+  out=$("$cli" --json) || fail "$cli --json failed"
+  echo "$out"
+  grep -q '"sampled": 5244, "reactivated": 2638, "gauge": 50,' <<<"$out" || fail "unexpected figures: $out"
+  "$cli" --help | grep -q "Uso: faldoran-cli" || fail "$cli --help does not print the usage"
+}
+
+# The installed desktop program starts (off screen) and keeps running until
+# stopped, with its settings kept in a temporary home.
+check_gui_starts() {
+  local program="$1/usr/bin/faldoran" home status=0
+  home=$(mktemp -d)
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen timeout 5 "$program" >/dev/null 2>&1 || status=$?
+  rm -rf "$home"
+  [ "$status" = 124 ] || fail "$program ended with status $status instead of running"
+}
+
+# Every library the installed programs need is found on this machine.
+check_libraries() {
+  local program
+  for program in "$1/usr/bin/faldoran" "$1/usr/bin/faldoran-cli"; do
+    if ldd "$program" | grep -q "not found"; then ldd "$program" >&2; fail "$program misses a library"; fi
+  done
+}
+
+# The desktop entry is valid, the man pages format without warnings, the
+# icons are PNGs of their folder's size.
+check_data_files() {
+  local root=$1 size png w h
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root/usr/share/applications/faldoran.desktop" || fail "invalid desktop entry"
+  fi
+  if command -v groff >/dev/null; then
+    for page in "$root"/usr/share/man/man1/*.1; do
+      warnings=$(groff -k -t -man -Tutf8 -ww -z "$page" 2>&1)
+      [ -z "$warnings" ] || fail "$page: $warnings"
+    done
+  fi
+  for size in 48 128 256; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/faldoran.png"
+    [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
+    w=$(od -An -tu4 --endian=big -j16 -N4 "$png" | tr -d ' ')
+    h=$(od -An -tu4 --endian=big -j20 -N4 "$png" | tr -d ' ')
+    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}, not ${size}x${size}"
+  done
+}

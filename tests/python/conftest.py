@@ -1,0 +1,19 @@
+# The CLI that the module's results are compared with, from CTest's
+# environment (FALDORAN_CLI), and the folder of the sources (for the docs).
+import os
+import pathlib
+
+import pytest
+
+
+@pytest.fixture(scope="session")
+def cli():
+    path = os.environ.get("FALDORAN_CLI")
+    if not path:
+        pytest.fail("FALDORAN_CLI must name the faldoran-cli to compare with")
+    return path
+
+
+@pytest.fixture(scope="session")
+def source_dir():
+    return pathlib.Path(__file__).resolve().parents[2]
