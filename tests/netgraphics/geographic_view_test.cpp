@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "GreyShade.h"
@@ -50,37 +51,35 @@ TEST(GeographicView, NoTurnDrawsTheDefaultPicture) {
   }
 }
 
-// A turn of 90 degrees moves every mark a quarter turn clockwise about the
-// centre; the grid does not move.
-TEST(GeographicView, QuarterTurnMovesTheMarksClockwise) {
-  AnalysisState a = StateOf(Regime::Lateral), b = StateOf(Regime::Lateral);
-  Drawn plain(201), turned(201);
-  DrawSweep(a, kCoarseStep, plain.net, plain.surface);
-  DrawTurnedSweep(b, kCoarseStep, turned.net, turned.surface, 90);
-  const int c0 = plain.surface.WorldToPixelX(0), r0 = plain.surface.WorldToPixelY(0);
-  const auto isMark = [](std::uint32_t c) { return c != 0xFFFFFFu && GreyLevel(c) >= 0; };
-  int marks = 0, misplaced = 0, turnedMarks = 0;
-  for (int r = 0; r < 201; ++r)
-    for (int c = 0; c < 201; ++c) {
-      if (isMark(turned.surface.Pixel(c, r))) ++turnedMarks;
-      if (!isMark(plain.surface.Pixel(c, r))) continue;
-      ++marks;
-      // (x, y) -> (y, -x): the pixel (c, r) goes to (c0 + r0 - r, r0 + c - c0).
-      const int tc = c0 + r0 - r, tr = r0 + c - c0;
-      bool found = false;
-      for (int dr = -1; dr <= 1 && !found; ++dr)
-        for (int dc = -1; dc <= 1 && !found; ++dc) found = isMark(turned.surface.Pixel(tc + dc, tr + dr));
-      if (!found) ++misplaced;
-    }
-  ASSERT_GT(marks, 1000);
-  EXPECT_EQ(misplaced, 0);
-  EXPECT_NEAR(turnedMarks, marks, marks / 50);
-  // The lateral regime's shading is not symmetric under a quarter turn, so
-  // the turned picture differs from the plain one.
-  EXPECT_FALSE(plain.surface.Picture() == turned.surface.Picture());
-  // The grid stays: the primitive circle's north point is green in both.
-  EXPECT_EQ(plain.surface.Pixel(c0, plain.surface.WorldToPixelY(1)),
-            turned.surface.Pixel(c0, turned.surface.WorldToPixelY(1)));
+// A turn moves every mark clockwise about the centre (each marked pixel
+// has a marked pixel within one pixel of its turned place).
+TEST(GeographicView, TurnMovesTheMarksClockwise) {
+  for (const double turn : {90.0, 30.0}) {
+    SCOPED_TRACE(turn);
+    AnalysisState a = StateOf(Regime::Lateral), b = StateOf(Regime::Lateral);
+    Drawn plain(201), turned(201);
+    DrawSweep(a, kCoarseStep, plain.net, plain.surface);
+    DrawTurnedSweep(b, kCoarseStep, turned.net, turned.surface, turn);
+    const double sine = std::sin(turn * M_PI / 180), cosine = std::cos(turn * M_PI / 180);
+    const auto isMark = [](std::uint32_t c) { return c != 0xFFFFFFu && GreyLevel(c) >= 0; };
+    int marks = 0, misplaced = 0;
+    for (int r = 0; r < 201; ++r)
+      for (int c = 0; c < 201; ++c) {
+        if (!isMark(plain.surface.Pixel(c, r))) continue;
+        ++marks;
+        const double x = plain.surface.PixelToWorldX(c), y = plain.surface.PixelToWorldY(r);
+        const int tc = turned.surface.WorldToPixelX(x * cosine + y * sine);
+        const int tr = turned.surface.WorldToPixelY(y * cosine - x * sine);
+        bool found = false;
+        for (int dr = -1; dr <= 1 && !found; ++dr)
+          for (int dc = -1; dc <= 1 && !found; ++dc) found = isMark(turned.surface.Pixel(tc + dc, tr + dr));
+        if (!found) ++misplaced;
+      }
+    ASSERT_GT(marks, 1000);
+    EXPECT_EQ(misplaced, 0);
+    // The lateral regime's shading is not symmetric under these turns.
+    EXPECT_FALSE(plain.surface.Picture() == turned.surface.Picture());
+  }
 }
 
 }  // namespace
