@@ -221,6 +221,14 @@ struct MeasuredPlanes {
 // under `state`) and classifies every plane.
 MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, std::ostream& err) {
   MeasuredPlanes m;
+  // Only a regular file is read: a folder would read as no planes, and a
+  // device or a pipe might never end.
+  struct stat info {};
+  if (::stat(o.planesFile.c_str(), &info) != 0)
+    throw FileError(o.planesFile + ": no se puede abrir el archivo de planos (" + SystemErrorText(errno) + ")");
+  if (S_ISDIR(info.st_mode)) throw FileError(o.planesFile + ": no se puede leer como archivo de planos (es una carpeta)");
+  if (!S_ISREG(info.st_mode))
+    throw FileError(o.planesFile + ": no se puede leer como archivo de planos (no es un archivo normal)");
   PlaneReadOptions read;
   read.notation = o.notation;
   read.columns = o.columns;
@@ -232,6 +240,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
   for (const std::string& warning : m.set.warnings) err << "faldoran-cli: aviso: " << o.planesFile << ": " << warning << "\n";
   for (const RejectedLine& r : m.set.rejected)
     err << "faldoran-cli: " << o.planesFile << ":" << r.line << ": línea rechazada: " << r.reason << "\n";
+  if (m.set.planes.empty()) err << "faldoran-cli: aviso: " << o.planesFile << " no da ningún plano\n";
 
   const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   StressState stress;
