@@ -164,7 +164,7 @@ std::array<std::optional<LineAttitude>, 3> ParseAxes(const std::string& text) {
     const auto eq = item.find('=');
     const auto slash = item.find('/');
     if (eq == std::string::npos || slash == std::string::npos || slash < eq)
-      throw UsageError("--axes espera S1=RUMBO/INMERSIÓN,S2=RUMBO/INMERSIÓN, no \"" + item + "\"");
+      throw UsageError("--axes espera S1=AZIMUT/INMERSIÓN,S2=AZIMUT/INMERSIÓN, no \"" + item + "\"");
     const std::string name = item.substr(0, eq);
     const std::string key = Lower(name);
     const int index = key == "s1" ? 0 : key == "s2" ? 1 : key == "s3" ? 2 : -1;
@@ -174,7 +174,7 @@ std::array<std::optional<LineAttitude>, 3> ParseAxes(const std::string& text) {
     const auto plunge = ParseDecimalReal(item.substr(slash + 1));
     if (!(trend && std::isfinite(*trend)) || !(plunge && *plunge >= 0 && *plunge <= 90))
       throw UsageError("eje no válido en --axes: \"" + item +
-                       "\" (rumbo en grados y una inmersión de 0 a 90 grados)");
+                       "\" (azimut en grados y una inmersión de 0 a 90 grados)");
     axes[static_cast<std::size_t>(index)] = LineAttitude{static_cast<double>(*trend), static_cast<double>(*plunge)};
   }
   int count = 0;
@@ -304,10 +304,11 @@ void CliParser::Define() {
   FileName("--planes", "lee planos medidos (CSV, TSV o columnas\n"
                        "separadas por blancos; # comenta)", &CliOptions::planesFile);
   Value("--notation", "dd|rhr|quadrant|pole",
-        "notación de los planos: dd buzamiento y su\n"
-        "dirección (por omisión si la cabecera no la\n"
-        "dice), rhr rumbo regla de la mano derecha,\n"
-        "quadrant \"N30E/45NW\", pole polo rumbo/inmersión",
+        "notación de los planos: dd dirección de\n"
+        "buzamiento/buzamiento (por omisión si las\n"
+        "columnas no la dicen), rhr rumbo con la regla\n"
+        "de la mano derecha/buzamiento, quadrant\n"
+        "\"N30E/45NW\", pole azimut/inmersión del polo",
         [this](const std::string& word) {
           o_.notation = NotationOfWord(word);
           if (!o_.notation)
@@ -337,9 +338,11 @@ void CliParser::Define() {
         "positiva) en lugar de los de rotura de la roca\n"
         "intacta; o S1=..,S2=..,S3=..,Pp=.. con --axes",
         [this](const std::string& text) { o_.stress = ParseStress(text); });
-  Value("--axes", "S1=RUMBO/INM,S2=RUMBO/INM",
-        "ejes de dos esfuerzos principales (grados); el\n"
-        "tercero por la regla de la mano derecha",
+  Value("--axes", "S1=AZ/INM,S2=AZ/INM",
+        "azimut/inmersión (grados) de los ejes de dos\n"
+        "esfuerzos principales, perpendiculares (a 0.5\n"
+        "grados); el tercero por la regla de la mano\n"
+        "derecha",
         [this](const std::string& text) { o_.axes = ParseAxes(text); });
   FileName("--classify", "escribe la tabla CSV de los planos: σn', τ,\n"
                          "tendencias, ΔPf, margen, reactivado",
@@ -363,6 +366,8 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--stress S1=..,S2=..,S3=.. necesita --axes con los ejes de dos de ellos");
   if (o_.stress && o_.stress->principal && o_.shmaxAzimuth)
     throw UsageError("--shmax-azimuth no se usa con --stress S1=..,S2=..,S3=..: los ejes los da --axes");
+  if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic)
+    throw UsageError("--shmax-azimuth necesita --planes o --geographic (no cambia el análisis)");
   if (o_.geographic && o_.pictureFile.empty()) throw UsageError("--geographic necesita --picture ARCHIVO");
 }
 
