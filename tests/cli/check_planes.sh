@@ -110,6 +110,8 @@ run --planes "$clidata/principal_planes.csv" --classify "$dir/same.csv" --poles 
 "$cli" --picture "$dir/plain.bmp" > /dev/null
 "$cli" --picture "$dir/geo0.bmp" --geographic > /dev/null
 cmp -s "$dir/plain.bmp" "$dir/geo0.bmp" || fail "the geographic view with SHmax north differs from the default picture"
+"$cli" --picture "$dir/none.bmp" --planes "$clidata/two_values.fdr" --columns dip,dip_direction > /dev/null 2>&1
+cmp -s "$dir/plain.bmp" "$dir/none.bmp" || fail "a file without planes changed the picture"
 "$cli" --picture "$dir/geo90.bmp" --geographic --shmax-azimuth 90 > /dev/null
 ! cmp -s "$dir/plain.bmp" "$dir/geo90.bmp" || fail "the geographic view did not turn"
 "$cli" --picture "$dir/planes.bmp" --planes "$data/angelier_data.txt" > /dev/null
