@@ -58,9 +58,129 @@ std::string Footer() {
           "  igual que 100000. Las salidas escriben números de doble precisión: un\n"
           "  resultado que no cabe en uno (más de 1.8e308) es un error.\n"
           "\n"
+          "Planos medidos (--planes, --classify):\n"
+          "  Esfuerzos en MPa, compresión positiva; σn' efectivo (σn − Pp), τ el\n"
+          "  cizallamiento. Columnas de la tabla: dip_direction, dip, pole_trend,\n"
+          "  pole_plunge, sigma_n_mpa (σn'), tau_mpa (τ), slip_tendency (τ/σn'),\n"
+          "  slip_tendency_norm (entre su máximo), dilation_tendency\n"
+          "  ((σ1 − σn)/(σ1 − σ3)), critical_dpf_mpa (aumento de presión de poro que\n"
+          "  hace deslizar el plano; ≤ 0 ya desliza), margin_mpa (margen del análisis;\n"
+          "  vacío con --stress) y reactivated (1 o 0). Sin --stress los esfuerzos son\n"
+          "  los de rotura de la roca intacta con los parámetros del análisis.\n"
+          "  Ejemplos: --planes datos.csv --columns dip,dip_direction --classify t.csv\n"
+          "            --planes fallas.txt --notation quadrant --columns strike,dip,rake\n"
+          "\n"
           "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
           "archivo; 2 línea de órdenes no válida.\n";
   return text.str();
+}
+
+// Splits "a,b,c" at the commas.
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return text;
+}
+
+// A stress magnitude of --stress in MPa: a decimal, or a decimal with the
+// unit Pa, kPa, MPa or GPa ("30", "30MPa", "30000 kPa").
+double StressMagnitude(const std::string& name, const std::string& text) {
+  static const struct {
+    const char* unit;
+    int powerToMpa;
+  } kUnits[] = {{"GPa", 3}, {"MPa", 0}, {"kPa", -3}, {"Pa", -6}};
+  std::string number = text;
+  int power = 0;
+  for (const auto& u : kUnits) {
+    const std::string unit = u.unit;
+    if (number.size() > unit.size() && number.compare(number.size() - unit.size(), unit.size(), unit) == 0) {
+      number.erase(number.size() - unit.size());
+      while (!number.empty() && number.back() == ' ') number.pop_back();
+      power = u.powerToMpa;
+      break;
+    }
+  }
+  const auto v = ParseDecimalRealTimesPowerOfTen(number, power);
+  if (!(v && std::isfinite(*v) && std::fabs(*v) <= DBL_MAX))
+    throw UsageError("valor no válido de " + name + " en --stress: \"" + text + "\" (MPa, o con unidad Pa, kPa, MPa, GPa)");
+  return static_cast<double>(*v);
+}
+
+// --stress Sv=..,SHmax=..,Shmin=..,Pp=.. or S1=..,S2=..,S3=..,Pp=..
+StressOption ParseStress(const std::string& text) {
+  static const char* const kMagnitudes[] = {"sv", "shmax", "shmin", "pp"};
+  static const char* const kPrincipal[] = {"s1", "s2", "s3", "pp"};
+  std::optional<double> values[4];
+  std::optional<bool> principal;
+  for (const std::string& item : SplitCommas(text)) {
+    const auto eq = item.find('=');
+    if (eq == std::string::npos)
+      throw UsageError("--stress espera Nombre=valor separados por comas, no \"" + item + "\"");
+    const std::string name = item.substr(0, eq);
+    const std::string key = Lower(name);
+    int index = -1;
+    bool isPrincipal = false;
+    for (int i = 0; i < 4; ++i) {
+      if (key == kMagnitudes[i]) index = i;
+      if (key == kPrincipal[i] && i < 3) {
+        index = i;
+        isPrincipal = true;
+      }
+    }
+    if (index < 0)
+      throw UsageError("nombre desconocido en --stress: \"" + name +
+                       "\" (Sv, SHmax, Shmin y Pp, o S1, S2, S3 y Pp)");
+    if (index < 3) {
+      if (principal && *principal != isPrincipal)
+        throw UsageError("--stress mezcla Sv, SHmax, Shmin con S1, S2, S3: indique unos u otros");
+      principal = isPrincipal;
+    }
+    if (values[index]) throw UsageError("--stress da " + name + " dos veces");
+    values[index] = StressMagnitude(name, item.substr(eq + 1));
+  }
+  const bool p = principal.value_or(false);
+  for (int i = 0; i < 4; ++i)
+    if (!values[i])
+      throw UsageError(std::string("falta ") + (p ? std::array{"S1", "S2", "S3", "Pp"}[i]
+                                                  : std::array{"Sv", "SHmax", "Shmin", "Pp"}[i]) +
+                       " en --stress");
+  return {p, *values[0], *values[1], *values[2], *values[3]};
+}
+
+// --axes S1=TREND/PLUNGE,S2=TREND/PLUNGE (two of S1, S2, S3; degrees).
+std::array<std::optional<LineAttitude>, 3> ParseAxes(const std::string& text) {
+  std::array<std::optional<LineAttitude>, 3> axes{};
+  for (const std::string& item : SplitCommas(text)) {
+    const auto eq = item.find('=');
+    const auto slash = item.find('/');
+    if (eq == std::string::npos || slash == std::string::npos || slash < eq)
+      throw UsageError("--axes espera S1=RUMBO/INMERSIÓN,S2=RUMBO/INMERSIÓN, no \"" + item + "\"");
+    const std::string name = item.substr(0, eq);
+    const std::string key = Lower(name);
+    const int index = key == "s1" ? 0 : key == "s2" ? 1 : key == "s3" ? 2 : -1;
+    if (index < 0) throw UsageError("eje desconocido en --axes: \"" + name + "\" (S1, S2 o S3)");
+    if (axes[static_cast<std::size_t>(index)]) throw UsageError("--axes da el eje de " + name + " dos veces");
+    const auto trend = ParseDecimalReal(item.substr(eq + 1, slash - eq - 1));
+    const auto plunge = ParseDecimalReal(item.substr(slash + 1));
+    if (!(trend && std::isfinite(*trend)) || !(plunge && *plunge >= 0 && *plunge <= 90))
+      throw UsageError("eje no válido en --axes: \"" + item +
+                       "\" (rumbo en grados y una inmersión de 0 a 90 grados)");
+    axes[static_cast<std::size_t>(index)] = LineAttitude{static_cast<double>(*trend), static_cast<double>(*plunge)};
+  }
+  int count = 0;
+  for (const auto& a : axes) count += a ? 1 : 0;
+  if (count != 2) throw UsageError("--axes debe dar los ejes de dos esfuerzos principales (S1, S2 o S3)");
+  return axes;
 }
 
 // The command line's definition: each option with its help text and what
@@ -80,6 +200,8 @@ class CliParser {
   // An option that takes one file name, once.
   void FileName(const std::string& name, const std::string& help, std::string CliOptions::*field);
   void TakeStep(double step);
+  // Options that need others: refused with the option that is missing.
+  void CheckCombinations() const;
 
   CLI::App app_{kDescription, "faldoran-cli"};
   CliOptions o_;
@@ -174,6 +296,74 @@ void CliParser::Define() {
                              " y " + std::to_string(kMaxPictureSize));
           o_.pictureSize = static_cast<int>(n);
         });
+  app_.add_flag("--geographic", o_.geographic,
+                "dibuja la red en ejes geográficos, norte arriba:\n"
+                "marcas, rótulos y planos girados para que SHmax\n"
+                "apunte a su azimut (la malla no gira)");
+
+  FileName("--planes", "lee planos medidos (CSV, TSV o columnas\n"
+                       "separadas por blancos; # comenta)", &CliOptions::planesFile);
+  Value("--notation", "dd|rhr|quadrant|pole",
+        "notación de los planos: dd buzamiento y su\n"
+        "dirección (por omisión si la cabecera no la\n"
+        "dice), rhr rumbo regla de la mano derecha,\n"
+        "quadrant \"N30E/45NW\", pole polo rumbo/inmersión",
+        [this](const std::string& word) {
+          o_.notation = NotationOfWord(word);
+          if (!o_.notation)
+            throw UsageError("notación desconocida: \"" + word + "\" (dd, rhr, quadrant o pole)");
+        });
+  Value("--columns", "NOMBRE,...",
+        "nombres de las columnas de un archivo sin\n"
+        "cabecera, en orden (dip,dip_direction;\n"
+        "strike,dip,rake; otros nombres pasan a la\n"
+        "tabla tal cual)",
+        [this](const std::string& text) {
+          o_.columns = SplitCommas(text);
+          for (const std::string& c : o_.columns)
+            if (c.empty()) throw UsageError("--columns tiene un nombre vacío: \"" + text + "\"");
+        });
+  Value("--shmax-azimuth", "GRADOS",
+        "azimut de SHmax, grados desde el norte en el\n"
+        "sentido de las agujas del reloj (por omisión 0)",
+        [this](const std::string& text) {
+          const Real a = ParseNumber("--shmax-azimuth", text);
+          if (!(std::isfinite(a) && std::fabs(a) <= 1e6L))
+            throw UsageError("valor numérico no válido para --shmax-azimuth: \"" + text + "\"");
+          o_.shmaxAzimuth = static_cast<double>(a);
+        });
+  Value("--stress", "Sv=..,SHmax=..,Shmin=..,Pp=..",
+        "esfuerzos medidos en MPa (totales, compresión\n"
+        "positiva) en lugar de los de rotura de la roca\n"
+        "intacta; o S1=..,S2=..,S3=..,Pp=.. con --axes",
+        [this](const std::string& text) { o_.stress = ParseStress(text); });
+  Value("--axes", "S1=RUMBO/INM,S2=RUMBO/INM",
+        "ejes de dos esfuerzos principales (grados); el\n"
+        "tercero por la regla de la mano derecha",
+        [this](const std::string& text) { o_.axes = ParseAxes(text); });
+  FileName("--classify", "escribe la tabla CSV de los planos: σn', τ,\n"
+                         "tendencias, ΔPf, margen, reactivado",
+           &CliOptions::classifyFile);
+}
+
+void CliParser::CheckCombinations() const {
+  if (o_.planesFile.empty()) {
+    const char* needsPlanes = !o_.classifyFile.empty() ? "--classify"
+                              : o_.notation            ? "--notation"
+                              : !o_.columns.empty()    ? "--columns"
+                              : o_.stress              ? "--stress"
+                              : (o_.axes[0] || o_.axes[1] || o_.axes[2]) ? "--axes"
+                                                                         : nullptr;
+    if (needsPlanes) throw UsageError(std::string(needsPlanes) + " necesita --planes ARCHIVO");
+  }
+  const bool axesGiven = o_.axes[0] || o_.axes[1] || o_.axes[2];
+  if (axesGiven && !(o_.stress && o_.stress->principal))
+    throw UsageError("--axes necesita --stress S1=..,S2=..,S3=..,Pp=..");
+  if (o_.stress && o_.stress->principal && !axesGiven)
+    throw UsageError("--stress S1=..,S2=..,S3=.. necesita --axes con los ejes de dos de ellos");
+  if (o_.stress && o_.stress->principal && o_.shmaxAzimuth)
+    throw UsageError("--shmax-azimuth no se usa con --stress S1=..,S2=..,S3=..: los ejes los da --axes");
+  if (o_.geographic && o_.pictureFile.empty()) throw UsageError("--geographic necesita --picture ARCHIVO");
 }
 
 // The option a CLI11 message is about: its text up to the first ": ".
@@ -204,6 +394,7 @@ CliOptions CliParser::Parse(const std::vector<std::string>& args) {
   }
   if (const std::vector<std::string> extra = app_.remaining(); !extra.empty())
     throw UsageError("opción desconocida: \"" + extra.front() + "\"");
+  CheckCombinations();
   return o_;
 }
 

@@ -2,12 +2,14 @@
 // Command-line options of faldoran-cli and their parsing (CLI11). Parsing
 // only reads the words; it opens no file.
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "AnalysisState.h"
+#include "PlaneNotation.h"
 
 namespace faldoran::cli {
 
@@ -26,6 +28,16 @@ struct FieldSetting {
   std::string text;
 };
 
+/// The stress of --stress (MPa, total, compression positive): either the
+/// vertical and horizontal magnitudes Sv, SHmax, Shmin (with --shmax-azimuth)
+/// or the principal magnitudes S1, S2, S3 whose axes --axes gives; Pp the
+/// planes' pore pressure in both.
+struct StressOption {
+  bool principal = false;  ///< S1, S2, S3 (else Sv, SHmax, Shmin)
+  double a = 0, b = 0, c = 0;  ///< Sv, SHmax, Shmin or S1, S2, S3 (MPa)
+  double pp = 0;               ///< (MPa)
+};
+
 struct CliOptions {
   bool help = false;
   std::optional<Regime> regime;        ///< --regime; the default state's own otherwise
@@ -37,6 +49,15 @@ struct CliOptions {
   int pictureSize = 421;               ///< --size N (pixels)
   std::string paramsFile;              ///< --params FILE
   std::string saveParamsFile;          ///< --save-params FILE
+  std::string planesFile;              ///< --planes FILE: measured planes
+  std::optional<PlaneNotation> notation;  ///< --notation
+  std::vector<std::string> columns;    ///< --columns NAME,... (file without a header)
+  std::optional<double> shmaxAzimuth;  ///< (degrees clockwise from north) --shmax-azimuth
+  std::optional<StressOption> stress;  ///< --stress; the stress at rock failure otherwise
+  /// --axes: trend/plunge (degrees) of the axes of S1, S2, S3 (two given).
+  std::array<std::optional<LineAttitude>, 3> axes{};
+  std::string classifyFile;            ///< --classify FILE: the planes' table
+  bool geographic = false;             ///< --geographic: the picture north up
 };
 
 /// Parses argv[1..]. Throws UsageError with a Spanish message.

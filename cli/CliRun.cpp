@@ -21,12 +21,18 @@
 
 #include "AnnotatedPicture.h"
 #include "Criteria.h"
+#include "AngleHelpers.h"
 #include "FloatFaults.h"
+#include "GeographicView.h"
 #include "InOutError.h"
 #include "LoadedParameters.h"
 #include "OutputTargets.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
+#include "PlaneFile.h"
+#include "PlaneStress.h"
+#include "PlaneSymbols.h"
+#include "StressState.h"
 #include "SafeSave.h"
 #include "StressLabels.h"
 #include "SweepDrawing.h"
@@ -228,18 +234,94 @@ std::string InOutReason(int code) {
   }
 }
 
+// The measured planes of a run, classified, and what the picture draws of them.
+struct MeasuredPlanes {
+  PlaneSet set;
+  std::vector<PlaneValues> values;
+  std::vector<PlaneSymbol> symbols;
+  PlaneCounts counts;
+  double turn = 0;  ///< (degrees) the geographic view's turn for the stress used
+};
+
+// Reads --planes, reports its rejected lines and warnings on `err`, builds
+// the stress (--stress and --axes, or the stress at which intact rock fails
+// under `state`) and classifies every plane.
+MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, std::ostream& err) {
+  MeasuredPlanes m;
+  // Only a regular file is read: a folder would read as no planes, and a
+  // device or a pipe might never end.
+  struct stat info {};
+  if (::stat(o.planesFile.c_str(), &info) != 0)
+    throw FileError(o.planesFile + ": no se puede abrir el archivo de planos (" + SystemErrorText(errno) + ")");
+  if (S_ISDIR(info.st_mode)) throw FileError(o.planesFile + ": no se puede leer como archivo de planos (es una carpeta)");
+  if (!S_ISREG(info.st_mode))
+    throw FileError(o.planesFile + ": no se puede leer como archivo de planos (no es un archivo normal)");
+  PlaneReadOptions read;
+  read.notation = o.notation;
+  read.columns = o.columns;
+  try {
+    m.set = ReadPlaneFile(o.planesFile, read);
+  } catch (const EPlaneFile& e) {
+    throw FileError(o.planesFile + ": " + e.what());
+  }
+  for (const std::string& warning : m.set.warnings) err << "faldoran-cli: aviso: " << o.planesFile << ": " << warning << "\n";
+  for (const RejectedLine& r : m.set.rejected)
+    err << "faldoran-cli: " << o.planesFile << ":" << r.line << ": línea rechazada: " << r.reason << "\n";
+  if (m.set.planes.empty()) err << "faldoran-cli: aviso: " << o.planesFile << " no da ningún plano\n";
+
+  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
+  StressState stress;
+  try {
+    if (!o.stress) {
+      stress = StressAtRockFailure(state);
+      m.turn = GeographicTurn(regime, static_cast<double>(state.ShmaxAzimuth));
+    } else if (o.stress->principal) {
+      stress = StressFromPrincipal(o.stress->a, o.stress->b, o.stress->c, o.stress->pp, o.axes);
+      // The net's north axis is turned to its own trend.
+      m.turn = NetNorthAzimuth(stress, regime);
+    } else {
+      const double azimuth = o.shmaxAzimuth.value_or(0.0);
+      stress = StressFromMagnitudes(o.stress->a, o.stress->b, o.stress->c, o.stress->pp, azimuth);
+      m.turn = GeographicTurn(regime, azimuth);
+    }
+  } catch (const EStressInput& e) {
+    if (o.stress) throw UsageError(std::string(o.stress->principal ? "--stress/--axes: " : "--stress: ") + e.what());
+    throw std::runtime_error(e.what());
+  }
+
+  const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
+  m.values.reserve(m.set.planes.size());
+  m.symbols.reserve(m.set.planes.size());
+  for (const MeasuredPlane& plane : m.set.planes) {
+    const Vector3 pole = PoleVector(plane.plane);
+    const PlaneValues v = classifier.ClassifyPole(pole);
+    m.values.push_back(v);
+    m.symbols.push_back({NetPoleOf(pole, stress, regime, m.turn), v.reactivated});
+    if (v.reactivated) ++m.counts.reactivated;
+  }
+  m.counts.read = static_cast<long>(m.set.planes.size());
+  m.counts.rejected = static_cast<long>(m.set.rejected.size());
+  return m;
+}
+
 }  // namespace
 
-std::string SummaryJson(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
+std::string SummaryJson(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge,
+                        const std::optional<PlaneCounts>& planes) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
+  std::string planeFields;
+  if (planes)
+    planeFields = ", \"planes_read\": " + std::to_string(planes->read) + ", \"planes_rejected\": " +
+                  std::to_string(planes->rejected) + ", \"planes_reactivated\": " + std::to_string(planes->reactivated);
   return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
          "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
          std::to_string(counts.reactivated) + ", " + "\"gauge\": " + std::to_string(gauge) + ", " +
-         "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) +
+         "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) + planeFields +
          "}\n";
 }
 
-std::string SummaryText(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge) {
+std::string SummaryText(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge,
+                        const std::optional<PlaneCounts>& planes) {
   std::string text = "Régimen: " + std::string(RegimeWord(regime)) + "\n";
   std::string shortStep;
   AppendNumber(shortStep, step, std::chars_format::general, 6);
@@ -253,6 +335,11 @@ std::string SummaryText(const AnalysisState& state, Regime regime, double step, 
   }
   text += "Esfuerzo diferencial de rotura de la roca intacta: " + Fixed4(static_cast<double>(state.DiffRock) * 1e-6) +
           " MPa\n";
+  if (planes) {
+    text += "Planos medidos leídos: " + std::to_string(planes->read) + "\n";
+    text += "Líneas rechazadas: " + std::to_string(planes->rejected) + "\n";
+    text += "Planos reactivados: " + std::to_string(planes->reactivated) + "\n";
+  }
   return text;
 }
 
@@ -262,6 +349,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.saveParamsFile.empty()) targets.push_back({"--save-params", o.saveParamsFile, OutputKind::ParamFile});
   if (!o.polesFile.empty()) targets.push_back({"--poles", o.polesFile, OutputKind::Other});
   if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
+  if (!o.classifyFile.empty()) targets.push_back({"--classify", o.classifyFile, OutputKind::Other});
   CheckOutputTargets(targets);
 
   AnalysisState state;
@@ -290,8 +378,14 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
     ApplyFieldSetting(state, setting);
     sources.FromSetting(setting);
   }
+  if (o.shmaxAzimuth) state.ShmaxAzimuth = *o.shmaxAzimuth;
   const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   const AnalysisState given = state;
+
+  // The measured planes are read and classified before the sweep, so that a
+  // bad file or stress is reported at once.
+  std::optional<MeasuredPlanes> planes;
+  if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, err);
 
   SweepCounts counts;
   int gauge = 0;
@@ -306,10 +400,20 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       EnsureGuiApplication();
       TMathImage surface(o.pictureSize, o.pictureSize);
       TProjectionNet net(EqualArea, PolarGrid, true, surface);
-      const SweepDrawingResult drawn = DrawSweep(state, o.step, net, surface);
+      // In the geographic view the marks, labels and planes are turned so
+      // that SHmax points to its azimuth; the net's grid stays.
+      const double turn = !o.geographic ? 0.0
+                          : planes      ? planes->turn
+                                        : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
+      const SweepDrawingResult drawn =
+          o.geographic ? DrawTurnedSweep(state, o.step, net, surface, turn) : DrawSweep(state, o.step, net, surface);
       counts = drawn.counts;
       gauge = drawn.gauge;
-      DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
+      if (o.geographic)
+        DrawTurnedStressLabels(surface, static_cast<int>(regime), StressLabelFont(), turn);
+      else
+        DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
+      if (planes) DrawPlaneSymbols(surface, planes->symbols, turn);
       const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
       pictureBytes = EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture);
     }
@@ -349,13 +453,18 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       } else if (target.kind == OutputKind::Picture) {
         SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
                                                           static_cast<std::size_t>(pictureBytes.size())));
+      } else if (target.option == "--classify") {
+        SaveClassificationCsv(target.path, planes->set, planes->values);
       } else {
         poles->Commit();
       }
     });
   }
 
-  out << (o.json ? SummaryJson(state, regime, o.step, counts, gauge) : SummaryText(state, regime, o.step, counts, gauge));
+  std::optional<PlaneCounts> planeCounts;
+  if (planes) planeCounts = planes->counts;
+  out << (o.json ? SummaryJson(state, regime, o.step, counts, gauge, planeCounts)
+                 : SummaryText(state, regime, o.step, counts, gauge, planeCounts));
   return 0;
 }
 

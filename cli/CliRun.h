@@ -1,6 +1,7 @@
 #pragma once
 // What faldoran-cli does once its options are read.
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,13 +17,22 @@ namespace faldoran::cli {
 /// for the command line, std::runtime_error (FileError for files) otherwise.
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
+/// The counts of the measured planes of --planes: accepted, rejected lines
+/// and re-activated among the accepted.
+struct PlaneCounts {
+  long read = 0;
+  long rejected = 0;
+  long reactivated = 0;
+};
+
 /// The summary as one JSON object (reals with 17 significant digits; the
-/// differential stress of intact rock in Pa, Dmax in MPa).
+/// differential stress of intact rock in Pa, Dmax in MPa); with planes also
+/// planes_read, planes_rejected and planes_reactivated.
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
-                        const SweepCounts& counts, int gauge);
+                        const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 
 /// The summary as text lines (Dmax and the differential stress in MPa).
 std::string SummaryText(const AnalysisState& state, Regime regime, double step,
-                        const SweepCounts& counts, int gauge);
+                        const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 
 }  // namespace faldoran::cli

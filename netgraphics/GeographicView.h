@@ -1,0 +1,32 @@
+#pragma once
+// The geographic view of the net: north up. The sweep is computed as in
+// the stress frame; its marks, the stress labels and the measured planes
+// are turned at drawing time, clockwise about the centre, so that SHmax
+// points to its azimuth. The grid and the primitive circle stay fixed.
+// With a turn of 0 the drawing is the stress-frame drawing pixel for pixel.
+
+#include <QFont>
+
+#include "AnalysisState.h"
+#include "ProjectionNet.h"
+#include "Regime.h"
+#include "SweepDrawing.h"
+
+namespace faldoran {
+
+/// The turn (degrees, clockwise) from the net of `regime` to geographic
+/// axes when SHmax has the azimuth `shmaxAzimuth` (degrees clockwise from
+/// north): the azimuth less SHmax's place on the net (0 in the normal
+/// regime, 90 in the others).
+double GeographicTurn(Regime regime, double shmaxAzimuth);
+
+/// DrawSweep with every mark's four positions (the pole mirrored about
+/// both axes of the stress frame) turned by `turnDegrees` clockwise.
+SweepDrawingResult DrawTurnedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
+                                   double turnDegrees);
+
+/// DrawStressLabels with the east and north labels at the turned east and
+/// north points of the primitive circle (the centre label stays).
+void DrawTurnedStressLabels(TMathImage& surface, int regimeIndex, const QFont& font, double turnDegrees);
+
+}  // namespace faldoran

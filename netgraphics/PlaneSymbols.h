@@ -1,0 +1,61 @@
+#pragma once
+// Measured planes drawn on the net: each plane's pole as a coloured circle
+// over the shaded sweep, filled when the plane is re-activated and hollow
+// otherwise. The colours are not greys (their channel sums are not
+// multiples of 3), so the grey read-out of the margins never takes a
+// symbol for a margin.
+//
+// The net is drawn in the stress frame: the principal axes of the regime
+// at its centre, north and east (NetAxesFor). A pole is placed there by its
+// direction cosines with the stress's principal axes, so it lies on the
+// shading of the orientation it has relative to the stress. A turn
+// (degrees, clockwise) rotates the symbols at drawing time for the
+// geographic view (GeographicView.h).
+
+#include <cstdint>
+#include <vector>
+
+#include "MathImage.h"
+#include "PlaneNotation.h"
+#include "Regime.h"
+#include "StressState.h"
+
+namespace faldoran {
+
+/// Re-activated planes: a red (220, 20, 20), channel sum 260.
+inline constexpr std::uint32_t kPlaneReactivatedColour = 0x1414DC;
+/// The other planes: a blue (0, 70, 220), channel sum 290.
+inline constexpr std::uint32_t kPlaneStableColour = 0xDC4600;
+
+/// A plane as drawn: its pole in the net's frame and whether it is re-activated.
+struct PlaneSymbol {
+  LineAttitude pole;  ///< (degrees) azimuth on the net and plunge, lower hemisphere
+  bool reactivated = false;
+};
+
+/// The pole `pole` (north, east, down unit vector) as a line of the net of
+/// `regime` for `stress`: its components along the principal axes that the
+/// net shows at its centre (taken pointing down), north (taken with its
+/// horizontal part toward `northAzimuth`, degrees) and east (completing a
+/// right-handed frame), brought into the lower hemisphere. With a vertical
+/// centre axis whose north axis has the azimuth `northAzimuth`, turning the
+/// result by `northAzimuth` clockwise gives the pole's own trend and
+/// plunge. A pole along the centre's axis gives plunge 90.
+LineAttitude NetPoleOf(const Vector3& pole, const StressState& stress, Regime regime, double northAzimuth = 0);
+
+/// The azimuth (degrees, [0, 360)) of the horizontal part of the principal
+/// axis at the net's north for `regime`; 0 when that axis is vertical.
+double NetNorthAzimuth(const StressState& stress, Regime regime);
+
+/// Half-size in pixels of the symbols on a net surface of side `side`:
+/// side / 100, at least 2.
+int PlaneSymbolSize(int side);
+
+/// Draws the symbols on a surface whose world frame is the net's (radius
+/// 1, x east, y north) with the equal-area projection, each turned by
+/// `turnDegrees` clockwise about the centre: the hollow ones first, the
+/// filled ones over them. Leaves the surface's pen and brush as the
+/// control's own.
+void DrawPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, double turnDegrees = 0);
+
+}  // namespace faldoran

@@ -1,0 +1,111 @@
+#include "PlaneSymbols.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GreyShade.h"
+#include "NetTestSupport.h"
+#include "ProjectionNet.h"
+#include "StressState.h"
+
+namespace faldoran {
+namespace {
+
+AnalysisState StateOf(Regime regime, double shmaxAzimuth) {
+  AnalysisState s;
+  DefaultAnalysisState(s);
+  s.VerticalAxis = VerticalAxisFor(regime);
+  s.ShmaxAzimuth = shmaxAzimuth;
+  return s;
+}
+
+// The symbols' colours are never read as a grey level, however they meet a
+// pixel.
+TEST(PlaneSymbols, ColoursAreNotGrey) {
+  EXPECT_EQ(GreyLevel(kPlaneReactivatedColour), -1);
+  EXPECT_EQ(GreyLevel(kPlaneStableColour), -1);
+  EXPECT_NE(kPlaneReactivatedColour, kPlaneStableColour);
+}
+
+// A pole along each principal axis lands where the regime shows that axis:
+// centre (plunge 90), north (azimuth 0 or 180, plunge 0) or east (90 or
+// 270, plunge 0). The stress is turned away from the net's own frame, so
+// the pole is placed by its direction relative to the stress, not by its
+// geographic trend.
+TEST(PlaneSymbols, PolesAlongPrincipalAxesLandWhereTheRegimeShowsThem) {
+  for (const Regime regime : {Regime::Normal, Regime::Lateral, Regime::Inverso}) {
+    for (const double azimuth : {0.0, 37.0, 90.0, 200.0}) {
+      SCOPED_TRACE(testing::Message() << RegimeWord(regime) << " SHmax " << azimuth);
+      const StressState stress = StressAtRockFailure(StateOf(regime, azimuth));
+      const NetAxes net = NetAxesFor(regime);
+      const LineAttitude centre = NetPoleOf(stress.axes[static_cast<std::size_t>(net.vertical)], stress, regime);
+      EXPECT_NEAR(centre.plunge, 90, 1e-9);
+      const LineAttitude north = NetPoleOf(stress.axes[static_cast<std::size_t>(net.north)], stress, regime);
+      EXPECT_NEAR(north.plunge, 0, 1e-9);
+      EXPECT_NEAR(std::fabs(std::cos(north.trend * M_PI / 180)), 1, 1e-12);
+      const LineAttitude east = NetPoleOf(stress.axes[static_cast<std::size_t>(net.east)], stress, regime);
+      EXPECT_NEAR(east.plunge, 0, 1e-9);
+      EXPECT_NEAR(std::fabs(std::sin(east.trend * M_PI / 180)), 1, 1e-12);
+    }
+  }
+}
+
+// With SHmax where the net puts it, the net is the geographic net: a pole
+// keeps its own trend and plunge. Turning SHmax by 90 degrees turns the
+// pole by -90 degrees on the net (the net follows the stress), and turning
+// the drawing by the geographic turn brings it back.
+TEST(PlaneSymbols, PoleMovesWithTheStressFrame) {
+  const PlaneAttitude plane{30, 40};  // pole trend 210, plunge 50
+  const Vector3 pole = PoleVector(plane);
+  for (const Regime regime : {Regime::Normal, Regime::Lateral, Regime::Inverso}) {
+    SCOPED_TRACE(RegimeWord(regime));
+    const double netAzimuth = NetShmaxAzimuth(regime);
+    const StressState same = StressAtRockFailure(StateOf(regime, netAzimuth));
+    const LineAttitude a = NetPoleOf(pole, same, regime, 0);
+    EXPECT_NEAR(a.trend, 210, 1e-9);
+    EXPECT_NEAR(a.plunge, 50, 1e-9);
+    const double turn = 90;
+    const StressState turned = StressAtRockFailure(StateOf(regime, netAzimuth + turn));
+    const LineAttitude b = NetPoleOf(pole, turned, regime, turn);
+    EXPECT_NEAR(b.trend, 120, 1e-9);
+    EXPECT_NEAR(b.plunge, 50, 1e-9);
+  }
+}
+
+class PlaneSymbolDrawing : public ::testing::Test {
+ protected:
+  PlaneSymbolDrawing() : surface(201, 201), net(EqualArea, PolarGrid, false, surface) { net.DrawNet(surface); }
+  std::uint32_t At(double x, double y) const {
+    return surface.Pixel(surface.WorldToPixelX(x), surface.WorldToPixelY(y));
+  }
+  TMathImage surface;
+  TProjectionNet net;
+};
+
+// Filled for re-activated planes, hollow for the others; the pen and brush
+// are the control's own afterwards.
+TEST_F(PlaneSymbolDrawing, FilledForReactivatedHollowOtherwise) {
+  DrawPlaneSymbols(surface, {{{0, 90}, true}, {{90, 30}, false}});
+  EXPECT_EQ(At(0, 0), kPlaneReactivatedColour);
+  const double x = static_cast<double>(ProjectX(EqualArea, 90, 30));
+  const double y = static_cast<double>(ProjectY(EqualArea, 90, 30));
+  EXPECT_EQ(At(x, y), 0xFFFFFFu);  // the hollow symbol's inside keeps the background
+  const int col = surface.WorldToPixelX(x), row = surface.WorldToPixelY(y);
+  const int size = PlaneSymbolSize(201);
+  EXPECT_EQ(surface.Pixel(col, row - size), kPlaneStableColour);
+  EXPECT_EQ(surface.Pixel(col, row + size), kPlaneStableColour);
+  EXPECT_EQ(surface.PenColor(), 0u);
+  EXPECT_EQ(surface.BrushColor(), 0xFFFFFFu);
+}
+
+// The drawing turn moves a symbol clockwise: a pole at the net's north
+// drawn with a turn of 90 degrees lands at the east point.
+TEST_F(PlaneSymbolDrawing, TurnMovesSymbolsClockwise) {
+  DrawPlaneSymbols(surface, {{{0, 0}, true}}, 90);
+  EXPECT_EQ(At(1, 0), kPlaneReactivatedColour);
+  EXPECT_NE(At(0, 1), kPlaneReactivatedColour);
+}
+
+}  // namespace
+}  // namespace faldoran
