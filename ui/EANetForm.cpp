@@ -1,6 +1,8 @@
 #include "EANetForm.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QLocale>
 #include <QResizeEvent>
 
@@ -11,6 +13,8 @@
 #include "Glyphs.h"
 #include "AngleHelpers.h"
 #include "GreyShade.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
 #include "StressLabels.h"
 #include "UiFonts.h"
 
@@ -86,6 +90,19 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   StatusBar1->AddPanel(50, Qt::AlignLeft);
   StatusBar1->SetSimplePanel(true);
 
+  NetMenu = new QMenu(this);
+  NetMenu->setObjectName(QStringLiteral("NetMenu"));
+  OpenPlanesAction = NetMenu->addAction(QStringLiteral("Planos medidos…"));
+  ShmaxAction = NetMenu->addAction(QStringLiteral("Orientación de SHmax…"));
+  ClearPlanesAction = NetMenu->addAction(QStringLiteral("Quitar planos medidos"));
+  ClearPlanesAction->setEnabled(false);
+  NetMenu->addSeparator();
+  PlanesHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre planos medidos"));
+  connect(OpenPlanesAction, &QAction::triggered, this, &TEANetForm::OpenPlanesRequested);
+  connect(ClearPlanesAction, &QAction::triggered, this, &TEANetForm::ClearPlanesRequested);
+  connect(ShmaxAction, &QAction::triggered, this, [this] { RunGuarded([this] { AskShmaxAzimuth(); }); });
+  connect(PlanesHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kPlanesHelpContext); }); });
+
   // The labels and the gauge lie over the surface.
   Gauge1->raise();
   Label1->raise();
@@ -129,7 +146,35 @@ void TEANetForm::FormResize() {
   }
   Gauge1->move(7, surface.Height() - 30);
   DrawLabels();
+  emit NetRedrawn();
+  MathImage1->update();
 }
+
+void TEANetForm::contextMenuEvent(QContextMenuEvent* event) {
+  NetMenu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                             : mapToGlobal(MathImage1->geometry().center()));
+  event->accept();
+}
+
+void TEANetForm::AskShmaxAzimuth() {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("ShmaxDialog"));
+  dialog.setWindowTitle(QStringLiteral("Orientación de SHmax"));
+  dialog.setLabelText(QStringLiteral("Azimut de SHmax (grados desde el norte, en sentido horario):"));
+  dialog.setInputMode(QInputDialog::DoubleInput);
+  dialog.setDoubleRange(0, 360);
+  dialog.setDoubleDecimals(1);
+  dialog.setDoubleValue(shmaxAzimuth_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  emit ShmaxAzimuthChosen(dialog.doubleValue());
+}
+
+void TEANetForm::PlanesChanged(bool loaded) {
+  ClearPlanesAction->setEnabled(loaded);
+  FormResize();
+}
+
+void TEANetForm::SetPlaneMarkers(const std::vector<TPlaneMarker>& markers) { markers_ = markers; }
 
 void TEANetForm::DrawLabels() { DrawStressLabels(Surface(), regime_, dummyLabel3->font()); }
 
@@ -159,11 +204,19 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   if (Hypotenuse(x, y) >= 1) {
     setCursor(Qt::ArrowCursor);
     for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
+    StatusBar1->SetSimpleText(QString());
     StatusBar1->SetSimplePanel(true);
     return;
   }
   setCursor(Qt::CrossCursor);
+  if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) {
+    for (int p = 0; p < 3; ++p) StatusBar1->SetPanelText(p, QString());
+    StatusBar1->SetSimplePanel(true);
+    StatusBar1->SetSimpleText(markers_[*i].text);
+    return;
+  }
   const QString dmax = DmaxText(GreyLevel(s.Pixel(X, Y)));
+  StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(false);
   ReadoutMark->MoveTo(s, x, y);
   StatusBar1->SetPanelText(0, QStringLiteral("Azimut/Inclinación:"));

@@ -47,6 +47,23 @@ void ConnectForms() {
                    &TEANetForm::ShowWarning, Qt::DirectConnection);
   QObject::connect(ParameterDlg, &TParameterDlg::RegimeChanged, EANetForm,
                    &TEANetForm::SetRegime, Qt::DirectConnection);
+  // Measured planes: the net window's menu asks, the frame window loads,
+  // classifies and draws them over the net after every redraw.
+  QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
+                   [] { RunGuarded([] { MainForm->OpenPlanes(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ShmaxAzimuthChosen, MainForm,
+                   [](double degrees) { RunGuarded([degrees] { MainForm->SetShmaxAzimuth(degrees); }); },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::NetRedrawn, MainForm, &TMainForm::DrawPlanes,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesChanged, EANetForm, &TEANetForm::PlanesChanged,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesDrawn, EANetForm, &TEANetForm::SetPlaneMarkers,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::ShmaxAzimuthChanged, EANetForm, &TEANetForm::SetShmaxAzimuth,
+                   Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 
