@@ -96,10 +96,16 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   ShmaxAction = NetMenu->addAction(QStringLiteral("Orientación de SHmax…"));
   ClearPlanesAction = NetMenu->addAction(QStringLiteral("Quitar planos medidos"));
   ClearPlanesAction->setEnabled(false);
+  TableAction = NetMenu->addAction(QStringLiteral("Tabla de planos medidos…"));
+  TableAction->setEnabled(false);
   NetMenu->addSeparator();
   PlanesHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre planos medidos"));
   connect(OpenPlanesAction, &QAction::triggered, this, &TEANetForm::OpenPlanesRequested);
   connect(ClearPlanesAction, &QAction::triggered, this, &TEANetForm::ClearPlanesRequested);
+  connect(TableAction, &QAction::triggered, this, &TEANetForm::TableRequested);
+  MathImage1->SetMousePressHandler([this](Qt::KeyboardModifiers, int x, int y) {
+    RunGuarded([&] { MathImage1MousePress(x, y); });
+  });
   connect(ShmaxAction, &QAction::triggered, this, [this] { RunGuarded([this] { AskShmaxAzimuth(); }); });
   connect(PlanesHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kPlanesHelpContext); }); });
 
@@ -171,10 +177,34 @@ void TEANetForm::AskShmaxAzimuth() {
 
 void TEANetForm::PlanesChanged(bool loaded) {
   ClearPlanesAction->setEnabled(loaded);
+  TableAction->setEnabled(loaded);
+  if (!loaded) highlighted_ = -1;
   FormResize();
 }
 
-void TEANetForm::SetPlaneMarkers(const std::vector<TPlaneMarker>& markers) { markers_ = markers; }
+void TEANetForm::SetPlaneMarkers(const std::vector<TPlaneMarker>& markers) {
+  markers_ = markers;
+  HighlightPlane(highlighted_);
+}
+
+void TEANetForm::HighlightPlane(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= markers_.size()) {
+    highlighted_ = index < 0 ? -1 : highlighted_;
+    MathImage1->SetHighlight(QRect());
+    return;
+  }
+  highlighted_ = index;
+  const TPlaneMarker& m = markers_[static_cast<std::size_t>(index)];
+  const int r = m.radius + 4;
+  MathImage1->SetHighlight(QRect(m.col - r, m.row - r, 2 * r + 1, 2 * r + 1));
+}
+
+void TEANetForm::MathImage1MousePress(int X, int Y) {
+  const std::optional<std::size_t> i = MarkerAt(markers_, X, Y);
+  if (!i) return;
+  HighlightPlane(static_cast<int>(*i));
+  emit PlaneClicked(static_cast<int>(*i));
+}
 
 void TEANetForm::DrawLabels() { DrawStressLabels(Surface(), regime_, dummyLabel3->font()); }
 

@@ -47,6 +47,7 @@ class TEANetForm : public QWidget {
   QAction* OpenPlanesAction;
   QAction* ShmaxAction;
   QAction* ClearPlanesAction;
+  QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
 
   /// The read-out mark: moved under the cursor to turn its position into an
@@ -66,6 +67,8 @@ class TEANetForm : public QWidget {
   /// Writes the principal-stress labels of the regime last given (Regime())
   /// at the centre, east and north of the net; nothing for -1 (none).
   void DrawLabels();
+  /// A left click at pixel (X, Y): on a symbol, rings it and emits PlaneClicked.
+  void MathImage1MousePress(int X, int Y);
   /// The cursor read-out for the pixel (X, Y) of the surface: over a
   /// measured plane's symbol, that plane's values; elsewhere the attitude
   /// and the grey's margin.
@@ -98,12 +101,18 @@ class TEANetForm : public QWidget {
   void SetPlaneMarkers(const std::vector<::faldoran::TPlaneMarker>& markers);
   /// Follows the azimuth of SHmax, proposed by AskShmaxAzimuth.
   void SetShmaxAzimuth(double degrees) { shmaxAzimuth_ = degrees; }
+  /// Rings the symbol of plane `index` (file order) on screen; -1: none.
+  void HighlightPlane(int index);
 
  signals:
   /// The net and its labels have been redrawn: what lies over them follows.
   void NetRedrawn();
   /// "Planos medidos…" was chosen.
   void OpenPlanesRequested();
+  /// "Tabla de planos medidos…" was chosen.
+  void TableRequested();
+  /// A click on the symbol of plane `index` (file order).
+  void PlaneClicked(int index);
   /// "Quitar planos medidos" was chosen.
   void ClearPlanesRequested();
   /// An azimuth of SHmax (degrees) was accepted.
@@ -130,6 +139,7 @@ class TEANetForm : public QWidget {
   int regime_ = 0;
   double shmaxAzimuth_ = 0;
   std::vector<TPlaneMarker> markers_;
+  int highlighted_ = -1;
 };
 
 }  // namespace faldoran

@@ -26,6 +26,10 @@ TMainForm::TMainForm(QObject* parent) : QObject(parent) {
   PlanesDialog.kind = FileDialogKind::Open;
   PlanesDialog.filter = QStringLiteral("Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*");
   PlanesDialog.fileMustExist = true;
+  PlanesExportDialog.kind = FileDialogKind::Save;
+  PlanesExportDialog.fileName = QStringLiteral("*.csv");
+  PlanesExportDialog.defaultExt = QStringLiteral("csv");
+  PlanesExportDialog.overwritePrompt = true;
 }
 
 TMainForm::~TMainForm() = default;
@@ -58,6 +62,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   emit Swept(outcome);
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(AnalysisState);
+    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
     DrawPlanes();
   }
   return outcome;
@@ -94,11 +99,13 @@ void TMainForm::OpenPlanes() {
   loaded.Assign(std::move(set));
   loaded.Classify(AnalysisState);  // a failure here keeps the planes loaded before
   MeasuredPlanes = std::move(loaded);
+  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
   emit PlanesChanged(true);
 }
 
 void TMainForm::ClearPlanes() {
   MeasuredPlanes.Clear();
+  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
   emit PlanesChanged(false);
 }
 
@@ -109,8 +116,17 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   emit ShmaxAzimuthChanged(degrees);
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(AnalysisState);
+    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
     emit PlanesChanged(true);
   }
+}
+
+void TMainForm::ExportPlanes() {
+  if (!MeasuredPlanes.Loaded()) return;
+  const std::optional<QString> chosen = ExecuteFileDialog(PlanesExportDialog);
+  if (!chosen) return;
+  TBusyCursor busy;
+  SaveClassificationCsv(QFile::encodeName(*chosen).toStdString(), MeasuredPlanes.Set(), MeasuredPlanes.Values());
 }
 
 }  // namespace faldoran

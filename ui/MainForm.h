@@ -46,6 +46,9 @@ class TMainForm : public QObject {
   TFileDialogSettings SavePictureDialog1;
   /// Reads measured planes: the filter "*.csv;*.txt;*.tsv", the file must exist.
   TFileDialogSettings PlanesDialog;
+  /// Writes the planes' table: "*.csv", default extension "csv", asks
+  /// before overwriting.
+  TFileDialogSettings PlanesExportDialog;
 
   /// The measured planes loaded (none at start), classified after every
   /// sweep and drawn over its marks.
@@ -81,12 +84,17 @@ class TMainForm : public QObject {
   /// Draws the planes' symbols on the net surface over what it holds, and
   /// emits PlanesDrawn with their places (none when no planes are loaded).
   void DrawPlanes();
+  /// Asks for a file name (PlanesExportDialog) and saves the planes'
+  /// classification table there (CSV, "." decimals).
+  void ExportPlanes();
 
  signals:
   /// The measured planes or their values changed: the net is redrawn.
   void PlanesChanged(bool loaded);
   /// The symbols now on the net, with their read-out texts.
   void PlanesDrawn(const std::vector<::faldoran::TPlaneMarker>& markers);
+  /// The planes and their values now (both empty when none are loaded).
+  void PlanesClassified(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
   /// The azimuth of SHmax (degrees) now in AnalysisState.
   void ShmaxAzimuthChanged(double degrees);
   /// The defaults are in AnalysisState.

@@ -1,6 +1,6 @@
 // Measured planes in the program: the net window's context menu, loading a
 // planes file through the file dialog, the symbols over the net, SHmax's
-// azimuth, the read-out over a symbol and the help topic.
+// azimuth, the read-out over a symbol, the planes' table and the help topic.
 
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
@@ -11,6 +11,7 @@
 #include "FileCommandFixture.h"
 #include "HelpTopics.h"
 #include "PlaneSymbols.h"
+#include "PlanesTableForm.h"
 #include "Sweep.h"
 
 namespace faldoran::test {
@@ -65,7 +66,7 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos",
-                                "Ayuda sobre planos medidos"}));
+                                "Tabla de planos medidos…", "Ayuda sobre planos medidos"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
 }
@@ -187,6 +188,64 @@ TEST_F(MeasuredPlanesTest, HelpTopicExplainsTheValuesConventionsAndNotations) {
   for (const char* part : {"σn'", "τ", "Ts", "Td", "ΔPf", "Margen", "compresión positiva", "efectivos", "MPa",
                            "N30E/45NW", "215/10E", "dip_direction", "strike", "trend"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(part))) << part;
+}
+
+TEST_F(MeasuredPlanesTest, TableListsSortsSelectsBothWaysAndExports) {
+  EXPECT_FALSE(EANetForm->TableAction->isEnabled());
+  // Pole 270/30 (west) and pole 180/80 (near the centre).
+  Load("site,dip_direction,dip\nA,90,60\nB,0,10\n");
+  ASSERT_TRUE(EANetForm->TableAction->isEnabled());
+  EANetForm->TableAction->trigger();
+  TPlanesTableForm* form = PlanesTableForm;
+  ASSERT_TRUE(form->isVisible());
+  EXPECT_EQ(form->windowTitle(), "Planos medidos");
+  QAbstractItemModel* view = form->Table->model();
+  ASSERT_EQ(view->rowCount(), 2);
+  ASSERT_EQ(view->columnCount(), 10);
+  EXPECT_EQ(view->headerData(7, Qt::Horizontal).toString(), "ΔPf (MPa)");
+  EXPECT_EQ(view->data(view->index(0, 0)).toString(), "90.0");
+  EXPECT_EQ(view->data(view->index(1, 1)).toString(), "10.0");
+
+  // Sorting by ΔPf, both ways, orders the rows by value.
+  const std::vector<PlaneValues>& values = MainForm->MeasuredPlanes.Values();
+  const int lower = values[0].criticalDpf < values[1].criticalDpf ? 0 : 1;
+  ASSERT_NE(values[0].criticalDpf, values[1].criticalDpf);
+  form->Table->sortByColumn(7, Qt::AscendingOrder);
+  EXPECT_EQ(view->data(view->index(0, 0)).toString(), lower == 0 ? "90.0" : "0.0");
+  form->Table->sortByColumn(7, Qt::DescendingOrder);
+  EXPECT_EQ(view->data(view->index(0, 0)).toString(), lower == 0 ? "0.0" : "90.0");
+
+  // A selected row rings its symbol on the net (on screen only).
+  const QImage drawn = Net().Picture();
+  const int col = Net().WorldToPixelX(-Radius(30)), row = Net().WorldToPixelY(0);
+  form->Table->selectRow(lower == 0 ? 1 : 0);  // the row of plane 0 (dip direction 90)
+  EXPECT_EQ(form->SelectedPlane(), 0);
+  EXPECT_TRUE(EANetForm->MathImage1->Highlight().contains(col, row));
+  EXPECT_EQ(Net().Picture(), drawn);
+
+  // A click on the other symbol selects its row.
+  const int col1 = Net().WorldToPixelX(0), row1 = Net().WorldToPixelY(-Radius(80));
+  ASSERT_TRUE(SymbolNear(0, -Radius(80)));
+  QTest::mouseClick(EANetForm->MathImage1, Qt::LeftButton, {}, QPoint(col1, row1));
+  EXPECT_EQ(form->SelectedPlane(), 1);
+  EXPECT_TRUE(EANetForm->MathImage1->Highlight().contains(col1, row1));
+
+  // "Exportar CSV…" saves the classification table through the dialog.
+  dialogs.clear();
+  answer = Path("out.csv");
+  QTest::mouseClick(form->ExportButton, Qt::LeftButton);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].settings.kind, FileDialogKind::Save);
+  EXPECT_TRUE(dialogs[0].settings.overwritePrompt);
+  const QByteArray csv = ReadBytes(Path("out.csv"));
+  EXPECT_EQ(csv.toStdString(), FormatClassificationCsv(MainForm->MeasuredPlanes.Set(), values));
+  EXPECT_TRUE(csv.startsWith("site,dip_direction,dip,"));
+
+  // Removing the planes empties the table and drops the ring.
+  EANetForm->ClearPlanesAction->trigger();
+  EXPECT_EQ(view->rowCount(), 0);
+  EXPECT_FALSE(form->ExportButton->isEnabled());
+  EXPECT_TRUE(EANetForm->MathImage1->Highlight().isEmpty());
 }
 
 }  // namespace
