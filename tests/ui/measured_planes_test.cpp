@@ -186,7 +186,7 @@ TEST_F(MeasuredPlanesTest, HelpTopicExplainsTheValuesConventionsAndNotations) {
   EXPECT_FALSE(help[0].popup);
   const QString html = HelpTopicHtml(kPlanesHelpContext);
   for (const char* part : {"σn'", "τ", "Ts", "Td", "ΔPf", "Margen", "compresión positiva", "efectivos", "MPa",
-                           "N30E/45NW", "215/10E", "dip_direction", "strike", "trend"})
+                           "N30E/45NW", "215/10E", "dip_direction", "strike", "trend", "Exportar CSV"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(part))) << part;
 }
 
