@@ -1,6 +1,8 @@
 #include "EANetForm.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QLocale>
 #include <QResizeEvent>
 
@@ -11,6 +13,8 @@
 #include "Glyphs.h"
 #include "AngleHelpers.h"
 #include "GreyShade.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
 #include "StressLabels.h"
 #include "UiFonts.h"
 
@@ -86,6 +90,25 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   StatusBar1->AddPanel(50, Qt::AlignLeft);
   StatusBar1->SetSimplePanel(true);
 
+  NetMenu = new QMenu(this);
+  NetMenu->setObjectName(QStringLiteral("NetMenu"));
+  OpenPlanesAction = NetMenu->addAction(QStringLiteral("Planos medidos…"));
+  ShmaxAction = NetMenu->addAction(QStringLiteral("Orientación de SHmax…"));
+  ClearPlanesAction = NetMenu->addAction(QStringLiteral("Quitar planos medidos"));
+  ClearPlanesAction->setEnabled(false);
+  TableAction = NetMenu->addAction(QStringLiteral("Tabla de planos medidos…"));
+  TableAction->setEnabled(false);
+  NetMenu->addSeparator();
+  PlanesHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre planos medidos"));
+  connect(OpenPlanesAction, &QAction::triggered, this, &TEANetForm::OpenPlanesRequested);
+  connect(ClearPlanesAction, &QAction::triggered, this, &TEANetForm::ClearPlanesRequested);
+  connect(TableAction, &QAction::triggered, this, &TEANetForm::TableRequested);
+  MathImage1->SetMousePressHandler([this](Qt::KeyboardModifiers, int x, int y) {
+    RunGuarded([&] { MathImage1MousePress(x, y); });
+  });
+  connect(ShmaxAction, &QAction::triggered, this, [this] { RunGuarded([this] { AskShmaxAzimuth(); }); });
+  connect(PlanesHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kPlanesHelpContext); }); });
+
   // The labels and the gauge lie over the surface.
   Gauge1->raise();
   Label1->raise();
@@ -129,6 +152,58 @@ void TEANetForm::FormResize() {
   }
   Gauge1->move(7, surface.Height() - 30);
   DrawLabels();
+  emit NetRedrawn();
+  MathImage1->update();
+}
+
+void TEANetForm::contextMenuEvent(QContextMenuEvent* event) {
+  NetMenu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                             : mapToGlobal(MathImage1->geometry().center()));
+  event->accept();
+}
+
+void TEANetForm::AskShmaxAzimuth() {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("ShmaxDialog"));
+  dialog.setWindowTitle(QStringLiteral("Orientación de SHmax"));
+  dialog.setLabelText(QStringLiteral("Azimut de SHmax (grados desde el norte, en sentido horario):"));
+  dialog.setInputMode(QInputDialog::DoubleInput);
+  dialog.setDoubleRange(0, 360);
+  dialog.setDoubleDecimals(1);
+  dialog.setDoubleValue(shmaxAzimuth_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  emit ShmaxAzimuthChosen(dialog.doubleValue());
+}
+
+void TEANetForm::PlanesChanged(bool loaded) {
+  ClearPlanesAction->setEnabled(loaded);
+  TableAction->setEnabled(loaded);
+  if (!loaded) highlighted_ = -1;
+  FormResize();
+}
+
+void TEANetForm::SetPlaneMarkers(const std::vector<TPlaneMarker>& markers) {
+  markers_ = markers;
+  HighlightPlane(highlighted_);
+}
+
+void TEANetForm::HighlightPlane(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= markers_.size()) {
+    highlighted_ = index < 0 ? -1 : highlighted_;
+    MathImage1->SetHighlight(QRect());
+    return;
+  }
+  highlighted_ = index;
+  const TPlaneMarker& m = markers_[static_cast<std::size_t>(index)];
+  const int r = m.radius + 4;
+  MathImage1->SetHighlight(QRect(m.col - r, m.row - r, 2 * r + 1, 2 * r + 1));
+}
+
+void TEANetForm::MathImage1MousePress(int X, int Y) {
+  const std::optional<std::size_t> i = MarkerAt(markers_, X, Y);
+  if (!i) return;
+  HighlightPlane(static_cast<int>(*i));
+  emit PlaneClicked(static_cast<int>(*i));
 }
 
 void TEANetForm::DrawLabels() { DrawStressLabels(Surface(), regime_, dummyLabel3->font()); }
@@ -159,11 +234,19 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   if (Hypotenuse(x, y) >= 1) {
     setCursor(Qt::ArrowCursor);
     for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
+    StatusBar1->SetSimpleText(QString());
     StatusBar1->SetSimplePanel(true);
     return;
   }
   setCursor(Qt::CrossCursor);
+  if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) {
+    for (int p = 0; p < 3; ++p) StatusBar1->SetPanelText(p, QString());
+    StatusBar1->SetSimplePanel(true);
+    StatusBar1->SetSimpleText(markers_[*i].text);
+    return;
+  }
   const QString dmax = DmaxText(GreyLevel(s.Pixel(X, Y)));
+  StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(false);
   ReadoutMark->MoveTo(s, x, y);
   StatusBar1->SetPanelText(0, QStringLiteral("Azimut/Inclinación:"));

@@ -6,15 +6,19 @@
 // reads out, under the cursor, the attitude of the plane whose pole lies
 // there and the pixel's margin as a percentage of Dmax.
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Gauge.h"
 #include "MainForm.h"
 #include "MathImageView.h"
+#include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
 #include "StatusBar.h"
 
@@ -36,6 +40,16 @@ class TEANetForm : public QWidget {
   QLabel* dummyLabel3;  ///< hidden; carries the font of the stress labels
   TStatusBar* StatusBar1;
 
+  /// The context menu of the window (right click, or the menu key):
+  /// "Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos"
+  /// (disabled while no planes are loaded), "Ayuda sobre planos medidos".
+  QMenu* NetMenu;
+  QAction* OpenPlanesAction;
+  QAction* ShmaxAction;
+  QAction* ClearPlanesAction;
+  QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
+  QAction* PlanesHelpAction;
+
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
   std::unique_ptr<TAxis> ReadoutMark;
@@ -53,12 +67,20 @@ class TEANetForm : public QWidget {
   /// Writes the principal-stress labels of the regime last given (Regime())
   /// at the centre, east and north of the net; nothing for -1 (none).
   void DrawLabels();
-  /// The cursor read-out for the pixel (X, Y) of the surface.
+  /// A left click at pixel (X, Y): on a symbol, rings it and emits PlaneClicked.
+  void MathImage1MousePress(int X, int Y);
+  /// The cursor read-out for the pixel (X, Y) of the surface: over a
+  /// measured plane's symbol, that plane's values; elsewhere the attitude
+  /// and the grey's margin.
   void MathImage1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
 
   /// The regime index the labels follow: the dialog's, 0 ("Normal") until
   /// told otherwise.
   int Regime() const { return regime_; }
+
+  /// Asks for the azimuth of SHmax (degrees, 0 to 360) in a dialog named
+  /// "ShmaxDialog"; emits ShmaxAzimuthChosen when accepted.
+  void AskShmaxAzimuth();
 
  public slots:
   /// Follows the dialog's regime index (-1 none) for later label drawing;
@@ -72,6 +94,31 @@ class TEANetForm : public QWidget {
   /// Shows or hides the three warning labels, in their order (the dialog's
   /// modified state).
   void ShowWarning(bool shown);
+  /// The measured planes changed: "Quitar planos medidos" follows `loaded`
+  /// and the net is redrawn (FormResize), the planes over it.
+  void PlanesChanged(bool loaded);
+  /// The places and texts of the symbols now drawn, for the read-out.
+  void SetPlaneMarkers(const std::vector<::faldoran::TPlaneMarker>& markers);
+  /// Follows the azimuth of SHmax, proposed by AskShmaxAzimuth.
+  void SetShmaxAzimuth(double degrees) { shmaxAzimuth_ = degrees; }
+  /// Rings the symbol of plane `index` (file order) on screen; -1: none.
+  void HighlightPlane(int index);
+
+ signals:
+  /// The net and its labels have been redrawn: what lies over them follows.
+  void NetRedrawn();
+  /// "Planos medidos…" was chosen.
+  void OpenPlanesRequested();
+  /// "Tabla de planos medidos…" was chosen.
+  void TableRequested();
+  /// A click on the symbol of plane `index` (file order).
+  void PlaneClicked(int index);
+  /// "Quitar planos medidos" was chosen.
+  void ClearPlanesRequested();
+  /// An azimuth of SHmax (degrees) was accepted.
+  void ShmaxAzimuthChosen(double degrees);
+
+ public:
 
   /// The grey level of a pixel colour (0x00BBGGRR): its blue byte when the
   /// sum of red, green and blue is a multiple of 3, else -1 (not grey). The
@@ -86,9 +133,13 @@ class TEANetForm : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int regime_ = 0;
+  double shmaxAzimuth_ = 0;
+  std::vector<TPlaneMarker> markers_;
+  int highlighted_ = -1;
 };
 
 }  // namespace faldoran

@@ -8,6 +8,7 @@
 #include "FaldoranApplication.h"
 #include "MainForm.h"
 #include "ParameterDlg.h"
+#include "PlanesTableForm.h"
 #include "EANetForm.h"
 #include "Splash.h"
 #include "Sweep.h"
@@ -18,6 +19,7 @@ TSplashForm* SplashForm = nullptr;
 TParameterDlg* ParameterDlg = nullptr;
 TEANetForm* EANetForm = nullptr;
 TMainForm* MainForm = nullptr;
+TPlanesTableForm* PlanesTableForm = nullptr;
 
 namespace {
 
@@ -47,13 +49,45 @@ void ConnectForms() {
                    &TEANetForm::ShowWarning, Qt::DirectConnection);
   QObject::connect(ParameterDlg, &TParameterDlg::RegimeChanged, EANetForm,
                    &TEANetForm::SetRegime, Qt::DirectConnection);
+  // Measured planes: the net window's menu asks, the frame window loads,
+  // classifies and draws them over the net after every redraw.
+  QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
+                   [] { RunGuarded([] { MainForm->OpenPlanes(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ShmaxAzimuthChosen, MainForm,
+                   [](double degrees) { RunGuarded([degrees] { MainForm->SetShmaxAzimuth(degrees); }); },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::NetRedrawn, MainForm, &TMainForm::DrawPlanes,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesChanged, EANetForm, &TEANetForm::PlanesChanged,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesDrawn, EANetForm, &TEANetForm::SetPlaneMarkers,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::ShmaxAzimuthChanged, EANetForm, &TEANetForm::SetShmaxAzimuth,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesClassified, PlanesTableForm, &TPlanesTableForm::SetPlanes,
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::TableRequested, PlanesTableForm,
+                   [] {
+                     PlanesTableForm->show();
+                     PlanesTableForm->raise();
+                     PlanesTableForm->activateWindow();
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::PlaneSelected, EANetForm, &TEANetForm::HighlightPlane,
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
+                   Qt::DirectConnection);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
+                   [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 
 }  // namespace
 
 void StartUp() {
-  if (SplashForm || ParameterDlg || EANetForm || MainForm)
+  if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm)
     throw std::logic_error("StartUp: the forms exist already");
 
   SplashForm = new TSplashForm();
@@ -72,6 +106,7 @@ void StartUp() {
 
   EANetForm = new TEANetForm();  // runs its FormCreate
   EANetForm->show();             // its first layout, before the frame window exists
+  PlanesTableForm = new TPlanesTableForm();  // shown on request
 
   // The name refers to the frame window while its creation handler runs.
   MainForm = new TMainForm();
@@ -91,6 +126,8 @@ void DestroyForms() {
   SplashForm = nullptr;
   delete MainForm;
   MainForm = nullptr;
+  delete PlanesTableForm;
+  PlanesTableForm = nullptr;
   delete EANetForm;
   EANetForm = nullptr;
   delete ParameterDlg;

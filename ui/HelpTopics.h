@@ -1,11 +1,15 @@
 #pragma once
 // The help file of the program: topics in Spanish keyed by help context
-// number (10 the parameter dialog; 30 to 140, 61 and 210 its controls).
+// number (10 the parameter dialog; 30 to 140, 61 and 210 its controls;
+// 300 the measured planes).
 
 #include <QString>
 #include <vector>
 
 namespace faldoran {
+
+/// The topic of the measured planes (the net window's context menu).
+inline constexpr int kPlanesHelpContext = 300;
 
 struct HelpTopic {
   int context;

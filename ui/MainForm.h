@@ -11,6 +11,7 @@
 #include "AnalysisState.h"
 #include "FileDialogs.h"
 #include "MathImage.h"
+#include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
 #include "SweepDrawing.h"
 
@@ -43,6 +44,15 @@ class TMainForm : public QObject {
   /// Saves the annotated picture: "*.bmp", the picture filter list, asks
   /// before overwriting, previews the picture.
   TFileDialogSettings SavePictureDialog1;
+  /// Reads measured planes: the filter "*.csv;*.txt;*.tsv", the file must exist.
+  TFileDialogSettings PlanesDialog;
+  /// Writes the planes' table: "*.csv", default extension "csv", asks
+  /// before overwriting.
+  TFileDialogSettings PlanesExportDialog;
+
+  /// The measured planes loaded (none at start), classified after every
+  /// sweep and drawn over its marks.
+  TMeasuredPlanes MeasuredPlanes;
 
   /// The creation handler, in this order: the defaults (DefaultsApplied, so
   /// the dialog's track bars show them), both windows shown (ShowForms), the
@@ -55,10 +65,38 @@ class TMainForm : public QObject {
   /// `regime`, so that the net window draws the stress labels and sets the
   /// gauge before this returns. A failure (a floating-point fault of absurd
   /// parameters throws EFloatingPointFault) frees the marks made so far,
-  /// emits SweepFailed and is thrown on; the cursor is restored.
+  /// emits SweepFailed and is thrown on; the cursor is restored. The
+  /// measured planes are classified and drawn after Swept.
   SweepOutcome FaultPlanes(TProjectionNet& net, TMathImage& surface, double step, int regime);
 
+ public slots:
+  /// Asks for a planes file (PlanesDialog) and loads it: the notation
+  /// assumed and the rejected lines are reported in message boxes; a file
+  /// that gives no plane is an error and the planes loaded stay. Then
+  /// PlanesChanged.
+  void OpenPlanes();
+  /// Forgets the measured planes; then PlanesChanged.
+  void ClearPlanes();
+  /// Sets the azimuth of SHmax (degrees clockwise from north, [0, 360]),
+  /// re-classifies the planes and emits PlanesChanged; the sweep's marks
+  /// do not depend on it.
+  void SetShmaxAzimuth(double degrees);
+  /// Draws the planes' symbols on the net surface over what it holds, and
+  /// emits PlanesDrawn with their places (none when no planes are loaded).
+  void DrawPlanes();
+  /// Asks for a file name (PlanesExportDialog) and saves the planes'
+  /// classification table there (CSV, "." decimals).
+  void ExportPlanes();
+
  signals:
+  /// The measured planes or their values changed: the net is redrawn.
+  void PlanesChanged(bool loaded);
+  /// The symbols now on the net, with their read-out texts.
+  void PlanesDrawn(const std::vector<::faldoran::TPlaneMarker>& markers);
+  /// The planes and their values now (both empty when none are loaded).
+  void PlanesClassified(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
+  /// The azimuth of SHmax (degrees) now in AnalysisState.
+  void ShmaxAzimuthChanged(double degrees);
   /// The defaults are in AnalysisState.
   void DefaultsApplied(const ::faldoran::AnalysisState& state);
   /// The start-up wants the net window and the dialog shown, in that order.

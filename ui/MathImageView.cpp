@@ -27,6 +27,24 @@ void TMathImageView::paintEvent(QPaintEvent*) {
   if (picture.isNull()) return;  // no bitmap yet: the parent shows through
   QPainter p(this);
   p.drawImage(0, 0, picture);
+  if (!highlight_.isEmpty()) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 200, 0), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(highlight_);
+  }
+}
+
+void TMathImageView::SetHighlight(const QRect& ring) {
+  if (ring == highlight_) return;
+  highlight_ = ring;
+  update();
+}
+
+void TMathImageView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && onMousePress_) onMousePress_(event->modifiers(), at.x(), at.y());
+  QWidget::mousePressEvent(event);
 }
 
 void TMathImageView::mouseMoveEvent(QMouseEvent* event) {

@@ -26,14 +26,23 @@ class TMathImageView : public QWidget {
   /// Receives every mouse move: the modifiers, the pixel column and row.
   using MouseMoveHandler = std::function<void(Qt::KeyboardModifiers, int, int)>;
   void SetMouseMoveHandler(MouseMoveHandler handler) { onMouseMove_ = std::move(handler); }
+  /// Receives every left-button press: the modifiers, the pixel column and row.
+  void SetMousePressHandler(MouseMoveHandler handler) { onMousePress_ = std::move(handler); }
+  /// A ring drawn over the picture on screen only (never into the
+  /// surface's bitmap): an empty rectangle draws none.
+  void SetHighlight(const QRect& ring);
+  QRect Highlight() const { return highlight_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   TMathImage surface_;
   MouseMoveHandler onMouseMove_;
+  MouseMoveHandler onMousePress_;
+  QRect highlight_;
 };
 
 }  // namespace faldoran

@@ -1,0 +1,72 @@
+#include "PlanesTableForm.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QVBoxLayout>
+
+#include "Glyphs.h"
+#include "UiFonts.h"
+
+namespace faldoran {
+
+TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PlanesTableForm"));
+  setWindowFlags(Qt::Tool);
+  setWindowTitle(QStringLiteral("Planos medidos"));
+  setWindowIcon(AppIcon());
+  setFont(UiFont(10));
+  resize(760, 360);
+
+  Model = new TPlanesTableModel(this);
+  Proxy = new QSortFilterProxyModel(this);
+  Proxy->setSourceModel(Model);
+  Proxy->setSortRole(Qt::UserRole);
+  Table = new QTableView(this);
+  Table->setObjectName(QStringLiteral("PlanesTable"));
+  Table->setModel(Proxy);
+  Table->setSortingEnabled(true);
+  Table->sortByColumn(-1, Qt::AscendingOrder);  // file order until a header is clicked
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::SingleSelection);
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  ExportButton = new QPushButton(QStringLiteral("Exportar CSV…"), this);
+  ExportButton->setObjectName(QStringLiteral("ExportButton"));
+  ExportButton->setEnabled(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Table);
+  layout->addWidget(ExportButton, 0, Qt::AlignRight);
+
+  connect(ExportButton, &QPushButton::clicked, this, &TPlanesTableForm::ExportRequested);
+  connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!selecting_) emit PlaneSelected(SelectedPlane());
+  });
+}
+
+int TPlanesTableForm::SelectedPlane() const {
+  const QModelIndexList rows = Table->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return -1;
+  return Proxy->mapToSource(rows.first()).row();
+}
+
+void TPlanesTableForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  selecting_ = true;
+  Model->SetPlanes(set, values);
+  selecting_ = false;
+  ExportButton->setEnabled(!set.planes.empty());
+}
+
+void TPlanesTableForm::SelectPlane(int index) {
+  selecting_ = true;
+  if (index < 0 || index >= Model->rowCount()) {
+    Table->clearSelection();
+  } else {
+    const QModelIndex row = Proxy->mapFromSource(Model->index(index, 0));
+    Table->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Table->scrollTo(row);
+  }
+  selecting_ = false;
+}
+
+}  // namespace faldoran

@@ -1,0 +1,48 @@
+#pragma once
+// The window "Planos medidos": the measured planes and their values in a
+// table that sorts by any column (a click on its header), "Exportar CSV…"
+// to save the classification table. It knows no other form: a selected
+// row is announced (PlaneSelected, by the plane's index in file order),
+// and a plane chosen elsewhere is selected through SelectPlane.
+
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QWidget>
+#include <vector>
+
+#include "PlanesTableModel.h"
+
+namespace faldoran {
+
+class TPlanesTableForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPlanesTableForm(QWidget* parent = nullptr);
+
+  QTableView* Table;
+  TPlanesTableModel* Model;
+  QSortFilterProxyModel* Proxy;
+  QPushButton* ExportButton;  ///< "Exportar CSV…", disabled without planes
+
+  /// The plane (index in file order) of the selected row; -1 for none.
+  int SelectedPlane() const;
+
+ public slots:
+  /// Shows these planes and values (the selection is cleared).
+  void SetPlanes(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
+  /// Selects the row of plane `index` (file order) and scrolls to it; -1
+  /// clears the selection. Announces nothing.
+  void SelectPlane(int index);
+
+ signals:
+  /// The user selected the row of plane `index` (file order; -1: none).
+  void PlaneSelected(int index);
+  /// "Exportar CSV…" was pressed.
+  void ExportRequested();
+
+ private:
+  bool selecting_ = false;
+};
+
+}  // namespace faldoran

@@ -1,0 +1,77 @@
+#include "PlanesTableModel.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace faldoran {
+
+namespace {
+
+const char* const kHeaders[TPlanesTableModel::kColumns] = {
+    "Dir. buz. (°)", "Buz. (°)", "σn' (MPa)", "τ (MPa)", "Ts", "Ts norm.", "Td", "ΔPf (MPa)",
+    "Margen (MPa)", "Reactivado"};
+const int kDecimals[TPlanesTableModel::kColumns] = {1, 1, 3, 3, 4, 4, 4, 3, 3, 0};
+
+QString Text(double v, int decimals) {
+  if (std::isnan(v)) return QString();
+  if (std::isinf(v)) return v > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(v, 'f', decimals);
+}
+
+}  // namespace
+
+void TPlanesTableModel::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  beginResetModel();
+  planes_.clear();
+  for (const MeasuredPlane& p : set.planes) planes_.push_back(p.plane);
+  values_ = values;
+  endResetModel();
+}
+
+int TPlanesTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(planes_.size());
+}
+
+int TPlanesTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
+  const std::size_t r = static_cast<std::size_t>(index.row());
+  const int c = index.column();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  double v = nan;
+  if (c == 0) v = planes_[r].dipDirection;
+  else if (c == 1) v = planes_[r].dip;
+  else if (r < values_.size()) {
+    const PlaneValues& p = values_[r];
+    switch (c) {
+      case 2: v = p.sigmaN; break;
+      case 3: v = p.tau; break;
+      case 4: v = p.slipTendency; break;
+      case 5: v = p.slipTendencyNorm; break;
+      case 6: v = p.dilationTendency; break;
+      case 7: v = p.criticalDpf; break;
+      case 8: v = p.margin.value_or(nan); break;
+      case 9:
+        if (role == Qt::UserRole) return p.reactivated ? 1.0 : 0.0;
+        return p.reactivated ? QStringLiteral("sí") : QStringLiteral("no");
+      default: break;
+    }
+  }
+  if (role == Qt::UserRole) return std::isnan(v) ? -std::numeric_limits<double>::infinity() : v;
+  return Text(v, kDecimals[c]);
+}
+
+QVariant TPlanesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  if (section < 0 || section >= kColumns) return {};
+  return QString::fromUtf8(kHeaders[section]);
+}
+
+}  // namespace faldoran
