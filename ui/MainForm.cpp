@@ -59,9 +59,10 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
     throw;
   }
   outcome.regime = regime;
+  SweptState = AnalysisState;
   emit Swept(outcome);
   if (MeasuredPlanes.Loaded()) {
-    MeasuredPlanes.Classify(AnalysisState);
+    MeasuredPlanes.Classify(SweptState);
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
     DrawPlanes();
   }
@@ -97,7 +98,7 @@ void TMainForm::OpenPlanes() {
     throw std::runtime_error(shortName.toStdString() + ": el archivo no da ningún plano");
   TMeasuredPlanes loaded;
   loaded.Assign(std::move(set));
-  loaded.Classify(AnalysisState);  // a failure here keeps the planes loaded before
+  loaded.Classify(SweptState);  // a failure here keeps the planes loaded before
   MeasuredPlanes = std::move(loaded);
   emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
   emit PlanesChanged(true);
@@ -113,9 +114,10 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   if (!(std::isfinite(degrees) && degrees >= 0 && degrees <= 360))
     throw std::invalid_argument("La orientación de SHmax debe estar entre 0 y 360 grados");
   AnalysisState.ShmaxAzimuth = degrees;
+  SweptState.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);
   if (MeasuredPlanes.Loaded()) {
-    MeasuredPlanes.Classify(AnalysisState);
+    MeasuredPlanes.Classify(SweptState);
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
     emit PlanesChanged(true);
   }

@@ -54,6 +54,11 @@ class TMainForm : public QObject {
   /// sweep and drawn over its marks.
   TMeasuredPlanes MeasuredPlanes;
 
+  /// The parameters of the last sweep that succeeded: the ones the net shows.
+  /// Planes are classified against them (with the current SHmax azimuth),
+  /// never against parameters changed since and not yet computed.
+  ::faldoran::AnalysisState SweptState{};
+
   /// The creation handler, in this order: the defaults (DefaultsApplied, so
   /// the dialog's track bars show them), both windows shown (ShowForms), the
   /// net created on `surface`, the first sweep at `step` degrees with the

@@ -156,6 +156,19 @@ TEST_F(MeasuredPlanesTest, ShmaxAzimuthTurnsThePlanesAgainstTheStressAndLeavesTh
   EXPECT_EQ(Net().Picture(), defaultNet);
 }
 
+// Planes are classified against the parameters the net shows: a change not
+// yet computed ("Calcular" pending) does not reach them until the sweep.
+TEST_F(MeasuredPlanesTest, PlanesFollowTheComputedParametersNotPendingOnes) {
+  Load("dip_direction,dip\n90,60\n");
+  const double computed = MainForm->MeasuredPlanes.Values().at(0).criticalDpf;
+  ParameterDlg->tbFriction2->setValue(2);  // the handler stores Friction2 = 0.2
+  ASSERT_TRUE(ParameterDlg->btnIterateButton->isEnabled());
+  Load("dip_direction,dip\n90,60\n");
+  EXPECT_EQ(MainForm->MeasuredPlanes.Values().at(0).criticalDpf, computed);
+  QTest::mouseClick(ParameterDlg->btnIterateButton, Qt::LeftButton);
+  EXPECT_NE(MainForm->MeasuredPlanes.Values().at(0).criticalDpf, computed);
+}
+
 TEST_F(MeasuredPlanesTest, HoveringOverASymbolShowsThePlanesValuesInsteadOfTheGreyReadout) {
   Load("dip_direction,dip\n90,60\n");
   const TMathImage& s = Net();
