@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "AngleHelpers.h"
-#include "GreyShade.h"
 #include "StressLabels.h"
 #include "StressState.h"
 
@@ -14,12 +13,10 @@ namespace {
 
 // A re-activated pole's mark drawn at its four mirrored positions, each
 // turned by a fixed angle (sine and cosine given).
-class TTurnedSymetricAxes : public TAxis {
+class TTurnedSymetricAxes : public TSymetricAxes {
  public:
   TTurnedSymetricAxes(double azimuth, double plunge, double value, double sine, double cosine)
-      : TAxis(1, azimuth, plunge, Pixel, EqualArea, kNetGreen), Value(value), sine_(sine), cosine_(cosine) {}
-
-  double Value;
+      : TSymetricAxes(1, azimuth, plunge, value, Pixel, EqualArea, kNetGreen), sine_(sine), cosine_(cosine) {}
 
   void Show(TMathImage& surface) override {
     if (Shown) return;
@@ -31,8 +28,6 @@ class TTurnedSymetricAxes : public TAxis {
                          surface.WorldToPixelY(y * cosine_ - x * sine_), Colour);
       }
   }
-  // Leaves the surface when the whole surface is cleared.
-  void Hide(TMathImage&) override { Shown = false; }
 
  private:
   double sine_, cosine_;
@@ -44,27 +39,12 @@ double GeographicTurn(Regime regime, double shmaxAzimuth) { return shmaxAzimuth 
 
 SweepDrawingResult DrawTurnedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
                                    double turnDegrees) {
-  CheckSweepStep(step);
   Real sine = 0, cosine = 1;
   SinCosDegrees(turnDegrees, sine, cosine);
-  const TMathImage::HoldChanges hold(surface);
-  net.ClearMarks(surface);
-  net.ClearNet(surface);
-  net.DrawNet(surface);
-
-  SweepDrawingResult result;
-  result.counts = SampleOrientations(state, step, [&](const ReactivatedPole& pole) {
-    net.AddMark(std::make_unique<TTurnedSymetricAxes>(pole.azimuth, pole.plunge, pole.margin,
-                                                      static_cast<double>(sine), static_cast<double>(cosine)));
+  const double s = static_cast<double>(sine), c = static_cast<double>(cosine);
+  return DrawSweepWith(state, step, net, surface, [s, c](const ReactivatedPole& pole) {
+    return std::make_unique<TTurnedSymetricAxes>(pole.azimuth, pole.plunge, pole.margin, s, c);
   });
-  const int marks = net.Points.Count();
-  for (int i = 1; i <= marks; ++i) {
-    auto* mark = static_cast<TTurnedSymetricAxes*>(net.Points.GetPoint(i));
-    mark->Recolor(GreyColor(ShadeLevel(mark->Value, result.counts.dmax)), surface);
-  }
-  net.Redraw(surface);
-  result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
-  return result;
 }
 
 void DrawTurnedStressLabels(TMathImage& s, int regimeIndex, const QFont& font, double turnDegrees) {

@@ -8,6 +8,18 @@ namespace faldoran {
 
 SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
                              TMathImage& surface, const PoleSink& onPole) {
+  return DrawSweepWith(
+      state, step, net, surface,
+      [](const ReactivatedPole& pole) {
+        return std::make_unique<TSymetricAxes>(1, pole.azimuth, pole.plunge, pole.margin, Pixel,
+                                               EqualArea, kNetGreen);
+      },
+      onPole);
+}
+
+SweepDrawingResult DrawSweepWith(AnalysisState& state, double step, TProjectionNet& net,
+                                 TMathImage& surface, const SweepMarkMaker& makeMark,
+                                 const PoleSink& onPole) {
   // A bad step is refused before the net and its marks are touched.
   CheckSweepStep(step);
   const TMathImage::HoldChanges hold(surface);
@@ -17,8 +29,7 @@ SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& 
 
   SweepDrawingResult result;
   result.counts = SampleOrientations(state, step, [&](const ReactivatedPole& pole) {
-    net.AddMark(std::make_unique<TSymetricAxes>(1, pole.azimuth, pole.plunge, pole.margin, Pixel,
-                                                EqualArea, kNetGreen));
+    net.AddMark(makeMark(pole));
     if (onPole) onPole(pole);
   });
 

@@ -5,11 +5,14 @@
 // the caller's.
 
 #include <QImage>
+#include <functional>
+#include <memory>
 
 #include "AnalysisState.h"
 #include "ProjectionNet.h"
 #include "Sweep.h"
 #include "MathImage.h"
+#include "SymetricAxes.h"
 
 namespace faldoran {
 
@@ -35,6 +38,17 @@ struct SweepDrawingResult {
 /// marks made until then stay in the net, not shaded and not shown.
 SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
                              TMathImage& surface, const PoleSink& onPole = {});
+
+/// Makes the mark of one re-activated pole; DrawSweep's makes the plain
+/// green pixel mark, a view may make one that draws itself elsewhere.
+using SweepMarkMaker = std::function<std::unique_ptr<TSymetricAxes>(const ReactivatedPole&)>;
+
+/// DrawSweep with the marks made by `makeMark` (it must keep the pole's
+/// margin as the mark's Value): the same clearing, sampling, shading and
+/// redrawing, in the same order.
+SweepDrawingResult DrawSweepWith(AnalysisState& state, double step, TProjectionNet& net,
+                                 TMathImage& surface, const SweepMarkMaker& makeMark,
+                                 const PoleSink& onPole = {});
 
 /// A picture of a sweep and what it found.
 struct SweepPicture {
