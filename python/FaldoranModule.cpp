@@ -149,20 +149,16 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
     result[py::str(table.set.extraNames[c])] = column;
   }
   result["line"] = Column(line);
-  result["dip_direction"] = Column(dipDirection);
-  result["dip"] = Column(dip);
-  result["pole_trend"] = Column(poleTrend);
-  result["pole_plunge"] = Column(polePlunge);
-  result["sigma_n_mpa"] = Column(sigmaN);
-  result["tau_mpa"] = Column(tau);
-  result["slip_tendency"] = Column(ts);
-  result["slip_tendency_norm"] = Column(tsNorm);
-  result["dilation_tendency"] = Column(dilation);
-  result["critical_dpf_mpa"] = Column(dpf);
-  result["margin_mpa"] = Column(margin);
+  // The numeric columns under the classification table's own names, in its
+  // order; its last column is the re-activated flag.
+  const std::vector<double>* numeric[] = {&dipDirection, &dip, &poleTrend, &polePlunge, &sigmaN, &tau,
+                                          &ts,           &tsNorm, &dilation, &dpf,       &margin};
+  static_assert(std::size(numeric) + 1 == std::size(faldoran::kClassificationColumns));
+  for (std::size_t c = 0; c < std::size(numeric); ++c)
+    result[faldoran::kClassificationColumns[c]] = Column(*numeric[c]);
   py::array_t<bool> flags(static_cast<py::ssize_t>(n));
   for (std::size_t i = 0; i < n; ++i) flags.mutable_data()[i] = reactivated[i];
-  result["reactivated"] = flags;
+  result[faldoran::kClassificationColumns[std::size(numeric)]] = flags;
   py::list rejected;
   for (const faldoran::RejectedLine& r : table.set.rejected) rejected.append(py::make_tuple(r.line, r.reason));
   result["rejected"] = rejected;
