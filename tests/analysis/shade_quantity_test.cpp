@@ -1,0 +1,106 @@
+// The shaded quantities of the net against the measured planes' own values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AngleHelpers.h"
+#include "DefaultState.h"
+#include "Regime.h"
+#include "ShadeQuantity.h"
+#include "Sweep.h"
+
+using namespace faldoran;
+
+namespace {
+
+// The net's line of a pole (north, east, down) for the stress of `state`:
+// its components along the principal axes at the net's north, east and
+// centre, brought into the lower hemisphere.
+LineAttitude NetLineOf(const Vector3& pole, const StressState& stress, Regime regime) {
+  const NetAxes net = NetAxesFor(regime);
+  const auto dot = [](const Vector3& a, const Vector3& b) {
+    return static_cast<double>(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
+  };
+  double n = dot(pole, stress.axes[static_cast<std::size_t>(net.north)]);
+  double e = dot(pole, stress.axes[static_cast<std::size_t>(net.east)]);
+  double d = dot(pole, stress.axes[static_cast<std::size_t>(net.vertical)]);
+  if (d < 0) n = -n, e = -e, d = -d;
+  double azimuth = std::atan2(e, n) * 180 / M_PI;
+  if (azimuth < 0) azimuth += 360;
+  return {azimuth, std::atan2(d, std::hypot(n, e)) * 180 / M_PI};
+}
+
+}  // namespace
+
+TEST(ShadeQuantity, ValuesOnTheNetAreTheMeasuredPlanesOwn) {
+  const PlaneAttitude planes[] = {{30, 60}, {200, 15}, {95, 89}, {310, 45}, {0, 0}};
+  for (Regime regime : {Regime::Normal, Regime::Lateral, Regime::Inverso}) {
+    AnalysisState state = test::Defaults(regime);
+    state.ShmaxAzimuth = 37;  // the stress turned off the geographic axes
+    const StressState stress = StressAtRockFailure(state);
+    const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
+    for (ShadeQuantity q : {ShadeQuantity::Margin, ShadeQuantity::Slip, ShadeQuantity::SlipNorm,
+                            ShadeQuantity::Dilation, ShadeQuantity::Dpf}) {
+      const NetShading shading(state, q);
+      for (const PlaneAttitude& plane : planes) {
+        const Vector3 pole = PoleVector(plane);
+        const double expected = ShadeValueOf(q, classifier.ClassifyPole(pole));
+        const LineAttitude line = NetLineOf(pole, stress, regime);
+        const double got = shading.ValueAt(line.trend, line.plunge);
+        if (std::isinf(expected)) {
+          EXPECT_EQ(got, expected);
+        } else {
+          EXPECT_NEAR(got, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
+              << RegimeWord(regime) << " " << ShadeQuantityWord(q) << " " << plane.dipDirection << "/" << plane.dip;
+        }
+      }
+    }
+  }
+}
+
+TEST(ShadeQuantity, MarginOnTheNetIsTheSweepsMarginAndItsGrey) {
+  AnalysisState state = test::Defaults(Regime::Lateral);
+  AnalysisState sweepState = state;
+  std::vector<ReactivatedPole> poles;
+  const SweepCounts counts = SampleOrientations(sweepState, 5.0, [&](const ReactivatedPole& p) { poles.push_back(p); });
+  ASSERT_FALSE(poles.empty());
+  const NetShading shading(state, ShadeQuantity::Margin, counts.dmax);
+  for (const ReactivatedPole& p : poles) {
+    const double margin = shading.ValueAt(p.azimuth, p.plunge);
+    // The sweep hands its poles as attitudes rounded off its direction
+    // cosines; the margin follows to about 1e-6 MPa, far below a grey level.
+    EXPECT_NEAR(margin, p.margin, 1e-5);
+    const int level = ShadeLevel(p.margin, counts.dmax);
+    EXPECT_EQ(shading.ColourOf(p.margin), static_cast<std::uint32_t>(level) * 0x010101u);
+  }
+  EXPECT_EQ(shading.ColourOf(-1.0), 0xFFFFFFu);  // not re-activated: the background
+}
+
+TEST(ShadeQuantity, ScalesAndColoursFollowTheQuantity) {
+  const AnalysisState state = test::Defaults();
+  const NetShading norm(state, ShadeQuantity::SlipNorm);
+  EXPECT_EQ(norm.Scale().low, 0);
+  EXPECT_EQ(norm.Scale().high, 1);
+  EXPECT_EQ(norm.ColourOf(0.5), MapColour(ColourMap::Viridis, 0.5));
+  const NetShading dpf(state, ShadeQuantity::Dpf);
+  EXPECT_EQ(dpf.Scale().map, ColourMap::Diverging);
+  EXPECT_EQ(dpf.Scale().low, -dpf.Scale().high);
+  EXPECT_EQ(dpf.ColourOf(0.0), 0xf7f7f7u);
+  EXPECT_EQ(dpf.ColourOf(-HUGE_VAL), MapEntry(ColourMap::Diverging, 0));
+  // The slip tendency's scale tops at the largest value anywhere, and no
+  // orientation on a grid exceeds it.
+  const NetShading slip(state, ShadeQuantity::Slip);
+  for (int plunge = 0; plunge <= 90; plunge += 3)
+    for (int azimuth = 0; azimuth < 360; azimuth += 7)
+      EXPECT_LE(slip.ValueAt(azimuth, plunge), slip.Scale().high * (1 + 1e-12));
+}
+
+TEST(ShadeQuantity, WordsReadBack) {
+  for (ShadeQuantity q : {ShadeQuantity::Margin, ShadeQuantity::Slip, ShadeQuantity::SlipNorm, ShadeQuantity::Dilation,
+                          ShadeQuantity::Dpf})
+    EXPECT_EQ(ShadeQuantityOfWord(ShadeQuantityWord(q)), q);
+  EXPECT_FALSE(ShadeQuantityOfWord("Slip"));
+  EXPECT_FALSE(ShadeQuantityOfWord(""));
+  EXPECT_STREQ(ShadeQuantityUnit(ShadeQuantity::Dpf), "MPa");
+  EXPECT_STREQ(ShadeQuantityUnit(ShadeQuantity::Dilation), "");
+}
