@@ -1,0 +1,73 @@
+#pragma once
+// A figure of the shaded net for papers and reports, as SVG, PDF or PNG:
+// the net with its grid, the shading (one embedded image at the chosen
+// resolution), contour lines of the shaded quantity, the measured planes,
+// the stress axes labelled, an azimuth ring (N and a tick every 10
+// degrees), a colour bar with the quantity and its unit, and a caption
+// block with the parameters. Everything but the shading is drawn as
+// vectors where the format has them (SVG, PDF; PDF embeds its fonts).
+//
+// The figure is laid out in tenths of a millimetre from its width; its
+// height follows from the layout.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "PlaneSymbols.h"
+#include "ShadedNet.h"
+#include "Sweep.h"
+
+namespace faldoran {
+
+enum class FigureFormat : std::uint8_t { Svg, Pdf, Png };
+
+/// The format a file name asks for by its extension (.svg, .pdf, .png,
+/// any case); none for any other.
+std::optional<FigureFormat> FigureFormatOfName(std::string_view name);
+
+/// Accepted sizes: width in millimetres, resolution in dots per inch.
+inline constexpr double kMinFigureWidthMm = 40;
+inline constexpr double kMaxFigureWidthMm = 1000;
+inline constexpr int kMinFigureDpi = 36;
+inline constexpr int kMaxFigureDpi = 2400;
+/// The largest side in pixels of a PNG figure or of the embedded shading.
+inline constexpr int kMaxFigurePixels = 20000;
+
+/// A figure's size or resolution out of range; what() says why (Spanish).
+class EFigureInput : public std::invalid_argument {
+  using invalid_argument::invalid_argument;
+};
+
+struct FigureRequest {
+  NetShadeChoice choice;
+  double widthMm = 160;
+  int dpi = 300;
+  /// Contour lines; by default on for the tendencies and dPf, off for the margin.
+  std::optional<bool> contours;
+  std::vector<PlaneSymbol> planes;  ///< poles in the net's frame (NetPoleOf)
+  int regimeIndex = 0;              ///< 0 Normal, 1 Lateral, 2 Inverso
+  QStringList captionLines;         ///< the annotated picture's parameter lines
+  QString decimalSeparator = QStringLiteral(".");
+};
+
+/// Checks the width (kMinFigureWidthMm..kMaxFigureWidthMm, NaN refused),
+/// the resolution (kMinFigureDpi..kMaxFigureDpi) and that neither the PNG
+/// nor the shading image passes kMaxFigurePixels. Throws EFigureInput.
+void CheckFigureSize(double widthMm, int dpi);
+
+/// The pixel width of a figure: widthMm / 25.4 * dpi, rounded.
+int FigurePixelWidth(double widthMm, int dpi);
+
+/// The figure's bytes. `state` holds the analysis parameters (as given,
+/// before the sweep); `counts` the sweep's counts (its Dmax sets the
+/// margin's scale); `step` the sampling step (degrees). Throws EFigureInput
+/// as CheckFigureSize and EStressInput for parameters without a stress state.
+QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const SweepCounts& counts, double step,
+                        const FigureRequest& request);
+
+}  // namespace faldoran

@@ -1,0 +1,76 @@
+#pragma once
+// The net shaded by a chosen quantity (ShadeQuantity.h) in a chosen view
+// (NetView.h). The default, the margin on the equal-area lower-hemisphere
+// net, is the sweep's own drawing (DrawSweep) unchanged. Every other
+// choice is shaded per pixel: each pixel inside the primitive circle is
+// taken back through the inverse projection to its orientation and the
+// quantity is computed there. That gives the exact value at every pixel,
+// with no gaps between sampled marks and no moiré, and the same value the
+// read-out computes under the cursor. Grid lines and the primitive circle
+// stay drawn over the shading.
+
+#include <QImage>
+#include <optional>
+#include <vector>
+
+#include "NetView.h"
+#include "PlaneSymbols.h"
+#include "ProjectionNet.h"
+#include "ShadeQuantity.h"
+#include "SweepDrawing.h"
+
+namespace faldoran {
+
+/// What a net shows: the quantity and the view.
+struct NetShadeChoice {
+  ShadeQuantity quantity = ShadeQuantity::Margin;
+  NetView view;
+
+  /// Whether the net is the sweep's own drawing: margin, equal-area, lower
+  /// (a turn for the geographic view allowed).
+  bool IsSweepDrawing() const {
+    return quantity == ShadeQuantity::Margin && view.projection == EqualArea && view.hemisphere == Hemisphere::Lower;
+  }
+};
+
+/// Converts a 0xRRGGBB colour to the surface's 0x00BBGGRR.
+inline std::uint32_t SurfaceColourOf(std::uint32_t rgb) {
+  return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+}
+
+/// Draws the sweep of `state` at `step` degrees on `net` and `surface` as
+/// `choice` says. For the sweep's own drawing this is DrawSweep (or
+/// DrawTurnedSweep with the view's turn), exactly. Otherwise: the marks are
+/// cleared, the net drawn with the view's projection, the sweep sampled for
+/// its counts and Dmax (no marks), and every white pixel inside the
+/// primitive circle painted with the quantity's colour (the margin's greys
+/// are the sweep's ShadeLevel greys, so the grey read-out still reads them).
+/// The surface's change listener hears of it once. Errors as DrawSweep;
+/// EStressInput for parameters without a stress state.
+SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
+                                   const NetShadeChoice& choice);
+
+/// The shading alone as a side x side ARGB32 image of the square around the
+/// primitive circle (pixel centres at x = -1 + (col + 0.5) 2 / side, y
+/// likewise from the top), transparent outside the circle.
+QImage ShadingImage(const NetShading& shading, const NetView& view, int side);
+
+/// The value of the shaded quantity at the net position (x, y); none
+/// outside the primitive circle.
+std::optional<double> ShadedValueAt(const NetShading& shading, const NetView& view, double x, double y);
+
+/// The contour lines of the quantity over the view (world coordinates of
+/// the net, radius 1), sampled on an n x n grid over the primitive
+/// circle's square; values that are not finite end the lines.
+struct ContourLine;
+std::vector<ContourLine> ShadingContours(const NetShading& shading, const NetView& view, int n,
+                                         const std::vector<double>& levels);
+
+/// The levels a figure contours by default: 0.2, 0.4, ... up to the scale's
+/// top for the tendencies; 0 for dPf; none for the margin.
+std::vector<double> DefaultContourLevels(const NetShading& shading);
+
+/// DrawPlaneSymbols on a net seen through `view`.
+void DrawViewPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, const NetView& view);
+
+}  // namespace faldoran

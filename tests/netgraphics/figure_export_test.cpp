@@ -1,0 +1,123 @@
+// Figures as SVG, PDF and PNG: what each holds and how big it is.
+#include "FigureExport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "Sweep.h"
+
+namespace faldoran {
+namespace {
+
+struct Figure {
+  AnalysisState state;
+  SweepCounts counts;
+  FigureRequest request;
+
+  explicit Figure(ShadeQuantity q) {
+    DefaultAnalysisState(state);
+    AnalysisState sweep = state;
+    counts = SampleOrientations(sweep, 5.0, {});
+    request.choice.quantity = q;
+    request.widthMm = 120;
+    request.dpi = 100;
+    request.captionLines = {QStringLiteral("Fricción roca: 0.60"), QStringLiteral("Profundidad: 3000.00")};
+    request.planes = {{{30, 40}, true}, {{200, 70}, false}};
+  }
+  QByteArray Render(FigureFormat f) const { return RenderFigure(f, state, counts, 5.0, request); }
+};
+
+// Element names of an SVG document with their counts, and its texts.
+struct SvgContent {
+  std::map<QString, int> elements;
+  QStringList texts;
+  bool wellFormed = false;
+};
+
+SvgContent ReadSvg(const QByteArray& bytes) {
+  SvgContent c;
+  QXmlStreamReader xml(bytes);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      ++c.elements[xml.name().toString()];
+      if (xml.name() == QLatin1String("text")) c.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+  }
+  c.wellFormed = !xml.hasError();
+  return c;
+}
+
+TEST(FigureExport, SvgHoldsTheNetsElementsAsVectorsAndOneShadingImage) {
+  const Figure fig(ShadeQuantity::Slip);
+  SvgContent svg = ReadSvg(fig.Render(FigureFormat::Svg));
+  ASSERT_TRUE(svg.wellFormed);
+  EXPECT_EQ(svg.elements["image"], 1);  // the shading, and nothing else as pixels
+  EXPECT_GT(svg.elements["path"] + svg.elements["polyline"] + svg.elements["ellipse"] + svg.elements["circle"], 30);
+  for (const QString& expected : {QStringLiteral("N"), QStringLiteral("σ1"), QStringLiteral("σ2"), QStringLiteral("σ3"),
+                                  QStringLiteral("Tendencia de deslizamiento"), QStringLiteral("Fricción roca: 0.60"),
+                                  QStringLiteral("Proyección: Igual área, hemisferio inferior")})
+    EXPECT_TRUE(svg.texts.contains(expected)) << expected.toStdString() << " in " << svg.texts.join("|").toStdString();
+}
+
+TEST(FigureExport, ColourBarNamesTheQuantityAndItsUnit) {
+  const Figure fig(ShadeQuantity::Dpf);
+  const SvgContent svg = ReadSvg(fig.Render(FigureFormat::Svg));
+  // A run of Greek letters is a text element of its own.
+  const QString all = svg.texts.join(QString());
+  EXPECT_EQ(all.count(QStringLiteral("ΔPf (MPa)")), 3) << all.toStdString();  // title, bar, caption
+  EXPECT_TRUE(svg.texts.contains(QStringLiteral("Contornos: 0.0")));
+  // The diverging scale is symmetric about 0: ticks -M, -M/2, 0, M/2, M.
+  const int zero = static_cast<int>(svg.texts.indexOf(QStringLiteral("0")));
+  ASSERT_GE(zero, 2);
+  EXPECT_EQ(svg.texts[zero - 1], QStringLiteral("-") + svg.texts[zero + 1]);
+  EXPECT_EQ(svg.texts[zero - 2], QStringLiteral("-") + svg.texts[zero + 2]);
+}
+
+TEST(FigureExport, PdfIsOnePageWithItsFontsEmbedded) {
+  const QByteArray pdf = Figure(ShadeQuantity::Dpf).Render(FigureFormat::Pdf);
+  ASSERT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.contains("/FontFile2") || pdf.contains("/FontFile3") || pdf.contains("/FontFile "));
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+}
+
+TEST(FigureExport, PngSizeFollowsWidthAndResolution) {
+  struct Case {
+    double widthMm;
+    int dpi;
+  };
+  for (const Case c : {Case{120, 100}, Case{80, 300}, Case{40, 36}}) {
+    Figure fig(ShadeQuantity::SlipNorm);
+    fig.request.widthMm = c.widthMm;
+    fig.request.dpi = c.dpi;
+    const QImage png = QImage::fromData(fig.Render(FigureFormat::Png), "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.width(), FigurePixelWidth(c.widthMm, c.dpi)) << c.widthMm << " mm at " << c.dpi;
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, c.dpi, 0.5);
+    EXPECT_GT(png.height(), png.width());
+  }
+}
+
+TEST(FigureExport, RefusesSizesOutOfRange) {
+  for (double width : {39.9, 1000.1, std::nan(""), -5.0}) EXPECT_THROW(CheckFigureSize(width, 300), EFigureInput) << width;
+  for (int dpi : {0, 35, 2401}) EXPECT_THROW(CheckFigureSize(100, dpi), EFigureInput) << dpi;
+  EXPECT_THROW(CheckFigureSize(1000, 2400), EFigureInput);  // far past 20000 pixels
+  EXPECT_NO_THROW(CheckFigureSize(160, 600));
+  Figure fig(ShadeQuantity::Slip);
+  fig.request.dpi = 5;
+  EXPECT_THROW(fig.Render(FigureFormat::Png), EFigureInput);
+}
+
+TEST(FigureExport, FormatFollowsTheExtension) {
+  EXPECT_EQ(FigureFormatOfName("a/b.SVG"), FigureFormat::Svg);
+  EXPECT_EQ(FigureFormatOfName("x.pdf"), FigureFormat::Pdf);
+  EXPECT_EQ(FigureFormatOfName("x.Png"), FigureFormat::Png);
+  EXPECT_FALSE(FigureFormatOfName("x.bmp"));
+  EXPECT_FALSE(FigureFormatOfName("svg"));
+}
+
+}  // namespace
+}  // namespace faldoran
