@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "DecimalText.h"
+#include "FigureExport.h"
 #include "ParamFields.h"
 
 namespace faldoran::cli {
@@ -347,6 +348,46 @@ void CliParser::Define() {
   FileName("--classify", "escribe la tabla CSV de los planos: σn', τ,\n"
                          "tendencias, ΔPf, margen, reactivado",
            &CliOptions::classifyFile);
+
+  // Figures.
+  Value("--shade", "margin|slip|slip-norm|dilation|dpf",
+        "lo que sombrea la red: margin el margen en\n"
+        "grises (por omisión), slip la tendencia de\n"
+        "deslizamiento, slip-norm la normalizada,\n"
+        "dilation la de dilatación, dpf ΔPf en MPa",
+        [this](const std::string& word) {
+          o_.shade = ShadeQuantityOfWord(word);
+          if (!o_.shade)
+            throw UsageError("sombreado desconocido: \"" + word + "\" (margin, slip, slip-norm, dilation o dpf)");
+        });
+  Value("--projection", "equal-area|equal-angle", "proyección de la red (por omisión equal-area)",
+        [this](const std::string& word) {
+          o_.projection = ProjectionOfWord(word.c_str());
+          if (!o_.projection) throw UsageError("proyección desconocida: \"" + word + "\" (equal-area o equal-angle)");
+        });
+  Value("--hemisphere", "lower|upper", "hemisferio de la red (por omisión lower)", [this](const std::string& word) {
+    o_.hemisphere = HemisphereOfWord(word.c_str());
+    if (!o_.hemisphere) throw UsageError("hemisferio desconocido: \"" + word + "\" (lower o upper)");
+  });
+  FileName("--figure", "escribe una figura para publicar (SVG, PDF o\n"
+                       "PNG, según la extensión): red, sombreado,\n"
+                       "contornos, planos, escala de colores y\n"
+                       "parámetros",
+           &CliOptions::figureFile);
+  Value("--dpi", "N", "resolución de la figura en puntos por pulgada\n(36 a 2400; por omisión 300)",
+        [this](const std::string& text) {
+          const Real n = ParseNumber("--dpi", text);
+          if (!(n >= kMinFigureDpi && n <= kMaxFigureDpi && n == std::floor(n)))
+            throw UsageError("la resolución debe ser un número entero de puntos por pulgada entre 36 y 2400");
+          o_.figureDpi = static_cast<int>(n);
+        });
+  Value("--width", "MM", "ancho de la figura en milímetros (40 a 1000;\npor omisión 160)",
+        [this](const std::string& text) {
+          const Real w = ParseNumber("--width", text);
+          if (!(w >= kMinFigureWidthMm && w <= kMaxFigureWidthMm))
+            throw UsageError("el ancho de la figura debe estar entre 40 y 1000 mm");
+          o_.figureWidthMm = static_cast<double>(w);
+        });
 }
 
 void CliParser::CheckCombinations() const {
@@ -368,7 +409,24 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--shmax-azimuth no se usa con --stress S1=..,S2=..,S3=..: los ejes los da --axes");
   if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic)
     throw UsageError("--shmax-azimuth necesita --planes o --geographic (no cambia el análisis)");
-  if (o_.geographic && o_.pictureFile.empty()) throw UsageError("--geographic necesita --picture ARCHIVO");
+  if (o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
+    throw UsageError("--geographic necesita --picture ARCHIVO o --figure ARCHIVO");
+  // Figures.
+  if (o_.pictureFile.empty() && o_.figureFile.empty()) {
+    const char* needsOutput = o_.shade ? "--shade" : o_.projection ? "--projection" : o_.hemisphere ? "--hemisphere" : nullptr;
+    if (needsOutput) throw UsageError(std::string(needsOutput) + " necesita --picture ARCHIVO o --figure ARCHIVO");
+  }
+  if (o_.figureFile.empty() && (o_.figureDpi || o_.figureWidthMm))
+    throw UsageError(std::string(o_.figureDpi ? "--dpi" : "--width") + " necesita --figure ARCHIVO");
+  if (!o_.figureFile.empty()) {
+    if (!FigureFormatOfName(o_.figureFile))
+      throw UsageError("--figure: el nombre debe terminar en .svg, .pdf o .png: \"" + o_.figureFile + "\"");
+    try {
+      CheckFigureSize(o_.figureWidthMm.value_or(160), o_.figureDpi.value_or(300));
+    } catch (const EFigureInput& e) {
+      throw UsageError(std::string("--figure: ") + e.what());
+    }
+  }
 }
 
 // The option a CLI11 message is about: its text up to the first ": ".

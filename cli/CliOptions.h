@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "AnalysisState.h"
+#include "NetView.h"
+#include "ShadeQuantity.h"
 #include "PlaneNotation.h"
 
 namespace faldoran::cli {
@@ -58,6 +60,13 @@ struct CliOptions {
   std::array<std::optional<LineAttitude>, 3> axes{};
   std::string classifyFile;            ///< --classify FILE: the planes' table
   bool geographic = false;             ///< --geographic: the picture north up
+  // Figures: what the net shades, how it is seen, and the figure file.
+  std::optional<ShadeQuantity> shade;          ///< --shade; the margin otherwise
+  std::optional<ProjectionKind> projection;    ///< --projection; equal-area otherwise
+  std::optional<Hemisphere> hemisphere;        ///< --hemisphere; lower otherwise
+  std::string figureFile;                      ///< --figure FILE.svg|pdf|png
+  std::optional<int> figureDpi;                ///< --dpi N (dots per inch; 300 otherwise)
+  std::optional<double> figureWidthMm;         ///< --width MM (160 otherwise)
 };
 
 /// Parses argv[1..]. Throws UsageError with a Spanish message.

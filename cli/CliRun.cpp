@@ -21,6 +21,7 @@
 
 #include "AnnotatedPicture.h"
 #include "Criteria.h"
+#include "FigureExport.h"
 #include "AngleHelpers.h"
 #include "FloatFaults.h"
 #include "GeographicView.h"
@@ -32,6 +33,7 @@
 #include "PlaneFile.h"
 #include "PlaneStress.h"
 #include "PlaneSymbols.h"
+#include "ShadedNet.h"
 #include "StressState.h"
 #include "SafeSave.h"
 #include "StressLabels.h"
@@ -304,6 +306,17 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
   return m;
 }
 
+// What --shade, --projection and --hemisphere ask the net to show, turned
+// by `turn` degrees for the geographic view.
+NetShadeChoice ShadeChoiceOf(const CliOptions& o, double turn) {
+  NetShadeChoice choice;
+  choice.quantity = o.shade.value_or(ShadeQuantity::Margin);
+  choice.view.projection = o.projection.value_or(EqualArea);
+  choice.view.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
+  choice.view.turn = turn;
+  return choice;
+}
+
 }  // namespace
 
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge,
@@ -350,6 +363,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.polesFile.empty()) targets.push_back({"--poles", o.polesFile, OutputKind::Other});
   if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
   if (!o.classifyFile.empty()) targets.push_back({"--classify", o.classifyFile, OutputKind::Other});
+  if (!o.figureFile.empty()) targets.push_back({"--figure", o.figureFile, OutputKind::Other});
   CheckOutputTargets(targets);
 
   AnalysisState state;
@@ -390,6 +404,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   SweepCounts counts;
   int gauge = 0;
   QByteArray pictureBytes;
+  QByteArray figureBytes;
   try {
     if (o.pictureFile.empty()) {
       counts = SampleOrientations(state, o.step, {});
@@ -405,17 +420,41 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       const double turn = !o.geographic ? 0.0
                           : planes      ? planes->turn
                                         : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
+      const NetShadeChoice choice = ShadeChoiceOf(o, turn);
       const SweepDrawingResult drawn =
-          o.geographic ? DrawTurnedSweep(state, o.step, net, surface, turn) : DrawSweep(state, o.step, net, surface);
+          !choice.IsSweepDrawing() ? DrawShadedSweep(state, o.step, net, surface, choice)
+          : o.geographic           ? DrawTurnedSweep(state, o.step, net, surface, turn)
+                                   : DrawSweep(state, o.step, net, surface);
       counts = drawn.counts;
       gauge = drawn.gauge;
       if (o.geographic)
         DrawTurnedStressLabels(surface, static_cast<int>(regime), StressLabelFont(), turn);
       else
         DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
-      if (planes) DrawPlaneSymbols(surface, planes->symbols, turn);
+      if (planes && choice.IsSweepDrawing()) DrawPlaneSymbols(surface, planes->symbols, turn);
+      if (planes && !choice.IsSweepDrawing()) DrawViewPlaneSymbols(surface, planes->symbols, choice.view);
       const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
       pictureBytes = EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture);
+    }
+    if (!o.figureFile.empty()) {
+      // The figure: the same parameters, counts and planes as the picture.
+      EnsureGuiApplication();
+      const double turn = !o.geographic ? 0.0
+                          : planes      ? planes->turn
+                                        : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
+      FigureRequest request;
+      request.choice = ShadeChoiceOf(o, turn);
+      request.widthMm = o.figureWidthMm.value_or(request.widthMm);
+      request.dpi = o.figureDpi.value_or(request.dpi);
+      if (planes) request.planes = planes->symbols;
+      request.regimeIndex = static_cast<int>(regime);
+      request.decimalSeparator = QLocale::system().decimalPoint();
+      request.captionLines = CaptionLines(given, request.decimalSeparator);
+      try {
+        figureBytes = RenderFigure(*FigureFormatOfName(o.figureFile), given, counts, o.step, request);
+      } catch (const EStressInput& e) {
+        throw std::runtime_error(std::string("--figure: ") + e.what());
+      }
     }
   } catch (const EFloatingPointFault& fault) {
     ReportFault(fault, given, o.step, sources);
@@ -453,6 +492,9 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       } else if (target.kind == OutputKind::Picture) {
         SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
                                                           static_cast<std::size_t>(pictureBytes.size())));
+      } else if (target.option == "--figure") {
+        SaveBytesAtomically(target.path, std::string_view(figureBytes.constData(),
+                                                          static_cast<std::size_t>(figureBytes.size())));
       } else if (target.option == "--classify") {
         SaveClassificationCsv(target.path, planes->set, planes->values);
       } else {

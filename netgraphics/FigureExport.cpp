@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -43,6 +44,58 @@ QString Number(double v, int decimals, const QString& separator) {
   return text;
 }
 
+// The caption block: the parameters' lines, a blank line, then the run's
+// regime, view, shading, step, counts and contour levels.
+QStringList CaptionBlock(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& r,
+                         const NetShading& shading) {
+  QStringList lines = r.captionLines;
+  if (!lines.isEmpty()) lines << QString();
+  const QString unit = QString::fromUtf8(ShadeQuantityUnit(r.choice.quantity));
+  const QString name = QString::fromUtf8(ShadeQuantityName(r.choice.quantity));
+  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
+  lines << QStringLiteral("Régimen: ") + QString::fromUtf8(RegimeText(regime));
+  lines << QStringLiteral("Proyección: ") + QString::fromUtf8(ProjectionName(r.choice.view.projection)) +
+               QStringLiteral(", hemisferio ") + QString::fromUtf8(HemisphereName(r.choice.view.hemisphere));
+  lines << QStringLiteral("Sombreado: ") + (unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  lines << QStringLiteral("Paso de muestreo: ") + Number(step, step < 1 ? 2 : 0, r.decimalSeparator) + QStringLiteral("°");
+  lines << QStringLiteral("Reactivadas: %1 de %2 (%3 %)")
+               .arg(counts.reactivated)
+               .arg(counts.sampled)
+               .arg(GaugePercent(counts.reactivated, std::max(1L, counts.sampled)));
+  if (counts.reactivated > 0)
+    lines << QStringLiteral("Dmax: ") + Number(counts.dmax, 2, r.decimalSeparator) + QStringLiteral(" MPa");
+  if (r.contours.value_or(r.choice.quantity != ShadeQuantity::Margin)) {
+    QStringList levels;
+    for (double v : DefaultContourLevels(shading)) levels << Number(v, 1, r.decimalSeparator);
+    if (!levels.isEmpty()) lines << QStringLiteral("Contornos: ") + levels.join(QStringLiteral("; "));
+  }
+  if (!r.planes.empty()) lines << QStringLiteral("Planos medidos: %1").arg(r.planes.size());
+  return lines;
+}
+
+// Tick values of a scale: multiples of 1, 2, 2.5 or 5 times a power of ten
+// inside [low, high], four to eight of them.
+std::vector<double> NiceTicks(double low, double high, int& decimals) {
+  std::vector<double> ticks;
+  decimals = 0;
+  const double span = high - low;
+  if (!(std::isfinite(span) && span > 0)) return {low};
+  const double magnitude = std::pow(10.0, std::floor(std::log10(span)) - 1);
+  for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0}) {
+    const double step = factor * magnitude;
+    const double first = std::ceil(low / step - 1e-9) * step;
+    const int count = static_cast<int>(std::floor((high - first) / step + 1e-9)) + 1;
+    if (count > 8) continue;
+    for (int k = 0; k < count; ++k) {
+      const double v = first + k * step;
+      ticks.push_back(std::fabs(v) < step * 1e-9 ? 0.0 : v);
+    }
+    decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)) + (factor == 2.5 || factor == 25.0 ? 1 : 0));
+    break;
+  }
+  return ticks;
+}
+
 // The figure's geometry, from its width.
 struct Layout {
   double width, height;
@@ -51,7 +104,7 @@ struct Layout {
   double captionTop, lineHeight;
   double textSize, smallSize;
 
-  explicit Layout(double widthMm) {
+  Layout(double widthMm, int captionLines) {
     width = widthMm * kUnitsPerMm;
     const double m = 0.04 * width;
     radius = 0.30 * width;
@@ -65,7 +118,7 @@ struct Layout {
     smallSize = 0.02 * width;
     lineHeight = 1.45 * smallSize;
     captionTop = cy + radius + 0.09 * width;
-    height = captionTop + 9 * lineHeight + m;
+    height = captionTop + captionLines * lineHeight + m;
   }
   QPointF At(double x, double y) const { return {cx + x * radius, cy - y * radius}; }
 };
@@ -232,33 +285,26 @@ class FigurePainter {
 
   void ColourBar() {
     const ShadeScale& scale = shading_.Scale();
-    const int steps = 128;
-    p_.save();
-    p_.setPen(Qt::NoPen);
-    for (int k = 0; k < steps; ++k) {
-      // Bottom (low) to top (high).
-      const double f = (k + 0.5) / steps;
-      const double value = scale.low + f * (scale.high - scale.low);
-      const std::uint32_t rgb = r_.choice.quantity == ShadeQuantity::Margin
-                                    ? static_cast<std::uint32_t>(ShadeLevel(std::max(value, 1e-300), scale.high)) * 0x010101u
-                                    : MapColour(scale.map, f);
-      p_.setBrush(ColourOfRgb(rgb));
-      const double y0 = l_.barTop + l_.barHeight * (1 - static_cast<double>(k + 1) / steps);
-      // Each band overlaps the next by a hair so no seam shows.
-      p_.drawRect(QRectF(l_.barX, y0, l_.barWidth, l_.barHeight / steps + 0.02 * l_.barHeight / steps));
+    const bool margin = r_.choice.quantity == ShadeQuantity::Margin;
+    // One vertical gradient through the map's entries: smooth, and a vector
+    // element in SVG and PDF.
+    QLinearGradient gradient(QPointF(0, l_.barTop + l_.barHeight), QPointF(0, l_.barTop));
+    for (int k = 0; k < kColourMapEntries; ++k) {
+      const double f = static_cast<double>(k) / (kColourMapEntries - 1);
+      const std::uint32_t rgb = margin ? static_cast<std::uint32_t>(255 - k) * 0x010101u : MapEntry(scale.map, k);
+      gradient.setColorAt(f, ColourOfRgb(rgb));
     }
-    p_.setBrush(Qt::NoBrush);
+    p_.save();
     p_.setPen(QPen(Qt::black, 0.2 * kUnitsPerMm));
+    p_.setBrush(QBrush(gradient));
     p_.drawRect(QRectF(l_.barX, l_.barTop, l_.barWidth, l_.barHeight));
     const QFont font = FigureFont(l_.smallSize);
     const QFontMetricsF fm(font);
     p_.setFont(font);
-    const double span = scale.high - scale.low;
-    const int decimals = span >= 20 ? 0 : span >= 2 ? 1 : 2;
+    int decimals = 0;
     double widest = 0;
-    for (int k = 0; k <= 4; ++k) {
-      const double value = scale.low + k * span / 4;
-      const double y = l_.barTop + l_.barHeight * (1 - k / 4.0);
+    for (double value : NiceTicks(scale.low, scale.high, decimals)) {
+      const double y = l_.barTop + l_.barHeight * (1 - shading_.Fraction(value));
       p_.drawLine(QPointF(l_.barX + l_.barWidth, y), QPointF(l_.barX + 1.3 * l_.barWidth, y));
       const QString text = Number(value, decimals, r_.decimalSeparator);
       widest = std::max(widest, fm.horizontalAdvance(text));
@@ -273,35 +319,12 @@ class FigurePainter {
   }
 
   void Caption() {
-    QStringList left = r_.captionLines;
-    const Regime regime = RegimeOfVerticalAxis(state_.VerticalAxis);
-    QStringList right;
-    right << QStringLiteral("Régimen: ") + QString::fromUtf8(RegimeText(regime));
-    right << QStringLiteral("Proyección: ") + QString::fromUtf8(ProjectionName(r_.choice.view.projection)) +
-                 QStringLiteral(", hemisferio ") + QString::fromUtf8(HemisphereName(r_.choice.view.hemisphere));
-    right << QStringLiteral("Sombreado: ") + QuantityTitle();
-    right << QStringLiteral("Paso de muestreo: ") + Number(step_, step_ < 1 ? 1 : 0, r_.decimalSeparator) +
-                 QStringLiteral("°");
-    right << QStringLiteral("Reactivadas: %1 de %2 (%3 %)")
-                 .arg(counts_.reactivated)
-                 .arg(counts_.sampled)
-                 .arg(GaugePercent(counts_.reactivated, std::max(1L, counts_.sampled)));
-    if (counts_.reactivated > 0)
-      right << QStringLiteral("Dmax: ") + Number(counts_.dmax, 2, r_.decimalSeparator) + QStringLiteral(" MPa");
-    if (r_.contours.value_or(r_.choice.quantity != ShadeQuantity::Margin)) {
-      QStringList levels;
-      for (double v : DefaultContourLevels(shading_)) levels << Number(v, 1, r_.decimalSeparator);
-      if (!levels.isEmpty()) right << QStringLiteral("Contornos: ") + levels.join(QStringLiteral("; "));
-    }
-    if (!r_.planes.empty()) right << QStringLiteral("Planos medidos: %1").arg(r_.planes.size());
+    const QStringList lines = CaptionBlock(state_, counts_, step_, r_, shading_);
     p_.save();
     p_.setPen(Qt::black);
     p_.setFont(FigureFont(l_.smallSize));
-    const double x0 = 0.04 * l_.width, x1 = 0.52 * l_.width;
-    for (int i = 0; i < left.size(); ++i)
-      p_.drawText(QPointF(x0, l_.captionTop + (i + 1) * l_.lineHeight), left[i]);
-    for (int i = 0; i < right.size(); ++i)
-      p_.drawText(QPointF(x1, l_.captionTop + (i + 1) * l_.lineHeight), right[i]);
+    for (int i = 0; i < lines.size(); ++i)
+      p_.drawText(QPointF(0.04 * l_.width, l_.captionTop + (i + 1) * l_.lineHeight), lines[i]);
     p_.restore();
   }
 
@@ -333,7 +356,7 @@ void CheckFigureSize(double widthMm, int dpi) {
     throw EFigureInput("el ancho de la figura debe estar entre 40 y 1000 mm");
   if (!(dpi >= kMinFigureDpi && dpi <= kMaxFigureDpi))
     throw EFigureInput("la resolución de la figura debe estar entre 36 y 2400 ppp");
-  const Layout l(widthMm);
+  const Layout l(widthMm, 24);
   if (FigurePixelWidth(widthMm, dpi) > kMaxFigurePixels ||
       FigurePixelWidth(l.height / kUnitsPerMm, dpi) > kMaxFigurePixels)
     throw EFigureInput("la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución");
@@ -342,7 +365,9 @@ void CheckFigureSize(double widthMm, int dpi) {
 QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const SweepCounts& counts, double step,
                         const FigureRequest& request) {
   CheckFigureSize(request.widthMm, request.dpi);
-  const Layout layout(request.widthMm);
+  const NetShading shading(state, request.choice.quantity, counts.reactivated > 0 ? counts.dmax : 0);
+  const Layout layout(request.widthMm,
+                      static_cast<int>(CaptionBlock(state, counts, step, request, shading).size()));
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Figures and shaded pictures from faldoran-cli: the SVG holds its parts as
+# vectors and one image, the PDF renders, the PNG's size follows --dpi and
+# --width, the default picture keeps its bytes, and a run that cannot write
+# its figure writes nothing.
+# check_figures.sh CLI
+set -eu
+cli=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "$*"; exit 1; }
+run() { set +e; msg=$(timeout 60 "$cli" "$@" 2>&1); status=$?; set -e; }
+
+# SVG of the slip tendency: well-formed, one embedded image (the shading),
+# vector paths for grid, contours and symbols, and the texts of the ring,
+# the axes, the colour bar and the captions.
+printf 'dip_direction,dip\n30,60\n200,15\n95,80\n' > "$dir/planos.csv"
+"$cli" --shade slip --figure "$dir/slip.svg" --planes "$dir/planos.csv" > /dev/null
+python3 - "$dir/slip.svg" <<'PY' || fail "slip.svg"
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+tag = lambda e: e.tag.split('}')[-1]
+kinds = {}
+texts = []
+for e in root.iter():
+    kinds[tag(e)] = kinds.get(tag(e), 0) + 1
+    if tag(e) == 'text':
+        texts.append(''.join(e.itertext()).strip())
+assert kinds.get('image') == 1, kinds
+assert kinds.get('path', 0) + kinds.get('polyline', 0) > 30, kinds
+assert any(tag(e) == 'linearGradient' for e in root.iter()), 'no colour bar gradient'
+for t in ['N', 'σ1', 'σ2', 'σ3', 'Tendencia de deslizamiento', 'Régimen: Normal',
+          'Profundidad (metros): 10000.00', 'Planos medidos: 3', '0.0', '2.0']:
+    assert t in texts, (t, texts)
+PY
+
+# PDF of dPf: page 1 renders at the figure's size and is not blank.
+"$cli" --shade dpf --figure "$dir/dpf.pdf" --width 100 > /dev/null
+head -c 5 "$dir/dpf.pdf" | grep -q '%PDF-' || fail "dpf.pdf is not a PDF"
+grep -aq 'FontFile2' "$dir/dpf.pdf" || fail "dpf.pdf does not embed its fonts"
+pdftoppm -r 72 -gray -f 1 -l 1 "$dir/dpf.pdf" "$dir/page" || fail "pdftoppm cannot render dpf.pdf"
+python3 - "$dir"/page*.pgm <<'PY' || fail "dpf page"
+import sys
+data = open(sys.argv[1], 'rb').read()
+parts = data.split(maxsplit=4)
+assert parts[0] == b'P5', parts[0]
+w, h = int(parts[1]), int(parts[2])
+assert abs(w - round(100 / 25.4 * 72)) <= 1, w   # 100 mm at 72 dpi
+assert h > w, (w, h)
+pixels = parts[4]
+dark = sum(1 for b in pixels if b < 128)
+assert dark > 0.02 * w * h, dark                 # not blank
+PY
+
+# PNG, equal-angle upper hemisphere: its size follows --dpi and --width.
+png_size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); assert d[:8]==b"\x89PNG\r\n\x1a\n"; print(*struct.unpack(">II", d[16:24]))' "$1"; }
+for case in "120 100 472" "80 300 945" "40 36 57"; do
+  set -- $case
+  "$cli" --projection equal-angle --hemisphere upper --figure "$dir/f.png" --width "$1" --dpi "$2" > /dev/null
+  read -r w h <<< "$(png_size "$dir/f.png")"
+  [ "$w" = "$3" ] || fail "--width $1 --dpi $2: PNG width $w, not $3"
+  [ "$h" -gt "$w" ] || fail "--width $1 --dpi $2: PNG height $h"
+done
+
+# The default picture keeps its bytes, also when the defaults are asked for.
+"$cli" --picture "$dir/421.bmp" --shade margin --projection equal-area --hemisphere lower > /dev/null
+[ "$(sha256sum < "$dir/421.bmp" | cut -c1-64)" = d72e726232402933c864be0df791ed9d0bcb63c7a786cd8aa03385554391ce2e ] \
+  || fail "the default picture changed"
+# Other choices draw another picture of the same size.
+"$cli" --picture "$dir/upper.bmp" --hemisphere upper --shade dilation > /dev/null
+cmp -s "$dir/421.bmp" "$dir/upper.bmp" && fail "the shaded picture is the default one"
+[ "$(stat -c %s "$dir/upper.bmp")" = "$(stat -c %s "$dir/421.bmp")" ] || fail "the shaded picture's size"
+
+# A figure that cannot be written stops the run before anything is written.
+printf 'viejo\n' > "$dir/keep.fdr"
+run --save-params "$dir/keep.fdr" --figure "$dir/falta/f.svg"
+[ $status -eq 1 ] || fail "figure into a missing folder: exit $status: $msg"
+printf '%s' "$msg" | grep -q -- "--figure" || fail "figure into a missing folder: $msg"
+[ "$(cat "$dir/keep.fdr")" = viejo ] || fail "the parameter file was written"
+run --figure "$dir"
+[ $status -eq 2 ] || [ $status -eq 1 ] || fail "figure named as a folder: exit $status"
+[ "$(ls -a "$dir" | grep -c '\.tmp$')" -eq 0 ] || fail "temporary files left"
+echo ok
