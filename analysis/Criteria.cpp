@@ -19,19 +19,22 @@ RingTerms RingTermsFor(double theta) {
   return {c, std::sqrt(1.0L - cc * cc)};
 }
 
-void EvaluateOnRing(AnalysisState& s, const RingTerms& ring, double phi, Real diffRock) {
+Vector3 RingCosines(const RingTerms& ring, double phi, int verticalIndex, const Vector3& fallback) {
   const Real phiRad = DegToRad(phi);
   const double a = static_cast<double>(ring.w * std::cos(phiRad));
   const double b = static_cast<double>(ring.w * std::sin(phiRad));
+  switch (verticalIndex) {
+    case 0: return {ring.c, a, b};
+    case 1: return {a, ring.c, b};
+    case 2: return {b, a, ring.c};
+    default: return fallback;
+  }
+}
 
+void EvaluateOnRing(AnalysisState& s, const RingTerms& ring, double phi, Real diffRock) {
   // The vertical stress's component always receives c; the first component
   // of VerticalAxis equal to 1 decides.
-  switch (VerticalIndex(s.VerticalAxis)) {
-    case 0: s.Cosines = {ring.c, a, b}; break;
-    case 1: s.Cosines = {a, ring.c, b}; break;
-    case 2: s.Cosines = {b, a, ring.c}; break;
-    default: break;
-  }
+  s.Cosines = RingCosines(ring, phi, VerticalIndex(s.VerticalAxis), s.Cosines);
   EvaluateCosines(s, diffRock);
 }
 

@@ -32,6 +32,11 @@ struct RingTerms {
 };
 RingTerms RingTermsFor(double theta);
 
+/// The direction cosines (w.r.t. sigma1, sigma2, sigma3) of the sample at
+/// `phi` degrees round a ring, the vertical stress's component receiving c;
+/// `fallback` where `verticalIndex` is not 0, 1 or 2.
+Vector3 RingCosines(const RingTerms& ring, double phi, int verticalIndex, const Vector3& fallback);
+
 /// The rest of EvaluateOrientation for a given ring and a DiffRock already
 /// computed; gives exactly what EvaluateOrientation gives.
 void EvaluateOnRing(AnalysisState& state, const RingTerms& ring, double phi, Real diffRock);

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <array>
 #include <QPainter>
 #include <QPoint>
 #include <QString>
@@ -105,6 +106,11 @@ class TMathImage {
   int WorldToPixelX(double x) const;
   /// Row of world y: (y2 - y) (H - 1) / (y2 - y1), clamped and rounded alike.
   int WorldToPixelY(double y) const;
+  /// What WorldToPixelX and WorldToPixelY depend on: the world rectangle
+  /// and size of the last RecomputeMapping. Equal keys map alike.
+  std::array<double, 6> MappingKey() const {
+    return {map_.x1, map_.y1, map_.x2, map_.y2, static_cast<double>(map_.w), static_cast<double>(map_.h)};
+  }
   /// x1 + col (x2 - x1) / (W - 1); EMathImageError "Can't convert to world-x"
   /// when W = 1.
   double PixelToWorldX(int col) const;

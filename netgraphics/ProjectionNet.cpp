@@ -24,6 +24,11 @@ QString ZeroPadded(long value, int digits) {
 
 }  // namespace
 
+NetPosition ProjectedPosition(std::uint8_t projection, double azimuth, double plunge) {
+  const QPointF position = Projected(projection, azimuth, plunge);
+  return {position.x(), position.y()};
+}
+
 // --- TAxis ---
 
 TAxis::TAxis(int size, double azimuth, double plunge, std::uint8_t glyph,

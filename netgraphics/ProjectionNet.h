@@ -26,10 +26,25 @@ inline constexpr double NetWorldHalfWidth = 1.2;
 /// Grid style of a net (stored as a byte); any other value draws no grid.
 enum NetStyle : std::uint8_t { PolarGrid = 0, EquatorialGrid = 1 };
 
+/// A position on the net already projected (world units, x east, y north).
+struct NetPosition {
+  double x;
+  double y;
+};
+
+/// The position TAxis gives the line (azimuth, plunge), degrees, in the
+/// projection `projection` (a ProjectionKind).
+NetPosition ProjectedPosition(std::uint8_t projection, double azimuth, double plunge);
+
 /// A mark placed through a projection from a line's azimuth and plunge, which
 /// can report the attitude of the line projected at its position.
 class TAxis : public TMark {
  public:
+  /// A mark at a position projected beforehand with ProjectedPosition (a
+  /// sweep places the same orientations again and again).
+  TAxis(int size, NetPosition at, std::uint8_t glyph, std::uint8_t projection, std::uint32_t colour)
+      : TMark(size, at.x, at.y, glyph, colour), Projection(projection) {}
+
   /// A mark at the projection (kind `projection`, a ProjectionKind) of the
   /// line (azimuth, plunge), degrees.
   TAxis(int size, double azimuth, double plunge, std::uint8_t glyph, std::uint8_t projection,

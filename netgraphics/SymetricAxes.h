@@ -16,6 +16,10 @@ class TSymetricAxes : public TAxis {
   TSymetricAxes(int size, double azimuth, double plunge, double value, std::uint8_t glyph,
                 std::uint8_t projection, std::uint32_t colour)
       : TAxis(size, azimuth, plunge, glyph, projection, colour), Value(value) {}
+  /// The same at a position projected beforehand.
+  TSymetricAxes(int size, NetPosition at, double value, std::uint8_t glyph, std::uint8_t projection,
+                std::uint32_t colour)
+      : TAxis(size, at, glyph, projection, colour), Value(value) {}
 
   double Value;  ///< the value the mark carries
 

@@ -1,0 +1,328 @@
+#include "WarmSweep.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <stdexcept>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include "AngleHelpers.h"
+#include "Criteria.h"
+#include "FloatFaults.h"
+#include "PoleAttitude.h"
+
+namespace faldoran {
+
+namespace {
+
+constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Takes the fault flags raised so far and clears them.
+int TakeFlags() {
+  const int raised = std::fetestexcept(kFaultFlags);
+  std::feclearexcept(kFaultFlags);
+  return raised;
+}
+
+// Orientations per unit of work handed to a thread, and per test of the
+// status flags inside it: testing them after every orientation would cost
+// as much as the evaluation.
+constexpr std::size_t kChunk = 8192;
+constexpr std::size_t kBlock = 256;
+
+// The parameter terms of EvaluateCosines that do not depend on the
+// orientation, hoisted out of the loop with the same operations.
+struct ParameterTerms {
+  Real diffRockMpa;  // DiffRock * 1e-6
+  Real numerator;    // mu2 rho g z (1 - lambda2) + C2
+  Real r;
+  Real rr;
+  Real mu2;
+  Real v;
+};
+
+// EvaluateCosines for cosines l, m, term for term in the same order, so
+// every rounding is the same: returns DeltaD (MPa), -1 where DiffPlane < 0.
+inline Real MarginOf(const ParameterTerms& t, Real l, Real m) {
+  const Real sn = l * l + t.r * m * m;
+  const Real q = l * l + 0.0000001L + t.rr * m * m - sn * sn;
+  const Real diffPlane = t.numerator / (std::sqrt(q) + t.mu2 * (t.v - sn));
+  Real deltaD = t.diffRockMpa - diffPlane * 0.000001L;
+  if (diffPlane < 0) deltaD = -1;
+  return deltaD;
+}
+
+// What one chunk of orientations found.
+struct ChunkResult {
+  std::vector<std::uint32_t> index;
+  std::vector<double> margin;
+  long reactivated = 0;
+  double dmax = -1000000;
+  std::size_t fault = SIZE_MAX;  // the first orientation whose flags rose
+};
+
+}  // namespace
+
+// --- SweepGeometry ---
+
+// The loop of SampleOrientations without the parameters: the same rings,
+// spacing and cosines, and the attitude of every orientation.
+SweepGeometry::SweepGeometry(double step, Regime regime) : step_(step), regime_(regime) {
+  CheckSweepStep(step);
+  const int vertical = static_cast<int>(regime);
+  const Vector3 verticalAxis = VerticalAxisFor(regime);
+  std::feclearexcept(kFaultFlags);
+  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
+  preLoopFlags_ = TakeFlags();
+  if (preLoopFlags_ != 0) return;  // every sweep at this step faults first
+
+  const Vector3 none{0, 0, 0};
+  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
+    const RingTerms ring = RingTermsFor(theta);
+    double dphi = 0;
+    if (theta != 0) {
+      const double q = static_cast<double>(halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
+      dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
+    }
+    for (double phi = 0; phi <= 90;) {
+      const Vector3 c = RingCosines(ring, phi, vertical, none);
+      const int always = TakeFlags();
+      double dipDirection = 0;
+      double dip = 0;
+      Dip_DipDir(verticalAxis, c, dipDirection, dip);
+      const double azimuth = AngleSum(dipDirection, 180);
+      const double plunge = static_cast<double>(90.0L - dip);
+      const int ifReactivated = TakeFlags();
+      if (always != 0 || ifReactivated != 0) flagEvents_.push_back({l_.size(), always, ifReactivated, 0});
+      l_.push_back(static_cast<double>(c[0]));
+      m_.push_back(static_cast<double>(c[1]));
+      n_.push_back(static_cast<double>(c[2]));
+      azimuth_.push_back(azimuth);
+      plunge_.push_back(plunge);
+      dipDirection_.push_back(dipDirection);
+      dip_.push_back(dip);
+      if (theta == 0) {
+        phi = 100;
+      } else {
+        phi = static_cast<double>(static_cast<Real>(phi) + dphi);
+      }
+    }
+    if (const int atEnd = TakeFlags(); atEnd != 0) {
+      if (flagEvents_.empty() || flagEvents_.back().index != l_.size() - 1)
+        flagEvents_.push_back({l_.size() - 1, 0, 0, 0});
+      flagEvents_.back().atRingEnd = atEnd;
+    }
+    ringEnds_.push_back(l_.size());
+  }
+}
+
+// --- the runs ---
+
+class WarmSweepRunner {
+ public:
+  WarmSweepRunner(const SweepGeometry& g, AnalysisState& s) : g_(g), s_(s) {}
+
+  SweepCounts Run(WarmSweepPoles* poles, const PoleSink& onPole, unsigned threads);
+
+ private:
+  SweepCounts Careful(WarmSweepPoles* poles, const PoleSink& onPole, Real diffRock);
+  void RunChunk(std::size_t chunk, const std::fenv_t& env, ChunkResult& out) const;
+  void Report(WarmSweepPoles* poles, const PoleSink& onPole, std::uint32_t i, double margin) const;
+
+  const SweepGeometry& g_;
+  AnalysisState& s_;
+  ParameterTerms terms_{};
+};
+
+void WarmSweepRunner::Report(WarmSweepPoles* poles, const PoleSink& onPole, std::uint32_t i,
+                             double margin) const {
+  if (poles) {
+    poles->index.push_back(i);
+    poles->margin.push_back(margin);
+  }
+  if (onPole) onPole(g_.Pole(i, margin));
+}
+
+// The cold sweep's loop over the stored geometry: EvaluateCosines itself on
+// every orientation, and the geometry's own flags raised where the cold
+// sweep would have tested them. For the rare geometries or parameters whose
+// computation raises flags outside the evaluation of one orientation.
+SweepCounts WarmSweepRunner::Careful(WarmSweepPoles* poles, const PoleSink& onPole, Real diffRock) {
+  SweepCounts counts;
+  auto event = g_.flagEvents_.begin();
+  std::size_t i = 0;
+  for (const std::size_t ringEnd : g_.ringEnds_) {
+    for (; i < ringEnd; ++i) {
+      const bool flagged = event != g_.flagEvents_.end() && event->index == i;
+      if (flagged && event->always) std::feraiseexcept(event->always);
+      s_.Cosines = g_.Cosines(i);
+      EvaluateCosines(s_, diffRock);
+      ++counts.sampled;
+      if (s_.DeltaD > 0) {
+        if (flagged && event->ifReactivated) std::feraiseexcept(event->ifReactivated);
+        const double margin = static_cast<double>(s_.DeltaD);
+        ThrowOnFloatFault();
+        Report(poles, onPole, static_cast<std::uint32_t>(i), margin);
+        if (s_.DeltaD > counts.dmax) counts.dmax = static_cast<double>(s_.DeltaD);
+        ++counts.reactivated;
+      } else {
+        ThrowOnFloatFault();
+      }
+      if (flagged && event->atRingEnd) std::feraiseexcept(event->atRingEnd);
+      if (flagged) ++event;
+    }
+    ThrowOnFloatFault();
+  }
+  return counts;
+}
+
+void WarmSweepRunner::RunChunk(std::size_t chunk, const std::fenv_t& env, ChunkResult& out) const {
+  // Each thread has its own floating-point environment and status flags.
+  std::fesetenv(&env);
+  std::feclearexcept(kFaultFlags);
+  const std::size_t begin = chunk * kChunk;
+  const std::size_t end = std::min(g_.Size(), begin + kChunk);
+  const double* l = g_.l_.data();
+  const double* m = g_.m_.data();
+  for (std::size_t block = begin; block < end; block += kBlock) {
+    const std::size_t blockEnd = std::min(end, block + kBlock);
+    const std::size_t kept = out.index.size();
+    for (std::size_t i = block; i < blockEnd; ++i) {
+      const Real deltaD = MarginOf(terms_, l[i], m[i]);
+      if (deltaD > 0) {
+        const double margin = static_cast<double>(deltaD);
+        out.index.push_back(static_cast<std::uint32_t>(i));
+        out.margin.push_back(margin);
+        if (deltaD > out.dmax) out.dmax = margin;
+      }
+    }
+    if (std::fetestexcept(kFaultFlags) == 0) continue;
+    // A flag rose in this block: find the orientation, keeping only the
+    // poles before it.
+    std::feclearexcept(kFaultFlags);
+    out.index.resize(kept);
+    out.margin.resize(kept);
+    for (std::size_t i = block; i < blockEnd; ++i) {
+      const Real deltaD = MarginOf(terms_, l[i], m[i]);
+      if (deltaD > 0) {
+        const double margin = static_cast<double>(deltaD);
+        if (std::fetestexcept(kFaultFlags) != 0) {
+          out.fault = i;
+          break;
+        }
+        out.index.push_back(static_cast<std::uint32_t>(i));
+        out.margin.push_back(margin);
+      } else if (std::fetestexcept(kFaultFlags) != 0) {
+        out.fault = i;
+        break;
+      }
+    }
+    std::feclearexcept(kFaultFlags);
+    return;
+  }
+  out.reactivated = static_cast<long>(out.index.size());
+}
+
+SweepCounts WarmSweepRunner::Run(WarmSweepPoles* poles, const PoleSink& onPole, unsigned threads) {
+  if (VerticalIndex(s_.VerticalAxis) != static_cast<int>(g_.GetRegime()))
+    throw std::invalid_argument("La geometría del muestreo es de otro régimen");
+  if (poles) poles->clear();
+
+  ClearFloatFaults();
+  const Real diffRock = RockDifferentialStress(s_);
+  if (g_.preLoopFlags_ != 0) std::feraiseexcept(g_.preLoopFlags_);
+  ThrowOnFloatFault();
+
+  // The orientation-free terms of every evaluation; should they raise a
+  // flag, the cold sweep raises it at the first orientation, which only the
+  // careful loop reproduces.
+  const Real mu2 = s_.Friction2;
+  const Real r = s_.ShapeFactorR;
+  terms_.diffRockMpa = diffRock * 0.000001L;
+  terms_.numerator = mu2 * s_.Density * s_.Gravity * s_.Depth * (1.0L - s_.PPF2) + s_.Cohesion2;
+  terms_.r = r;
+  terms_.rr = r * r;
+  terms_.mu2 = mu2;
+  terms_.v = VerticalCoefficient(s_);
+  if (std::fetestexcept(kFaultFlags) != 0 || !g_.flagEvents_.empty()) {
+    ClearFloatFaults();
+    return Careful(poles, onPole, diffRock);
+  }
+
+  std::fenv_t env;
+  std::fegetenv(&env);
+  const std::size_t chunks = (g_.Size() + kChunk - 1) / kChunk;
+  std::vector<ChunkResult> results(chunks);
+  if (threads <= 1 || chunks <= 1) {
+    for (std::size_t c = 0; c < chunks; ++c) {
+      RunChunk(c, env, results[c]);
+      if (results[c].fault != SIZE_MAX) break;
+    }
+  } else {
+    tbb::task_arena arena(static_cast<int>(threads));
+    arena.execute([&] {
+      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, chunks, 1),
+                        [&](const tbb::blocked_range<std::size_t>& range) {
+                          for (std::size_t c = range.begin(); c != range.end(); ++c) RunChunk(c, env, results[c]);
+                        });
+    });
+    std::fesetenv(&env);
+  }
+  ClearFloatFaults();
+
+  // Merged in sweep order up to the first fault.
+  SweepCounts counts;
+  std::size_t fault = SIZE_MAX;
+  if (poles) {
+    std::size_t total = 0;
+    for (const ChunkResult& c : results) total += c.index.size();
+    poles->index.reserve(total);
+    poles->margin.reserve(total);
+  }
+  for (std::size_t c = 0; c < chunks; ++c) {
+    const ChunkResult& r = results[c];
+    if (poles) {
+      poles->index.insert(poles->index.end(), r.index.begin(), r.index.end());
+      poles->margin.insert(poles->margin.end(), r.margin.begin(), r.margin.end());
+    }
+    if (onPole)
+      for (std::size_t k = 0; k < r.index.size(); ++k) onPole(g_.Pole(r.index[k], r.margin[k]));
+    if (r.fault != SIZE_MAX) {
+      fault = r.fault;
+      break;
+    }
+    counts.reactivated += r.reactivated;
+    counts.dmax = std::max(counts.dmax, r.dmax);
+  }
+
+  // The state ends with the working values of the last orientation, or of
+  // the faulting one, whose evaluation raises its flags again here.
+  const std::size_t last = fault != SIZE_MAX ? fault : g_.Size() - 1;
+  s_.Cosines = g_.Cosines(last);
+  EvaluateCosines(s_, diffRock);
+  if (fault != SIZE_MAX) {
+    if (s_.DeltaD > 0) {
+      volatile double margin = static_cast<double>(s_.DeltaD);  // as the sweep converts it
+      static_cast<void>(margin);
+    }
+    ThrowOnFloatFault();
+    throw std::logic_error("warm sweep: a fault flag rose that its orientation does not raise");
+  }
+  counts.sampled = static_cast<long>(g_.Size());
+  return counts;
+}
+
+SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, WarmSweepPoles* poles,
+                         unsigned threads) {
+  return WarmSweepRunner(geometry, state).Run(poles, {}, threads);
+}
+
+SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, const PoleSink& onPole,
+                         unsigned threads) {
+  return WarmSweepRunner(geometry, state).Run(nullptr, onPole, threads);
+}
+
+}  // namespace faldoran
