@@ -27,8 +27,15 @@ std::vector<Real> GridValues(const VariedParameter& v) {
   CheckVariedParameter(v);
   std::vector<Real> values(static_cast<std::size_t>(v.count));
   const Real span = v.to - v.from;
-  for (int i = 0; i < v.count; ++i)
-    values[static_cast<std::size_t>(i)] = v.from + span * static_cast<Real>(i) / static_cast<Real>(v.count - 1);
+  for (int i = 0; i < v.count; ++i) {
+    // Each value is the one its 17 significant digits name, so that a row
+    // written by the study is reproduced by setting the values it shows.
+    const Real exact = v.from + span * static_cast<Real>(i) / static_cast<Real>(v.count - 1);
+    const std::string text = StudyNumber(exact);
+    Real named = exact;
+    std::from_chars(text.data(), text.data() + text.size(), named);
+    values[static_cast<std::size_t>(i)] = named;
+  }
   values.front() = v.from;
   values.back() = v.to;
   return values;

@@ -39,7 +39,9 @@ struct VariedParameter {
 void CheckVariedParameter(const VariedParameter& varied);
 
 /// The grid's values: from + (to - from) * i / (count - 1), computed in the
-/// extended type, with the ends exactly `from` and `to`. Checks first.
+/// extended type and rounded to 17 significant digits (the digits StudyNumber
+/// writes, so that a written row is reproduced by setting its values), with
+/// the ends exactly `from` and `to`. Checks first.
 std::vector<Real> GridValues(const VariedParameter& varied);
 
 /// One combination and what its sweep gave.

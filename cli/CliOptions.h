@@ -10,6 +10,8 @@
 
 #include "AnalysisState.h"
 #include "PlaneNotation.h"
+#include "MonteCarlo.h"
+#include "ParameterStudy.h"
 
 namespace faldoran::cli {
 
@@ -58,6 +60,15 @@ struct CliOptions {
   std::array<std::optional<LineAttitude>, 3> axes{};
   std::string classifyFile;            ///< --classify FILE: the planes' table
   bool geographic = false;             ///< --geographic: the picture north up
+
+  // Parameter studies and uncertainty runs.
+  std::vector<VariedParameter> vary;   ///< --vary Name=FROM:TO:N (one or two)
+  std::string studyFile;               ///< --study FILE: the study's CSV
+  long monteCarlo = 0;                 ///< --monte-carlo N samples (0: none)
+  std::optional<std::uint64_t> seed;   ///< --seed S
+  std::vector<ParameterSpread> spreads;  ///< --spread Name=normal:SD|uniform:HALFWIDTH
+  std::string probabilityFile;         ///< --probability FILE: per orientation
+  int threads = 0;                     ///< --threads N (0: one per core)
 };
 
 /// Parses argv[1..]. Throws UsageError with a Spanish message.

@@ -2,7 +2,9 @@
 // exactly the single runs of their combinations, whatever the threads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -34,7 +36,16 @@ TEST(StudyGrid, EndsAreExactlyTheGivenValues) {
     EXPECT_EQ(v.front(), c.from);
     EXPECT_EQ(v.back(), c.to);
     EXPECT_NEAR(static_cast<double>(v[v.size() / 2]), static_cast<double>(c.middle), 1e-12) << c.count;
+    // Every value is the one its written digits name.
+    for (const Real x : v) {
+      const std::string text = StudyNumber(x);
+      Real back = 0;
+      std::from_chars(text.data(), text.data() + text.size(), back);
+      EXPECT_EQ(back, x) << text;
+    }
   }
+  // A decimal step gives the decimals themselves: 0.1 + 0.6 * 3 / 6 is 0.4.
+  EXPECT_EQ(GridValues({"PPF2", &AnalysisState::PPF2, 0.1L, 0.7L, 7})[3], 0.4L);
 }
 
 TEST(StudyGrid, RefusesBadGridsNamingParameterAndValue) {
@@ -91,9 +102,8 @@ TEST(ParameterStudy, RowsAreTheSingleRunsOfTheirCombinations) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       // The first parameter outside, the second inside.
       AnalysisState single = base;
-      single.Friction2 = 0.2L + 0.6L * static_cast<Real>(i / 3) / 3;
-      single.Cohesion2 = 10e6L * static_cast<Real>(i % 3) / 2;
-      if (i / 3 == 3) single.Friction2 = 0.8L;
+      single.Friction2 = std::array<Real, 4>{0.2L, 0.4L, 0.6L, 0.8L}[i / 3];
+      single.Cohesion2 = std::array<Real, 3>{0, 5e6L, 10e6L}[i % 3];
       ASSERT_EQ(rows[i].values, (std::vector<Real>{single.Friction2, single.Cohesion2})) << i;
       const SweepRunResult run = RunOneSweep(single, 1.0);
       EXPECT_EQ(rows[i].counts.sampled, run.counts.sampled);
