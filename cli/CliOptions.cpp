@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -13,6 +14,7 @@
 #include "DecimalText.h"
 #include "FigureExport.h"
 #include "ParamFields.h"
+#include "StudyOptions.h"
 
 namespace faldoran::cli {
 
@@ -70,6 +72,27 @@ std::string Footer() {
           "  los de rotura de la roca intacta con los parámetros del análisis.\n"
           "  Ejemplos: --planes datos.csv --columns dip,dip_direction --classify t.csv\n"
           "            --planes fallas.txt --notation quadrant --columns strike,dip,rake\n"
+          "\n"
+          "Estudios de parámetros e incertidumbre (--vary, --monte-carlo):\n"
+          "  --vary da N valores de DESDE a HASTA, ambos incluidos, en las unidades de\n"
+          "  --set; cada fila del CSV es un análisis: los parámetros variados, sampled,\n"
+          "  reactivated, gauge (%), dmax (MPa) y, con --planes, planes_reactivated y\n"
+          "  planes_dpf_le_0 (planos con ΔPf ≤ 0 MPa). Intervalos válidos: fricciones,\n"
+          "  PPF1, PPF2 y ShapeFactorR de 0 a 1; Density de 0 a 30000 kg/m3; Depth de 0\n"
+          "  a 30000 m; Cohesion1 y Cohesion2 de 0 a 200 MPa.\n"
+          "  --monte-carlo N sortea cada parámetro de --spread alrededor de su valor:\n"
+          "  normal:DESVIACIÓN típica o uniform:SEMIANCHO, en las unidades de --set. Un\n"
+          "  valor sorteado fuera de su intervalo válido se recorta a él, y se avisa en\n"
+          "  la salida de errores. Cada muestra tiene su propio generador, sembrado con\n"
+          "  (semilla, número de muestra): el resultado es el mismo con cualquier número\n"
+          "  de hilos. --probability escribe azimuth,plunge,probability por orientación\n"
+          "  muestreada del octante, en el orden del barrido. Los cuantiles (5, 50 y\n"
+          "  95 %) interpolan linealmente entre estadísticos de orden (definición 7 de\n"
+          "  Hyndman y Fan, la de R y NumPy). --picture dibuja la red sombreada por la\n"
+          "  probabilidad, con su barra de colores de 0 a 1.\n"
+          "  Ejemplos: --vary Friction2=0.4:0.8:5 --vary PPF2=0:0.8:9 --study e.csv\n"
+          "            --monte-carlo 1000 --spread Friction2=normal:0.05 \\\n"
+          "              --spread Depth=uniform:1km --probability p.csv --json\n"
           "\n"
           "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
           "archivo; 2 línea de órdenes no válida.\n";
@@ -203,6 +226,7 @@ class CliParser {
   void TakeStep(double step);
   // Options that need others: refused with the option that is missing.
   void CheckCombinations() const;
+  void CheckStudyCombinations() const;
 
   CLI::App app_{kDescription, "faldoran-cli"};
   CliOptions o_;
@@ -388,6 +412,62 @@ void CliParser::Define() {
             throw UsageError("el ancho de la figura debe estar entre 40 y 1000 mm");
           o_.figureWidthMm = static_cast<double>(w);
         });
+  // Parameter studies and uncertainty runs.
+  app_.add_option_function<std::vector<std::string>>(
+          "--vary",
+          [this](const std::vector<std::string>& items) {
+            for (const std::string& item : items) o_.vary.push_back(ParseVary(item));
+            if (o_.vary.size() > 2) throw UsageError("--vary se puede dar una o dos veces");
+            if (o_.vary.size() == 2 && o_.vary[0].field == o_.vary[1].field)
+              throw UsageError("--vary da " + o_.vary[0].name + " dos veces");
+          },
+          "varía un parámetro: N valores de DESDE a HASTA\n"
+          "(una o dos veces; con --study)")
+      ->type_name("Nombre=DESDE:HASTA:N")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  FileName("--study", "escribe el CSV del estudio de parámetros", &CliOptions::studyFile);
+  Value("--monte-carlo", "N", "análisis de incertidumbre con N muestras\n(1 a 10000000; con --spread)",
+        [this](const std::string& text) {
+          const Real n = ParseNumber("--monte-carlo", text);
+          if (!(n >= 1 && n <= kMaxMonteCarloSamples && n == std::floor(n)))
+            throw UsageError("--monte-carlo: el número de muestras debe ser un entero entre 1 y " +
+                             std::to_string(kMaxMonteCarloSamples));
+          o_.monteCarlo = static_cast<long>(n);
+        });
+  Value("--seed", "S", "semilla del sorteo (entero de 0 a 2^64 - 1;\npor omisión " +
+                           std::to_string(kDefaultMonteCarloSeed) + ")",
+        [this](const std::string& text) {
+          std::uint64_t seed = 0;
+          const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+          if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+            throw UsageError("--seed espera un entero de 0 a 18446744073709551615, no \"" + text + "\"");
+          o_.seed = seed;
+        });
+  app_.add_option_function<std::vector<std::string>>(
+          "--spread",
+          [this](const std::vector<std::string>& items) {
+            for (const std::string& item : items) {
+              ParameterSpread spread = ParseSpread(item);
+              for (const ParameterSpread& other : o_.spreads)
+                if (other.field == spread.field) throw UsageError("--spread da " + spread.name + " dos veces");
+              o_.spreads.push_back(std::move(spread));
+            }
+          },
+          "dispersión de un parámetro (repetible); los\n"
+          "valores sorteados se recortan a su intervalo")
+      ->type_name("Nombre=normal:DE|uniform:SEMIANCHO")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  FileName("--probability", "escribe el CSV de la probabilidad de\nreactivación por orientación",
+           &CliOptions::probabilityFile);
+  Value("--threads", "N", "hilos de cálculo de --vary y --monte-carlo\n(por omisión uno por núcleo)",
+        [this](const std::string& text) {
+          const Real n = ParseNumber("--threads", text);
+          if (!(n >= 1 && n <= 256 && n == std::floor(n)))
+            throw UsageError("--threads: el número de hilos debe ser un entero entre 1 y 256");
+          o_.threads = static_cast<int>(n);
+        });
 }
 
 void CliParser::CheckCombinations() const {
@@ -426,6 +506,35 @@ void CliParser::CheckCombinations() const {
     } catch (const EFigureInput& e) {
       throw UsageError(std::string("--figure: ") + e.what());
     }
+  }
+  CheckStudyCombinations();
+}
+
+void CliParser::CheckStudyCombinations() const {
+  const bool study = !o_.vary.empty() || !o_.studyFile.empty();
+  const bool monteCarlo = o_.monteCarlo > 0;
+  if (!o_.vary.empty() && o_.studyFile.empty()) throw UsageError("--vary necesita --study ARCHIVO");
+  if (!o_.studyFile.empty() && o_.vary.empty()) throw UsageError("--study necesita --vary Nombre=DESDE:HASTA:N");
+  if (study && monteCarlo) throw UsageError("--vary y --monte-carlo no se combinan: haga dos ejecuciones");
+  if (!monteCarlo) {
+    const char* needs = o_.seed                      ? "--seed"
+                        : !o_.spreads.empty()        ? "--spread"
+                        : !o_.probabilityFile.empty() ? "--probability"
+                                                     : nullptr;
+    if (needs) throw UsageError(std::string(needs) + " necesita --monte-carlo N");
+  } else if (o_.spreads.empty()) {
+    throw UsageError("--monte-carlo necesita al menos una --spread Nombre=normal:DE|uniform:SEMIANCHO");
+  }
+  if (o_.threads > 0 && !study && !monteCarlo) throw UsageError("--threads necesita --vary o --monte-carlo");
+  if (study || monteCarlo) {
+    const char* other = !o_.polesFile.empty()      ? "--poles"
+                        : !o_.classifyFile.empty() ? "--classify"
+                        : !o_.saveParamsFile.empty() ? "--save-params"
+                        : o_.geographic            ? "--geographic"
+                        : (study && !o_.pictureFile.empty()) ? "--picture"
+                                                     : nullptr;
+    if (other)
+      throw UsageError(std::string(other) + " no se combina con " + (study ? "--vary" : "--monte-carlo"));
   }
 }
 

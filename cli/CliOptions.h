@@ -12,6 +12,8 @@
 #include "NetView.h"
 #include "ShadeQuantity.h"
 #include "PlaneNotation.h"
+#include "MonteCarlo.h"
+#include "ParameterStudy.h"
 
 namespace faldoran::cli {
 
@@ -67,6 +69,15 @@ struct CliOptions {
   std::string figureFile;                      ///< --figure FILE.svg|pdf|png
   std::optional<int> figureDpi;                ///< --dpi N (dots per inch; 300 otherwise)
   std::optional<double> figureWidthMm;         ///< --width MM (160 otherwise)
+
+  // Parameter studies and uncertainty runs.
+  std::vector<VariedParameter> vary;   ///< --vary Name=FROM:TO:N (one or two)
+  std::string studyFile;               ///< --study FILE: the study's CSV
+  long monteCarlo = 0;                 ///< --monte-carlo N samples (0: none)
+  std::optional<std::uint64_t> seed;   ///< --seed S
+  std::vector<ParameterSpread> spreads;  ///< --spread Name=normal:SD|uniform:HALFWIDTH
+  std::string probabilityFile;         ///< --probability FILE: per orientation
+  int threads = 0;                     ///< --threads N (0: one per core)
 };
 
 /// Parses argv[1..]. Throws UsageError with a Spanish message.

@@ -39,6 +39,8 @@
 #include "StressLabels.h"
 #include "SweepDrawing.h"
 #include "SystemErrorText.h"
+#include "StudyPlanes.h"
+#include "StudyRun.h"
 
 namespace faldoran::cli {
 
@@ -103,6 +105,8 @@ bool EndsWithPng(const std::string& name) {
   return tail == ".png";
 }
 
+}  // namespace
+
 // The picture needs fonts, hence a GUI application object; the CLI never
 // shows a window, so it uses Qt's off-screen platform plugin unless told
 // otherwise.
@@ -121,6 +125,8 @@ void EnsureGuiApplication() {
   static char* argv[] = {name, nullptr};
   static QGuiApplication app(argc, argv);
 }
+
+namespace {
 
 // Where each parameter's value came from, for messages that name the
 // parameters behind a failure.
@@ -243,6 +249,7 @@ struct MeasuredPlanes {
   std::vector<PlaneSymbol> symbols;
   PlaneCounts counts;
   double turn = 0;  ///< (degrees) the geographic view's turn for the stress used
+  StudyPlanes study;  ///< the poles and a given stress, for studies and uncertainty runs
 };
 
 // Reads --planes, reports its rejected lines and warnings on `err`, builds
@@ -300,7 +307,9 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
     m.values.push_back(v);
     m.symbols.push_back({NetPoleOf(pole, stress, regime, m.turn), v.reactivated});
     if (v.reactivated) ++m.counts.reactivated;
+    m.study.poles.push_back(pole);
   }
+  if (o.stress) m.study.fixedStress = stress;
   m.counts.read = static_cast<long>(m.set.planes.size());
   m.counts.rejected = static_cast<long>(m.set.rejected.size());
   return m;
@@ -364,6 +373,9 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
   if (!o.classifyFile.empty()) targets.push_back({"--classify", o.classifyFile, OutputKind::Other});
   if (!o.figureFile.empty()) targets.push_back({"--figure", o.figureFile, OutputKind::Other});
+  // Parameter studies and uncertainty runs.
+  if (!o.studyFile.empty()) targets.push_back({"--study", o.studyFile, OutputKind::Other});
+  if (!o.probabilityFile.empty()) targets.push_back({"--probability", o.probabilityFile, OutputKind::Other});
   CheckOutputTargets(targets);
 
   AnalysisState state;
@@ -400,6 +412,9 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // bad file or stress is reported at once.
   std::optional<MeasuredPlanes> planes;
   if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, err);
+
+  // A parameter study or an uncertainty run writes its own outputs.
+  if (!o.vary.empty() || o.monteCarlo > 0) return RunStudyCli(o, given, planes ? &planes->study : nullptr, targets, out, err);
 
   SweepCounts counts;
   int gauge = 0;

@@ -108,6 +108,12 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   });
   connect(ShmaxAction, &QAction::triggered, this, [this] { RunGuarded([this] { AskShmaxAzimuth(); }); });
   connect(PlanesHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kPlanesHelpContext); }); });
+  // Parameter studies and uncertainty.
+  NetMenu->addSeparator();
+  UncertaintyAction = NetMenu->addAction(QStringLiteral("Incertidumbre…"));
+  StudyAction = NetMenu->addAction(QStringLiteral("Estudio de parámetros…"));
+  connect(UncertaintyAction, &QAction::triggered, this, &TEANetForm::UncertaintyRequested);
+  connect(StudyAction, &QAction::triggered, this, &TEANetForm::StudyRequested);
 
   // The labels and the gauge lie over the surface.
   Gauge1->raise();

@@ -49,6 +49,9 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+  // Parameter studies and uncertainty, each in a window of its own.
+  QAction* UncertaintyAction;  ///< "Incertidumbre…"
+  QAction* StudyAction;        ///< "Estudio de parámetros…"
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -117,6 +120,10 @@ class TEANetForm : public QWidget {
   void ClearPlanesRequested();
   /// An azimuth of SHmax (degrees) was accepted.
   void ShmaxAzimuthChosen(double degrees);
+  /// "Incertidumbre…" was chosen.
+  void UncertaintyRequested();
+  /// "Estudio de parámetros…" was chosen.
+  void StudyRequested();
 
  public:
 

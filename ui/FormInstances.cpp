@@ -9,6 +9,8 @@
 #include "MainForm.h"
 #include "ParameterDlg.h"
 #include "PlanesTableForm.h"
+#include "StudyForm.h"
+#include "UncertaintyForm.h"
 #include "EANetForm.h"
 #include "Splash.h"
 #include "Sweep.h"
@@ -20,6 +22,8 @@ TParameterDlg* ParameterDlg = nullptr;
 TEANetForm* EANetForm = nullptr;
 TMainForm* MainForm = nullptr;
 TPlanesTableForm* PlanesTableForm = nullptr;
+TUncertaintyForm* UncertaintyForm = nullptr;
+TStudyForm* StudyForm = nullptr;
 
 namespace {
 
@@ -81,13 +85,32 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+  // Parameter studies and uncertainty: the windows follow the parameters
+  // the net shows and the planes loaded; the net window's menu shows them.
+  const auto show = [](QWidget* form) {
+    form->show();
+    form->raise();
+    form->activateWindow();
+  };
+  QObject::connect(EANetForm, &TEANetForm::UncertaintyRequested, UncertaintyForm, [show] { show(UncertaintyForm); },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::StudyRequested, StudyForm, [show] { show(StudyForm); },
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::AnalysisShown, UncertaintyForm, &TUncertaintyForm::SetAnalysis,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesClassified, UncertaintyForm, &TUncertaintyForm::SetPlanes,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::AnalysisShown, StudyForm, &TStudyForm::SetAnalysis,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesClassified, StudyForm, &TStudyForm::SetPlanes,
+                   Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 
 }  // namespace
 
 void StartUp() {
-  if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm)
+  if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm || UncertaintyForm || StudyForm)
     throw std::logic_error("StartUp: the forms exist already");
 
   SplashForm = new TSplashForm();
@@ -107,6 +130,8 @@ void StartUp() {
   EANetForm = new TEANetForm();  // runs its FormCreate
   EANetForm->show();             // its first layout, before the frame window exists
   PlanesTableForm = new TPlanesTableForm();  // shown on request
+  UncertaintyForm = new TUncertaintyForm();  // shown on request
+  StudyForm = new TStudyForm();              // shown on request
 
   // The name refers to the frame window while its creation handler runs.
   MainForm = new TMainForm();
@@ -128,6 +153,10 @@ void DestroyForms() {
   MainForm = nullptr;
   delete PlanesTableForm;
   PlanesTableForm = nullptr;
+  delete UncertaintyForm;
+  UncertaintyForm = nullptr;
+  delete StudyForm;
+  StudyForm = nullptr;
   delete EANetForm;
   EANetForm = nullptr;
   delete ParameterDlg;

@@ -61,6 +61,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   outcome.regime = regime;
   SweptState = AnalysisState;
   emit Swept(outcome);
+  emit AnalysisShown(SweptState);
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(SweptState);
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
@@ -116,6 +117,7 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   AnalysisState.ShmaxAzimuth = degrees;
   SweptState.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);
+  emit AnalysisShown(SweptState);
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(SweptState);
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());

@@ -113,6 +113,9 @@ class TMainForm : public QObject {
   void SweepFailed(int regime);
   /// The net exists and holds the first sweep: the net window lays out.
   void NetCreated();
+  /// The parameters the net now shows (SweptState, with the SHmax azimuth),
+  /// after every sweep that succeeded and every change of the azimuth.
+  void AnalysisShown(const ::faldoran::AnalysisState& state);
 };
 
 }  // namespace faldoran

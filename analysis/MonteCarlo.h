@@ -1,0 +1,109 @@
+#pragma once
+// Uncertainty of the analysis by Monte Carlo: the user parameters drawn
+// around their values, one sweep per sample. Parameter values and spreads
+// in the state's SI units (Pa, m, kg/m3; the rest dimensionless); dPf in
+// MPa, compression positive (the critical pore-pressure increase of
+// PlaneStress.h); the gauge in percent.
+//
+// Sample i draws from its own generator, std::mt19937_64 seeded through
+// std::seed_seq from (seed, i), so every sample and hence every result is
+// the same whatever the number of threads. A drawn value outside the
+// parameter's valid range (ParameterRanges.h) is clamped to it, and the
+// clamped draws are counted.
+//
+// Quantiles are those of linear interpolation between order statistics
+// (Hyndman and Fan's definition 7, the default of R and NumPy): for n
+// sorted values x[0..n-1], h = (n - 1) p and
+// Q(p) = x[floor h] + (h - floor h) (x[floor h + 1] - x[floor h]).
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "AnalysisState.h"
+#include "ParallelRuns.h"
+#include "ParameterRanges.h"
+#include "StudyPlanes.h"
+#include "SweepRun.h"
+
+namespace faldoran {
+
+/// An uncertainty run that cannot be carried out as asked; what() says why
+/// in Spanish.
+class EMonteCarloInput : public std::invalid_argument {
+  using invalid_argument::invalid_argument;
+};
+
+inline constexpr std::uint64_t kDefaultMonteCarloSeed = 20261216;
+inline constexpr long kMaxMonteCarloSamples = 10000000;
+/// Largest samples x measured planes kept for the dPf quantiles.
+inline constexpr long long kMaxMonteCarloPlaneValues = 50000000;
+
+enum class SpreadShape {
+  Normal,   ///< width is the standard deviation
+  Uniform,  ///< width is the half width: value +- width
+};
+
+/// How one parameter is spread around its value.
+struct ParameterSpread {
+  std::string name;                      ///< for messages
+  Real AnalysisState::*field = nullptr;  ///< one of the nine user parameters
+  SpreadShape shape = SpreadShape::Normal;
+  Real width = 0;                        ///< finite, >= 0; in the parameter's unit
+};
+
+struct MonteCarloInput {
+  long samples = 0;                       ///< 1 .. kMaxMonteCarloSamples
+  std::uint64_t seed = kDefaultMonteCarloSeed;
+  std::vector<ParameterSpread> spreads;   ///< each parameter at most once
+  double step = kCoarseStep;              ///< (degrees) the sweep's sampling step
+};
+
+/// Refuses a bad input with EMonteCarloInput: samples out of range, a
+/// field that is no user parameter or is given twice, a width that is
+/// negative or not finite, a base value outside its range.
+void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& input);
+
+/// The parameters of sample `index`: `base` with each spread parameter
+/// drawn and clamped; `clamped` (when given, one flag per spread) says
+/// which draws were clamped.
+AnalysisState SampleParameters(const AnalysisState& base, const MonteCarloInput& input, long index,
+                               std::vector<bool>* clamped = nullptr);
+
+struct Quantiles {
+  double p05 = 0;
+  double p50 = 0;
+  double p95 = 0;
+};
+
+/// Q(p) of `values` (sorted here) by definition 7 above; NaN when empty or
+/// when a value is NaN.
+double Quantile(std::vector<double> values, double p);
+Quantiles QuantilesOf(std::vector<double> values);
+
+/// A measured plane across the samples.
+struct PlaneUncertainty {
+  double probability = 0;  ///< share of samples in which it re-activates
+  Quantiles dpf;           ///< (MPa) quantiles of dPf
+};
+
+struct MonteCarloResult {
+  long samples = 0;
+  /// Per sampled orientation in sweep order, the share of samples in which
+  /// it re-activates (exactly 0 or 1 when nothing varies).
+  std::vector<double> probability;
+  double gaugeMean = 0;  ///< (%) mean of the samples' gauges
+  Quantiles gauge;       ///< (%)
+  std::vector<PlaneUncertainty> planes;
+  std::vector<long> clampedDraws;  ///< per spread, the samples whose draw was clamped
+};
+
+/// Runs input.samples sweeps of drawn parameters under `control` (cancel
+/// and progress as in ParallelRuns). Throws EMonteCarloInput for bad input
+/// and the sweep's errors, with the sample's number and values added, as
+/// std::runtime_error.
+MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput& input, const StudyPlanes* planes,
+                               const RunControl& control = {});
+
+}  // namespace faldoran

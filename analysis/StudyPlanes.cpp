@@ -1,0 +1,9 @@
+#include "StudyPlanes.h"
+
+namespace faldoran {
+
+PlaneClassifier StudyClassifier(const StudyPlanes& planes, const AnalysisState& state) {
+  return PlaneClassifier(planes.fixedStress ? *planes.fixedStress : StressAtRockFailure(state), PlaneStrengthOf(state));
+}
+
+}  // namespace faldoran

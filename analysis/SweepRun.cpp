@@ -1,0 +1,91 @@
+#include "SweepRun.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "AngleHelpers.h"
+#include "Criteria.h"
+#include "FloatFaults.h"
+#include "PoleAttitude.h"
+
+namespace faldoran {
+
+std::vector<SweepOrientation> SweepOrientations(const Vector3& verticalAxis, double step) {
+  CheckSweepStep(step);
+  // The same rings and spacing as SampleOrientations; the direction cosines
+  // come from the same evaluation, so every attitude is bit for bit the one
+  // the sweep reports.
+  AnalysisState state;
+  DefaultAnalysisState(state);
+  state.VerticalAxis = verticalAxis;
+  const Real diffRock = RockDifferentialStress(state);
+  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
+  std::vector<SweepOrientation> orientations;
+  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
+    const RingTerms ring = RingTermsFor(theta);
+    double dphi = 0;
+    if (theta != 0) {
+      const double q = static_cast<double>(halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
+      dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
+    }
+    for (double phi = 0; phi <= 90;) {
+      EvaluateOnRing(state, ring, phi, diffRock);
+      double dipDirection = 0, dip = 0;
+      Dip_DipDir(state.VerticalAxis, state.Cosines, dipDirection, dip);
+      orientations.push_back({AngleSum(dipDirection, 180), static_cast<double>(90.0L - dip)});
+      phi = theta == 0 ? 100 : static_cast<double>(static_cast<Real>(phi) + dphi);
+    }
+  }
+  ClearFloatFaults();
+  return orientations;
+}
+
+namespace {
+
+using OrientationList = std::shared_ptr<const std::vector<SweepOrientation>>;
+
+// The orientations of each sampling used so far, computed once.
+OrientationList CachedOrientations(const Vector3& verticalAxis, double step) {
+  static std::mutex mutex;
+  static std::map<std::pair<int, double>, OrientationList> cache;
+  const std::pair<int, double> key{VerticalIndex(verticalAxis), step};
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = cache.find(key);
+  if (it == cache.end())
+    it = cache.emplace(key, std::make_shared<const std::vector<SweepOrientation>>(SweepOrientations(verticalAxis, step)))
+             .first;
+  return it->second;
+}
+
+}  // namespace
+
+SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<std::uint8_t>* reactivated) {
+  AnalysisState working = state;
+  SweepRunResult result;
+  if (!reactivated) {
+    result.counts = SampleOrientations(working, step, {});
+  } else {
+    const OrientationList list = CachedOrientations(state.VerticalAxis, step);
+    const std::vector<SweepOrientation>& all = *list;
+    reactivated->assign(all.size(), 0);
+    // The sweep reports its poles in sweep order: each is the next
+    // orientation at or after the last one found with its attitude.
+    std::size_t next = 0;
+    result.counts = SampleOrientations(working, step, [&](const ReactivatedPole& p) {
+      while (next < all.size() && !(all[next].azimuth == p.azimuth && all[next].plunge == p.plunge)) ++next;
+      if (next == all.size()) throw std::logic_error("a re-activated pole is not among the sampled orientations");
+      (*reactivated)[next++] = 1;
+    });
+    if (static_cast<std::size_t>(result.counts.sampled) != all.size())
+      throw std::logic_error("the sweep sampled another number of orientations");
+  }
+  result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
+  result.diffRock = working.DiffRock;
+  return result;
+}
+
+}  // namespace faldoran

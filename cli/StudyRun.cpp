@@ -1,0 +1,169 @@
+#include "StudyRun.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include <QString>
+
+#include "AnnotatedPicture.h"
+#include "CliRun.h"
+#include "ProbabilityNet.h"
+#include "SafeSave.h"
+#include "StudyTables.h"
+#include "SystemErrorText.h"
+
+namespace faldoran::cli {
+
+namespace {
+
+void AppendNumber(std::string& out, double value) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+  out.append(buf, ec == std::errc() ? end : buf);
+}
+
+// Six significant digits, for the text summary.
+std::string Short(double value) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+std::string Num(double value) {
+  std::string s;
+  AppendNumber(s, value);
+  return s;
+}
+
+void Save(const OutputTarget& target, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const ESafeSaveError& e) {
+    throw FileError(OutputErrorMessage(target, e.error(), SystemErrorText(e.error())));
+  }
+}
+
+const OutputTarget* TargetOf(const std::vector<OutputTarget>& targets, const std::string& option) {
+  for (const OutputTarget& t : targets)
+    if (t.option == option) return &t;
+  return nullptr;
+}
+
+std::string QuantileJson(const std::string& prefix, const Quantiles& q) {
+  return "\"" + prefix + "_p05\": " + Num(q.p05) + ", \"" + prefix + "_p50\": " + Num(q.p50) + ", \"" + prefix +
+         "_p95\": " + Num(q.p95);
+}
+
+// JSON has no infinities or NaN: those are written as null.
+std::string JsonNumber(double v) { return std::isfinite(v) ? Num(v) : "null"; }
+
+int RunStudy(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+             const std::vector<OutputTarget>& targets, std::ostream& out) {
+  RunControl control;
+  control.threads = o.threads;
+  std::vector<StudyRow> rows;
+  try {
+    rows = RunParameterStudy(base, o.step, o.vary, planes, control);
+  } catch (const EStudyInput& e) {
+    throw UsageError(std::string("--vary: ") + e.what());
+  }
+  const std::string csv = StudyCsv(o.vary, rows, planes != nullptr);
+  const OutputTarget& target = *TargetOf(targets, "--study");
+  Save(target, [&] { SaveBytesAtomically(target.path, csv); });
+  if (o.json) {
+    out << "{\"regime\": \"" << RegimeWord(RegimeOfVerticalAxis(base.VerticalAxis)) << "\", \"step\": " << Num(o.step)
+        << ", \"combinations\": " << rows.size() << "}\n";
+  } else {
+    out << "Estudio de parámetros: " << rows.size() << " combinaciones escritas en " << o.studyFile << "\n";
+  }
+  return 0;
+}
+
+int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+                   const std::vector<OutputTarget>& targets, std::ostream& out, std::ostream& err) {
+  MonteCarloInput input;
+  input.samples = o.monteCarlo;
+  input.seed = o.seed.value_or(kDefaultMonteCarloSeed);
+  input.spreads = o.spreads;
+  input.step = o.step;
+  RunControl control;
+  control.threads = o.threads;
+  MonteCarloResult result;
+  try {
+    result = RunMonteCarlo(base, input, planes, control);
+  } catch (const EMonteCarloInput& e) {
+    throw UsageError(std::string("--monte-carlo: ") + e.what());
+  }
+  for (std::size_t k = 0; k < input.spreads.size(); ++k) {
+    if (result.clampedDraws[k] == 0) continue;
+    const ParameterRange range = *ValidRange(input.spreads[k].field);
+    err << "faldoran-cli: aviso: " << result.clampedDraws[k] << " de " << input.samples << " valores sorteados de "
+        << input.spreads[k].name << " se recortaron a su intervalo válido, de " << StudyNumber(range.min) << " a "
+        << StudyNumber(range.max) << "\n";
+  }
+
+  const std::vector<SweepOrientation> orientations = SweepOrientations(base.VerticalAxis, o.step);
+  QByteArray pictureBytes;
+  if (!o.pictureFile.empty()) {
+    EnsureGuiApplication();
+    const QString caption = QStringLiteral("%1 muestras, semilla %2").arg(input.samples).arg(input.seed);
+    const QImage picture = RenderProbabilityPicture(orientations, result.probability, o.pictureSize, caption);
+    const bool png = o.pictureFile.size() >= 4 &&
+                     QString::fromStdString(o.pictureFile).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    pictureBytes = png ? EncodePng(picture) : EncodeBmp(picture);
+  }
+  for (const OutputTarget& target : targets) {
+    Save(target, [&] {
+      if (target.option == "--probability") {
+        SaveBytesAtomically(target.path, ProbabilityCsv(orientations, result.probability));
+      } else if (target.option == "--picture") {
+        SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
+                                                          static_cast<std::size_t>(pictureBytes.size())));
+      }
+    });
+  }
+
+  const Regime regime = RegimeOfVerticalAxis(base.VerticalAxis);
+  if (o.json) {
+    out << "{\"regime\": \"" << RegimeWord(regime) << "\", \"step\": " << Num(o.step) << ", \"samples\": "
+        << input.samples << ", \"seed\": " << input.seed << ", \"gauge_mean\": " << Num(result.gaugeMean) << ", "
+        << QuantileJson("gauge", result.gauge);
+    if (planes) {
+      out << ", \"planes\": [";
+      for (std::size_t p = 0; p < result.planes.size(); ++p) {
+        const PlaneUncertainty& u = result.planes[p];
+        out << (p ? ", " : "") << "{\"probability\": " << Num(u.probability) << ", \"dpf_p05\": "
+            << JsonNumber(u.dpf.p05) << ", \"dpf_p50\": " << JsonNumber(u.dpf.p50) << ", \"dpf_p95\": "
+            << JsonNumber(u.dpf.p95) << "}";
+      }
+      out << "]";
+    }
+    out << "}\n";
+  } else {
+    out << "Régimen: " << RegimeWord(regime) << "\n"
+        << "Muestras: " << input.samples << " (semilla " << input.seed << ")\n"
+        << "Índice de reactivación (%): media " << Short(result.gaugeMean) << "; 5 %: " << Short(result.gauge.p05)
+        << "; 50 %: " << Short(result.gauge.p50) << "; 95 %: " << Short(result.gauge.p95) << "\n";
+    if (planes) {
+      out << "Planos medidos (probabilidad de reactivación; ΔPf en MPa, 5 %, 50 %, 95 %):\n";
+      for (std::size_t p = 0; p < result.planes.size(); ++p) {
+        const PlaneUncertainty& u = result.planes[p];
+        out << "  " << p + 1 << ": " << Short(u.probability) << "; " << Short(u.dpf.p05) << ", " << Short(u.dpf.p50)
+            << ", " << Short(u.dpf.p95) << "\n";
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+                const std::vector<OutputTarget>& targets, std::ostream& out, std::ostream& err) {
+  if (!o.vary.empty()) return RunStudy(o, base, planes, targets, out);
+  return RunUncertainty(o, base, planes, targets, out, err);
+}
+
+}  // namespace faldoran::cli

@@ -1,0 +1,23 @@
+#pragma once
+// faldoran-cli's parameter studies (--vary, --study) and uncertainty runs
+// (--monte-carlo, --probability, --picture), once the base analysis and
+// the measured planes are read.
+
+#include <ostream>
+#include <vector>
+
+#include "CliOptions.h"
+#include "OutputTargets.h"
+#include "StudyPlanes.h"
+
+namespace faldoran::cli {
+
+/// Runs the study or the uncertainty run `o` asks for on `base`, with
+/// `planes` when measured planes were read, writes the outputs of
+/// `targets` (already checked) atomically and the summary (or JSON) to
+/// `out`; warnings, such as clamped draws, go to `err`. Returns the exit
+/// status; errors throw as RunCli's.
+int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+                const std::vector<OutputTarget>& targets, std::ostream& out, std::ostream& err);
+
+}  // namespace faldoran::cli

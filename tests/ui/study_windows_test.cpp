@@ -1,0 +1,165 @@
+// The windows "Incertidumbre" and "Estudio de parámetros", from the net
+// window's context menu: they compute on a worker thread with progress and
+// cancel, show their results and export the study.
+
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "ProbabilityNet.h"
+#include "StudyForm.h"
+#include "StudyTables.h"
+#include "SweepRun.h"
+#include "UiFixture.h"
+#include "UncertaintyForm.h"
+
+namespace faldoran::test {
+namespace {
+
+class StudyWindowsTest : public StartedProgram {
+ protected:
+  static TUncertaintyForm* Uncertainty() { return UncertaintyForm; }
+  static QComboBox* Shape(const char* name) {
+    return UncertaintyForm->findChild<QComboBox*>(QStringLiteral("Shape_%1").arg(QLatin1String(name)));
+  }
+  static QDoubleSpinBox* Width(const char* name) {
+    return UncertaintyForm->findChild<QDoubleSpinBox*>(QStringLiteral("Width_%1").arg(QLatin1String(name)));
+  }
+  template <class Form>
+  static void RunAndWait(Form* form) {
+    QSignalSpy ended(form, &Form::Ended);
+    QTest::mouseClick(form->RunButton, Qt::LeftButton);
+    ASSERT_TRUE(ended.wait(120000));
+  }
+};
+
+TEST_F(StudyWindowsTest, UncertaintyWithoutSpreadShowsTheSweepAsCertain) {
+  EANetForm->UncertaintyAction->trigger();
+  ASSERT_TRUE(Uncertainty()->isVisible());
+  Uncertainty()->SamplesEdit->setValue(4);
+  Shape("Friction2")->setCurrentIndex(1);  // normal, deviation 0
+  Width("Friction2")->setValue(0);
+  RunAndWait(Uncertainty());
+  ASSERT_TRUE(Uncertainty()->Result().has_value()) << Uncertainty()->StatusText->text().toStdString();
+  std::vector<std::uint8_t> flags;
+  const SweepRunResult single = RunOneSweep(MainForm->SweptState, 1.0, &flags);
+  const MonteCarloResult& r = *Uncertainty()->Result();
+  ASSERT_EQ(r.probability.size(), flags.size());
+  for (std::size_t k = 0; k < flags.size(); ++k) ASSERT_EQ(r.probability[k], flags[k] ? 1.0 : 0.0) << k;
+  EXPECT_EQ(r.gaugeMean, single.gauge);
+  EXPECT_EQ(Uncertainty()->Picture().size(), QSize(421, 421 + kProbabilityBarHeight));
+  EXPECT_TRUE(Uncertainty()->StatusText->text().contains(QStringLiteral("media 50.00")))
+      << Uncertainty()->StatusText->text().toStdString();
+  EXPECT_EQ(Uncertainty()->Progress->value(), 100);
+  EXPECT_TRUE(Uncertainty()->RunButton->isEnabled());
+  EXPECT_FALSE(Uncertainty()->CancelButton->isEnabled());
+}
+
+TEST_F(StudyWindowsTest, UncertaintyCancelsAndRefusesBadInput) {
+  Uncertainty()->SeedEdit->setText(QStringLiteral("semilla"));
+  QTest::mouseClick(Uncertainty()->RunButton, Qt::LeftButton);
+  EXPECT_FALSE(Uncertainty()->Running());
+  EXPECT_TRUE(Uncertainty()->StatusText->text().contains(QStringLiteral("La semilla debe ser")));
+
+  Uncertainty()->SeedEdit->setText(QStringLiteral("5"));
+  Uncertainty()->SamplesEdit->setValue(100000);
+  Shape("PPF2")->setCurrentIndex(2);
+  Width("PPF2")->setValue(0.2);
+  Uncertainty()->FineCheck->setChecked(true);
+  QSignalSpy ended(Uncertainty(), &TUncertaintyForm::Ended);
+  QTest::mouseClick(Uncertainty()->RunButton, Qt::LeftButton);
+  // The window answers while the worker computes.
+  ASSERT_TRUE(Uncertainty()->Running());
+  EXPECT_FALSE(Uncertainty()->RunButton->isEnabled());
+  ASSERT_TRUE(Uncertainty()->CancelButton->isEnabled());
+  QTest::qWait(100);
+  QTest::mouseClick(Uncertainty()->CancelButton, Qt::LeftButton);
+  ASSERT_TRUE(ended.wait(60000));
+  EXPECT_EQ(Uncertainty()->StatusText->text(), QStringLiteral("Cálculo cancelado"));
+  EXPECT_FALSE(Uncertainty()->Result().has_value());
+  EXPECT_TRUE(Uncertainty()->RunButton->isEnabled());
+  EXPECT_LT(Uncertainty()->Progress->value(), 100);
+}
+
+TEST_F(StudyWindowsTest, StudyOfOneParameterChartsTheGaugeAndExports) {
+  EANetForm->StudyAction->trigger();
+  ASSERT_TRUE(StudyForm->isVisible());
+  TStudyForm::ParameterRow& row = StudyForm->Rows[0];
+  row.name->setCurrentIndex(1);  // Friction2
+  row.from->setValue(0.2);
+  row.to->setValue(0.8);
+  row.count->setValue(4);
+  RunAndWait(StudyForm);
+  const std::vector<StudyRow>& rows = StudyForm->StudyRows();
+  ASSERT_EQ(rows.size(), 4u) << StudyForm->StatusText->text().toStdString();
+  for (const auto& [index, value] : {std::pair{0, 0.2L}, std::pair{3, 0.8L}}) {
+    AnalysisState single = MainForm->SweptState;
+    single.Friction2 = value;
+    EXPECT_EQ(rows[static_cast<std::size_t>(index)].values[0], value);
+    EXPECT_EQ(rows[static_cast<std::size_t>(index)].counts.reactivated, RunOneSweep(single, 1.0).counts.reactivated);
+  }
+  EXPECT_EQ(StudyForm->Views->currentWidget(), StudyForm->Chart);
+  EXPECT_EQ(StudyForm->Chart->Xs(), (std::vector<double>{0.2, 0.4, 0.6, 0.8}));
+  EXPECT_EQ(StudyForm->Chart->Gauge().front(), rows.front().gauge);
+  EXPECT_TRUE(StudyForm->CsvButton->isEnabled());
+
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("e.csv")), png = dir.filePath(QStringLiteral("e.png")),
+                svg = dir.filePath(QStringLiteral("e.svg"));
+  StudyForm->ExportCsv(csv);
+  StudyForm->ExportPng(png);
+  StudyForm->ExportSvg(svg);
+  QFile csvFile(csv);
+  ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csvFile.readAll().toStdString(), StudyCsv(StudyForm->Varied(), rows, false));
+  const QImage picture(png);
+  ASSERT_FALSE(picture.isNull());
+  long coloured = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      coloured += c.saturation() > 100;
+    }
+  EXPECT_GT(coloured, 200);  // the gauge's line and the current value's mark
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  const QByteArray svgText = svgFile.readAll();
+  EXPECT_TRUE(svgText.contains("<svg"));
+  EXPECT_TRUE(svgText.contains("Friction2"));
+  // A name that cannot be written: a clear error, nothing written.
+  EXPECT_THROW(StudyForm->ExportCsv(dir.filePath(QStringLiteral("no/such/folder.csv"))), std::runtime_error);
+}
+
+TEST_F(StudyWindowsTest, StudyOfTwoParametersShadesAMap) {
+  StudyForm->Rows[0].name->setCurrentIndex(1);  // Friction2
+  StudyForm->Rows[0].from->setValue(0.2);
+  StudyForm->Rows[0].to->setValue(0.8);
+  StudyForm->Rows[0].count->setValue(4);
+  StudyForm->SecondCheck->setChecked(true);
+  StudyForm->Rows[1].name->setCurrentIndex(4);  // PPF2
+  StudyForm->Rows[1].from->setValue(0);
+  StudyForm->Rows[1].to->setValue(0.8);
+  StudyForm->Rows[1].count->setValue(3);
+  RunAndWait(StudyForm);
+  ASSERT_EQ(StudyForm->StudyRows().size(), 12u) << StudyForm->StatusText->text().toStdString();
+  EXPECT_EQ(StudyForm->Views->currentWidget(), StudyForm->Map);
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("m.png"));
+  StudyForm->ExportPng(png);
+  const QImage picture(png);
+  ASSERT_FALSE(picture.isNull());
+  // The cells: many colours of the map across the plot.
+  QSet<QRgb> colours;
+  for (int x = 100; x < 600; x += 5) colours.insert(picture.pixel(x, picture.height() / 2));
+  EXPECT_GT(colours.size(), 3);
+
+  // The same parameter twice is refused.
+  StudyForm->Rows[1].name->setCurrentIndex(1);
+  QTest::mouseClick(StudyForm->RunButton, Qt::LeftButton);
+  EXPECT_FALSE(StudyForm->Run()->Running());
+  EXPECT_TRUE(StudyForm->StatusText->text().contains(QStringLiteral("dos veces")));
+}
+
+}  // namespace
+}  // namespace faldoran::test

@@ -1,0 +1,32 @@
+#pragma once
+// The user parameters as the study and uncertainty windows show them: the
+// name, the unit shown and the factor from it to the state's SI unit
+// (cohesions in MPa, the rest in their SI units).
+
+#include <QString>
+#include <array>
+
+#include "AnalysisState.h"
+
+namespace faldoran {
+
+struct ShownParameter {
+  const char* name;                ///< the parameter's name, as on the command line
+  Real AnalysisState::*field;
+  const char* unit;                ///< "" for none
+  double toSi;                     ///< SI value = shown value * toSi
+  int decimals;                    ///< decimals of its spin boxes
+};
+
+/// The nine parameters in the parameter file's order.
+const std::array<ShownParameter, 9>& ShownParameters();
+
+/// "Friction2", or "Cohesion1 (MPa)".
+QString ShownLabel(const ShownParameter& p);
+
+/// A value shown with `decimals` decimals, in SI units: the decimal as
+/// shown, with its unit, rounded once (as --set reads it), so that 0.2
+/// shown is the parameter value 0.2 exactly.
+Real ShownToSi(const ShownParameter& p, double shown, int decimals);
+
+}  // namespace faldoran

@@ -1,0 +1,182 @@
+#include "UncertaintyForm.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "ProbabilityNet.h"
+#include "StudyInputs.h"
+#include "Sweep.h"
+
+namespace faldoran {
+
+TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("UncertaintyForm"));
+  setWindowTitle(QStringLiteral("Incertidumbre"));
+  DefaultAnalysisState(state_);
+
+  auto* inputs = new QVBoxLayout;
+  auto* run = new QFormLayout;
+  SamplesEdit = new QSpinBox(this);
+  SamplesEdit->setObjectName(QStringLiteral("SamplesEdit"));
+  SamplesEdit->setRange(1, 100000);
+  SamplesEdit->setValue(200);
+  run->addRow(QStringLiteral("Muestras"), SamplesEdit);
+  SeedEdit = new QLineEdit(QString::number(kDefaultMonteCarloSeed), this);
+  SeedEdit->setObjectName(QStringLiteral("SeedEdit"));
+  run->addRow(QStringLiteral("Semilla"), SeedEdit);
+  FineCheck = new QCheckBox(QStringLiteral("Alta (paso de 0.2 grados)"), this);
+  FineCheck->setObjectName(QStringLiteral("FineCheck"));
+  run->addRow(QStringLiteral("Muestreo"), FineCheck);
+  inputs->addLayout(run);
+
+  auto* spreads = new QGroupBox(QStringLiteral("Dispersión (desviación típica o semiancho)"), this);
+  auto* grid = new QGridLayout(spreads);
+  const auto& shown = ShownParameters();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const int row = static_cast<int>(i);
+    grid->addWidget(new QLabel(ShownLabel(shown[i]), spreads), row, 0);
+    ShapeBoxes[i] = new QComboBox(spreads);
+    ShapeBoxes[i]->setObjectName(QStringLiteral("Shape_%1").arg(QString::fromLatin1(shown[i].name)));
+    ShapeBoxes[i]->addItems({QStringLiteral("ninguna"), QStringLiteral("normal"), QStringLiteral("uniforme")});
+    grid->addWidget(ShapeBoxes[i], row, 1);
+    WidthEdits[i] = new QDoubleSpinBox(spreads);
+    WidthEdits[i]->setObjectName(QStringLiteral("Width_%1").arg(QString::fromLatin1(shown[i].name)));
+    WidthEdits[i]->setDecimals(shown[i].decimals);
+    WidthEdits[i]->setRange(0, shown[i].decimals == 0 ? 30000 : 200);
+    WidthEdits[i]->setSingleStep(shown[i].decimals == 0 ? 100 : 0.01);
+    grid->addWidget(WidthEdits[i], row, 2);
+  }
+  inputs->addWidget(spreads);
+  auto* note = new QLabel(QStringLiteral("Los valores sorteados fuera de su intervalo válido se recortan a él."), this);
+  note->setWordWrap(true);
+  inputs->addWidget(note);
+
+  auto* buttons = new QHBoxLayout;
+  RunButton = new QPushButton(QStringLiteral("Calcular"), this);
+  RunButton->setObjectName(QStringLiteral("RunButton"));
+  CancelButton = new QPushButton(QStringLiteral("Cancelar"), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  CancelButton->setEnabled(false);
+  buttons->addWidget(RunButton);
+  buttons->addWidget(CancelButton);
+  inputs->addLayout(buttons);
+  Progress = new QProgressBar(this);
+  Progress->setObjectName(QStringLiteral("Progress"));
+  Progress->setRange(0, 100);
+  Progress->setValue(0);
+  inputs->addWidget(Progress);
+  StatusText = new QLabel(this);
+  StatusText->setObjectName(QStringLiteral("StatusText"));
+  StatusText->setWordWrap(true);
+  StatusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  inputs->addWidget(StatusText);
+  inputs->addStretch();
+
+  NetPicture = new QLabel(this);
+  NetPicture->setObjectName(QStringLiteral("NetPicture"));
+  NetPicture->setMinimumSize(421, 421 + kProbabilityBarHeight);
+  NetPicture->setAlignment(Qt::AlignCenter);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(inputs);
+  layout->addWidget(NetPicture, 1);
+
+  run_ = new TBackgroundRun(this);
+  connect(RunButton, &QPushButton::clicked, this, &TUncertaintyForm::Start);
+  connect(CancelButton, &QPushButton::clicked, this, &TUncertaintyForm::Cancel);
+  connect(run_, &TBackgroundRun::Progress, Progress, &QProgressBar::setValue);
+  connect(run_, &TBackgroundRun::Ended, this, &TUncertaintyForm::RunEnded);
+}
+
+void TUncertaintyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }
+
+void TUncertaintyForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>&) {
+  planes_ = {};
+  for (const MeasuredPlane& plane : set.planes) planes_.poles.push_back(PoleVector(plane.plane));
+}
+
+void TUncertaintyForm::Start() {
+  if (run_->Running()) return;
+  MonteCarloInput input;
+  input.samples = SamplesEdit->value();
+  bool ok = false;
+  input.seed = SeedEdit->text().trimmed().toULongLong(&ok);
+  if (!ok) {
+    StatusText->setText(QStringLiteral("La semilla debe ser un número entero de 0 a 18446744073709551615."));
+    return;
+  }
+  input.step = SweepStep(FineCheck->isChecked());
+  const auto& shown = ShownParameters();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const int shape = ShapeBoxes[i]->currentIndex();
+    if (shape == 0) continue;
+    input.spreads.push_back({shown[i].name, shown[i].field, shape == 1 ? SpreadShape::Normal : SpreadShape::Uniform,
+                             ShownToSi(shown[i], WidthEdits[i]->value(), WidthEdits[i]->decimals())});
+  }
+  try {
+    CheckMonteCarloInput(state_, input);
+  } catch (const std::exception& e) {
+    StatusText->setText(QString::fromUtf8(e.what()));
+    return;
+  }
+  spreadNames_.clear();
+  for (const ParameterSpread& spread : input.spreads) spreadNames_.push_back(spread.name);
+  seed_ = input.seed;
+  step_ = input.step;
+  result_.reset();
+  pending_.reset();
+  StatusText->setText(QStringLiteral("Calculando…"));
+  RunButton->setEnabled(false);
+  CancelButton->setEnabled(true);
+  const AnalysisState state = state_;
+  const StudyPlanes planes = planes_;
+  run_->Start([this, state, planes, input](const RunControl& control) {
+    pending_ = RunMonteCarlo(state, input, planes.poles.empty() ? nullptr : &planes, control);
+  });
+}
+
+void TUncertaintyForm::Cancel() { run_->Cancel(); }
+
+void TUncertaintyForm::RunEnded(bool finished, const QString& error) {
+  RunButton->setEnabled(true);
+  CancelButton->setEnabled(false);
+  if (finished) {
+    result_ = std::move(pending_);
+    ShowResult();
+  } else {
+    StatusText->setText(error);
+  }
+  emit Ended();
+}
+
+void TUncertaintyForm::ShowResult() {
+  const MonteCarloResult& r = *result_;
+  const QString caption = QStringLiteral("%1 muestras, semilla %2").arg(r.samples).arg(seed_);
+  picture_ = RenderProbabilityPicture(SweepOrientations(state_.VerticalAxis, step_), r.probability, 421, caption);
+  NetPicture->setPixmap(QPixmap::fromImage(picture_));
+  const QLocale locale;
+  QString text = QStringLiteral("Índice de reactivación (%): media %1; 5 %: %2; 50 %: %3; 95 %: %4.")
+                     .arg(locale.toString(r.gaugeMean, 'f', 2), locale.toString(r.gauge.p05, 'f', 1),
+                          locale.toString(r.gauge.p50, 'f', 1), locale.toString(r.gauge.p95, 'f', 1));
+  if (!r.planes.empty()) {
+    int likely = 0;
+    for (const PlaneUncertainty& p : r.planes) likely += p.probability >= 0.5;
+    text += QStringLiteral("\nPlanos medidos con probabilidad de reactivación de 0.5 o más: %1 de %2.")
+                .arg(likely)
+                .arg(r.planes.size());
+  }
+  for (std::size_t k = 0; k < spreadNames_.size() && k < r.clampedDraws.size(); ++k)
+    if (r.clampedDraws[k] > 0)
+      text += QStringLiteral("\n%1 de %2 valores de %3 se recortaron a su intervalo válido.")
+                  .arg(r.clampedDraws[k])
+                  .arg(r.samples)
+                  .arg(QString::fromStdString(spreadNames_[k]));
+  StatusText->setText(text);
+}
+
+}  // namespace faldoran

@@ -1,0 +1,83 @@
+#pragma once
+// The window "Incertidumbre": draws the parameters around the values the
+// net shows (a spread per parameter, normal or uniform), runs one sweep per
+// sample on a worker thread with a progress bar and a cancel button, and
+// shows the net shaded by the probability of re-activation, with the
+// gauge's mean and quantiles and, when planes are loaded, how many are
+// likely to slip. The window stays responsive while it computes.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "BackgroundRun.h"
+#include "MonteCarlo.h"
+#include "PlaneFile.h"
+#include "PlaneStress.h"
+
+namespace faldoran {
+
+class TUncertaintyForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TUncertaintyForm(QWidget* parent = nullptr);
+
+  QSpinBox* SamplesEdit;   ///< "Muestras", 1 to 100000
+  QLineEdit* SeedEdit;     ///< "Semilla", a whole number
+  QCheckBox* FineCheck;    ///< "Alta": sampling step 0.2 degrees, else 1
+  /// Per parameter (ShownParameters order): "ninguna", "normal",
+  /// "uniforme", and the standard deviation or half width in the unit shown.
+  std::array<QComboBox*, 9> ShapeBoxes{};
+  std::array<QDoubleSpinBox*, 9> WidthEdits{};
+  QPushButton* RunButton;     ///< "Calcular"
+  QPushButton* CancelButton;  ///< "Cancelar", enabled while running
+  QProgressBar* Progress;
+  QLabel* StatusText;         ///< what happened: the summary, an error or "Cálculo cancelado"
+  QLabel* NetPicture;         ///< the probability net with its colour bar
+
+  bool Running() const { return run_->Running(); }
+  /// The run in the background (tests wait on it).
+  TBackgroundRun* Run() const { return run_; }
+  const std::optional<MonteCarloResult>& Result() const { return result_; }
+  const QImage& Picture() const { return picture_; }
+
+ public slots:
+  /// The parameters the net shows now (the last sweep's).
+  void SetAnalysis(const ::faldoran::AnalysisState& state);
+  /// The measured planes now loaded (none: empty).
+  void SetPlanes(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
+  /// Reads the inputs and starts a run; a bad input is said in StatusText.
+  void Start();
+  /// Asks the run to stop after the samples under way.
+  void Cancel();
+
+ signals:
+  /// A run ended: finished, failed or cancelled.
+  void Ended();
+
+ private:
+  void RunEnded(bool finished, const QString& error);
+  void ShowResult();
+
+  AnalysisState state_{};
+  StudyPlanes planes_;
+  TBackgroundRun* run_;
+  std::uint64_t seed_ = 0;
+  std::vector<std::string> spreadNames_;  ///< of the run, in its order
+  double step_ = 1;
+  std::optional<MonteCarloResult> result_;
+  std::optional<MonteCarloResult> pending_;  ///< written by the worker
+  QImage picture_;
+};
+
+}  // namespace faldoran
