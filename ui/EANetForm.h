@@ -49,6 +49,8 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+  /// "Vista geográfica (norte arriba)": checkable, off at start.
+  QAction* GeographicAction;
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -103,6 +105,9 @@ class TEANetForm : public QWidget {
   void SetShmaxAzimuth(double degrees) { shmaxAzimuth_ = degrees; }
   /// Rings the symbol of plane `index` (file order) on screen; -1: none.
   void HighlightPlane(int index);
+  /// The view about to be drawn: stress frame, or north up with the labels
+  /// turned by `turnDegrees` clockwise and north marked.
+  void SetViewTurn(bool geographic, double turnDegrees);
 
  signals:
   /// The net and its labels have been redrawn: what lies over them follows.
@@ -117,6 +122,8 @@ class TEANetForm : public QWidget {
   void ClearPlanesRequested();
   /// An azimuth of SHmax (degrees) was accepted.
   void ShmaxAzimuthChosen(double degrees);
+  /// "Vista geográfica (norte arriba)" was checked (true) or unchecked.
+  void GeographicViewChosen(bool on);
 
  public:
 
@@ -140,6 +147,8 @@ class TEANetForm : public QWidget {
   double shmaxAzimuth_ = 0;
   std::vector<TPlaneMarker> markers_;
   int highlighted_ = -1;
+  bool geographic_ = false;
+  double viewTurn_ = 0;
 };
 
 }  // namespace faldoran

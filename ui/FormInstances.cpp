@@ -81,6 +81,10 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+  // The north-up view: chosen in the net window's menu, drawn by the frame window.
+  QObject::connect(EANetForm, &TEANetForm::GeographicViewChosen, MainForm,
+                   [](bool on) { RunGuarded([on] { MainForm->SetGeographicView(on); }); }, Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::ViewTurned, EANetForm, &TEANetForm::SetViewTurn, Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 
