@@ -194,13 +194,14 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
+namespace {
 
-  // The lines with content, numbered.
+// The lines with content, numbered (1-based), without comments and line ends.
+std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text, std::size_t maxLines) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
   std::vector<std::pair<int, std::string_view>> lines;
   int number = 0;
-  for (std::size_t start = 0; start <= text.size();) {
+  for (std::size_t start = 0; start <= text.size() && lines.size() < maxLines;) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     ++number;
@@ -208,29 +209,137 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     if (!content.empty()) lines.emplace_back(number, content);
     start = end + 1;
   }
+  return lines;
+}
+
+// The delimiter SplitFields takes for `separator`; Auto looks at the first line.
+char DelimiterOf(FieldSeparator separator, std::string_view first) {
+  switch (separator) {
+    case FieldSeparator::Comma: return ',';
+    case FieldSeparator::Tab: return '\t';
+    case FieldSeparator::Blanks: return 0;
+    case FieldSeparator::Auto: break;
+  }
+  return first.find(',') != std::string_view::npos    ? ','
+         : first.find('\t') != std::string_view::npos ? '\t'
+                                                      : 0;
+}
+
+Column ColumnOf(const ColumnSpec& spec, std::size_t index) {
+  Column c;
+  c.name = spec.name.empty() ? "col" + std::to_string(index + 1) : spec.name;
+  switch (spec.role) {
+    case PlaneColumn::DipDirection: c.role = Role::Direction; c.kind = DirectionKind::DipDirection; break;
+    case PlaneColumn::Strike:
+    case PlaneColumn::QuadrantText: c.role = Role::Direction; c.kind = DirectionKind::Strike; break;
+    case PlaneColumn::Trend: c.role = Role::Direction; c.kind = DirectionKind::Trend; break;
+    case PlaneColumn::Dip: c.role = Role::Dip; break;
+    case PlaneColumn::Plunge: c.role = Role::Dip; c.plunge = true; break;
+    case PlaneColumn::Extra: c.role = Role::Extra; break;
+    case PlaneColumn::Ignored: c.role = Role::Dropped; break;
+  }
+  return c;
+}
+
+// Refuses a layout whose direction column does not fit its notation.
+void CheckLayout(const std::vector<ColumnSpec>& layout, const std::optional<PlaneNotation>& notation) {
+  if (!notation) throw EPlaneFile("las columnas dadas necesitan una notación");
+  const auto first = std::find_if(layout.begin(), layout.end(), [](const ColumnSpec& c) {
+    return c.role == PlaneColumn::DipDirection || c.role == PlaneColumn::Strike || c.role == PlaneColumn::Trend ||
+           c.role == PlaneColumn::QuadrantText;
+  });
+  const bool hasDip = std::any_of(layout.begin(), layout.end(), [](const ColumnSpec& c) {
+    return c.role == PlaneColumn::Dip || c.role == PlaneColumn::Plunge;
+  });
+  switch (*notation) {
+    case PlaneNotation::DipDirection:
+      if (first == layout.end() || first->role != PlaneColumn::DipDirection || !hasDip)
+        throw EPlaneFile("la notación dirección de buzamiento/buzamiento necesita una columna de dirección de "
+                         "buzamiento y una de buzamiento");
+      break;
+    case PlaneNotation::RightHandRule:
+      if (first == layout.end() || first->role != PlaneColumn::Strike || !hasDip)
+        throw EPlaneFile("la notación rumbo/buzamiento necesita una columna de rumbo y una de buzamiento");
+      break;
+    case PlaneNotation::Quadrant:
+      if (first == layout.end() || (first->role != PlaneColumn::QuadrantText &&
+                                    !(first->role == PlaneColumn::Strike && hasDip)))
+        throw EPlaneFile("la notación por cuadrantes necesita una columna de rumbo y una de buzamiento, o una "
+                         "columna con la actitud entera (N30E/45NW)");
+      break;
+    case PlaneNotation::Pole:
+      if (first == layout.end() || first->role != PlaneColumn::Trend || !hasDip)
+        throw EPlaneFile("la notación de polos necesita una columna de dirección y una de inmersión del polo");
+      break;
+  }
+}
+
+}  // namespace
+
+PlaneColumn ColumnRoleOfName(std::string_view name) {
+  const Column c = ColumnNamed(name);
+  switch (c.role) {
+    case Role::Direction:
+      return c.kind == DirectionKind::DipDirection ? PlaneColumn::DipDirection
+             : c.kind == DirectionKind::Strike     ? PlaneColumn::Strike
+                                                   : PlaneColumn::Trend;
+    case Role::Dip: return c.plunge ? PlaneColumn::Plunge : PlaneColumn::Dip;
+    case Role::Dropped: return PlaneColumn::Ignored;
+    case Role::Extra: break;
+  }
+  return PlaneColumn::Extra;
+}
+
+PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines) {
+  PlaneTextPreview preview;
+  const auto lines = ContentLines(text, maxLines);
+  const char delimiter = DelimiterOf(separator, lines.empty() ? std::string_view() : lines.front().second);
+  preview.separator = delimiter == ',' ? FieldSeparator::Comma : delimiter == '\t' ? FieldSeparator::Tab
+                                                                                   : FieldSeparator::Blanks;
+  for (const auto& [number, content] : lines) {
+    preview.lines.push_back(number);
+    preview.fields.push_back(SplitFields(content, delimiter));
+  }
+  return preview;
+}
+
+PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
+  if (!options.layout.empty()) CheckLayout(options.layout, options.notation);
+  const auto lines = ContentLines(text, std::numeric_limits<std::size_t>::max());
 
   PlaneSet set;
   if (lines.empty()) return set;
   const std::string_view first = lines.front().second;
-  const char delimiter = first.find(',') != std::string_view::npos    ? ','
-                         : first.find('\t') != std::string_view::npos ? '\t'
-                                                                      : 0;
+  const char delimiter = DelimiterOf(options.separator, first);
 
-  // Header: a first line holding a known column name.
+  // Header: a first line holding a known column name, unless told.
   std::vector<Column> columns;
+  std::vector<std::string> headerNames;
   bool header = false;
-  {
+  if (options.header != HeaderLine::Absent) {
     std::vector<Column> named;
     for (const std::string& f : SplitFields(first, delimiter)) named.push_back(ColumnNamed(f));
-    header = std::any_of(named.begin(), named.end(), [](const Column& c) { return c.role != Role::Extra; });
+    header = options.header == HeaderLine::Present ||
+             std::any_of(named.begin(), named.end(), [](const Column& c) { return c.role != Role::Extra; });
     if (header) columns = named;
+    for (const Column& c : named) headerNames.push_back(c.name);
   }
-  if (!options.columns.empty()) {
+  if (!options.layout.empty()) {
+    columns.clear();
+    for (std::size_t i = 0; i < options.layout.size(); ++i) columns.push_back(ColumnOf(options.layout[i], i));
+  } else if (!options.columns.empty()) {
     columns.clear();
     for (const std::string& name : options.columns) columns.push_back(ColumnNamed(name));
+  } else if (header && options.header == HeaderLine::Present &&
+             std::none_of(columns.begin(), columns.end(), [](const Column& c) { return c.role != Role::Extra; })) {
+    columns.clear();  // a header of unknown names only: the columns are placed as without names
   }
+  set.header = header;
   const bool named = !columns.empty();
   const std::size_t dataStart = header ? 1 : 0;
+  const bool quadrantText = std::any_of(options.layout.begin(), options.layout.end(), [](const ColumnSpec& c) {
+    return c.role == PlaneColumn::QuadrantText;
+  });
 
   // The attitude's columns.
   int direction = -1, dip = -1;
@@ -238,11 +347,13 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     if (columns[i].role == Role::Direction && direction < 0) direction = static_cast<int>(i);
     if (columns[i].role == Role::Dip && dip < 0) dip = static_cast<int>(i);
   }
+  if (quadrantText) dip = -1;  // the attitude is whole in the direction column
   if (named && direction < 0)
     throw EPlaneFile("no hay columna de dirección (dip direction, dd, azimuth, strike o trend)");
   if (!named) {
     // Without names: the first two fields, or one combined field.
-    const std::vector<std::string> fields = SplitFields(first, delimiter);
+    const std::vector<std::string> fields =
+        SplitFields(dataStart < lines.size() ? lines[dataStart].second : first, delimiter);
     std::string a, b;
     const bool combined = !fields.empty() && SplitCombined(fields[0], a, b);
     direction = 0;
@@ -251,7 +362,8 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     for (std::size_t i = 0; i < std::max(fields.size(), used); ++i) {
       Column c;
       c.role = i == 0 ? Role::Direction : (i == 1 && dip == 1) ? Role::Dip : Role::Extra;
-      c.name = "col" + std::to_string(i + 1);
+      c.name = header && i < headerNames.size() && !headerNames[i].empty() ? headerNames[i]
+                                                                           : "col" + std::to_string(i + 1);
       columns.push_back(c);
     }
   }
@@ -327,42 +439,69 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   return set;
 }
 
-PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options) {
+std::string ReadPlaneFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw EPlaneFile("no se puede abrir el archivo de planos \"" + path + "\": " + std::strerror(errno));
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw EPlaneFile("no se puede leer el archivo de planos \"" + path + "\"");
-  return ReadPlaneText(bytes.str(), options);
+  return bytes.str();
 }
 
-std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options) {
+  return ReadPlaneText(ReadPlaneFileBytes(path), options);
+}
+
+namespace {
+
+void CheckCounts(const PlaneSet& set, const std::vector<PlaneValues>& values) {
   if (values.size() != set.planes.size())
     throw std::invalid_argument("un valor por plano: " + std::to_string(values.size()) + " para " +
                                 std::to_string(set.planes.size()));
-  std::string out;
+}
+
+void AppendHeader(std::string& out, const PlaneSet& set) {
   for (const std::string& name : set.extraNames) out += CsvField(name) + ',';
   for (std::size_t i = 0; i < std::size(kClassificationColumns); ++i)
     out += std::string(i ? "," : "") + kClassificationColumns[i];
   out += '\n';
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const MeasuredPlane& p = set.planes[i];
-    const PlaneValues& v = values[i];
-    for (std::size_t c = 0; c < set.extraNames.size(); ++c)
-      out += CsvField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
-    const LineAttitude pole = PoleOf(p.plane);
-    for (double x : {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau,
-                     v.slipTendency, v.slipTendencyNorm, v.dilationTendency, v.criticalDpf})
-      out += Num17(x) + ',';
-    out += (v.margin ? Num17(*v.margin) : std::string()) + ',';
-    out += v.reactivated ? "1\n" : "0\n";
-  }
+}
+
+void AppendRow(std::string& out, const PlaneSet& set, const MeasuredPlane& p, const PlaneValues& v) {
+  for (std::size_t c = 0; c < set.extraNames.size(); ++c)
+    out += CsvField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
+  const LineAttitude pole = PoleOf(p.plane);
+  for (double x : {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau, v.slipTendency,
+                   v.slipTendencyNorm, v.dilationTendency, v.criticalDpf})
+    out += Num17(x) + ',';
+  out += (v.margin ? Num17(*v.margin) : std::string()) + ',';
+  out += v.reactivated ? "1\n" : "0\n";
+}
+
+}  // namespace
+
+std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  CheckCounts(set, values);
+  std::string out;
+  AppendHeader(out, set);
+  for (std::size_t i = 0; i < values.size(); ++i) AppendRow(out, set, set.planes[i], values[i]);
   return out;
 }
 
 void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
                            const std::vector<PlaneValues>& values) {
-  SaveBytesAtomically(path, FormatClassificationCsv(set, values));
+  CheckCounts(set, values);
+  // Row by row through the atomic writer: no copy of the whole table is made.
+  AtomicFileWriter file(path);
+  std::string row;
+  AppendHeader(row, set);
+  file.Write(row);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    row.clear();
+    AppendRow(row, set, set.planes[i], values[i]);
+    file.Write(row);
+  }
+  file.Commit();
 }
 
 }  // namespace faldoran

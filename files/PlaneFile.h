@@ -58,6 +58,39 @@ class EPlaneFile : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// How the fields of a line are separated.
+enum class FieldSeparator {
+  Auto,    ///< told by the first line with content: comma, else tab, else blanks
+  Comma,
+  Tab,
+  Blanks,  ///< runs of blanks (spaces and tabs)
+};
+
+/// Whether the first line with content is a header.
+enum class HeaderLine {
+  Auto,     ///< a header when it holds a known column name
+  Present,  ///< always a header: skipped (its names kept for extra columns)
+  Absent,   ///< never a header: the first line is a plane like the others
+};
+
+/// What a column holds, named explicitly (the import dialog's choice).
+enum class PlaneColumn {
+  DipDirection,
+  Strike,        ///< right-hand-rule strike, or the strike of quadrant notation
+  Trend,         ///< of the pole
+  Dip,
+  Plunge,        ///< of the pole
+  QuadrantText,  ///< a whole attitude in one field, "N30E/45NW" (quadrant notation)
+  Extra,         ///< passed through to the output under its name
+  Ignored,       ///< read and dropped
+};
+
+/// One column of an explicit layout.
+struct ColumnSpec {
+  PlaneColumn role = PlaneColumn::Extra;
+  std::string name;  ///< the output's column name of an Extra column
+};
+
 struct PlaneReadOptions {
   /// The notation; told from the columns or the values when not given.
   std::optional<PlaneNotation> notation;
@@ -65,6 +98,15 @@ struct PlaneReadOptions {
   /// names as in a header, others extra). Empty: none given. When given, a
   /// header line in the file is still recognised and skipped.
   std::vector<std::string> columns;
+  /// The columns in field order with their roles; when not empty it takes
+  /// the place of `columns` and of the header's names. It needs a notation
+  /// and one direction column that agrees with it (dip direction for dd,
+  /// strike for rhr, strike or quadrant text for quadrant, trend for pole),
+  /// else EPlaneFile; the first dip (or plunge) column gives the dip, none
+  /// with quadrant text.
+  std::vector<ColumnSpec> layout{};
+  FieldSeparator separator = FieldSeparator::Auto;
+  HeaderLine header = HeaderLine::Auto;
 };
 
 /// One plane read, with its line number and its extra columns' values.
@@ -83,6 +125,7 @@ struct RejectedLine {
 /// What a plane file gave.
 struct PlaneSet {
   PlaneNotation notation = PlaneNotation::DipDirection;
+  bool header = false;                  ///< the first line was a header, skipped
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
   std::vector<MeasuredPlane> planes;    ///< in file order
   std::vector<RejectedLine> rejected;   ///< in file order
@@ -98,6 +141,26 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options = 
 /// cannot be opened or read.
 PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options = {});
 
+/// The bytes of the file at `path`, for ReadPlaneText (EPlaneFile when it
+/// cannot be opened or read).
+std::string ReadPlaneFileBytes(const std::string& path);
+
+/// What a header's column name tells (Extra for a name the reader does not
+/// know; Ignored for the classification table's computed columns).
+PlaneColumn ColumnRoleOfName(std::string_view name);
+
+/// The first lines with content of a planes text, split into fields as
+/// ReadPlaneText splits them (comments and blank lines left out).
+struct PlaneTextPreview {
+  FieldSeparator separator = FieldSeparator::Blanks;  ///< the one used (never Auto)
+  std::vector<int> lines;                             ///< their line numbers (1-based)
+  std::vector<std::vector<std::string>> fields;       ///< their fields
+};
+
+/// At most `maxLines` lines of `text` split with `separator` (Auto: as
+/// ReadPlaneText tells it).
+PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines);
+
 /// The column names of the classification table after the extra columns.
 inline constexpr const char* kClassificationColumns[] = {
     "dip_direction",      "dip",              "pole_trend",        "pole_plunge",
@@ -109,8 +172,9 @@ inline constexpr const char* kClassificationColumns[] = {
 /// differ), header line first, lines ended by "\n".
 std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values);
 
-/// Writes FormatClassificationCsv to `path` atomically (ESafeSaveError on
-/// failure; an existing file is then left as it was).
+/// Writes FormatClassificationCsv to `path` atomically, row by row through
+/// AtomicFileWriter, so no copy of the whole table is held (ESafeSaveError
+/// on failure; an existing file is then left as it was).
 void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
                            const std::vector<PlaneValues>& values);
 

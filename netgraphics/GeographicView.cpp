@@ -1,5 +1,6 @@
 #include "GeographicView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -73,6 +74,18 @@ void DrawTurnedStressLabels(TMathImage& s, int regimeIndex, const QFont& font, d
   };
   outside(texts.east, c, -sn);
   outside(texts.north, sn, c);
+}
+
+void DrawNorthMark(TMathImage& s, const QFont& font) {
+  s.DrawingCanvas();
+  s.SetFont(font, kNetGreen);
+  const int x = s.WorldToPixelX(0);
+  const int top = s.WorldToPixelY(1);
+  const int tick = std::max(3, (s.WorldToPixelY(0) - top) / 20);
+  for (int row = top - 1; row >= top - 1 - tick; --row) s.SetPixel(x, row, kNetGreen);
+  const QString n = QStringLiteral("N");
+  const int tw = s.TextWidth(n), th = s.TextHeight(n);
+  s.TextOut(x - tw - 3 * tick, top - th - 1, n);
 }
 
 }  // namespace faldoran

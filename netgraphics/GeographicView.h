@@ -29,4 +29,9 @@ SweepDrawingResult DrawTurnedSweep(AnalysisState& state, double step, TProjectio
 /// north points of the primitive circle (the centre label stays).
 void DrawTurnedStressLabels(TMathImage& surface, int regimeIndex, const QFont& font, double turnDegrees);
 
+/// Marks north on the fixed grid of the north-up view: a short tick
+/// outside the primitive circle at its top and the letter "N" beside it, on
+/// the left so that a stress label turned to the top stays readable.
+void DrawNorthMark(TMathImage& surface, const QFont& font);
+
 }  // namespace faldoran

@@ -15,6 +15,7 @@
 #include "GreyShade.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
+#include "GeographicView.h"
 #include "StressLabels.h"
 #include "UiFonts.h"
 
@@ -115,6 +116,14 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   connect(UncertaintyAction, &QAction::triggered, this, &TEANetForm::UncertaintyRequested);
   connect(StudyAction, &QAction::triggered, this, &TEANetForm::StudyRequested);
 
+  // The north-up view.
+  NetMenu->addSeparator();
+  GeographicAction = NetMenu->addAction(QStringLiteral("Vista geográfica (norte arriba)"));
+  GeographicAction->setObjectName(QStringLiteral("GeographicAction"));
+  GeographicAction->setCheckable(true);
+  GeographicAction->setChecked(false);
+  connect(GeographicAction, &QAction::toggled, this, &TEANetForm::GeographicViewChosen);
+
   // The labels and the gauge lie over the surface.
   Gauge1->raise();
   Label1->raise();
@@ -212,7 +221,19 @@ void TEANetForm::MathImage1MousePress(int X, int Y) {
   emit PlaneClicked(static_cast<int>(*i));
 }
 
-void TEANetForm::DrawLabels() { DrawStressLabels(Surface(), regime_, dummyLabel3->font()); }
+void TEANetForm::DrawLabels() {
+  if (!geographic_) {
+    DrawStressLabels(Surface(), regime_, dummyLabel3->font());
+    return;
+  }
+  DrawTurnedStressLabels(Surface(), regime_, dummyLabel3->font(), viewTurn_);
+  DrawNorthMark(Surface(), dummyLabel3->font());
+}
+
+void TEANetForm::SetViewTurn(bool geographic, double turnDegrees) {
+  geographic_ = geographic;
+  viewTurn_ = geographic ? turnDegrees : 0;
+}
 
 void TEANetForm::SetRegime(int regime) { regime_ = regime; }
 

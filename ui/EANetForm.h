@@ -52,6 +52,8 @@ class TEANetForm : public QWidget {
   // Parameter studies and uncertainty, each in a window of its own.
   QAction* UncertaintyAction;  ///< "Incertidumbre…"
   QAction* StudyAction;        ///< "Estudio de parámetros…"
+  /// "Vista geográfica (norte arriba)": checkable, off at start.
+  QAction* GeographicAction;
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -106,6 +108,9 @@ class TEANetForm : public QWidget {
   void SetShmaxAzimuth(double degrees) { shmaxAzimuth_ = degrees; }
   /// Rings the symbol of plane `index` (file order) on screen; -1: none.
   void HighlightPlane(int index);
+  /// The view about to be drawn: stress frame, or north up with the labels
+  /// turned by `turnDegrees` clockwise and north marked.
+  void SetViewTurn(bool geographic, double turnDegrees);
 
  signals:
   /// The net and its labels have been redrawn: what lies over them follows.
@@ -124,6 +129,8 @@ class TEANetForm : public QWidget {
   void UncertaintyRequested();
   /// "Estudio de parámetros…" was chosen.
   void StudyRequested();
+  /// "Vista geográfica (norte arriba)" was checked (true) or unchecked.
+  void GeographicViewChosen(bool on);
 
  public:
 
@@ -147,6 +154,8 @@ class TEANetForm : public QWidget {
   double shmaxAzimuth_ = 0;
   std::vector<TPlaneMarker> markers_;
   int highlighted_ = -1;
+  bool geographic_ = false;
+  double viewTurn_ = 0;
 };
 
 }  // namespace faldoran

@@ -104,6 +104,10 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::PlanesClassified, StudyForm, &TStudyForm::SetPlanes,
                    Qt::DirectConnection);
+  // The north-up view: chosen in the net window's menu, drawn by the frame window.
+  QObject::connect(EANetForm, &TEANetForm::GeographicViewChosen, MainForm,
+                   [](bool on) { RunGuarded([on] { MainForm->SetGeographicView(on); }); }, Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::ViewTurned, EANetForm, &TEANetForm::SetViewTurn, Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 

@@ -10,6 +10,9 @@ namespace faldoran {
 
 /// The topic of the measured planes (the net window's context menu).
 inline constexpr int kPlanesHelpContext = 300;
+/// The import dialog of planes files and the north-up view.
+inline constexpr int kPlanesImportHelpContext = 301;
+inline constexpr int kGeographicViewHelpContext = 302;
 
 struct HelpTopic {
   int context;

@@ -7,6 +7,9 @@
 
 #include "BusyCursor.h"
 #include "ErrorBox.h"
+#include "GeographicView.h"
+#include "Regime.h"
+#include "PlanesImportDlg.h"
 
 namespace faldoran {
 
@@ -49,7 +52,13 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   TBusyCursor busy;
   SweepOutcome outcome;
   try {
-    outcome.found = DrawSweep(AnalysisState, step, net, surface);
+    swept_ = false;
+    const double turn = GeographicView ? GeographicTurn(RegimeOfVerticalAxis(AnalysisState.VerticalAxis),
+                                                        static_cast<double>(AnalysisState.ShmaxAzimuth))
+                                       : 0.0;
+    emit ViewTurned(GeographicView, turn);
+    outcome.found = GeographicView ? DrawTurnedSweep(AnalysisState, step, net, surface, turn)
+                                   : DrawSweep(AnalysisState, step, net, surface);
   } catch (...) {
     // The marks of the failed sweep were never shaded or shown: none stays
     // behind for a later redraw.
@@ -60,6 +69,9 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   }
   outcome.regime = regime;
   SweptState = AnalysisState;
+  sweptStep_ = step;
+  sweptRegime_ = regime;
+  swept_ = true;
   emit Swept(outcome);
   emit AnalysisShown(SweptState);
   if (MeasuredPlanes.Loaded()) {
@@ -73,8 +85,8 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
 void TMainForm::DrawPlanes() {
   std::vector<TPlaneMarker> markers;
   if (NetSurface && MeasuredPlanes.Loaded()) {
-    MeasuredPlanes.Draw(*NetSurface);
-    markers = MeasuredPlanes.Markers(*NetSurface);
+    MeasuredPlanes.Draw(*NetSurface, ViewTurn());
+    markers = MeasuredPlanes.Markers(*NetSurface, ViewTurn());
   }
   emit PlanesDrawn(markers);
 }
@@ -84,13 +96,28 @@ void TMainForm::OpenPlanes() {
   if (!chosen) return;
   const QString shortName = QFileInfo(*chosen).fileName();
   PlaneSet set;
+  std::string bytes;
+  bool needsImport = false;
   {
     TBusyCursor busy;
     try {
-      set = ReadPlaneFile(QFile::encodeName(*chosen).toStdString());
+      bytes = ReadPlaneFileBytes(QFile::encodeName(*chosen).toStdString());
     } catch (const EPlaneFile& e) {
       throw std::runtime_error(shortName.toStdString() + ": " + e.what());
     }
+    // A header that tells the columns and the notation loads at once;
+    // otherwise the user tells them in the import dialog.
+    try {
+      set = ReadPlaneText(bytes);
+      needsImport = NeedsPlanesImport(set);
+    } catch (const EPlaneFile&) {
+      needsImport = true;
+    }
+  }
+  if (needsImport) {
+    std::optional<PlaneSet> imported = ExecutePlanesImport(std::move(bytes), shortName);
+    if (!imported) return;  // cancelled: the planes loaded stay
+    set = std::move(*imported);
   }
   for (const std::string& warning : set.warnings)
     ShowMessage(shortName + QStringLiteral(": ") + QString::fromStdString(warning));
@@ -118,6 +145,10 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   SweptState.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);
   emit AnalysisShown(SweptState);
+  if (GeographicView) {
+    RedrawSweptNet();  // the marks turn with the azimuth; the planes follow
+    return;
+  }
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(SweptState);
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
@@ -131,6 +162,36 @@ void TMainForm::ExportPlanes() {
   if (!chosen) return;
   TBusyCursor busy;
   SaveClassificationCsv(QFile::encodeName(*chosen).toStdString(), MeasuredPlanes.Set(), MeasuredPlanes.Values());
+}
+
+double TMainForm::ViewTurn() const {
+  if (!GeographicView) return 0;
+  return GeographicTurn(RegimeOfVerticalAxis(SweptState.VerticalAxis), static_cast<double>(SweptState.ShmaxAzimuth));
+}
+
+void TMainForm::SetGeographicView(bool on) {
+  if (on == GeographicView) return;
+  GeographicView = on;
+  RedrawSweptNet();
+}
+
+void TMainForm::RedrawSweptNet() {
+  if (!Net || !NetSurface || !swept_) {
+    emit ViewTurned(GeographicView, ViewTurn());
+    emit PlanesChanged(MeasuredPlanes.Loaded());  // the labels and planes redrawn in the view
+    return;
+  }
+  // Drawn from the parameters the net shows; pending changes stay pending.
+  const ::faldoran::AnalysisState pending = AnalysisState;
+  AnalysisState = SweptState;
+  try {
+    FaultPlanes(*Net, *NetSurface, sweptStep_, sweptRegime_);
+  } catch (...) {
+    AnalysisState = pending;
+    throw;
+  }
+  AnalysisState = pending;
+  emit PlanesChanged(MeasuredPlanes.Loaded());  // the window lays out its surface again
 }
 
 }  // namespace faldoran

@@ -59,6 +59,14 @@ class TMainForm : public QObject {
   /// never against parameters changed since and not yet computed.
   ::faldoran::AnalysisState SweptState{};
 
+  /// The north-up view: off (the net in the stress frame) until
+  /// SetGeographicView; on, the sweep's marks, the labels and the planes
+  /// are turned so that SHmax points to its azimuth (GeographicView.h).
+  bool GeographicView = false;
+  /// The turn (degrees, clockwise) of what the net shows: 0 when the view
+  /// is off, else SHmax's azimuth less its place on the net of the swept regime.
+  double ViewTurn() const;
+
   /// The creation handler, in this order: the defaults (DefaultsApplied, so
   /// the dialog's track bars show them), both windows shown (ShowForms), the
   /// net created on `surface`, the first sweep at `step` degrees with the
@@ -75,8 +83,10 @@ class TMainForm : public QObject {
   SweepOutcome FaultPlanes(TProjectionNet& net, TMathImage& surface, double step, int regime);
 
  public slots:
-  /// Asks for a planes file (PlanesDialog) and loads it: the notation
-  /// assumed and the rejected lines are reported in message boxes; a file
+  /// Asks for a planes file (PlanesDialog) and loads it: a file whose
+  /// header tells its columns and notation at once, any other through the
+  /// import dialog (ExecutePlanesImport; cancelling it keeps the planes
+  /// loaded). The rejected lines are reported in a message box; a file
   /// that gives no plane is an error and the planes loaded stay. Then
   /// PlanesChanged.
   void OpenPlanes();
@@ -92,8 +102,14 @@ class TMainForm : public QObject {
   /// Asks for a file name (PlanesExportDialog) and saves the planes'
   /// classification table there (CSV, "." decimals).
   void ExportPlanes();
+  /// Turns the north-up view on or off and redraws the last sweep that
+  /// succeeded (its parameters and step, not pending ones) in that view.
+  void SetGeographicView(bool on);
 
  signals:
+  /// The view of the net is about to be drawn: stress-frame (`geographic`
+  /// false, turn 0) or north-up turned by `turnDegrees` clockwise.
+  void ViewTurned(bool geographic, double turnDegrees);
   /// The measured planes or their values changed: the net is redrawn.
   void PlanesChanged(bool loaded);
   /// The symbols now on the net, with their read-out texts.
@@ -116,6 +132,15 @@ class TMainForm : public QObject {
   /// The parameters the net now shows (SweptState, with the SHmax azimuth),
   /// after every sweep that succeeded and every change of the azimuth.
   void AnalysisShown(const ::faldoran::AnalysisState& state);
+
+ private:
+  // Redraws the last sweep that succeeded, as FaultPlanes drew it, in the
+  // view now chosen.
+  void RedrawSweptNet();
+
+  double sweptStep_ = 0;
+  int sweptRegime_ = 0;
+  bool swept_ = false;  // the last sweep succeeded
 };
 
 }  // namespace faldoran

@@ -39,20 +39,24 @@ void TMeasuredPlanes::Classify(const AnalysisState& state) {
   }
 }
 
-void TMeasuredPlanes::Draw(TMathImage& surface) const {
-  if (!symbols_.empty()) DrawPlaneSymbols(surface, symbols_);
+void TMeasuredPlanes::Draw(TMathImage& surface, double turnDegrees) const {
+  if (!symbols_.empty()) DrawPlaneSymbols(surface, symbols_, turnDegrees);
 }
 
-std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface) const {
+std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface, double turnDegrees) const {
   std::vector<TPlaneMarker> markers;
   markers.reserve(symbols_.size());
   const int radius = PlaneSymbolSize(std::min(surface.Width(), surface.Height()));
+  Real sine = 0, cosine = 1;
+  SinCosDegrees(turnDegrees, sine, cosine);
   for (std::size_t i = 0; i < symbols_.size(); ++i) {
     Real x = 0, y = 0;
     ProjectXY(EqualArea, symbols_[i].pole.trend, symbols_[i].pole.plunge, x, y);
-    markers.push_back({surface.WorldToPixelX(static_cast<double>(x)),
-                       surface.WorldToPixelY(static_cast<double>(y)), radius,
-                       symbols_[i].reactivated, ReadoutText(i)});
+    // Turned clockwise as DrawPlaneSymbols turns them.
+    const double tx = static_cast<double>(x * cosine + y * sine);
+    const double ty = static_cast<double>(y * cosine - x * sine);
+    markers.push_back({surface.WorldToPixelX(tx), surface.WorldToPixelY(ty), radius, symbols_[i].reactivated,
+                       ReadoutText(i)});
   }
   return markers;
 }

@@ -40,10 +40,12 @@ class TMeasuredPlanes {
   /// for `state` (its regime and SHmax azimuth place the poles on the net).
   /// Throws EStressInput for parameters that give no such stress.
   void Classify(const AnalysisState& state);
-  /// Draws the symbols over what the surface holds (nothing when none).
-  void Draw(TMathImage& surface) const;
-  /// The symbols' places on `surface` with their read-out texts, in plane order.
-  std::vector<TPlaneMarker> Markers(const TMathImage& surface) const;
+  /// Draws the symbols over what the surface holds (nothing when none),
+  /// turned by `turnDegrees` clockwise (the north-up view's turn).
+  void Draw(TMathImage& surface, double turnDegrees = 0) const;
+  /// The symbols' places on `surface` with their read-out texts, in plane
+  /// order, turned as Draw turns them.
+  std::vector<TPlaneMarker> Markers(const TMathImage& surface, double turnDegrees = 0) const;
 
   /// The status-bar text of plane `i`: dip direction/dip, ΔPf and Ts.
   QString ReadoutText(std::size_t i) const;

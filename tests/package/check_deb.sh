@@ -34,5 +34,6 @@ if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a -dev package"; fi
 
 dpkg -x "$deb" "$work/root"
 check_data_files "$work/root"
+check_copyright "$work/root"
 check_cli_runs "$work/root"
 echo "package OK"

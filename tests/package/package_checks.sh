@@ -73,3 +73,24 @@ check_data_files() {
     [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}, not ${size}x${size}"
   done
 }
+
+# The copyright file is in Debian's machine-readable format: its header
+# paragraph first, every Files paragraph with its Copyright and a License
+# whose text is given in a stand-alone License paragraph.
+check_copyright() {
+  local file="$1/usr/share/doc/faldoran/copyright"
+  [ -f "$file" ] || fail "$file is missing"
+  head -1 "$file" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$file does not start with the machine-readable Format line"
+  awk '
+    /^[^ \t]/ && !/^[A-Za-z-]+:/ { print "not a field or continuation: " $0; bad = 1 }
+    /^$/ { if (files && !(copyright && license)) { print "a Files paragraph without Copyright or License"; bad = 1 }
+           files = copyright = license = 0; next }
+    /^Files:/ { files = 1 } /^Copyright:/ { copyright = 1 }
+    /^License:/ { license = 1; name = $2; if (NF == 2 && !files) text[name] = 1; else used[name] = 1 }
+    END { if (files && !(copyright && license)) { print "a Files paragraph without Copyright or License"; bad = 1 }
+          for (n in used) if (!(n in text)) { print "no text for the licence " n; bad = 1 }
+          exit bad }' "$file" >&2 || fail "$file is not in the machine-readable format"
+  grep -q '^Files: .*tests/data/kinematic_data1.txt' "$file" || fail "$file does not cover the test data"
+  grep -q '^ Permission is hereby granted' "$file" || fail "$file lacks the Expat licence text"
+}

@@ -11,6 +11,7 @@
 #include "FileCommandFixture.h"
 #include "HelpTopics.h"
 #include "PlaneSymbols.h"
+#include "PlanesImportDlg.h"
 #include "PlanesTableForm.h"
 #include "Sweep.h"
 
@@ -19,6 +20,24 @@ namespace {
 
 class MeasuredPlanesTest : public FileCommandTest {
  protected:
+  // The import dialog, shown for files that do not tell their columns, is
+  // answered with what it proposes.
+  void SetUp() override {
+    FileCommandTest::SetUp();
+    previousImport_ = SetPlanesImportPresenter([this](TPlanesImportDlg& dialog) {
+      ++imports;
+      dialog.LoadButton->click();
+      return dialog.result() == QDialog::Accepted;
+    });
+  }
+  void TearDown() override {
+    SetPlanesImportPresenter(std::move(previousImport_));
+    FileCommandTest::TearDown();
+  }
+
+  int imports = 0;
+  PlanesImportPresenter previousImport_;
+
   static TMathImage& Net() { return EANetForm->Surface(); }
 
   // Whether a plane symbol's colour lies within `reach` pixels of the net
@@ -67,7 +86,7 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos",
                                 "Tabla de planos medidos…", "Ayuda sobre planos medidos", "Incertidumbre…",
-                                "Estudio de parámetros…"}));
+                                "Estudio de parámetros…", "Vista geográfica (norte arriba)"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
 }
@@ -98,14 +117,17 @@ TEST_F(MeasuredPlanesTest, LoadedPlanesAreDrawnAtTheirPolesKeptOverRedrawsAndRem
   EXPECT_EQ(Net().Picture(), defaultNet);
 }
 
-TEST_F(MeasuredPlanesTest, AssumedNotationAndRejectedLinesAreReportedAndTheGoodPlanesLoaded) {
+// A file without a header goes through the import dialog (accepted here
+// with the dip direction/dip it proposes); its rejected lines are reported.
+TEST_F(MeasuredPlanesTest, AFileWithoutHeaderIsImportedAndItsRejectedLinesReportedAndTheGoodPlanesLoaded) {
   Load("90 60\n400 30\n120 95\n200 30\n", QStringLiteral("planes.txt"));
-  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(imports, 1);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].kind, BoxKind::Message);
   EXPECT_TRUE(boxes[0].text.startsWith("planes.txt: ")) << boxes[0].text.toStdString();
-  EXPECT_TRUE(boxes[1].text.contains("2 líneas rechazadas")) << boxes[1].text.toStdString();
-  EXPECT_TRUE(boxes[1].text.contains("Línea 2: ")) << boxes[1].text.toStdString();
-  EXPECT_TRUE(boxes[1].text.contains("Línea 3: ")) << boxes[1].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains("2 líneas rechazadas")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains("Línea 2: ")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains("Línea 3: ")) << boxes[0].text.toStdString();
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
   EXPECT_TRUE(SymbolNear(-Radius(30), 0));
 }

@@ -1,0 +1,210 @@
+// The import dialog of planes files that do not tell their columns: when it
+// is shown, its proposal, the user's choices of separator, header,
+// notation and column meanings with the live count of accepted and
+// rejected lines, loading and cancelling, and the two real data sets read
+// as the command line reads them.
+
+#include <QTest>
+
+#include "FileCommandFixture.h"
+#include "HelpTopics.h"
+#include "PlanesImportDlg.h"
+
+namespace faldoran::test {
+namespace {
+
+class PlanesImportTest : public FileCommandTest {
+ protected:
+  void SetUp() override {
+    FileCommandTest::SetUp();
+    previous_ = SetPlanesImportPresenter([this](TPlanesImportDlg& dialog) {
+      ++shown;
+      dialog.show();
+      if (answer_) answer_(dialog);
+      return dialog.result() == QDialog::Accepted;
+    });
+  }
+  void TearDown() override {
+    SetPlanesImportPresenter(std::move(previous_));
+    FileCommandTest::TearDown();
+  }
+
+  // Loads the file `path` through the menu; `answer` drives the dialog.
+  void LoadFile(const QString& path, std::function<void(TPlanesImportDlg&)> answerDialog) {
+    answer_ = std::move(answerDialog);
+    answer = path;
+    EANetForm->OpenPlanesAction->trigger();
+  }
+  void Load(const QByteArray& text, std::function<void(TPlanesImportDlg&)> answerDialog) {
+    WriteBytes(Path("planes.txt"), text);
+    LoadFile(Path("planes.txt"), std::move(answerDialog));
+  }
+
+  static void ExpectSamePlanes(const PlaneSet& a, const PlaneSet& b) {
+    ASSERT_EQ(a.planes.size(), b.planes.size());
+    EXPECT_EQ(a.extraNames, b.extraNames);
+    for (std::size_t i = 0; i < a.planes.size(); ++i) {
+      EXPECT_EQ(a.planes[i].line, b.planes[i].line);
+      EXPECT_EQ(a.planes[i].plane.dipDirection, b.planes[i].plane.dipDirection) << i;
+      EXPECT_EQ(a.planes[i].plane.dip, b.planes[i].plane.dip) << i;
+      EXPECT_EQ(a.planes[i].extra, b.planes[i].extra) << i;
+    }
+    ASSERT_EQ(a.rejected.size(), b.rejected.size());
+  }
+
+  int shown = 0;
+
+ private:
+  std::function<void(TPlanesImportDlg&)> answer_;
+  PlanesImportPresenter previous_;
+};
+
+TEST_F(PlanesImportTest, ShownOnlyWhenTheFileDoesNotTellItsColumnsAndNotation) {
+  struct Case {
+    const char* text;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"dip_direction,dip\n90,60\n", false},
+      {"strike;dip\n", true},  // one unknown name: no header
+      {"strike,dip\n0,30\n", false},       // right-hand rule told by the name
+      {"trend plunge\n270 30\n", false},   // poles
+      {"90,60\n", true},                   // no header
+      {"#Strike\tDip\n045\t61S\n", true},  // the header is a comment
+      {"site,dip\nA,60\n", true},          // a header without a direction column
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    shown = 0;
+    Load(c.text, [](TPlanesImportDlg& d) { d.reject(); });
+    EXPECT_EQ(shown, c.shown ? 1 : 0);
+  }
+}
+
+// Each data set as a user tells it in the dialog, against the reader with
+// the command line's --notation and --columns.
+TEST_F(PlanesImportTest, TheRealDataSetsLoadAsTheCommandLineReadsThem) {
+  using C = PlaneColumn;
+  struct Case {
+    const char* file;
+    std::vector<C> proposed;
+    std::vector<C> chosen;
+    PlaneNotation notation;
+    std::vector<std::string> cliColumns;
+    int planes;
+    int rejected;
+  };
+  const Case cases[] = {
+      {"kinematic_data1.txt", {C::DipDirection, C::Dip}, {C::Dip, C::DipDirection}, PlaneNotation::DipDirection,
+       {"dip", "dip_direction"}, 199, 1},
+      {"angelier_data.txt", {C::Strike, C::Dip, C::Extra}, {C::Strike, C::Dip, C::Extra}, PlaneNotation::Quadrant,
+       {"strike", "dip", "rake"}, 38, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = QStringLiteral(FALDORAN_TEST_DATA "/") + c.file;
+    bool answered = false;
+    boxes.clear();
+    LoadFile(path, [&](TPlanesImportDlg& d) {
+      answered = true;
+      EXPECT_FALSE(d.HeaderBox->isChecked());
+      EXPECT_EQ(d.SeparatorBox->currentText(), "Automático");
+      EXPECT_EQ(d.NotationBox->currentIndex(), static_cast<int>(c.notation));
+      ASSERT_EQ(d.ColumnCount(), static_cast<int>(c.proposed.size()));
+      for (int i = 0; i < d.ColumnCount(); ++i) {
+        EXPECT_EQ(d.ColumnBox(i)->currentText(), TPlanesImportDlg::RoleText(c.proposed[i])) << i;
+        d.SetColumnRole(i, c.chosen[i]);
+      }
+      EXPECT_EQ(d.CountsLabel->text(),
+                QStringLiteral("Planos aceptados: %1    Líneas rechazadas: %2").arg(c.planes).arg(c.rejected));
+      QTest::mouseClick(d.LoadButton, Qt::LeftButton);
+    });
+    ASSERT_TRUE(answered);
+    // Only the rejected lines are reported.
+    ASSERT_EQ(boxes.size(), c.rejected ? 1u : 0u);
+    if (c.rejected) EXPECT_TRUE(boxes[0].text.contains("1 línea rechazada")) << boxes[0].text.toStdString();
+    PlaneReadOptions cli;
+    cli.notation = c.notation;
+    cli.columns = c.cliColumns;
+    PlaneSet expected = ReadPlaneFile(QFile::encodeName(path).toStdString(), cli);
+    if (c.chosen.size() == 3) expected.extraNames = {"col3"};  // the dialog names a column without a header by place
+    ExpectSamePlanes(MainForm->MeasuredPlanes.Set(), expected);
+    EXPECT_EQ(MainForm->MeasuredPlanes.Values().size(), static_cast<std::size_t>(c.planes));
+  }
+}
+
+TEST_F(PlanesImportTest, EveryChoiceRereadsTheFileAndCancellingKeepsWhatWasLoaded) {
+  bool answered = false;
+  Load("A 10 20\nB 30 40\nC 50 95\n", [&](TPlanesImportDlg& d) {
+    answered = true;
+    // The proposal reads the site as a dip direction: nothing loads.
+    EXPECT_EQ(d.ColumnCount(), 3);
+    EXPECT_EQ(d.PreviewTable->rowCount(), 4);  // the meanings, then the lines
+    EXPECT_EQ(d.PreviewTable->item(3, 2)->text(), "95");
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 0    Líneas rechazadas: 3");
+    EXPECT_FALSE(d.LoadButton->isEnabled());
+
+    d.SetColumnRole(0, PlaneColumn::Extra);
+    d.SetColumnRole(1, PlaneColumn::DipDirection);
+    d.SetColumnRole(2, PlaneColumn::Dip);
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 2    Líneas rechazadas: 1");
+    EXPECT_TRUE(d.RejectedLabel->text().startsWith("Línea 3: ")) << d.RejectedLabel->text().toStdString();
+    EXPECT_TRUE(d.LoadButton->isEnabled());
+
+    // Another notation relabels the attitude's columns.
+    d.NotationBox->setCurrentIndex(static_cast<int>(PlaneNotation::Pole));
+    EXPECT_EQ(d.ColumnBox(1)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::Trend));
+    EXPECT_EQ(d.ColumnBox(2)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::Plunge));
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 2    Líneas rechazadas: 1");
+    // A meaning of one notation brings it back.
+    d.SetColumnRole(1, PlaneColumn::DipDirection);
+    EXPECT_EQ(d.NotationBox->currentIndex(), static_cast<int>(PlaneNotation::DipDirection));
+    EXPECT_EQ(d.ColumnBox(2)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::Dip));
+
+    // The first line as a header: one plane less, its names shown apart.
+    d.HeaderBox->setChecked(true);
+    EXPECT_EQ(d.PreviewTable->verticalHeaderItem(1)->text(), "Cabecera");
+    d.SetColumnRole(0, PlaneColumn::Extra);
+    d.SetColumnRole(1, PlaneColumn::DipDirection);
+    d.SetColumnRole(2, PlaneColumn::Dip);
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 1    Líneas rechazadas: 1");
+    d.HeaderBox->setChecked(false);
+
+    // Commas split nothing here: one column, no dip, and why.
+    d.SeparatorBox->setCurrentText("Coma");
+    EXPECT_EQ(d.ColumnCount(), 1);
+    EXPECT_EQ(d.CountsLabel->text(), "Así no se lee ningún plano:");
+    EXPECT_FALSE(d.RejectedLabel->text().isEmpty());
+    EXPECT_FALSE(d.LoadButton->isEnabled());
+
+    // Help on the dialog.
+    QTest::mouseClick(d.Buttons->button(QDialogButtonBox::Help), Qt::LeftButton);
+    QTest::mouseClick(d.Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+  });
+  ASSERT_TRUE(answered);
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].context, kPlanesImportHelpContext);
+  EXPECT_FALSE(MainForm->MeasuredPlanes.Loaded());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
+
+  // Loaded as chosen, with the site passed through.
+  Load("A 10 20\nB 30 40\nC 50 95\n", [](TPlanesImportDlg& d) {
+    d.SetColumnRole(0, PlaneColumn::Extra);
+    d.SetColumnRole(1, PlaneColumn::DipDirection);
+    d.SetColumnRole(2, PlaneColumn::Dip);
+    QTest::mouseClick(d.LoadButton, Qt::LeftButton);
+  });
+  ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames, std::vector<std::string>{"col1"});
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[1].extra, std::vector<std::string>{"B"});
+  ASSERT_EQ(boxes.size(), 1u);  // the rejected line
+  EXPECT_TRUE(boxes[0].text.contains("Línea 3: ")) << boxes[0].text.toStdString();
+
+  // A second file cancelled keeps the first.
+  Load("1 2 3\n", [](TPlanesImportDlg& d) { d.reject(); });
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace faldoran::test

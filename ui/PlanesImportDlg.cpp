@@ -1,0 +1,310 @@
+#include "PlanesImportDlg.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ErrorBox.h"
+#include "Glyphs.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
+#include "UiFonts.h"
+
+namespace faldoran {
+
+namespace {
+
+constexpr PlaneColumn kRoles[] = {PlaneColumn::DipDirection, PlaneColumn::Strike,       PlaneColumn::Trend,
+                                  PlaneColumn::Dip,          PlaneColumn::Plunge,       PlaneColumn::QuadrantText,
+                                  PlaneColumn::Extra,        PlaneColumn::Ignored};
+
+constexpr FieldSeparator kSeparators[] = {FieldSeparator::Auto, FieldSeparator::Comma, FieldSeparator::Tab,
+                                          FieldSeparator::Blanks};
+
+bool IsDirection(PlaneColumn r) {
+  return r == PlaneColumn::DipDirection || r == PlaneColumn::Strike || r == PlaneColumn::Trend ||
+         r == PlaneColumn::QuadrantText;
+}
+
+// The direction column's meaning under a notation.
+PlaneColumn DirectionRole(PlaneNotation n, PlaneColumn was) {
+  switch (n) {
+    case PlaneNotation::DipDirection: return PlaneColumn::DipDirection;
+    case PlaneNotation::RightHandRule: return PlaneColumn::Strike;
+    case PlaneNotation::Quadrant: return was == PlaneColumn::QuadrantText ? was : PlaneColumn::Strike;
+    case PlaneNotation::Pole: return PlaneColumn::Trend;
+  }
+  return was;
+}
+
+PlaneColumn DipRole(PlaneNotation n) { return n == PlaneNotation::Pole ? PlaneColumn::Plunge : PlaneColumn::Dip; }
+
+PlaneSet ReadAlone(const std::string& text) {
+  try {
+    return ReadPlaneText(text);
+  } catch (const EPlaneFile&) {
+    return {};  // a header the reader refuses: the user tells the columns
+  }
+}
+
+PlanesImportPresenter& Presenter() {
+  static PlanesImportPresenter presenter;
+  return presenter;
+}
+
+}  // namespace
+
+TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QWidget* parent)
+    : QDialog(parent), text_(std::move(text)) {
+  setObjectName(QStringLiteral("PlanesImportDlg"));
+  setWindowTitle(QStringLiteral("Importar planos medidos: %1").arg(fileName));
+  setWindowIcon(AppIcon());
+  setFont(UiFont(10));
+  resize(720, 480);
+
+  SeparatorBox = new QComboBox(this);
+  SeparatorBox->setObjectName(QStringLiteral("SeparatorBox"));
+  SeparatorBox->addItems({QStringLiteral("Automático"), QStringLiteral("Coma"), QStringLiteral("Tabulador"),
+                          QStringLiteral("Espacios")});
+  HeaderBox = new QCheckBox(QStringLiteral("La primera línea es una cabecera"), this);
+  HeaderBox->setObjectName(QStringLiteral("HeaderBox"));
+  NotationBox = new QComboBox(this);
+  NotationBox->setObjectName(QStringLiteral("NotationBox"));
+  NotationBox->addItems({QStringLiteral("Dirección de buzamiento / buzamiento"),
+                         QStringLiteral("Rumbo (regla de la mano derecha) / buzamiento"),
+                         QStringLiteral("Cuadrantes (N30E/45NW, 215/10E)"),
+                         QStringLiteral("Polo: dirección / inmersión")});
+  PreviewTable = new QTableWidget(this);
+  PreviewTable->setObjectName(QStringLiteral("PreviewTable"));
+  PreviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  PreviewTable->setSelectionMode(QAbstractItemView::NoSelection);
+  CountsLabel = new QLabel(this);
+  CountsLabel->setObjectName(QStringLiteral("CountsLabel"));
+  RejectedLabel = new QLabel(this);
+  RejectedLabel->setObjectName(QStringLiteral("RejectedLabel"));
+  RejectedLabel->setWordWrap(true);
+  RejectedLabel->setTextFormat(Qt::PlainText);
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+  Buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("Ayuda"));
+  LoadButton = Buttons->addButton(QStringLiteral("Cargar"), QDialogButtonBox::AcceptRole);
+  LoadButton->setObjectName(QStringLiteral("LoadButton"));
+  LoadButton->setDefault(true);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Separador:"), SeparatorBox);
+  form->addRow(QString(), HeaderBox);
+  form->addRow(QStringLiteral("Notación:"), NotationBox);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(new QLabel(QStringLiteral("Elija qué contiene cada columna (primera fila):"), this));
+  layout->addWidget(PreviewTable, 1);
+  layout->addWidget(CountsLabel);
+  layout->addWidget(RejectedLabel);
+  layout->addWidget(Buttons);
+
+  // Start from what the reader tells by itself.
+  const PlaneSet alone = ReadAlone(text_);
+  updating_ = true;
+  HeaderBox->setChecked(alone.header);
+  NotationBox->setCurrentIndex(static_cast<int>(alone.notation));
+  updating_ = false;
+  RebuildColumns();
+
+  connect(SeparatorBox, &QComboBox::currentIndexChanged, this, [this] { RebuildColumns(); });
+  connect(HeaderBox, &QCheckBox::toggled, this, [this] { RebuildColumns(); });
+  connect(NotationBox, &QComboBox::currentIndexChanged, this, [this] { NotationChosen(); });
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(Buttons, &QDialogButtonBox::helpRequested, this,
+          [] { RunGuarded([] { ShowHelpTopic(kPlanesImportHelpContext); }); });
+}
+
+QString TPlanesImportDlg::RoleText(PlaneColumn role) {
+  switch (role) {
+    case PlaneColumn::DipDirection: return QStringLiteral("Dirección de buzamiento");
+    case PlaneColumn::Strike: return QStringLiteral("Rumbo");
+    case PlaneColumn::Trend: return QStringLiteral("Dirección del polo");
+    case PlaneColumn::Dip: return QStringLiteral("Buzamiento");
+    case PlaneColumn::Plunge: return QStringLiteral("Inmersión del polo");
+    case PlaneColumn::QuadrantText: return QStringLiteral("Actitud entera (N30E/45NW)");
+    case PlaneColumn::Extra: return QStringLiteral("Pasar a la salida");
+    case PlaneColumn::Ignored: return QStringLiteral("Ignorar");
+  }
+  return {};
+}
+
+QComboBox* TPlanesImportDlg::ColumnBox(int i) const { return columnBoxes_.at(static_cast<std::size_t>(i)); }
+
+PlaneColumn TPlanesImportDlg::RoleOf(int column) const {
+  return kRoles[std::clamp(ColumnBox(column)->currentIndex(), 0, static_cast<int>(std::size(kRoles)) - 1)];
+}
+
+void TPlanesImportDlg::SetColumnRole(int i, PlaneColumn role) {
+  ColumnBox(i)->setCurrentIndex(static_cast<int>(std::find(std::begin(kRoles), std::end(kRoles), role) -
+                                                 std::begin(kRoles)));
+}
+
+PlaneReadOptions TPlanesImportDlg::Options() const {
+  PlaneReadOptions o;
+  o.separator = kSeparators[std::max(0, SeparatorBox->currentIndex())];
+  o.header = HeaderBox->isChecked() ? HeaderLine::Present : HeaderLine::Absent;
+  o.notation = static_cast<PlaneNotation>(std::max(0, NotationBox->currentIndex()));
+  const bool header = HeaderBox->isChecked() && !preview_.fields.empty();
+  for (int i = 0; i < ColumnCount(); ++i) {
+    ColumnSpec c;
+    c.role = RoleOf(i);
+    if (c.role == PlaneColumn::Extra) {
+      const auto& names = header ? preview_.fields.front() : std::vector<std::string>{};
+      const std::size_t at = static_cast<std::size_t>(i);
+      c.name = at < names.size() && !names[at].empty() ? names[at] : "col" + std::to_string(i + 1);
+    }
+    o.layout.push_back(c);
+  }
+  return o;
+}
+
+void TPlanesImportDlg::RebuildColumns() {
+  if (updating_) return;
+  updating_ = true;
+  const FieldSeparator separator = kSeparators[std::max(0, SeparatorBox->currentIndex())];
+  preview_ = PreviewPlaneText(text_, separator, kPreviewLines);
+  std::size_t count = 1;
+  for (const auto& row : preview_.fields) count = std::max(count, row.size());
+  const bool header = HeaderBox->isChecked();
+  const PlaneNotation notation = static_cast<PlaneNotation>(std::max(0, NotationBox->currentIndex()));
+
+  // The meanings proposed: the header's known names, else the notation's
+  // direction and dip in the first columns (one whole attitude when the
+  // first field holds both).
+  std::vector<PlaneColumn> roles(count, PlaneColumn::Extra);
+  bool named = false;
+  if (header && !preview_.fields.empty()) {
+    for (std::size_t i = 0; i < preview_.fields.front().size(); ++i) {
+      roles[i] = ColumnRoleOfName(preview_.fields.front()[i]);
+      named = named || roles[i] != PlaneColumn::Extra;
+    }
+  }
+  if (!named) {
+    const std::size_t firstData = header ? 1 : 0;
+    const std::string first =
+        firstData < preview_.fields.size() && !preview_.fields[firstData].empty() ? preview_.fields[firstData][0] : "";
+    const bool whole = notation == PlaneNotation::Quadrant && first.find_first_of("/ ") != std::string::npos;
+    roles[0] = whole ? PlaneColumn::QuadrantText : DirectionRole(notation, PlaneColumn::DipDirection);
+    if (!whole && count > 1) roles[1] = DipRole(notation);
+  }
+
+  for (int c = 0; c < static_cast<int>(columnBoxes_.size()); ++c) PreviewTable->removeCellWidget(0, c);
+  PreviewTable->clear();
+  columnBoxes_.clear();
+  PreviewTable->setColumnCount(static_cast<int>(count));
+  PreviewTable->setRowCount(static_cast<int>(preview_.fields.size()) + 1);
+  QStringList columnNames, lineNames{QStringLiteral("Contiene")};
+  for (std::size_t c = 0; c < count; ++c) columnNames << QStringLiteral("Columna %1").arg(c + 1);
+  PreviewTable->setHorizontalHeaderLabels(columnNames);
+  for (std::size_t c = 0; c < count; ++c) {
+    auto* box = new QComboBox(PreviewTable);
+    box->setObjectName(QStringLiteral("ColumnRole%1").arg(c + 1));
+    for (PlaneColumn r : kRoles) box->addItem(RoleText(r));
+    columnBoxes_.push_back(box);
+    SetColumnRole(static_cast<int>(c), roles[c]);
+    PreviewTable->setCellWidget(0, static_cast<int>(c), box);
+    const int column = static_cast<int>(c);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, column] { RoleChosen(column); });
+  }
+  for (std::size_t r = 0; r < preview_.fields.size(); ++r) {
+    const bool isHeader = header && r == 0;
+    lineNames << (isHeader ? QStringLiteral("Cabecera") : QString::number(preview_.lines[r]));
+    for (std::size_t c = 0; c < preview_.fields[r].size(); ++c) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(preview_.fields[r][c]));
+      if (isHeader) {
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+      }
+      PreviewTable->setItem(static_cast<int>(r) + 1, static_cast<int>(c), item);
+    }
+  }
+  PreviewTable->setVerticalHeaderLabels(lineNames);
+  PreviewTable->resizeColumnsToContents();
+  updating_ = false;
+  Refresh();
+}
+
+void TPlanesImportDlg::NotationChosen() {
+  if (updating_) return;
+  updating_ = true;
+  const PlaneNotation n = static_cast<PlaneNotation>(std::max(0, NotationBox->currentIndex()));
+  for (int i = 0; i < ColumnCount(); ++i) {
+    const PlaneColumn r = RoleOf(i);
+    if (IsDirection(r)) SetColumnRole(i, DirectionRole(n, r));
+    if (r == PlaneColumn::Dip || r == PlaneColumn::Plunge) SetColumnRole(i, DipRole(n));
+  }
+  updating_ = false;
+  Refresh();
+}
+
+void TPlanesImportDlg::RoleChosen(int column) {
+  if (updating_) return;
+  // A meaning that belongs to one notation brings that notation.
+  const PlaneNotation now = static_cast<PlaneNotation>(std::max(0, NotationBox->currentIndex()));
+  std::optional<PlaneNotation> told;
+  switch (RoleOf(column)) {
+    case PlaneColumn::DipDirection: told = PlaneNotation::DipDirection; break;
+    case PlaneColumn::Strike:
+      if (now != PlaneNotation::Quadrant) told = PlaneNotation::RightHandRule;
+      break;
+    case PlaneColumn::Trend:
+    case PlaneColumn::Plunge: told = PlaneNotation::Pole; break;
+    case PlaneColumn::QuadrantText: told = PlaneNotation::Quadrant; break;
+    default: break;
+  }
+  if (told && *told != now) {
+    NotationBox->setCurrentIndex(static_cast<int>(*told));  // relabels the other columns, refreshes
+    return;
+  }
+  Refresh();
+}
+
+void TPlanesImportDlg::Refresh() {
+  if (updating_) return;
+  QString rejected;
+  try {
+    result_ = ReadPlaneText(text_, Options());
+    CountsLabel->setText(QStringLiteral("Planos aceptados: %1    Líneas rechazadas: %2")
+                             .arg(result_.planes.size())
+                             .arg(result_.rejected.size()));
+    for (std::size_t i = 0; i < result_.rejected.size() && i < 3; ++i)
+      rejected += QStringLiteral("%1Línea %2: %3")
+                      .arg(i ? QStringLiteral("\n") : QString())
+                      .arg(result_.rejected[i].line)
+                      .arg(QString::fromStdString(result_.rejected[i].reason));
+    if (result_.rejected.size() > 3) rejected += QStringLiteral("\n… y %1 más").arg(result_.rejected.size() - 3);
+  } catch (const EPlaneFile& e) {
+    result_ = PlaneSet{};
+    CountsLabel->setText(QStringLiteral("Así no se lee ningún plano:"));
+    rejected = QString::fromStdString(e.what());
+  }
+  RejectedLabel->setText(rejected);
+  LoadButton->setEnabled(!result_.planes.empty());
+}
+
+bool NeedsPlanesImport(const PlaneSet& readAlone) { return !readAlone.header || !readAlone.warnings.empty(); }
+
+PlanesImportPresenter SetPlanesImportPresenter(PlanesImportPresenter presenter) {
+  PlanesImportPresenter previous = std::move(Presenter());
+  Presenter() = std::move(presenter);
+  return previous;
+}
+
+std::optional<PlaneSet> ExecutePlanesImport(std::string text, const QString& fileName) {
+  TPlanesImportDlg dialog(std::move(text), fileName, QApplication::activeWindow());
+  const bool loaded = Presenter() ? Presenter()(dialog) : dialog.exec() == QDialog::Accepted;
+  if (!loaded || dialog.Result().planes.empty()) return std::nullopt;
+  return dialog.Result();
+}
+
+}  // namespace faldoran

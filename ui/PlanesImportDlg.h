@@ -1,0 +1,90 @@
+#pragma once
+// The import dialog of a planes file whose layout the file does not tell
+// (no header, or a header that does not say the notation): the first lines
+// as a table, the separator, whether the first line is a header, the
+// notation and the meaning of each column, chosen by the user; the count of
+// accepted and rejected lines, with the first reasons, follows every choice.
+// The file is read by the same reader as everywhere (ReadPlaneText), with
+// the options chosen here.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlaneFile.h"
+
+namespace faldoran {
+
+class TPlanesImportDlg : public QDialog {
+  Q_OBJECT
+ public:
+  /// The dialog for the bytes `text` of the file `fileName` (shown in the
+  /// title). It starts from what the reader tells by itself: the separator,
+  /// a header when one was found, the notation and the columns.
+  TPlanesImportDlg(std::string text, const QString& fileName, QWidget* parent = nullptr);
+
+  /// How many lines with content the preview shows.
+  static constexpr std::size_t kPreviewLines = 20;
+
+  QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Tabulador", "Espacios"
+  QCheckBox* HeaderBox;     ///< "La primera línea es una cabecera"
+  QComboBox* NotationBox;   ///< the four notations, in PlaneNotation's order
+  QTableWidget* PreviewTable;  ///< row 0: the columns' meanings; then the lines
+  QLabel* CountsLabel;      ///< accepted planes and rejected lines
+  QLabel* RejectedLabel;    ///< the first rejected lines and why, or why nothing reads
+  QDialogButtonBox* Buttons;
+  QPushButton* LoadButton;  ///< "Cargar": disabled while no plane is read
+
+  /// The meaning chosen for column `i` (0-based); its box is ColumnBox(i).
+  QComboBox* ColumnBox(int i) const;
+  int ColumnCount() const { return static_cast<int>(columnBoxes_.size()); }
+  /// Sets the meaning of column `i` as the user would.
+  void SetColumnRole(int i, PlaneColumn role);
+
+  /// The reader's options that the choices make.
+  PlaneReadOptions Options() const;
+  /// What those options read (empty when the layout is refused).
+  const PlaneSet& Result() const { return result_; }
+
+  /// The text of the meanings, in PlaneColumn's order.
+  static QString RoleText(PlaneColumn role);
+
+ private:
+  void RebuildColumns();
+  void Refresh();
+  void NotationChosen();
+  void RoleChosen(int column);
+  PlaneColumn RoleOf(int column) const;
+
+  std::string text_;
+  PlaneTextPreview preview_;
+  std::vector<QComboBox*> columnBoxes_;
+  PlaneSet result_;
+  bool updating_ = false;
+};
+
+/// Whether a file read without options needs the import dialog: it had no
+/// header, or the header left the notation to be assumed.
+bool NeedsPlanesImport(const PlaneSet& readAlone);
+
+/// Shows the dialog and returns whether the user loaded (true) or
+/// cancelled. Tests replace it to answer through the dialog's controls.
+using PlanesImportPresenter = std::function<bool(TPlanesImportDlg& dialog)>;
+
+/// Replaces the presenter; an empty function restores the default, a modal
+/// exec over the active window. Returns the previous one.
+PlanesImportPresenter SetPlanesImportPresenter(PlanesImportPresenter presenter);
+
+/// Shows the import dialog for `text` through the current presenter: the
+/// planes it reads as chosen, or nothing when cancelled.
+std::optional<PlaneSet> ExecutePlanesImport(std::string text, const QString& fileName);
+
+}  // namespace faldoran
