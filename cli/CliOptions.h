@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AnalysisState.h"
+#include "Language.h"
 #include "PlaneNotation.h"
 
 namespace faldoran::cli {
@@ -58,7 +59,20 @@ struct CliOptions {
   std::array<std::optional<LineAttitude>, 3> axes{};
   std::string classifyFile;            ///< --classify FILE: the planes' table
   bool geographic = false;             ///< --geographic: the picture north up
+  /// --lang: the language of --help and of the messages (the summary, the
+  /// files and their columns stay as they are). main applies it before
+  /// parsing, through LanguageOfArguments, so that the help is made in it.
+  std::optional<Language> language;
 };
+
+/// The language a command line asks for with "--lang X" or "--lang=X"
+/// (the last one given); nothing when none is given or the word is unknown
+/// (the parser then reports it).
+std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args);
+
+/// Adds the templates of the CLI's own messages (CliMessages.cpp) to those
+/// TranslateMessage uses.
+void AddCliMessageTemplates();
 
 /// Parses argv[1..]. Throws UsageError with a Spanish message.
 CliOptions ParseCliOptions(const std::vector<std::string>& args);

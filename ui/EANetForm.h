@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Gauge.h"
+#include "Language.h"
 #include "MainForm.h"
 #include "MathImageView.h"
 #include "MeasuredPlanes.h"
@@ -49,6 +50,16 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+  // Language and preferences (appended to the menu as one group).
+  QMenu* LanguageMenu;             ///< "Idioma / Language": Español, English
+  QAction* SpanishAction;          ///< checked while Spanish is the language
+  QAction* EnglishAction;          ///< checked while English is the language
+  QAction* ResetPreferencesAction; ///< "Restablecer preferencias"
+  QAction* LanguageHelpAction;     ///< "Ayuda sobre idioma y preferencias"
+
+  /// The texts of the window and its menu in the program's language; runs
+  /// on every LanguageChange.
+  void RetranslateUi();
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -117,6 +128,12 @@ class TEANetForm : public QWidget {
   void ClearPlanesRequested();
   /// An azimuth of SHmax (degrees) was accepted.
   void ShmaxAzimuthChosen(double degrees);
+  /// A language was chosen in "Idioma / Language".
+  void LanguageChosen(::faldoran::Language language);
+  /// "Restablecer preferencias" was chosen.
+  void ResetPreferencesRequested();
+  /// Local files were dropped on the window, in the order given.
+  void FilesDropped(const QStringList& paths);
 
  public:
 
@@ -134,6 +151,9 @@ class TEANetForm : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   int regime_ = 0;

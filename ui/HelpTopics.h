@@ -10,6 +10,8 @@ namespace faldoran {
 
 /// The topic of the measured planes (the net window's context menu).
 inline constexpr int kPlanesHelpContext = 300;
+/// The topic of language, preferences and dropped files (the net window's context menu).
+inline constexpr int kLanguageHelpContext = 350;
 
 struct HelpTopic {
   int context;

@@ -66,7 +66,10 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos",
-                                "Tabla de planos medidos…", "Ayuda sobre planos medidos"}));
+                                "Tabla de planos medidos…", "Ayuda sobre planos medidos",
+                                // language and preferences
+                                "Idioma / Language", "Restablecer preferencias",
+                                "Ayuda sobre idioma y preferencias"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
 }
