@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS      ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test install package sanitize-test monkey bench fuzz screenshot clean
+.PHONY: all deps configure build run test install package sanitize-test monkey bench fuzz screenshot clean translations-update
 
 all: build
 
@@ -76,6 +76,12 @@ fuzz: deps
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/tests/fuzz/param_reader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=16384 \
 		$(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
+# Collects the marked texts of the sources into translations/faldoran_en.ts
+# (lupdate): new texts are added unfinished for a translator, the
+# translations made are kept. The .qm is compiled by every build.
+translations-update: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target translations-update
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

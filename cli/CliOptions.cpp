@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <QtGlobal>
 
 #include <cfloat>
 #include <charconv>
@@ -13,6 +14,7 @@
 
 #include "DecimalText.h"
 #include "FigureExport.h"
+#include "Language.h"
 #include "ParamFields.h"
 #include "StudyOptions.h"
 
@@ -20,23 +22,22 @@ namespace faldoran::cli {
 
 namespace {
 
-const char* const kDescription =
-    "Calcula qué orientaciones de planos preexistentes se reactivan antes de que\n"
-    "rompa la roca intacta, con el mismo cálculo y dibujo que el programa Faldoran.\n";
+const char* const kDescription = QT_TRANSLATE_NOOP("faldoran-cli", "Calcula qué orientaciones de planos preexistentes se reactivan antes de que\n"
+    "rompa la roca intacta, con el mismo cálculo y dibujo que el programa Faldoran.\n");
 
 // The footer of the help: conventions, the parameters of --set from the
 // shared table with their defaults, the rounding and the exit statuses.
 std::string Footer() {
   std::ostringstream text;
   text.imbue(std::locale::classic());
-  text << "Unidades y convenios:\n"
+  text << TranslateUtf8("faldoran-cli", "Unidades y convenios:\n"
           "  Esfuerzos con la compresión positiva, σ1 ≥ σ2 ≥ σ3. Los resultados son\n"
           "  diferencias de esfuerzos (σ1 − σ3), iguales en esfuerzos totales y efectivos:\n"
           "  Dmax y los márgenes en MPa; el esfuerzo diferencial de rotura de la roca\n"
           "  intacta en MPa en el resumen y en Pa en JSON (diff_rock_pa).\n"
           "\n"
           "Parámetros de --set, con su valor por omisión y los sufijos de unidad que\n"
-          "admiten (un número sin sufijo está en unidades SI):\n";
+          "admiten (un número sin sufijo está en unidades SI):\n");
   AnalysisState defaults;
   DefaultAnalysisState(defaults);
   for (const ParamField& f : kParamFields) {
@@ -52,9 +53,9 @@ std::string Footer() {
     shown << static_cast<double>(value) << (unit.empty() ? "" : " ") << unit;
     const std::string suffixes = UnitSuffixList(f.quantity);
     text << "  " << std::left << std::setw(14) << f.name << std::setw(14) << shown.str()
-         << (suffixes.empty() ? "sin unidad" : suffixes) << "\n";
+         << (suffixes.empty() ? TranslateUtf8("faldoran-cli", "sin unidad") : suffixes) << "\n";
   }
-  text << "  El régimen por omisión es normal; PPF1 y PPF2 son Pf/Pl.\n"
+  text << TranslateUtf8("faldoran-cli", "  El régimen por omisión es normal; PPF1 y PPF2 son Pf/Pl.\n"
           "  Ejemplos: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.\n"
           "  El decimal escrito, con su unidad, se convierte de una sola vez al número\n"
           "  de 80 bits más cercano (empates al par): 0.1MPa vale exactamente 100000 Pa,\n"
@@ -95,7 +96,7 @@ std::string Footer() {
           "              --spread Depth=uniform:1km --probability p.csv --json\n"
           "\n"
           "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
-          "archivo; 2 línea de órdenes no válida.\n";
+          "archivo; 2 línea de órdenes no válida.\n");
   return text.str();
 }
 
@@ -211,7 +212,11 @@ std::array<std::optional<LineAttitude>, 3> ParseAxes(const std::string& text) {
 // it does with its value. A new option is one more entry in Define().
 class CliParser {
  public:
-  CliParser() { Define(); }
+  CliParser() {
+    Define();
+    for (CLI::Option* option : app_.get_options())
+      option->description(TranslateUtf8("faldoran-cli", option->get_description().c_str()));
+  }
 
   CliOptions Parse(const std::vector<std::string>& args);
   std::string Help() const { return app_.help(); }
@@ -228,7 +233,7 @@ class CliParser {
   void CheckCombinations() const;
   void CheckStudyCombinations() const;
 
-  CLI::App app_{kDescription, "faldoran-cli"};
+  CLI::App app_{TranslateUtf8("faldoran-cli", kDescription), "faldoran-cli"};
   CliOptions o_;
   bool stepGiven_ = false;
 };
@@ -254,7 +259,7 @@ void CliParser::Value(const std::string& name, const std::string& typeName, cons
 }
 
 void CliParser::FileName(const std::string& name, const std::string& help, std::string CliOptions::*field) {
-  Value(name, "ARCHIVO", help, [this, name, field](const std::string& file) {
+  Value(name, TranslateUtf8("faldoran-cli", "ARCHIVO"), help, [this, name, field](const std::string& file) {
     if (file.empty()) throw UsageError("falta el nombre de archivo de " + name);
     o_.*field = file;
   });
@@ -268,21 +273,21 @@ void CliParser::TakeStep(double step) {
 
 void CliParser::Define() {
   CLI::FormatterBase& format = *app_.get_formatter();
-  format.label("Usage", "Uso");
-  format.label("OPTIONS", "OPCIONES");
+  format.label("Usage", TranslateUtf8("faldoran-cli", "Uso"));
+  format.label("OPTIONS", TranslateUtf8("faldoran-cli", "OPCIONES"));
   format.column_width(34);  // the descriptions are wrapped by hand to 80 columns
-  app_.option_defaults()->group("Opciones");
+  app_.option_defaults()->group(TranslateUtf8("faldoran-cli", "Opciones"));
   app_.footer(Footer());
-  app_.set_help_flag("-h,--help", "muestra esta ayuda");
+  app_.set_help_flag("-h,--help", QT_TRANSLATE_NOOP("faldoran-cli", "muestra esta ayuda"));
   app_.allow_extras();  // the first stray word is reported in Spanish by Parse
 
-  Value("--regime", "normal|lateral|inverso", "régimen de fallamiento (por omisión normal)",
+  Value("--regime", "normal|lateral|inverso", QT_TRANSLATE_NOOP("faldoran-cli", "régimen de fallamiento (por omisión normal)"),
         [this](const std::string& r) {
           o_.regime = RegimeOfWord(r);
           if (!o_.regime) throw UsageError("régimen desconocido: \"" + r + "\" (normal, lateral o inverso)");
         });
-  app_.add_flag_callback("--fine", [this] { TakeStep(0.2); }, "muestreo fino, paso de 0.2 grados\n(por omisión 1 grado)");
-  Value("--step", "S", "paso de muestreo S grados, entre 0.01 y 10", [this](const std::string& text) {
+  app_.add_flag_callback("--fine", [this] { TakeStep(0.2); }, QT_TRANSLATE_NOOP("faldoran-cli", "muestreo fino, paso de 0.2 grados\n(por omisión 1 grado)"));
+  Value("--step", "S", QT_TRANSLATE_NOOP("faldoran-cli", "paso de muestreo S grados, entre 0.01 y 10"), [this](const std::string& text) {
     const double s = static_cast<double>(ParseNumber("--step", text));
     if (!(s >= 0.01 && s <= 10)) throw UsageError("el paso debe estar entre 0.01 y 10 grados");
     TakeStep(s);
@@ -302,18 +307,18 @@ void CliParser::Define() {
               o_.settings.push_back({name, *parsed.value, text});
             }
           },
-          "fija un parámetro (repetible; nombres, unidades\n"
+          QT_TRANSLATE_NOOP("faldoran-cli", "fija un parámetro (repetible; nombres, unidades\n"
           "y valores por omisión abajo); el punto es\n"
-          "siempre el separador decimal")
-      ->type_name("Nombre=valor")
+          "siempre el separador decimal"))
+      ->type_name(TranslateUtf8("faldoran-cli", "Nombre=valor"))
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  FileName("--params", "lee un archivo de parámetros (.fdr) antes\nde aplicar --set", &CliOptions::paramsFile);
-  FileName("--save-params", "guarda los parámetros resultantes en un\narchivo .fdr", &CliOptions::saveParamsFile);
-  app_.add_flag("--json", o_.json, "escribe el resumen como un objeto JSON");
-  FileName("--poles", "escribe un CSV con los polos reactivados", &CliOptions::polesFile);
-  FileName("--picture", "dibuja la red anotada (BMP, o PNG si el\nnombre termina en .png)", &CliOptions::pictureFile);
-  Value("--size", "N", "lado de la red en píxeles (por omisión 421);\nla imagen mide N x (N + 100)",
+  FileName("--params", QT_TRANSLATE_NOOP("faldoran-cli", "lee un archivo de parámetros (.fdr) antes\nde aplicar --set"), &CliOptions::paramsFile);
+  FileName("--save-params", QT_TRANSLATE_NOOP("faldoran-cli", "guarda los parámetros resultantes en un\narchivo .fdr"), &CliOptions::saveParamsFile);
+  app_.add_flag("--json", o_.json, QT_TRANSLATE_NOOP("faldoran-cli", "escribe el resumen como un objeto JSON"));
+  FileName("--poles", QT_TRANSLATE_NOOP("faldoran-cli", "escribe un CSV con los polos reactivados"), &CliOptions::polesFile);
+  FileName("--picture", QT_TRANSLATE_NOOP("faldoran-cli", "dibuja la red anotada (BMP, o PNG si el\nnombre termina en .png)"), &CliOptions::pictureFile);
+  Value("--size", "N", QT_TRANSLATE_NOOP("faldoran-cli", "lado de la red en píxeles (por omisión 421);\nla imagen mide N x (N + 100)"),
         [this](const std::string& text) {
           const Real n = ParseNumber("--size", text);
           if (!(n >= kMinPictureSize && n <= kMaxPictureSize && n == std::floor(n)))
@@ -322,36 +327,36 @@ void CliParser::Define() {
           o_.pictureSize = static_cast<int>(n);
         });
   app_.add_flag("--geographic", o_.geographic,
-                "dibuja la red en ejes geográficos, norte arriba:\n"
+                QT_TRANSLATE_NOOP("faldoran-cli", "dibuja la red en ejes geográficos, norte arriba:\n"
                 "marcas, rótulos y planos girados para que SHmax\n"
-                "apunte a su azimut (la malla no gira)");
+                "apunte a su azimut (la malla no gira)"));
 
-  FileName("--planes", "lee planos medidos (CSV, TSV o columnas\n"
-                       "separadas por blancos; # comenta)", &CliOptions::planesFile);
+  FileName("--planes", QT_TRANSLATE_NOOP("faldoran-cli", "lee planos medidos (CSV, TSV o columnas\n"
+                       "separadas por blancos; # comenta)"), &CliOptions::planesFile);
   Value("--notation", "dd|rhr|quadrant|pole",
-        "notación de los planos: dd dirección de\n"
+        QT_TRANSLATE_NOOP("faldoran-cli", "notación de los planos: dd dirección de\n"
         "buzamiento/buzamiento (por omisión si las\n"
         "columnas no la dicen), rhr rumbo con la regla\n"
         "de la mano derecha/buzamiento, quadrant\n"
-        "\"N30E/45NW\", pole azimut/inmersión del polo",
+        "\"N30E/45NW\", pole azimut/inmersión del polo"),
         [this](const std::string& word) {
           o_.notation = NotationOfWord(word);
           if (!o_.notation)
             throw UsageError("notación desconocida: \"" + word + "\" (dd, rhr, quadrant o pole)");
         });
-  Value("--columns", "NOMBRE,...",
-        "nombres de las columnas de un archivo sin\n"
+  Value("--columns", TranslateUtf8("faldoran-cli", "NOMBRE,..."),
+        QT_TRANSLATE_NOOP("faldoran-cli", "nombres de las columnas de un archivo sin\n"
         "cabecera, en orden (dip,dip_direction;\n"
         "strike,dip,rake; otros nombres pasan a la\n"
-        "tabla tal cual)",
+        "tabla tal cual)"),
         [this](const std::string& text) {
           o_.columns = SplitCommas(text);
           for (const std::string& c : o_.columns)
             if (c.empty()) throw UsageError("--columns tiene un nombre vacío: \"" + text + "\"");
         });
-  Value("--shmax-azimuth", "GRADOS",
-        "azimut de SHmax, grados desde el norte en el\n"
-        "sentido de las agujas del reloj (por omisión 0)",
+  Value("--shmax-azimuth", TranslateUtf8("faldoran-cli", "GRADOS"),
+        QT_TRANSLATE_NOOP("faldoran-cli", "azimut de SHmax, grados desde el norte en el\n"
+        "sentido de las agujas del reloj (por omisión 0)"),
         [this](const std::string& text) {
           const Real a = ParseNumber("--shmax-azimuth", text);
           if (!(std::isfinite(a) && std::fabs(a) <= 1e6L))
@@ -359,18 +364,24 @@ void CliParser::Define() {
           o_.shmaxAzimuth = static_cast<double>(a);
         });
   Value("--stress", "Sv=..,SHmax=..,Shmin=..,Pp=..",
-        "esfuerzos medidos en MPa (totales, compresión\n"
+        QT_TRANSLATE_NOOP("faldoran-cli", "esfuerzos medidos en MPa (totales, compresión\n"
         "positiva) en lugar de los de rotura de la roca\n"
-        "intacta; o S1=..,S2=..,S3=..,Pp=.. con --axes",
+        "intacta; o S1=..,S2=..,S3=..,Pp=.. con --axes"),
         [this](const std::string& text) { o_.stress = ParseStress(text); });
-  Value("--axes", "S1=AZ/INM,S2=AZ/INM",
-        "azimut/inmersión (grados) de los ejes de dos\n"
+  Value("--axes", TranslateUtf8("faldoran-cli", "S1=AZ/INM,S2=AZ/INM"),
+        QT_TRANSLATE_NOOP("faldoran-cli", "azimut/inmersión (grados) de los ejes de dos\n"
         "esfuerzos principales, perpendiculares (a 0.5\n"
         "grados); el tercero por la regla de la mano\n"
-        "derecha",
+        "derecha"),
         [this](const std::string& text) { o_.axes = ParseAxes(text); });
-  FileName("--classify", "escribe la tabla CSV de los planos: σn', τ,\n"
-                         "tendencias, ΔPf, margen, reactivado",
+  Value("--lang", "es|en", QT_TRANSLATE_NOOP("faldoran-cli", "idioma de la ayuda y de los mensajes (por\n"
+                                                             "omisión es); los archivos y el resumen no cambian"),
+        [this](const std::string& word) {
+          o_.language = LanguageOfCode(QString::fromStdString(word));
+          if (!o_.language) throw UsageError("idioma desconocido: \"" + word + "\" (es o en)");
+        });
+  FileName("--classify", QT_TRANSLATE_NOOP("faldoran-cli", "escribe la tabla CSV de los planos: σn', τ,\n"
+                         "tendencias, ΔPf, margen, reactivado"),
            &CliOptions::classifyFile);
 
   // Figures.
@@ -581,5 +592,17 @@ void ApplyFieldSetting(AnalysisState& state, const FieldSetting& setting) {
 }
 
 std::string CliUsage() { return CliParser().Help(); }
+
+std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args) {
+  std::optional<Language> language;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string word;
+    if (args[i] == "--lang" && i + 1 < args.size()) word = args[i + 1];
+    else if (args[i].rfind("--lang=", 0) == 0) word = args[i].substr(7);
+    else continue;
+    if (const auto l = LanguageOfCode(QString::fromStdString(word))) language = l;
+  }
+  return language;
+}
 
 }  // namespace faldoran::cli

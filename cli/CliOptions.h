@@ -11,6 +11,7 @@
 #include "AnalysisState.h"
 #include "NetView.h"
 #include "ShadeQuantity.h"
+#include "Language.h"
 #include "PlaneNotation.h"
 #include "MonteCarlo.h"
 #include "ParameterStudy.h"
@@ -78,7 +79,20 @@ struct CliOptions {
   std::vector<ParameterSpread> spreads;  ///< --spread Name=normal:SD|uniform:HALFWIDTH
   std::string probabilityFile;         ///< --probability FILE: per orientation
   int threads = 0;                     ///< --threads N (0: one per core)
+  /// --lang: the language of --help and of the messages (the summary, the
+  /// files and their columns stay as they are). main applies it before
+  /// parsing, through LanguageOfArguments, so that the help is made in it.
+  std::optional<Language> language;
 };
+
+/// The language a command line asks for with "--lang X" or "--lang=X"
+/// (the last one given); nothing when none is given or the word is unknown
+/// (the parser then reports it).
+std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args);
+
+/// Adds the templates of the CLI's own messages (CliMessages.cpp) to those
+/// TranslateMessage uses.
+void AddCliMessageTemplates();
 
 /// Parses argv[1..]. Throws UsageError with a Spanish message.
 CliOptions ParseCliOptions(const std::vector<std::string>& args);

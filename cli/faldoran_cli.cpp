@@ -14,6 +14,7 @@
 #include "CliOptions.h"
 #include "CliRun.h"
 #include "FloatFaults.h"
+#include "Language.h"
 #include "SystemErrorText.h"
 
 namespace {
@@ -42,6 +43,18 @@ int main(int argc, char** argv) {
   using namespace faldoran::cli;
   faldoran::SetFloatingPointEnvironment();
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // --lang first: the help and every message below are made in it. Errors
+  // are made in Spanish and translated here, where they are written.
+  AddCliMessageTemplates();
+  if (const auto language = LanguageOfArguments(args)) {
+    try {
+      faldoran::SetProgramLanguage(*language);
+    } catch (const std::exception& e) {
+      std::cerr << "faldoran-cli: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  const auto say = [](const std::string& spanish) { return faldoran::TranslateMessage(spanish); };
   std::ostringstream out;
   int status = 0;
   try {
@@ -52,16 +65,15 @@ int main(int argc, char** argv) {
       status = RunCli(options, out, std::cerr);
     }
   } catch (const UsageError& e) {
-    std::cerr << "faldoran-cli: " << e.what() << "\n"
-              << "Use --help para ver las opciones.\n";
+    std::cerr << "faldoran-cli: " << say(e.what()) << "\n" << say("Use --help para ver las opciones.") << "\n";
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << "faldoran-cli: " << e.what() << "\n";
+    std::cerr << "faldoran-cli: " << say(e.what()) << "\n";
     return 1;
   }
   if (!WriteStandardOutput(out.str())) {
-    std::cerr << "faldoran-cli: no se puede escribir en la salida estándar: " << faldoran::SystemErrorText(errno)
-              << "\n";
+    std::cerr << "faldoran-cli: "
+              << say("no se puede escribir en la salida estándar: " + faldoran::SystemErrorText(errno)) << "\n";
     return 1;
   }
   return status;

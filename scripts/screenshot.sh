@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Starts Faldoran on a virtual X display, waits until its windows are up and
 # the first net is drawn, saves a PNG of the screen and ends the program.
-#   scripts/screenshot.sh [BUILD_DIR] [OUT.png]
+#   scripts/screenshot.sh [BUILD_DIR] [OUT.png] [PROGRAM OPTIONS...]
+# e.g. scripts/screenshot.sh build docs/screenshot-en.png --lang en
 set -euo pipefail
 
 build_dir="${1:-build}"
 out="${2:-docs/screenshot.png}"
+options=("${@:3}")
 program="$build_dir/ui/faldoran"
 if [ ! -x "$program" ]; then
   echo "No se encuentra $program: compile primero (make build)." >&2
@@ -44,14 +46,14 @@ for i in $(seq 50); do
   sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" "${options[@]}" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # Wait for the net window; the splash window is gone once the start-up ends.
 up=0
 for i in $(seq 100); do
   if command -v xwininfo >/dev/null; then
-    if xwininfo -root -tree 2>/dev/null | grep -q 'Proyecci'; then up=1; break; fi
+    if xwininfo -root -tree 2>/dev/null | grep -Eq 'Proyecci|Equal-area'; then up=1; break; fi
   elif [ "$i" -ge 30 ]; then
     up=1; break
   fi

@@ -1,12 +1,16 @@
 #include "EANetForm.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QLocale>
 #include <QResizeEvent>
 
 #include "BusyCursor.h"
+#include "DroppedFiles.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
 #include "FormInstances.h"
@@ -46,7 +50,6 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   // Tool window of fixed size; of the title bar's boxes only the help box.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(QStringLiteral("Proyección equiareal de polos de planos de reactivación"));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
   setAttribute(Qt::WA_AlwaysShowToolTips);  // the gauge's hint, whichever window is active
@@ -66,12 +69,11 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   Gauge1->setGeometry(7, 312, 98, 20);
   Gauge1->setFont(UiFont(11));
   Gauge1->SetColours(kUiGreen, QColor(192, 192, 192), kUiGreen);
-  Gauge1->setToolTip(QStringLiteral("% de área ocupada por planos de reactivación"));
 
-  Label1 = MakeWarningLabel(QStringLiteral("¡Ojo! Han sido"), this, 0, "Label1");
+  Label1 = MakeWarningLabel(tr("¡Ojo! Han sido"), this, 0, "Label1");
   Label1->resize(92, 20);  // fixed size, no automatic sizing
-  Label2 = MakeWarningLabel(QStringLiteral("modificados los"), this, 20, "Label2");
-  Label6 = MakeWarningLabel(QStringLiteral("parámetros"), this, 39, "Label6");
+  Label2 = MakeWarningLabel(tr("modificados los"), this, 20, "Label2");
+  Label6 = MakeWarningLabel(tr("parámetros"), this, 39, "Label6");
 
   dummyLabel3 = new QLabel(QStringLiteral("dummyLabel3"), this);
   dummyLabel3->setObjectName(QStringLiteral("dummyLabel3"));
@@ -93,14 +95,14 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
 
   NetMenu = new QMenu(this);
   NetMenu->setObjectName(QStringLiteral("NetMenu"));
-  OpenPlanesAction = NetMenu->addAction(QStringLiteral("Planos medidos…"));
-  ShmaxAction = NetMenu->addAction(QStringLiteral("Orientación de SHmax…"));
-  ClearPlanesAction = NetMenu->addAction(QStringLiteral("Quitar planos medidos"));
+  OpenPlanesAction = NetMenu->addAction(QString());
+  ShmaxAction = NetMenu->addAction(QString());
+  ClearPlanesAction = NetMenu->addAction(QString());
   ClearPlanesAction->setEnabled(false);
-  TableAction = NetMenu->addAction(QStringLiteral("Tabla de planos medidos…"));
+  TableAction = NetMenu->addAction(QString());
   TableAction->setEnabled(false);
   NetMenu->addSeparator();
-  PlanesHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre planos medidos"));
+  PlanesHelpAction = NetMenu->addAction(QString());
   connect(OpenPlanesAction, &QAction::triggered, this, &TEANetForm::OpenPlanesRequested);
   connect(ClearPlanesAction, &QAction::triggered, this, &TEANetForm::ClearPlanesRequested);
   connect(TableAction, &QAction::triggered, this, &TEANetForm::TableRequested);
@@ -123,6 +125,28 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   GeographicAction->setCheckable(true);
   GeographicAction->setChecked(false);
   connect(GeographicAction, &QAction::toggled, this, &TEANetForm::GeographicViewChosen);
+
+  // Language and preferences. The submenu's title and its items are the
+  // same in both languages, so that either reader finds them.
+  NetMenu->addSeparator();
+  LanguageMenu = NetMenu->addMenu(QStringLiteral("Idioma / Language"));
+  LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+  SpanishAction = LanguageMenu->addAction(QStringLiteral("Español"));
+  EnglishAction = LanguageMenu->addAction(QStringLiteral("English"));
+  auto* languages = new QActionGroup(this);
+  for (QAction* a : {SpanishAction, EnglishAction}) {
+    a->setCheckable(true);
+    languages->addAction(a);
+  }
+  ResetPreferencesAction = NetMenu->addAction(QString());
+  LanguageHelpAction = NetMenu->addAction(QString());
+  connect(SpanishAction, &QAction::triggered, this, [this] { emit LanguageChosen(Language::Spanish); });
+  connect(EnglishAction, &QAction::triggered, this, [this] { emit LanguageChosen(Language::English); });
+  connect(ResetPreferencesAction, &QAction::triggered, this, &TEANetForm::ResetPreferencesRequested);
+  connect(LanguageHelpAction, &QAction::triggered, this,
+          [] { RunGuarded([] { ShowHelpTopic(kLanguageHelpContext); }); });
+  setAcceptDrops(true);
+  RetranslateUi();
 
   // The labels and the gauge lie over the surface.
   Gauge1->raise();
@@ -177,11 +201,49 @@ void TEANetForm::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
+void TEANetForm::RetranslateUi() {
+  setWindowTitle(tr("Proyección equiareal de polos de planos de reactivación"));
+  Gauge1->setToolTip(tr("% de área ocupada por planos de reactivación"));
+  Label1->setText(tr("¡Ojo! Han sido"));
+  Label2->setText(tr("modificados los"));
+  Label6->setText(tr("parámetros"));
+  Label2->adjustSize();  // Label1 keeps its fixed size
+  Label6->adjustSize();
+  OpenPlanesAction->setText(tr("Planos medidos…"));
+  ShmaxAction->setText(tr("Orientación de SHmax…"));
+  ClearPlanesAction->setText(tr("Quitar planos medidos"));
+  TableAction->setText(tr("Tabla de planos medidos…"));
+  PlanesHelpAction->setText(tr("Ayuda sobre planos medidos"));
+  ResetPreferencesAction->setText(tr("Restablecer preferencias"));
+  LanguageHelpAction->setText(tr("Ayuda sobre idioma y preferencias"));
+  (ProgramLanguage() == Language::English ? EnglishAction : SpanishAction)->setChecked(true);
+  // A read-out on screen was written in the language before.
+  for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
+  StatusBar1->SetSimpleText(QString());
+  StatusBar1->SetSimplePanel(true);
+}
+
+void TEANetForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+void TEANetForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedLocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TEANetForm::dropEvent(QDropEvent* event) {
+  const QStringList files = DroppedLocalFiles(event->mimeData());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  emit FilesDropped(files);
+}
+
 void TEANetForm::AskShmaxAzimuth() {
   QInputDialog dialog(this);
   dialog.setObjectName(QStringLiteral("ShmaxDialog"));
-  dialog.setWindowTitle(QStringLiteral("Orientación de SHmax"));
-  dialog.setLabelText(QStringLiteral("Azimut de SHmax (grados desde el norte, en sentido horario):"));
+  dialog.setWindowTitle(tr("Orientación de SHmax"));
+  dialog.setLabelText(tr("Azimut de SHmax (grados desde el norte, en sentido horario):"));
   dialog.setInputMode(QInputDialog::DoubleInput);
   dialog.setDoubleRange(0, 360);
   dialog.setDoubleDecimals(1);
@@ -247,7 +309,7 @@ int TEANetForm::GreyLevel(std::uint32_t colour) { return ::faldoran::GreyLevel(c
 
 QString TEANetForm::DmaxText(int greyLevel) {
   const std::optional<double> percent = DmaxPercent(greyLevel);
-  if (!percent) return QStringLiteral("%Dmax no definido");
+  if (!percent) return tr("%Dmax no definido");
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return QStringLiteral("%Dmax: ") + locale.toString(*percent, 'f', 2);
@@ -276,7 +338,7 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(false);
   ReadoutMark->MoveTo(s, x, y);
-  StatusBar1->SetPanelText(0, QStringLiteral("Azimut/Inclinación:"));
+  StatusBar1->SetPanelText(0, tr("Azimut/Inclinación:"));
   StatusBar1->SetPanelText(
       1, ReadoutMark->AzimuthText() + QLatin1Char('/') + ReadoutMark->InclinationText());
   StatusBar1->SetPanelText(2, dmax);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Gauge.h"
+#include "Language.h"
 #include "MainForm.h"
 #include "MathImageView.h"
 #include "MeasuredPlanes.h"
@@ -54,6 +55,16 @@ class TEANetForm : public QWidget {
   QAction* StudyAction;        ///< "Estudio de parámetros…"
   /// "Vista geográfica (norte arriba)": checkable, off at start.
   QAction* GeographicAction;
+  // Language and preferences (appended to the menu as one group).
+  QMenu* LanguageMenu;             ///< "Idioma / Language": Español, English
+  QAction* SpanishAction;          ///< checked while Spanish is the language
+  QAction* EnglishAction;          ///< checked while English is the language
+  QAction* ResetPreferencesAction; ///< "Restablecer preferencias"
+  QAction* LanguageHelpAction;     ///< "Ayuda sobre idioma y preferencias"
+
+  /// The texts of the window and its menu in the program's language; runs
+  /// on every LanguageChange.
+  void RetranslateUi();
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -131,6 +142,12 @@ class TEANetForm : public QWidget {
   void StudyRequested();
   /// "Vista geográfica (norte arriba)" was checked (true) or unchecked.
   void GeographicViewChosen(bool on);
+  /// A language was chosen in "Idioma / Language".
+  void LanguageChosen(::faldoran::Language language);
+  /// "Restablecer preferencias" was chosen.
+  void ResetPreferencesRequested();
+  /// Local files were dropped on the window, in the order given.
+  void FilesDropped(const QStringList& paths);
 
  public:
 
@@ -148,6 +165,9 @@ class TEANetForm : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   int regime_ = 0;

@@ -1,8 +1,10 @@
 #include "ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "FaldoranApplication.h"
+#include "Language.h"
 
 namespace faldoran {
 
@@ -47,7 +49,13 @@ BoxPresenter SetBoxPresenter(BoxPresenter presenter) {
 
 void ShowErrorMessage(const QString& message) { Present(BoxKind::Error, ErrorBoxText(message)); }
 
-void ShowException(const std::exception& e) { ShowErrorMessage(QString::fromUtf8(e.what())); }
+void ShowException(const std::exception& e) {
+  ShowErrorMessage(TranslateMessage(QString::fromUtf8(e.what())));
+}
+
+void ShowUnknownError() {
+  ShowErrorMessage(QCoreApplication::translate("ErrorBox", "Error desconocido"));
+}
 
 void ShowMessage(const QString& text) { Present(BoxKind::Message, text); }
 

@@ -33,8 +33,12 @@ BoxPresenter SetBoxPresenter(BoxPresenter presenter);
 /// Shows the error box for a message (ErrorBoxText is applied here).
 void ShowErrorMessage(const QString& message);
 
-/// Shows the error box for an exception's message (UTF-8).
+/// Shows the error box for an exception's message (UTF-8), in the
+/// program's language (TranslateMessage: the layers below make it Spanish).
 void ShowException(const std::exception& e);
+
+/// Shows the error box for a failure that carries no message.
+void ShowUnknownError();
 
 /// Shows a plain message box with the text as given.
 void ShowMessage(const QString& text);
@@ -48,7 +52,7 @@ void RunGuarded(F&& f) noexcept {
   } catch (const std::exception& e) {
     ShowException(e);
   } catch (...) {
-    ShowErrorMessage(QStringLiteral("Error desconocido"));
+    ShowUnknownError();
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "Language.h"
+
 namespace faldoran {
 
 class TFaldoranApplication : public QApplication {
@@ -17,8 +19,17 @@ class TFaldoranApplication : public QApplication {
   /// that file they stay English.
   TFaldoranApplication(int& argc, char** argv);
 
-  /// Whether Qt's Spanish translations were found and installed.
+  /// Whether Qt's Spanish translations were found (and installed while
+  /// Spanish is the language).
   static bool QtSpanishLoaded();
+
+  /// Makes `language` the program's: its texts (tr) and messages, and Qt's
+  /// own (file dialogs, standard buttons: Qt's Spanish translation is
+  /// installed for Spanish and removed for English, Qt's source language).
+  /// Every open window is retranslated before this returns (LanguageChange).
+  /// Throws when the English translation cannot be loaded; the language
+  /// then stays as it was.
+  static void SetLanguage(Language language);
 
   /// Delivers the event; an exception escaping the receiver is shown in the
   /// error box and the event counts as handled.

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
+#include "Preferences.h"
+
 namespace faldoran {
 
 namespace {
@@ -119,6 +121,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogSettings& settings,
     dialog->ApplyPattern(settings.fileName);
   }
   dialog->setDefaultSuffix(settings.defaultExt);
+  if (!settings.directory.isEmpty()) dialog->setDirectory(settings.directory);
   dialog->selectFile(settings.fileName);
   if (preview && settings.kind == FileDialogKind::SavePicture) {
     // The dialog's own grid: the file list spans its second row; the
@@ -137,8 +140,13 @@ FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter) {
 }
 
 std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings, const QImage* preview) {
-  if (Presenter()) return Presenter()(settings, preview);
-  return DefaultPresenter(settings, preview);
+  TFileDialogSettings shown = settings;
+  if (!shown.folderKey.isEmpty()) shown.directory = LastFolder(shown.folderKey);
+  const std::optional<QString> chosen =
+      Presenter() ? Presenter()(shown, preview) : DefaultPresenter(shown, preview);
+  if (chosen && !shown.folderKey.isEmpty())
+    SetLastFolder(shown.folderKey, QFileInfo(*chosen).absolutePath());
+  return chosen;
 }
 
 }  // namespace faldoran

@@ -32,6 +32,12 @@ struct TFileDialogSettings {
   bool overwritePrompt = false;   ///< ask before overwriting an existing file (save kinds)
   bool hideReadOnly = true;       ///< no read-only check box (Qt's dialog never has one)
   bool fileMustExist = false;     ///< refuse names of files that do not exist (open kind)
+  /// The preference that remembers this dialog's last folder (Preferences.h,
+  /// "Folders/<folderKey>"); empty: none is remembered.
+  QString folderKey;
+  /// The folder the dialog opens in; empty: the current folder.
+  /// ExecuteFileDialog fills it from folderKey.
+  QString directory;
 };
 
 /// Qt's name filters for a filter list: each description is followed by its
@@ -62,7 +68,9 @@ using FileDialogPresenter =
 FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);
 
 /// Shows the dialog through the current presenter: the chosen (absolute)
-/// file name, or nothing when cancelled.
+/// file name, or nothing when cancelled. With a folderKey the dialog opens
+/// in the folder last chosen there (if it still exists), and a chosen
+/// name's folder is remembered for the next time.
 std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings,
                                          const QImage* preview = nullptr);
 

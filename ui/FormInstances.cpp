@@ -13,6 +13,9 @@
 #include "UncertaintyForm.h"
 #include "EANetForm.h"
 #include "Splash.h"
+#include "DroppedFiles.h"
+#include "Preferences.h"
+#include "Question.h"
 #include "Sweep.h"
 
 namespace faldoran {
@@ -26,6 +29,33 @@ TUncertaintyForm* UncertaintyForm = nullptr;
 TStudyForm* StudyForm = nullptr;
 
 namespace {
+
+// Files dropped on either window, each opened as its command would: a
+// parameter file as "Abrir", any other as measured planes. A failure shows
+// in the error box and leaves what was loaded; the next file is still tried.
+void OpenDroppedFiles(const QStringList& paths) {
+  for (const QString& path : paths) {
+    RunGuarded([&path] {
+      if (DroppedFileKindOf(path) == DroppedFileKind::Parameters) {
+        ParameterDlg->OpenParameterFile(path);
+      } else {
+        MainForm->LoadPlanesFile(path);
+      }
+    });
+  }
+}
+
+// "Restablecer preferencias": asks, then forgets what was remembered. This
+// run goes on as it is; the next one starts from the defaults.
+void AskResetPreferences() {
+  const QString title = QCoreApplication::translate("Preferences", "Restablecer preferencias");
+  const QString text = QCoreApplication::translate(
+      "Preferences",
+      "¿Olvidar las preferencias guardadas: idioma, carpetas de los archivos, "
+      "orientación de SHmax y posición de las ventanas? La próxima vez el programa "
+      "empezará con los valores por omisión.");
+  if (AskQuestion(title, text)) ResetPreferences();
+}
 
 // The forms talk through these direct connections only; each runs at once,
 // inside the emitting call, so a sweep's labels and gauge come before the
@@ -109,6 +139,21 @@ void ConnectForms() {
                    [](bool on) { RunGuarded([on] { MainForm->SetGeographicView(on); }); }, Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::ViewTurned, EANetForm, &TEANetForm::SetViewTurn, Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
+  // Language, preferences and dropped files.
+  QObject::connect(
+      EANetForm, &TEANetForm::LanguageChosen, EANetForm,
+      [](Language language) {
+        RunGuarded([language] {
+          TFaldoranApplication::SetLanguage(language);
+          SaveLanguage(language);
+        });
+      },
+      Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ResetPreferencesRequested, EANetForm,
+                   [] { RunGuarded([] { AskResetPreferences(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::FilesDropped, EANetForm, &OpenDroppedFiles, Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::FilesDropped, ParameterDlg, &OpenDroppedFiles,
+                   Qt::DirectConnection);
 }
 
 }  // namespace
@@ -144,6 +189,8 @@ void StartUp() {
     MainForm->FormCreate(EANetForm->Surface(), SweepStep(ParameterDlg->CheckBox1->isChecked()),
                          ParameterDlg->RadioGroup1->ItemIndex());
   });
+  // The azimuth of SHmax remembered from the last run (after the defaults).
+  RunGuarded([] { MainForm->RestoreShmaxAzimuth(); });
 
   SplashForm->hide();
   delete SplashForm;

@@ -257,6 +257,29 @@ const std::vector<HelpTopic> kTopics = {
      "ese punto de la red girada. Sobre un plano medido se muestran sus valores, como "
      "en la vista por omisión. La imagen guardada con <b>Guardar imagen</b> es la red "
      "tal como se ve.</p>"},
+    {350, "Idioma, preferencias y archivos arrastrados",
+     "<p>Faldoran habla español o inglés. Pulse con el botón derecho sobre la red y elija "
+     "<i>Idioma / Language</i>: <b>Español</b> o <b>English</b>. Las ventanas abiertas y los "
+     "diálogos de archivos cambian en el acto, y el programa recuerda la elección. "
+     "<tt>faldoran --lang en</tt> o <tt>--lang es</tt> elige el idioma sólo para esa sesión; "
+     "<tt>faldoran-cli --lang en</tt> da en inglés su ayuda y sus mensajes.</p>",
+     "<p>Los archivos de parámetros y los mensajes de error que el programa escribe en inglés "
+     "no cambian con el idioma, y los temas de ayuda están en español.</p>"
+     "<h3>Preferencias</h3>"
+     "<p>El programa recuerda de una sesión a otra: el idioma, la última carpeta de cada "
+     "diálogo de archivos (abrir y guardar parámetros, guardar la imagen, planos medidos y "
+     "su tabla exportada), la orientación de SHmax y la posición de la ventana <i>Planos "
+     "medidos</i>. El diálogo de parámetros y la ventana de la red se abren siempre en su "
+     "sitio. <i>Restablecer preferencias</i>, en el mismo menú, pregunta antes y olvida todo "
+     "lo recordado: la sesión sigue como está y la siguiente empieza con los valores por "
+     "omisión. Las preferencias se guardan en <tt>~/.config/Faldoran/faldoran.conf</tt>.</p>"
+     "<h3>Arrastrar y soltar</h3>"
+     "<p>Un archivo soltado sobre el diálogo de parámetros o sobre la red se abre como lo "
+     "abrirían sus órdenes. Un archivo que termina en <tt>.fdr</tt>, o cualquiera con la "
+     "forma fija del archivo de parámetros (diez líneas de un valor cada una: nueve números "
+     "y el código del régimen), se lee como <b>parámetros</b>: se muestran y se calcula la red. "
+     "Cualquier otro archivo se lee como <b>planos medidos</b>. Si el archivo no se puede "
+     "leer, un mensaje dice por qué y nada cambia.</p>"},
 };
 
 QString Notice(int context) {

@@ -13,6 +13,8 @@ inline constexpr int kPlanesHelpContext = 300;
 /// The import dialog of planes files and the north-up view.
 inline constexpr int kPlanesImportHelpContext = 301;
 inline constexpr int kGeographicViewHelpContext = 302;
+/// The topic of language, preferences and dropped files (the net window's context menu).
+inline constexpr int kLanguageHelpContext = 350;
 
 struct HelpTopic {
   int context;

@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,7 +29,6 @@ QDialog* HelpWindow() {
     window = new QDialog(nullptr, Qt::Window | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("HelpWindow"));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setWindowTitle(QStringLiteral("Ayuda de Faldoran"));
     auto* browser = new QTextBrowser(window);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
     browser->setFont(UiFont(13));
@@ -88,6 +88,7 @@ void DefaultPresenter(const HelpRequest& r) {
     return;
   }
   QDialog* window = HelpWindow();
+  window->setWindowTitle(QCoreApplication::translate("HelpViewer", "Ayuda de Faldoran"));
   window->findChild<QTextBrowser*>()->setHtml(HelpTopicHtml(r.context));
   window->show();
   window->raise();

@@ -10,6 +10,8 @@
 #include "GeographicView.h"
 #include "Regime.h"
 #include "PlanesImportDlg.h"
+#include "Language.h"
+#include "Preferences.h"
 
 namespace faldoran {
 
@@ -27,15 +29,25 @@ TMainForm::TMainForm(QObject* parent) : QObject(parent) {
       "All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons "
       "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
   PlanesDialog.kind = FileDialogKind::Open;
-  PlanesDialog.filter = QStringLiteral("Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*");
+  PlanesDialog.filter = PlanesFilter();
   PlanesDialog.fileMustExist = true;
   PlanesExportDialog.kind = FileDialogKind::Save;
   PlanesExportDialog.fileName = QStringLiteral("*.csv");
   PlanesExportDialog.defaultExt = QStringLiteral("csv");
   PlanesExportDialog.overwritePrompt = true;
+  // Each dialog opens in the folder it last chose from (Preferences.h).
+  OpenDialog1.folderKey = QLatin1String(kParamOpenFolder);
+  SaveDialog1.folderKey = QLatin1String(kParamSaveFolder);
+  SavePictureDialog1.folderKey = QLatin1String(kPictureFolder);
+  PlanesDialog.folderKey = QLatin1String(kPlanesFolder);
+  PlanesExportDialog.folderKey = QLatin1String(kPlanesExportFolder);
 }
 
 TMainForm::~TMainForm() = default;
+
+QString TMainForm::PlanesFilter() {
+  return tr("Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*");
+}
 
 void TMainForm::FormCreate(TMathImage& surface, double step, int regime) {
   NetSurface = &surface;
@@ -92,9 +104,14 @@ void TMainForm::DrawPlanes() {
 }
 
 void TMainForm::OpenPlanes() {
+  PlanesDialog.filter = PlanesFilter();  // in the language now chosen
   const std::optional<QString> chosen = ExecuteFileDialog(PlanesDialog);
   if (!chosen) return;
-  const QString shortName = QFileInfo(*chosen).fileName();
+  LoadPlanesFile(*chosen);
+}
+
+void TMainForm::LoadPlanesFile(const QString& path) {
+  const QString shortName = QFileInfo(path).fileName();
   PlaneSet set;
   std::string bytes;
   bool needsImport = false;
@@ -102,8 +119,9 @@ void TMainForm::OpenPlanes() {
     TBusyCursor busy;
     try {
       bytes = ReadPlaneFileBytes(QFile::encodeName(*chosen).toStdString());
+      set = ReadPlaneFile(QFile::encodeName(path).toStdString());
     } catch (const EPlaneFile& e) {
-      throw std::runtime_error(shortName.toStdString() + ": " + e.what());
+      throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
     }
     // A header that tells the columns and the notation loads at once;
     // otherwise the user tells them in the import dialog.
@@ -120,10 +138,10 @@ void TMainForm::OpenPlanes() {
     set = std::move(*imported);
   }
   for (const std::string& warning : set.warnings)
-    ShowMessage(shortName + QStringLiteral(": ") + QString::fromStdString(warning));
+    ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
   if (!set.rejected.empty()) ShowMessage(RejectedLinesText(shortName, set.rejected));
   if (set.planes.empty())
-    throw std::runtime_error(shortName.toStdString() + ": el archivo no da ningún plano");
+    throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
   TMeasuredPlanes loaded;
   loaded.Assign(std::move(set));
   loaded.Classify(SweptState);  // a failure here keeps the planes loaded before
@@ -140,8 +158,9 @@ void TMainForm::ClearPlanes() {
 
 void TMainForm::SetShmaxAzimuth(double degrees) {
   if (!(std::isfinite(degrees) && degrees >= 0 && degrees <= 360))
-    throw std::invalid_argument("La orientación de SHmax debe estar entre 0 y 360 grados");
+    throw std::invalid_argument(tr("La orientación de SHmax debe estar entre 0 y 360 grados").toStdString());
   AnalysisState.ShmaxAzimuth = degrees;
+  SaveShmaxAzimuth(degrees);
   SweptState.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);
   emit AnalysisShown(SweptState);
@@ -154,6 +173,14 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
     emit PlanesChanged(true);
   }
+}
+
+void TMainForm::RestoreShmaxAzimuth() {
+  const std::optional<double> saved = SavedShmaxAzimuth();
+  if (!saved) return;
+  AnalysisState.ShmaxAzimuth = *saved;
+  SweptState.ShmaxAzimuth = *saved;
+  emit ShmaxAzimuthChanged(*saved);
 }
 
 void TMainForm::ExportPlanes() {

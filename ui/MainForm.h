@@ -90,11 +90,17 @@ class TMainForm : public QObject {
   /// that gives no plane is an error and the planes loaded stay. Then
   /// PlanesChanged.
   void OpenPlanes();
+  /// Loads the planes file `path` as OpenPlanes does after its dialog
+  /// (a dropped file). On any failure the planes loaded before stay.
+  void LoadPlanesFile(const QString& path);
+  /// The azimuth of SHmax remembered from an earlier run (Preferences.h), if
+  /// any, into AnalysisState (ShmaxAzimuthChanged). StartUp calls it.
+  void RestoreShmaxAzimuth();
   /// Forgets the measured planes; then PlanesChanged.
   void ClearPlanes();
   /// Sets the azimuth of SHmax (degrees clockwise from north, [0, 360]),
   /// re-classifies the planes and emits PlanesChanged; the sweep's marks
-  /// do not depend on it.
+  /// do not depend on it. The azimuth is remembered for the next run.
   void SetShmaxAzimuth(double degrees);
   /// Draws the planes' symbols on the net surface over what it holds, and
   /// emits PlanesDrawn with their places (none when no planes are loaded).
@@ -105,6 +111,10 @@ class TMainForm : public QObject {
   /// Turns the north-up view on or off and redraws the last sweep that
   /// succeeded (its parameters and step, not pending ones) in that view.
   void SetGeographicView(bool on);
+
+ private:
+  /// The planes dialog's filter list, in the program's language.
+  static QString PlanesFilter();
 
  signals:
   /// The view of the net is about to be drawn: stress-frame (`geographic`

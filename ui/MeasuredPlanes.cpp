@@ -1,5 +1,6 @@
 #include "MeasuredPlanes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "Regime.h"
 #include "StressState.h"
 #include "GeographicView.h"
+#include "Language.h"
 
 namespace faldoran {
 
@@ -78,25 +80,27 @@ QString TMeasuredPlanes::ReadoutText(std::size_t i) const {
   // Rounded as the grey read-out writes attitudes: three digits and two.
   long dd = std::lrint(p.dipDirection);
   if (dd == 360) dd = 0;
-  QString text = QStringLiteral("Plano %1/%2")
+  QString text = QCoreApplication::translate("TMeasuredPlanes", "Plano %1/%2")
                      .arg(dd, 3, 10, QLatin1Char('0'))
                      .arg(std::lrint(p.dip), 2, 10, QLatin1Char('0'));
   if (i < values_.size()) {
     const PlaneValues& v = values_[i];
-    text += QStringLiteral("  ΔPf: %1 MPa  Ts: %2").arg(Number(v.criticalDpf, 2), Number(v.slipTendency, 3));
-    if (v.reactivated) text += QStringLiteral("  (reactivado)");
+    text += QCoreApplication::translate("TMeasuredPlanes", "  ΔPf: %1 MPa  Ts: %2").arg(Number(v.criticalDpf, 2), Number(v.slipTendency, 3));
+    if (v.reactivated) text += QCoreApplication::translate("TMeasuredPlanes", "  (reactivado)");
   }
   return text;
 }
 
 QString RejectedLinesText(const QString& fileName, const std::vector<RejectedLine>& rejected,
                           std::size_t shown) {
-  QString text = QStringLiteral("%1: %2 líneas rechazadas").arg(fileName).arg(rejected.size());
-  if (rejected.size() == 1) text = QStringLiteral("%1: 1 línea rechazada").arg(fileName);
+  QString text = QCoreApplication::translate("TMeasuredPlanes", "%1: %2 líneas rechazadas").arg(fileName).arg(rejected.size());
+  if (rejected.size() == 1) text = QCoreApplication::translate("TMeasuredPlanes", "%1: 1 línea rechazada").arg(fileName);
   text += QLatin1Char('\n');
   for (std::size_t i = 0; i < rejected.size() && i < shown; ++i)
-    text += QStringLiteral("\nLínea %1: %2").arg(rejected[i].line).arg(QString::fromStdString(rejected[i].reason));
-  if (rejected.size() > shown) text += QStringLiteral("\n… y %1 más").arg(rejected.size() - shown);
+    text += QCoreApplication::translate("TMeasuredPlanes", "\nLínea %1: %2")
+                .arg(rejected[i].line)
+                .arg(TranslateMessage(QString::fromStdString(rejected[i].reason)));
+  if (rejected.size() > shown) text += QCoreApplication::translate("TMeasuredPlanes", "\n… y %1 más").arg(rejected.size() - shown);
   return text;
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "AnnotatedPicture.h"
+#include "DroppedFiles.h"
 #include "LoadedParameters.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
@@ -32,7 +35,10 @@ namespace faldoran {
 
 namespace {
 
-constexpr const char* kNoNet = "La red de proyección no está disponible";
+std::runtime_error NoNet() {
+  return std::runtime_error(
+      QCoreApplication::translate("faldoran::TParameterDlg", "La red de proyección no está disponible").toStdString());
+}
 
 }  // namespace
 
@@ -48,9 +54,9 @@ TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setWindowIcon(AppIcon());
   move(2, 1);
-  RadioGroup1->SetItems(
-      {QStringLiteral("Normal"), QStringLiteral("Lateral"), QStringLiteral("Inverso")});
+  RadioGroup1->SetItems({tr("Normal"), tr("Lateral"), tr("Inverso")});
   RadioGroup1->SetItemIndex(0);
+  setAcceptDrops(true);
   ApplyFonts();
   AddGlyphs();
   ShowValuesWhileMoving();
@@ -235,7 +241,7 @@ void TParameterDlg::RadioGroup1Click() {
 void TParameterDlg::RunSweep() {
   // Only a start-up that failed before the net was made leaves it missing;
   // the error box then says so instead of the program stopping.
-  if (!MainForm || !MainForm->Net || !MainForm->NetSurface) throw std::runtime_error(kNoNet);
+  if (!MainForm || !MainForm->Net || !MainForm->NetSurface) throw NoNet();
   try {
     MainForm->FaultPlanes(*MainForm->Net, *MainForm->NetSurface,
                           SweepStep(CheckBox1->isChecked()), RadioGroup1->ItemIndex());
@@ -293,12 +299,19 @@ void TParameterDlg::sbOpenFileClick() {
   TFileDialogSettings& dialog = MainForm->OpenDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
-    AnalysisState read = MainForm->AnalysisState;
-    const int regime = LoadParamFile(LocalFileName(*name), read);
-    const LoadedParameterSet loaded = LoadedParameters(read, regime);
-    MainForm->AnalysisState = loaded.state;
-    ShowLoadedParameters(*this, loaded.controls);
+    OpenParameterFile(*name);
+    return;
   }
+  RunSweep();
+}
+
+void TParameterDlg::OpenParameterFile(const QString& name) {
+  if (!MainForm) throw NoNet();
+  AnalysisState read = MainForm->AnalysisState;
+  const int regime = LoadParamFile(LocalFileName(name), read);
+  const LoadedParameterSet loaded = LoadedParameters(read, regime);
+  MainForm->AnalysisState = loaded.state;
+  ShowLoadedParameters(*this, loaded.controls);
   RunSweep();
 }
 
@@ -315,7 +328,7 @@ void TParameterDlg::sbSaveFileClick() {
 // Saves the net with the parameters written on it as a BMP file, whatever
 // the extension of the chosen name. The picture lives only in this handler.
 void TParameterDlg::sbSaveImageClick() {
-  if (!MainForm || !MainForm->NetSurface) throw std::runtime_error(kNoNet);
+  if (!MainForm || !MainForm->NetSurface) throw NoNet();
   const QImage picture = BuildAnnotatedPicture(SurfacePicture(*MainForm->NetSurface),
                                                MainForm->AnalysisState, UserDecimalSeparator());
   TFileDialogSettings& dialog = MainForm->SavePictureDialog1;
@@ -376,6 +389,30 @@ bool TParameterDlg::event(QEvent* event) {
     default:
       return QWidget::event(event);
   }
+}
+
+void TParameterDlg::RetranslateUi() {
+  retranslateUi(this);
+  const QString items[] = {tr("Normal"), tr("Lateral"), tr("Inverso")};
+  for (int i = 0; i < RadioGroup1->Count() && i < 3; ++i) RadioGroup1->Item(i)->setText(items[i]);
+  for (QLabel* l : findChildren<QLabel*>())
+    if (l->property("AutoSize").toBool()) l->adjustSize();
+}
+
+void TParameterDlg::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+void TParameterDlg::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedLocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TParameterDlg::dropEvent(QDropEvent* event) {
+  const QStringList files = DroppedLocalFiles(event->mimeData());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  emit FilesDropped(files);
 }
 
 void TParameterDlg::closeEvent(QCloseEvent* event) {

@@ -66,6 +66,15 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void sbSaveFileClick();                       ///< write a parameter file
   void sbSaveImageClick();                      ///< save the annotated picture
 
+  /// Reads the parameter file `name` as "Abrir" does once its dialog has
+  /// chosen it (a dropped file): loads, shows and computes; a file that
+  /// cannot be read changes nothing (the error is thrown).
+  void OpenParameterFile(const QString& name);
+
+  /// The dialog's texts in the program's language (the form's own, the
+  /// regime items), on every LanguageChange.
+  void RetranslateUi();
+
   /// Help on the widget `w` as the dialog serves it: the context of `w` or
   /// of the nearest enclosing widget that has one (the dialog's own is 10),
   /// shown as a pop-up at that widget's top-left corner. Nothing happens
@@ -78,11 +87,16 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   /// The regime group's item index changed (-1: none selected), by the user
   /// or from code.
   void RegimeChanged(int index);
+  /// Local files were dropped on the dialog, in the order given.
+  void FilesDropped(const QStringList& paths);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void ApplyFonts();

@@ -1,10 +1,12 @@
 #include "PlanesTableForm.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 #include "Glyphs.h"
+#include "Preferences.h"
 #include "UiFonts.h"
 
 namespace faldoran {
@@ -12,7 +14,6 @@ namespace faldoran {
 TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PlanesTableForm"));
   setWindowFlags(Qt::Tool);
-  setWindowTitle(QStringLiteral("Planos medidos"));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
   resize(760, 360);
@@ -30,7 +31,7 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  ExportButton = new QPushButton(QStringLiteral("Exportar CSV…"), this);
+  ExportButton = new QPushButton(this);
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
   ExportButton->setEnabled(false);
 
@@ -38,10 +39,41 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   layout->addWidget(Table);
   layout->addWidget(ExportButton, 0, Qt::AlignRight);
 
+  RetranslateUi();
+
   connect(ExportButton, &QPushButton::clicked, this, &TPlanesTableForm::ExportRequested);
   connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!selecting_) emit PlaneSelected(SelectedPlane());
   });
+}
+
+TPlanesTableForm::~TPlanesTableForm() {
+  if (isVisible()) SaveWindowPlace(this, QStringLiteral("PlanesTable"));
+}
+
+void TPlanesTableForm::RetranslateUi() {
+  setWindowTitle(tr("Planos medidos"));
+  ExportButton->setText(tr("Exportar CSV…"));
+  Model->Retranslate();
+}
+
+void TPlanesTableForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+// The window's place and size are remembered between runs.
+void TPlanesTableForm::showEvent(QShowEvent* event) {
+  if (!placeRestored_) {
+    placeRestored_ = true;
+    RestoreWindowPlace(this, QStringLiteral("PlanesTable"));
+  }
+  QWidget::showEvent(event);
+}
+
+void TPlanesTableForm::hideEvent(QHideEvent* event) {
+  SaveWindowPlace(this, QStringLiteral("PlanesTable"));
+  QWidget::hideEvent(event);
 }
 
 int TPlanesTableForm::SelectedPlane() const {

@@ -19,11 +19,16 @@ class TPlanesTableForm : public QWidget {
   Q_OBJECT
  public:
   explicit TPlanesTableForm(QWidget* parent = nullptr);
+  /// Remembers the window's place when it is open at the end of the run.
+  ~TPlanesTableForm() override;
 
   QTableView* Table;
   TPlanesTableModel* Model;
   QSortFilterProxyModel* Proxy;
   QPushButton* ExportButton;  ///< "Exportar CSV…", disabled without planes
+
+  /// The window's texts in the program's language (on every LanguageChange).
+  void RetranslateUi();
 
   /// The plane (index in file order) of the selected row; -1 for none.
   int SelectedPlane() const;
@@ -35,6 +40,11 @@ class TPlanesTableForm : public QWidget {
   /// clears the selection. Announces nothing.
   void SelectPlane(int index);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  signals:
   /// The user selected the row of plane `index` (file order; -1: none).
   void PlaneSelected(int index);
@@ -43,6 +53,7 @@ class TPlanesTableForm : public QWidget {
 
  private:
   bool selecting_ = false;
+  bool placeRestored_ = false;
 };
 
 }  // namespace faldoran

@@ -1,5 +1,6 @@
 #include "PlanesTableModel.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -9,8 +10,13 @@ namespace faldoran {
 namespace {
 
 const char* const kHeaders[TPlanesTableModel::kColumns] = {
-    "Dir. buz. (°)", "Buz. (°)", "σn' (MPa)", "τ (MPa)", "Ts", "Ts norm.", "Td", "ΔPf (MPa)",
-    "Margen (MPa)", "Reactivado"};
+    QT_TRANSLATE_NOOP("faldoran::TPlanesTableModel", "Dir. buz. (°)"),
+    QT_TRANSLATE_NOOP("faldoran::TPlanesTableModel", "Buz. (°)"),
+    "σn' (MPa)", "τ (MPa)", "Ts",
+    QT_TRANSLATE_NOOP("faldoran::TPlanesTableModel", "Ts norm."),
+    "Td", "ΔPf (MPa)",
+    QT_TRANSLATE_NOOP("faldoran::TPlanesTableModel", "Margen (MPa)"),
+    QT_TRANSLATE_NOOP("faldoran::TPlanesTableModel", "Reactivado")};
 const int kDecimals[TPlanesTableModel::kColumns] = {1, 1, 3, 3, 4, 4, 4, 3, 3, 0};
 
 QString Text(double v, int decimals) {
@@ -59,7 +65,7 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
       case 8: v = p.margin.value_or(nan); break;
       case 9:
         if (role == Qt::UserRole) return p.reactivated ? 1.0 : 0.0;
-        return p.reactivated ? QStringLiteral("sí") : QStringLiteral("no");
+        return p.reactivated ? tr("sí") : tr("no");
       default: break;
     }
   }
@@ -67,11 +73,16 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   return Text(v, kDecimals[c]);
 }
 
+void TPlanesTableModel::Retranslate() {
+  emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+  if (rowCount() > 0) emit dataChanged(index(0, kColumns - 1), index(rowCount() - 1, kColumns - 1));
+}
+
 QVariant TPlanesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= kColumns) return {};
-  return QString::fromUtf8(kHeaders[section]);
+  return QCoreApplication::translate("faldoran::TPlanesTableModel", kHeaders[section]);
 }
 
 }  // namespace faldoran

@@ -29,6 +29,10 @@ class TPlanesTableModel : public QAbstractTableModel {
 
   static constexpr int kColumns = 10;
 
+  /// The language changed: the views ask again for the headers and the
+  /// "Reactivado" column.
+  void Retranslate();
+
  private:
   std::vector<PlaneAttitude> planes_;
   std::vector<PlaneValues> values_;

@@ -1,5 +1,6 @@
 #include "Splash.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -19,12 +20,12 @@ constexpr int kPictureWidth = 119;
 constexpr int kPictureHeight = 127;
 
 const char* const kCredits[] = {
-    "Reactivación de planos de debilidad",
-    "bajo un estado de esfuerzos conocido",
-    "Red equiareal de polos,",
-    "hemisferio inferior",
-    "Versión Qt 6 de Faldoran 2.4",
-    "Iniciando…",
+    QT_TRANSLATE_NOOP("TSplashForm", "Reactivación de planos de debilidad"),
+    QT_TRANSLATE_NOOP("TSplashForm", "bajo un estado de esfuerzos conocido"),
+    QT_TRANSLATE_NOOP("TSplashForm", "Red equiareal de polos,"),
+    QT_TRANSLATE_NOOP("TSplashForm", "hemisferio inferior"),
+    QT_TRANSLATE_NOOP("TSplashForm", "Versión Qt 6 de Faldoran 2.4"),
+    QT_TRANSLATE_NOOP("TSplashForm", "Iniciando…"),
 };
 }  // namespace
 
@@ -62,7 +63,7 @@ TSplashForm::TSplashForm(QWidget* parent) : QWidget(parent) {
   int y = 170;
   int n = 2;
   for (const char* line : kCredits) {
-    auto* l = new QLabel(QString::fromUtf8(line), this);
+    auto* l = new QLabel(QCoreApplication::translate("TSplashForm", line), this);
     l->setObjectName(QStringLiteral("Label%1").arg(n++));
     l->setFont(UiFont(12));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,15 +1,34 @@
 // Faldoran: which planes of weakness are re-activated under a given state of
-// stress. The program's entry: the start-up, then the message loop until the
-// parameter dialog closes.
+// stress. The program's entry: the language (--lang, else the one
+// remembered), the start-up, then the message loop until the parameter
+// dialog closes.
 
+#include <cstdio>
+
+#include "ErrorBox.h"
 #include "FloatFaults.h"
 #include "FaldoranApplication.h"
 #include "FormInstances.h"
+#include "Preferences.h"
+#include "StartOptions.h"
 
 int main(int argc, char** argv) {
   using namespace faldoran;
   SetFloatingPointEnvironment();
   TFaldoranApplication app(argc, argv);
+  // What is left once Qt has taken its own options (-platform, -style...).
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const StartOptions options = ParseStartOptions(arguments);
+  RunGuarded([&] { TFaldoranApplication::SetLanguage(options.language.value_or(SavedLanguage())); });
+  if (!options.error.isEmpty()) {
+    std::fprintf(stderr, "faldoran: %s\n%s", qPrintable(options.error), qPrintable(StartUsage()));
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(qPrintable(StartUsage()), stdout);
+    return 0;
+  }
   // Closing the dialog ends the run; the net window may stay open until then.
   QApplication::setQuitOnLastWindowClosed(false);
   StartUp();

@@ -6,6 +6,8 @@
 // or a hang ends the run with the seed and the last actions on stderr.
 
 #include <QCommandLineParser>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
   standardHandler = qInstallMessageHandler(QuietHandler);
   TMonkeyApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  // What the program remembers goes to a folder of this run, never to the
+  // user's settings.
+  QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(

@@ -17,6 +17,7 @@
 #include "EANetForm.h"
 #include "FormInstances.h"
 #include "HelpViewer.h"
+#include "Preferences.h"
 
 namespace faldoran::test {
 
@@ -30,6 +31,7 @@ class StartedProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     QLocale::setDefault(QLocale::c());
+    ResetPreferences();  // every test starts as a first run
     previousBoxes_ = SetBoxPresenter([this](BoxKind kind, const QString& title, const QString& text) {
       boxes.push_back({kind, title, text});
     });

@@ -86,7 +86,10 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos",
                                 "Tabla de planos medidos…", "Ayuda sobre planos medidos", "Incertidumbre…",
-                                "Estudio de parámetros…", "Vista geográfica (norte arriba)"}));
+                                "Estudio de parámetros…", "Vista geográfica (norte arriba)",
+                                // language and preferences
+                                "Idioma / Language", "Restablecer preferencias",
+                                "Ayuda sobre idioma y preferencias"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
 }

@@ -2,6 +2,8 @@
 // own, so that its exception handling is the one under test.
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "FaldoranApplication.h"
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   standardHandler = qInstallMessageHandler(QuietHandler);
   faldoran::TFaldoranApplication app(argc, argv);
+  // What the program remembers goes to a folder of this run, never to the
+  // user's settings.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

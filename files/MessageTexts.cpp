@@ -1,0 +1,101 @@
+// The messages made in Spanish by the layers without Qt (analysis/ and the
+// file readers), as fixed texts and as templates whose %1, %2 stand for the
+// variable parts. lupdate reads them from here (context "Messages"); the
+// error box and the CLI translate a message through them (Language.h). A new
+// message of those layers gets its line here.
+
+#include <QtGlobal>
+#include <vector>
+
+namespace faldoran {
+
+const std::vector<const char*>& FileLayerMessageTemplates() {
+  static const std::vector<const char*> templates = {
+      // Fixed texts: found by the plain look-up; listed so that lupdate sees them.
+      QT_TRANSLATE_NOOP("Messages", "Operación de coma flotante no válida"),
+      QT_TRANSLATE_NOOP("Messages", "División por cero en coma flotante"),
+      QT_TRANSLATE_NOOP("Messages", "Desbordamiento de coma flotante"),
+      QT_TRANSLATE_NOOP("Messages", "Error de coma flotante"),
+      QT_TRANSLATE_NOOP("Messages", "El paso de muestreo debe ser un número positivo"),
+      QT_TRANSLATE_NOOP("Messages", "el coeficiente de fricción de los planos debe ser un número no negativo"),
+      QT_TRANSLATE_NOOP("Messages", "cohesión de los planos no válida"),
+      QT_TRANSLATE_NOOP("Messages", "Un parámetro no es un número finito: no se puede guardar"),
+      QT_TRANSLATE_NOOP("Messages", "buzamiento fuera de rango (0 a 90)"),
+      QT_TRANSLATE_NOOP("Messages", "dirección de buzamiento no válida"),
+      QT_TRANSLATE_NOOP("Messages", "rumbo no válido"),
+      QT_TRANSLATE_NOOP("Messages", "dirección del polo no válida"),
+      QT_TRANSLATE_NOOP("Messages", "inmersión del polo fuera de rango (0 a 90)"),
+      QT_TRANSLATE_NOOP("Messages", "falta el rumbo"),
+      QT_TRANSLATE_NOOP("Messages", "falta la dirección"),
+      QT_TRANSLATE_NOOP("Messages", "falta el buzamiento"),
+      QT_TRANSLATE_NOOP("Messages", "valor no válido de la orientación de SHmax"),
+      QT_TRANSLATE_NOOP("Messages", "ningún esfuerzo principal es vertical"),
+      QT_TRANSLATE_NOOP("Messages", "los parámetros no dan esfuerzos finitos"),
+      QT_TRANSLATE_NOOP("Messages", "SHmax debe ser mayor o igual que Shmin"),
+      QT_TRANSLATE_NOOP("Messages", "los esfuerzos principales deben cumplir S1 >= S2 >= S3"),
+      QT_TRANSLATE_NOOP("Messages", "indique los ejes de dos esfuerzos principales, no de tres"),
+      QT_TRANSLATE_NOOP("Messages", "indique los ejes de dos esfuerzos principales"),
+      QT_TRANSLATE_NOOP("Messages", "no hay columna de dirección (dip direction, dd, azimuth, strike o trend)"),
+      QT_TRANSLATE_NOOP("Messages",
+                        "no se sabe la notación de los planos: se supone dirección de buzamiento/buzamiento "
+                        "(indíquela con las columnas o la notación)"),
+      QT_TRANSLATE_NOOP("Messages", "no queda espacio en el dispositivo"),
+      QT_TRANSLATE_NOOP("Messages", "se ha superado la cuota de disco"),
+      QT_TRANSLATE_NOOP("Messages", "el archivo es demasiado grande"),
+      QT_TRANSLATE_NOOP("Messages", "permiso denegado"),
+      QT_TRANSLATE_NOOP("Messages", "operación no permitida"),
+      QT_TRANSLATE_NOOP("Messages", "el sistema de archivos es de solo lectura"),
+      QT_TRANSLATE_NOOP("Messages", "no existe el archivo o la carpeta"),
+      QT_TRANSLATE_NOOP("Messages", "una parte de la ruta no es una carpeta"),
+      QT_TRANSLATE_NOOP("Messages", "es una carpeta"),
+      QT_TRANSLATE_NOOP("Messages", "el nombre es demasiado largo"),
+      QT_TRANSLATE_NOOP("Messages", "demasiados niveles de enlaces simbólicos"),
+      QT_TRANSLATE_NOOP("Messages", "demasiados archivos abiertos"),
+      QT_TRANSLATE_NOOP("Messages", "error de entrada/salida"),
+      QT_TRANSLATE_NOOP("Messages", "la tubería está rota"),
+      QT_TRANSLATE_NOOP("Messages", "el dispositivo o recurso está ocupado"),
+      QT_TRANSLATE_NOOP("Messages", "el archivo está en uso"),
+      QT_TRANSLATE_NOOP("Messages", "el destino está en otro sistema de archivos"),
+      QT_TRANSLATE_NOOP("Messages", "argumento no válido"),
+      QT_TRANSLATE_NOOP("Messages", "es un número sin unidad"),
+      // Templates, the most specific first.
+      QT_TRANSLATE_NOOP("Messages", "error del sistema %1"),
+      QT_TRANSLATE_NOOP("Messages", "Tamaño de imagen no válido: %1"),
+      QT_TRANSLATE_NOOP("Messages", "rumbo en cuadrantes no válido: %1"),
+      QT_TRANSLATE_NOOP("Messages", "ángulo del rumbo fuera de rango (0 a 90): %1"),
+      QT_TRANSLATE_NOOP("Messages", "rumbo fuera de rango (0 a 360): %1"),
+      QT_TRANSLATE_NOOP("Messages", "rumbo no válido: %1"),
+      QT_TRANSLATE_NOOP("Messages", "buzamiento no válido: %1"),
+      QT_TRANSLATE_NOOP("Messages", "falta el cuadrante del buzamiento: %1"),
+      QT_TRANSLATE_NOOP("Messages", "cuadrante del buzamiento desconocido: %1"),
+      QT_TRANSLATE_NOOP("Messages", "el cuadrante del buzamiento no indica el lado del rumbo: %1"),
+      QT_TRANSLATE_NOOP("Messages", "falta el buzamiento: %1"),
+      QT_TRANSLATE_NOOP("Messages", "valor no válido de %1"),
+      QT_TRANSLATE_NOOP("Messages", "dirección no válida del eje de %1"),
+      QT_TRANSLATE_NOOP("Messages", "inmersión fuera de rango (0 a 90) del eje de %1"),
+      QT_TRANSLATE_NOOP("Messages", "los ejes de %1 y %2 no son perpendiculares (tolerancia 0.5 grados)"),
+      QT_TRANSLATE_NOOP("Messages", "más valores que columnas (%1)"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede abrir el archivo de planos \"%1\": %2"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede leer el archivo de planos \"%1\""),
+      QT_TRANSLATE_NOOP("Messages", "valor numérico no válido para %1: \"%2\""),
+      QT_TRANSLATE_NOOP("Messages", "unidad no válida para %1: \"%2\" (%3)"),
+      QT_TRANSLATE_NOOP("Messages", "unidades: %1"),
+      QT_TRANSLATE_NOOP("Messages", "falta %1"),
+      QT_TRANSLATE_NOOP("Messages", "%1: no es un número: \"%2\""),
+      QT_TRANSLATE_NOOP("Messages", "%1 fuera de rango (0 a 360)"),
+      QT_TRANSLATE_NOOP("Messages", "%1 fuera de rango"),
+      // The parts such messages are made of.
+      QT_TRANSLATE_NOOP("Messages", "dirección de buzamiento"),
+      QT_TRANSLATE_NOOP("Messages", "buzamiento"),
+      QT_TRANSLATE_NOOP("Messages", "rumbo"),
+      QT_TRANSLATE_NOOP("Messages", "dirección del polo"),
+      QT_TRANSLATE_NOOP("Messages", "inmersión del polo"),
+      QT_TRANSLATE_NOOP("Messages", "la orientación de SHmax"),
+      // A message about a file or an option, and a message with its reason.
+      QT_TRANSLATE_NOOP("Messages", "%1: %2"),
+      QT_TRANSLATE_NOOP("Messages", "%1 (%2)"),
+  };
+  return templates;
+}
+
+}  // namespace faldoran

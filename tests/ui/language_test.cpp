@@ -1,0 +1,183 @@
+// Choosing the language: the open windows and Qt's own dialogs follow at
+// once, the choice is remembered, and going back gives exactly the Spanish
+// texts. Messages made in Spanish below the windows are translated where
+// they are shown.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "Language.h"
+#include "PlanesTableForm.h"
+#include "Preferences.h"
+#include "StartOptions.h"
+#include "UiFixture.h"
+
+namespace faldoran::test {
+namespace {
+
+bool QtSpanishInstalled() {
+  return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm"));
+}
+
+// The cancel button of Qt's save dialog and the title it gets.
+QString FileDialogCancelText() {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  return buttons ? buttons->button(QDialogButtonBox::Cancel)->text().remove('&') : QString();
+}
+
+QString YesButtonText() {
+  QMessageBox question(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No);
+  return question.button(QMessageBox::Yes)->text().remove('&');
+}
+
+class LanguageTest : public StartedProgram {
+ protected:
+  void TearDown() override {
+    TFaldoranApplication::SetLanguage(Language::Spanish);
+    StartedProgram::TearDown();
+  }
+
+  // Texts of each window, the menu and the table, as shown now.
+  static QStringList ShownTexts() {
+    return {ParameterDlg->btnIterateButton->text(),
+            ParameterDlg->btnExitButton->text(),
+            ParameterDlg->GroupBox1->title(),
+            ParameterDlg->RadioGroup1->Item(1)->text(),
+            ParameterDlg->RadioGroup1->Item(2)->text(),
+            ParameterDlg->CheckBox1->text(),
+            ParameterDlg->tbFrictionRock->toolTip(),
+            EANetForm->windowTitle(),
+            EANetForm->Label1->text(),
+            EANetForm->OpenPlanesAction->text(),
+            EANetForm->ResetPreferencesAction->text(),
+            EANetForm->Gauge1->toolTip(),
+            PlanesTableForm->windowTitle(),
+            PlanesTableForm->ExportButton->text(),
+            PlanesTableForm->Model->headerData(9, Qt::Horizontal).toString(),
+            TEANetForm::DmaxText(-1)};
+  }
+};
+
+TEST_F(LanguageTest, OpenWindowsAndQtDialogsFollowTheChoiceAndComeBackExactly) {
+  const QStringList spanish = ShownTexts();
+  EXPECT_EQ(spanish,
+            (QStringList{"&Calcular", "&Salir", QString::fromUtf8("Parámetros de roca intacta"), "Lateral",
+                         "Inverso", "Alta",
+                         QString::fromUtf8("Fije el coeficiente de fricción de la roca intacta con ratón o teclado"),
+                         QString::fromUtf8("Proyección equiareal de polos de planos de reactivación"),
+                         QString::fromUtf8("¡Ojo! Han sido"), QString::fromUtf8("Planos medidos…"),
+                         "Restablecer preferencias", QString::fromUtf8("% de área ocupada por planos de reactivación"),
+                         "Planos medidos", QString::fromUtf8("Exportar CSV…"), "Reactivado", "%Dmax no definido"}));
+
+  TFaldoranApplication::SetLanguage(Language::English);
+  EXPECT_EQ(ShownTexts(),
+            (QStringList{"&Compute", "&Quit", "Intact rock parameters", "Strike-slip", "Reverse", "High",
+                         "Set the friction coefficient of the intact rock with mouse or keyboard",
+                         "Equal-area projection of the poles of re-activated planes", "Warning! The",
+                         QString::fromUtf8("Measured planes…"), "Reset preferences",
+                         "% of the area taken by re-activated planes", "Measured planes",
+                         QString::fromUtf8("Export CSV…"), "Re-activated", "%Dmax undefined"}));
+  EXPECT_EQ(FileDialogCancelText(), "Cancel");
+  EXPECT_EQ(YesButtonText(), "Yes");
+
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_EQ(ShownTexts(), spanish);
+  if (QtSpanishInstalled()) {
+    EXPECT_EQ(FileDialogCancelText(), "Cancelar");
+    EXPECT_EQ(YesButtonText(), QString::fromUtf8("Sí"));
+  }
+}
+
+TEST_F(LanguageTest, MenuChoiceSwitchesIsCheckedAndRemembered) {
+  EXPECT_TRUE(EANetForm->SpanishAction->isChecked());
+  EXPECT_EQ(SavedLanguage(), Language::Spanish);
+  EANetForm->EnglishAction->trigger();
+  EXPECT_EQ(ProgramLanguage(), Language::English);
+  EXPECT_TRUE(EANetForm->EnglishAction->isChecked());
+  EXPECT_FALSE(EANetForm->SpanishAction->isChecked());
+  EXPECT_EQ(SavedLanguage(), Language::English);
+  EXPECT_EQ(ParameterDlg->btnIterateButton->text(), "&Compute");
+  // The submenu reads the same in both languages.
+  EXPECT_EQ(EANetForm->LanguageMenu->title(), "Idioma / Language");
+
+  EANetForm->SpanishAction->trigger();
+  EXPECT_EQ(ProgramLanguage(), Language::Spanish);
+  EXPECT_EQ(SavedLanguage(), Language::Spanish);
+  EXPECT_EQ(ParameterDlg->btnIterateButton->text(), "&Calcular");
+  EXPECT_TRUE(boxes.empty());
+}
+
+// Errors thrown below the windows in Spanish reach the error box in the
+// chosen language; the English messages of the parameter file stay.
+TEST_F(LanguageTest, ErrorBoxTranslatesMessagesOfTheLowerLayers) {
+  TFaldoranApplication::SetLanguage(Language::English);
+  RunGuarded([] { throw std::runtime_error("Operación de coma flotante no válida"); });
+  RunGuarded([] { throw std::runtime_error("Invalid numeric input"); });
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Invalid floating-point operation.");
+  EXPECT_EQ(boxes[1].text, "Invalid numeric input.");
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  RunGuarded([] { throw std::runtime_error("Operación de coma flotante no válida"); });
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2].text, QString::fromUtf8("Operación de coma flotante no válida."));
+}
+
+struct MessageCase {
+  const char* spanish;
+  const char* english;
+};
+
+TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
+  const MessageCase cases[] = {
+      {"Operación de coma flotante no válida", "Invalid floating-point operation"},
+      {"falta dirección de buzamiento", "missing dip direction"},
+      {"rumbo no válido: \"N99Q\"", "invalid strike: \"N99Q\""},
+      {"los ejes de S1 y S3 no son perpendiculares (tolerancia 0.5 grados)",
+       "the axes of S1 and S3 are not perpendicular (tolerance 0.5 degrees)"},
+      // Nested: a file's name, then the reader's message with its reason.
+      {"p.csv: no se puede abrir el archivo de planos \"/x/p.csv\": permiso denegado",
+       "p.csv: cannot open the planes file \"/x/p.csv\": permission denied"},
+      // A variable part that looks like a placeholder stays as it is.
+      {"a%2b: falta el rumbo", "a%2b: the strike is missing"},
+      // Messages the program writes in English, and unknown ones, stay.
+      {"Invalid numeric input", "Invalid numeric input"},
+      {"algo que no está en la tabla", "algo que no está en la tabla"},
+  };
+  SetProgramLanguage(Language::English);
+  for (const MessageCase& c : cases)
+    EXPECT_EQ(TranslateMessage(QString::fromUtf8(c.spanish)), QString::fromUtf8(c.english)) << c.spanish;
+  SetProgramLanguage(Language::Spanish);
+  for (const MessageCase& c : cases)
+    EXPECT_EQ(TranslateMessage(QString::fromUtf8(c.spanish)), QString::fromUtf8(c.spanish)) << c.spanish;
+}
+
+TEST(StartOptions, LanguageOptionAndWrongCommandLines) {
+  struct Case {
+    QStringList args;
+    std::optional<Language> language;
+    bool error;
+  } cases[] = {
+      {{}, std::nullopt, false},
+      {{"--lang", "en"}, Language::English, false},
+      {{"--lang=ES"}, Language::Spanish, false},
+      {{"--lang", "fr"}, std::nullopt, true},
+      {{"--lang"}, std::nullopt, true},
+      {{"--idioma", "en"}, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    const StartOptions o = ParseStartOptions(c.args);
+    EXPECT_EQ(o.language, c.language) << c.args.join(' ').toStdString();
+    EXPECT_EQ(!o.error.isEmpty(), c.error) << c.args.join(' ').toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace faldoran::test

@@ -1,0 +1,101 @@
+// What the program remembers between runs (in a settings folder of the test
+// run): the file dialogs' folders, the azimuth of SHmax, the planes table's
+// place; "Restablecer preferencias" asks first, then forgets them all.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+
+#include "FileCommandFixture.h"
+#include "PlanesTableForm.h"
+#include "Preferences.h"
+#include "Question.h"
+
+namespace faldoran::test {
+namespace {
+
+class PreferencesTest : public FileCommandTest {
+ protected:
+  // The end of one run and the start of the next, in the same settings.
+  static void Restart() {
+    DestroyForms();
+    StartUp();
+  }
+
+  // Opens a planes file through the net window's menu; the dialog answers `name`.
+  void OpenPlanes(const QString& name) {
+    answer = name;
+    EANetForm->OpenPlanesAction->trigger();
+  }
+};
+
+TEST_F(PreferencesTest, RememberedAcrossTwoRuns) {
+  ASSERT_TRUE(QDir().mkpath(Path("campo")));
+  WriteBytes(Path("campo/planos.csv"), "dd,dip\n120,45\n300,60\n");
+  OpenPlanes(Path("campo/planos.csv"));
+  ASSERT_TRUE(MainForm->MeasuredPlanes.Loaded());
+  EXPECT_TRUE(dialogs.back().settings.directory.isEmpty());  // a first run: no folder yet
+  MainForm->SetShmaxAzimuth(35.5);
+  PlanesTableForm->show();
+  PlanesTableForm->setGeometry(140, 90, 500, 300);
+  const QRect place = PlanesTableForm->geometry();
+
+  Restart();
+  EXPECT_EQ(MainForm->AnalysisState.ShmaxAzimuth, 35.5L);
+  EXPECT_EQ(MainForm->SweptState.ShmaxAzimuth, 35.5L);
+  answer.reset();
+  EANetForm->OpenPlanesAction->trigger();
+  EXPECT_EQ(QDir(dialogs.back().settings.directory), QDir(Path("campo")));
+  // The other dialogs keep their own folders: none chosen yet.
+  ParameterDlg->sbSaveFileClick();
+  EXPECT_TRUE(dialogs.back().settings.directory.isEmpty());
+  PlanesTableForm->show();
+  EXPECT_EQ(PlanesTableForm->geometry(), place);
+  // The designed windows keep their designed places.
+  EXPECT_EQ(ParameterDlg->pos(), QPoint(2, 1));
+  EXPECT_EQ(EANetForm->pos(), QPoint(295, 1));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PreferencesTest, ResetAsksThenForgetsEverything) {
+  MainForm->SetShmaxAzimuth(120);
+  SaveLanguage(Language::English);
+  std::vector<QString> asked;
+  bool yes = false;
+  const QuestionPresenter previous = SetQuestionPresenter([&](const QString&, const QString& text) {
+    asked.push_back(text);
+    return yes;
+  });
+  EANetForm->ResetPreferencesAction->trigger();  // answered no: nothing is forgotten
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(SavedShmaxAzimuth(), 120.0);
+  EXPECT_EQ(SavedLanguage(), Language::English);
+
+  yes = true;
+  EANetForm->ResetPreferencesAction->trigger();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(SavedShmaxAzimuth(), std::nullopt);
+  EXPECT_EQ(SavedLanguage(), Language::Spanish);
+  SetQuestionPresenter(previous);
+  Restart();
+  EXPECT_EQ(MainForm->AnalysisState.ShmaxAzimuth, 0.0L);
+}
+
+TEST(SavedValues, UnreadableValuesGiveTheDefaults) {
+  ResetPreferences();
+  QSettings settings;
+  for (const char* bad : {"abc", "-1", "400", "nan"}) {
+    settings.setValue(QLatin1String(kShmaxAzimuthKey), QString::fromLatin1(bad));
+    settings.setValue(QLatin1String(kLanguageKey), QString::fromLatin1(bad));
+    settings.sync();
+    EXPECT_EQ(SavedShmaxAzimuth(), std::nullopt) << bad;
+    EXPECT_EQ(SavedLanguage(), Language::Spanish) << bad;
+  }
+  // A folder that no longer exists is not proposed.
+  SetLastFolder(QLatin1String(kPlanesFolder), QStringLiteral("/no/such/folder/here"));
+  EXPECT_TRUE(LastFolder(QLatin1String(kPlanesFolder)).isEmpty());
+  ResetPreferences();
+}
+
+}  // namespace
+}  // namespace faldoran::test

@@ -1,0 +1,65 @@
+#pragma once
+// What the program remembers between runs, and the one home of the keys and
+// defaults (QSettings of organisation "Faldoran", application "faldoran":
+// ~/.config/Faldoran/faldoran.conf). A value that is missing or unreadable
+// gives its default; nothing here ever fails a command.
+//
+// Keys:
+//   Language                  "es" (default) or "en"
+//   Folders/<dialog>          last folder of a file dialog: ParamOpen,
+//                             ParamSave, Picture, Planes, PlanesExport
+//   Analysis/ShmaxAzimuth     degrees clockwise from north, [0, 360]; default 0
+//   Windows/<name>            place and size of an extra window (QWidget::saveGeometry);
+//                             the parameter dialog and the net window keep
+//                             their designed places and are never saved
+//   Figures/Shading           reserved for the net's shading option (text)
+//   Figures/Projection        reserved for the net's projection option (text)
+
+#include <QString>
+#include <optional>
+
+#include "Language.h"
+
+class QWidget;
+
+namespace faldoran {
+
+inline constexpr const char* kLanguageKey = "Language";
+inline constexpr const char* kShmaxAzimuthKey = "Analysis/ShmaxAzimuth";
+inline constexpr const char* kShadingKey = "Figures/Shading";
+inline constexpr const char* kProjectionKey = "Figures/Projection";
+
+/// Folder keys of the file dialogs (the part after "Folders/").
+inline constexpr const char* kParamOpenFolder = "ParamOpen";
+inline constexpr const char* kParamSaveFolder = "ParamSave";
+inline constexpr const char* kPictureFolder = "Picture";
+inline constexpr const char* kPlanesFolder = "Planes";
+inline constexpr const char* kPlanesExportFolder = "PlanesExport";
+
+/// Sets the organisation and application names the settings are kept
+/// under; the application object calls it once.
+void SetPreferencesNames();
+
+/// The last folder a file dialog of `key` chose from, if it still exists.
+QString LastFolder(const QString& key);
+void SetLastFolder(const QString& key, const QString& folder);
+
+/// The remembered language; Spanish when none is remembered.
+Language SavedLanguage();
+void SaveLanguage(Language language);
+
+/// The remembered azimuth of SHmax (degrees, [0, 360]); nothing when none
+/// (or not a number in range) is remembered.
+std::optional<double> SavedShmaxAzimuth();
+void SaveShmaxAzimuth(double degrees);
+
+/// Gives `window` the place and size remembered under `key`; nothing
+/// happens when none is remembered or the place is off every screen.
+void RestoreWindowPlace(QWidget* window, const QString& key);
+/// Remembers the place and size of `window` under `key`.
+void SaveWindowPlace(QWidget* window, const QString& key);
+
+/// Forgets everything remembered: the next run starts from the defaults.
+void ResetPreferences();
+
+}  // namespace faldoran
