@@ -36,10 +36,6 @@ std::optional<Hemisphere> HemisphereOfWord(const char* word);
 const char* ProjectionName(ProjectionKind kind);
 const char* HemisphereName(Hemisphere h);
 
-struct NetPosition {
-  double x = 0, y = 0;
-};
-
 /// Where the view shows the lower-hemisphere line (azimuth, plunge).
 NetPosition ViewPosition(const NetView& view, double azimuth, double plunge);
 

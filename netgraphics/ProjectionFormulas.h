@@ -53,4 +53,10 @@ Real AzimuthAtPosition(Real x, Real y);
 /// brought into the lower hemisphere.
 void RotateLine(Real& azimuth, Real& plunge, Real axisAzimuth, Real axisPlunge, Real angle);
 
+/// A position on the net already projected (world units, x east, y north).
+struct NetPosition {
+  double x = 0;
+  double y = 0;
+};
+
 }  // namespace faldoran

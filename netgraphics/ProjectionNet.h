@@ -26,12 +26,6 @@ inline constexpr double NetWorldHalfWidth = 1.2;
 /// Grid style of a net (stored as a byte); any other value draws no grid.
 enum NetStyle : std::uint8_t { PolarGrid = 0, EquatorialGrid = 1 };
 
-/// A position on the net already projected (world units, x east, y north).
-struct NetPosition {
-  double x;
-  double y;
-};
-
 /// The position TAxis gives the line (azimuth, plunge), degrees, in the
 /// projection `projection` (a ProjectionKind).
 NetPosition ProjectedPosition(std::uint8_t projection, double azimuth, double plunge);
