@@ -118,8 +118,7 @@ void TMainForm::LoadPlanesFile(const QString& path) {
   {
     TBusyCursor busy;
     try {
-      bytes = ReadPlaneFileBytes(QFile::encodeName(*chosen).toStdString());
-      set = ReadPlaneFile(QFile::encodeName(path).toStdString());
+      bytes = ReadPlaneFileBytes(QFile::encodeName(path).toStdString());
     } catch (const EPlaneFile& e) {
       throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
     }
