@@ -23,6 +23,7 @@
 #include "Criteria.h"
 #include "AngleHelpers.h"
 #include "FloatFaults.h"
+#include "GeneralNumberText.h"
 #include "GeographicView.h"
 #include "InOutError.h"
 #include "LoadedParameters.h"
@@ -198,7 +199,7 @@ class PolesCsv {
   void Add(const ReactivatedPole& p, double dmax) {
     row_.clear();
     for (double v : {p.azimuth, p.plunge, p.dipDirection, p.dip, p.margin}) {
-      AppendNumber(row_, v, std::chars_format::general, 17);
+      AppendGeneral17(row_, v);
       row_ += ',';
     }
     row_ += std::to_string(ShadeLevel(p.margin, dmax));

@@ -108,6 +108,15 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   });
   connect(ShmaxAction, &QAction::triggered, this, [this] { RunGuarded([this] { AskShmaxAzimuth(); }); });
   connect(PlanesHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kPlanesHelpContext); }); });
+  // Immediate computation.
+  NetMenu->addSeparator();
+  ImmediateAction = NetMenu->addAction(QStringLiteral("Cálculo inmediato"));
+  ImmediateAction->setObjectName(QStringLiteral("ImmediateAction"));
+  ImmediateAction->setCheckable(true);
+  ImmediateHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre el cálculo inmediato"));
+  connect(ImmediateAction, &QAction::toggled, this, &TEANetForm::ImmediateModeToggled);
+  connect(ImmediateHelpAction, &QAction::triggered, this,
+          [] { RunGuarded([] { ShowHelpTopic(kImmediateHelpContext); }); });
 
   // The labels and the gauge lie over the surface.
   Gauge1->raise();

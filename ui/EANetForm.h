@@ -49,6 +49,10 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+  /// "Cálculo inmediato" (checkable, off at start): every change of a
+  /// parameter recomputes and redraws the net at once; its help topic.
+  QAction* ImmediateAction;
+  QAction* ImmediateHelpAction;
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -105,6 +109,8 @@ class TEANetForm : public QWidget {
   void HighlightPlane(int index);
 
  signals:
+  /// "Cálculo inmediato" was turned on or off.
+  void ImmediateModeToggled(bool on);
   /// The net and its labels have been redrawn: what lies over them follows.
   void NetRedrawn();
   /// "Planos medidos…" was chosen.

@@ -6,6 +6,7 @@
 #include "Marks.h"
 #include "ErrorBox.h"
 #include "FaldoranApplication.h"
+#include "ImmediateMode.h"
 #include "MainForm.h"
 #include "ParameterDlg.h"
 #include "PlanesTableForm.h"
@@ -81,6 +82,15 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+  // Immediate computation: the net window's menu turns it on, the dialog's
+  // changes ask for it and the dialog computes as "Calcular" does.
+  auto* immediate = new TImmediateMode(ParameterDlg);
+  QObject::connect(EANetForm, &TEANetForm::ImmediateModeToggled, immediate, &TImmediateMode::SetEnabled,
+                   Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::ModifiedChanged, immediate,
+                   &TImmediateMode::ParametersModified, Qt::DirectConnection);
+  QObject::connect(immediate, &TImmediateMode::ComputeRequested, ParameterDlg, &TParameterDlg::ComputeNow,
+                   Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 

@@ -49,7 +49,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   TBusyCursor busy;
   SweepOutcome outcome;
   try {
-    outcome.found = DrawSweep(AnalysisState, step, net, surface);
+    outcome.found = DrawCurrentSweep(net, surface, step);
   } catch (...) {
     // The marks of the failed sweep were never shaded or shown: none stays
     // behind for a later redraw.
@@ -67,6 +67,16 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
     DrawPlanes();
   }
   return outcome;
+}
+
+SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step) {
+  const int vertical = VerticalIndex(AnalysisState.VerticalAxis);
+  if (vertical < 0) return DrawSweep(AnalysisState, step, net, surface);
+  CheckSweepStep(step);
+  std::unique_ptr<SweepMarkLayout>& layout = warmLayouts_[{step, vertical}];
+  if (!layout)
+    layout = std::make_unique<SweepMarkLayout>(std::make_shared<const SweepGeometry>(step, static_cast<Regime>(vertical)));
+  return DrawWarmSweep(*layout, AnalysisState, net, surface);
 }
 
 void TMainForm::DrawPlanes() {

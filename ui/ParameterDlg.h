@@ -66,6 +66,11 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void sbSaveFileClick();                       ///< write a parameter file
   void sbSaveImageClick();                      ///< save the annotated picture
 
+  /// What "&Calcular" does, asked from code (immediate computation): the
+  /// sweep, then the computed state; an error goes to the error box and
+  /// leaves the dialog modified.
+  void ComputeNow();
+
   /// Help on the widget `w` as the dialog serves it: the context of `w` or
   /// of the nearest enclosing widget that has one (the dialog's own is 10),
   /// shown as a pop-up at that widget's top-left corner. Nothing happens
