@@ -391,9 +391,16 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   SweepCounts counts;
   int gauge = 0;
   QByteArray pictureBytes;
+  // The poles of a step of 0.1 degree or coarser (at most about half a
+  // million) are kept from the sweep for the poles file; finer steps (and
+  // the turned picture, whose marks are made otherwise) sweep again for it
+  // rather than hold millions.
+  const bool keepPoles = !o.polesFile.empty() && o.step >= 0.1 && !(o.geographic && !o.pictureFile.empty());
+  std::vector<ReactivatedPole> keptPoles;
+  const PoleSink keep = keepPoles ? PoleSink([&](const ReactivatedPole& p) { keptPoles.push_back(p); }) : PoleSink();
   try {
     if (o.pictureFile.empty()) {
-      counts = SampleOrientations(state, o.step, {});
+      counts = SampleOrientations(state, o.step, keep);
       gauge = GaugePercent(counts.reactivated, counts.sampled);
     } else {
       // The same drawing as the program's net window and its save-image
@@ -406,8 +413,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       const double turn = !o.geographic ? 0.0
                           : planes      ? planes->turn
                                         : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
-      const SweepDrawingResult drawn =
-          o.geographic ? DrawTurnedSweep(state, o.step, net, surface, turn) : DrawSweep(state, o.step, net, surface);
+      const SweepDrawingResult drawn = o.geographic ? DrawTurnedSweep(state, o.step, net, surface, turn)
+                                                    : DrawSweep(state, o.step, net, surface, keep);
       counts = drawn.counts;
       gauge = drawn.gauge;
       if (o.geographic)
@@ -429,9 +436,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                              NameCulprits(Culprits(given, tooLarge), given, sources));
   }
 
-  // The poles go to a temporary file as a second sweep finds them again,
-  // now that Dmax (and so each grey level) is known: no list of poles is
-  // kept, whatever the step.
+  // The poles go to a temporary file now that Dmax (and so each grey level)
+  // is known: those kept from the sweep, or those a second sweep finds again.
   std::unique_ptr<PolesCsv> poles;
   if (!o.polesFile.empty()) {
     const OutputTarget& target = *std::find_if(targets.begin(), targets.end(),
@@ -440,6 +446,10 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       poles = std::make_unique<PolesCsv>(o.polesFile);
       AnalysisState again = given;
       const double dmax = counts.dmax;
+      if (keepPoles) {
+        for (const ReactivatedPole& p : keptPoles) poles->Add(p, dmax);
+        return;
+      }
       const SweepCounts second = SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles->Add(p, dmax); });
       if (second.reactivated != counts.reactivated || second.dmax != counts.dmax)
         throw std::logic_error("the second sweep found other poles");
