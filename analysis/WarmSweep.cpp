@@ -72,15 +72,34 @@ struct ChunkResult {
 // spacing and cosines, and the attitude of every orientation.
 SweepGeometry::SweepGeometry(double step, Regime regime) : step_(step), regime_(regime) {
   CheckSweepStep(step);
-  const int vertical = static_cast<int>(regime);
-  const Vector3 verticalAxis = VerticalAxisFor(regime);
   std::feclearexcept(kFaultFlags);
-  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
-  preLoopFlags_ = TakeFlags();
+  // Testing the flags after every orientation would cost more than the
+  // orientation: they are tested once, and only a geometry that raised one
+  // is made again, noting where.
+  Build(false);
+  if (std::fetestexcept(kFaultFlags) != 0) Build(true);
+  std::feclearexcept(kFaultFlags);
+}
+
+void SweepGeometry::Build(bool track) {
+  for (auto* v : {&l_, &m_, &n_, &azimuth_, &plunge_, &dipDirection_, &dip_}) v->clear();
+  ringEnds_.clear();
+  flagEvents_.clear();
+  std::feclearexcept(kFaultFlags);
+  const int vertical = static_cast<int>(regime_);
+  const Vector3 verticalAxis = VerticalAxisFor(regime_);
+  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step_ * 0.5)));
+  preLoopFlags_ = track ? TakeFlags() : 0;
   if (preLoopFlags_ != 0) return;  // every sweep at this step faults first
 
+  // About (90 / step)^2 pi / 4 orientations.
+  const double expected = 0.8 * (90 / step_ + 1) * (90 / step_ + 1);
+  if (expected < 1e8)
+    for (auto* v : {&l_, &m_, &n_, &azimuth_, &plunge_, &dipDirection_, &dip_})
+      v->reserve(static_cast<std::size_t>(expected));
+
   const Vector3 none{0, 0, 0};
-  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
+  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step_)) {
     const RingTerms ring = RingTermsFor(theta);
     double dphi = 0;
     if (theta != 0) {
@@ -89,13 +108,13 @@ SweepGeometry::SweepGeometry(double step, Regime regime) : step_(step), regime_(
     }
     for (double phi = 0; phi <= 90;) {
       const Vector3 c = RingCosines(ring, phi, vertical, none);
-      const int always = TakeFlags();
+      const int always = track ? TakeFlags() : 0;
       double dipDirection = 0;
       double dip = 0;
       Dip_DipDir(verticalAxis, c, dipDirection, dip);
       const double azimuth = AngleSum(dipDirection, 180);
       const double plunge = static_cast<double>(90.0L - dip);
-      const int ifReactivated = TakeFlags();
+      const int ifReactivated = track ? TakeFlags() : 0;
       if (always != 0 || ifReactivated != 0) flagEvents_.push_back({l_.size(), always, ifReactivated, 0});
       l_.push_back(static_cast<double>(c[0]));
       m_.push_back(static_cast<double>(c[1]));
@@ -110,7 +129,7 @@ SweepGeometry::SweepGeometry(double step, Regime regime) : step_(step), regime_(
         phi = static_cast<double>(static_cast<Real>(phi) + dphi);
       }
     }
-    if (const int atEnd = TakeFlags(); atEnd != 0) {
+    if (const int atEnd = track ? TakeFlags() : 0; atEnd != 0) {
       if (flagEvents_.empty() || flagEvents_.back().index != l_.size() - 1)
         flagEvents_.push_back({l_.size() - 1, 0, 0, 0});
       flagEvents_.back().atRingEnd = atEnd;

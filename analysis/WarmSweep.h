@@ -69,6 +69,8 @@ class SweepGeometry {
     int atRingEnd = 0;
   };
 
+  void Build(bool track);
+
   double step_;
   Regime regime_;
   int preLoopFlags_ = 0;

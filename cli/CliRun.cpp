@@ -24,6 +24,7 @@
 #include "FigureExport.h"
 #include "AngleHelpers.h"
 #include "FloatFaults.h"
+#include "GeneralNumberText.h"
 #include "GeographicView.h"
 #include "InOutError.h"
 #include "LoadedParameters.h"
@@ -206,7 +207,7 @@ class PolesCsv {
   void Add(const ReactivatedPole& p, double dmax) {
     row_.clear();
     for (double v : {p.azimuth, p.plunge, p.dipDirection, p.dip, p.margin}) {
-      AppendNumber(row_, v, std::chars_format::general, 17);
+      AppendGeneral17(row_, v);
       row_ += ',';
     }
     row_ += std::to_string(ShadeLevel(p.margin, dmax));
@@ -420,9 +421,16 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   int gauge = 0;
   QByteArray pictureBytes;
   QByteArray figureBytes;
+  // The poles of a step of 0.1 degree or coarser (at most about half a
+  // million) are kept from the sweep for the poles file; finer steps (and
+  // the turned picture, whose marks are made otherwise) sweep again for it
+  // rather than hold millions.
+  bool keepPoles = !o.polesFile.empty() && o.step >= 0.1 && !(o.geographic && !o.pictureFile.empty());
+  std::vector<ReactivatedPole> keptPoles;
+  const PoleSink keep = keepPoles ? PoleSink([&](const ReactivatedPole& p) { keptPoles.push_back(p); }) : PoleSink();
   try {
     if (o.pictureFile.empty()) {
-      counts = SampleOrientations(state, o.step, {});
+      counts = SampleOrientations(state, o.step, keep);
       gauge = GaugePercent(counts.reactivated, counts.sampled);
     } else {
       // The same drawing as the program's net window and its save-image
@@ -436,10 +444,11 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                           : planes      ? planes->turn
                                         : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
       const NetShadeChoice choice = ShadeChoiceOf(o, turn);
+      if (!choice.IsSweepDrawing()) keepPoles = false;  // the shaded net reports no poles
       const SweepDrawingResult drawn =
           !choice.IsSweepDrawing() ? DrawShadedSweep(state, o.step, net, surface, choice)
           : o.geographic           ? DrawTurnedSweep(state, o.step, net, surface, turn)
-                                   : DrawSweep(state, o.step, net, surface);
+                                   : DrawSweep(state, o.step, net, surface, keep);
       counts = drawn.counts;
       gauge = drawn.gauge;
       if (o.geographic)
@@ -482,9 +491,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                              NameCulprits(Culprits(given, tooLarge), given, sources));
   }
 
-  // The poles go to a temporary file as a second sweep finds them again,
-  // now that Dmax (and so each grey level) is known: no list of poles is
-  // kept, whatever the step.
+  // The poles go to a temporary file now that Dmax (and so each grey level)
+  // is known: those kept from the sweep, or those a second sweep finds again.
   std::unique_ptr<PolesCsv> poles;
   if (!o.polesFile.empty()) {
     const OutputTarget& target = *std::find_if(targets.begin(), targets.end(),
@@ -493,6 +501,10 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       poles = std::make_unique<PolesCsv>(o.polesFile);
       AnalysisState again = given;
       const double dmax = counts.dmax;
+      if (keepPoles) {
+        for (const ReactivatedPole& p : keptPoles) poles->Add(p, dmax);
+        return;
+      }
       const SweepCounts second = SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles->Add(p, dmax); });
       if (second.reactivated != counts.reactivated || second.dmax != counts.dmax)
         throw std::logic_error("the second sweep found other poles");

@@ -147,6 +147,14 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
           [] { RunGuarded([] { ShowHelpTopic(kLanguageHelpContext); }); });
   setAcceptDrops(true);
   RetranslateUi();
+  // Immediate computation.
+  ImmediateAction = NetMenu->addAction(QStringLiteral("Cálculo inmediato"));
+  ImmediateAction->setObjectName(QStringLiteral("ImmediateAction"));
+  ImmediateAction->setCheckable(true);
+  ImmediateHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre el cálculo inmediato"));
+  connect(ImmediateAction, &QAction::toggled, this, &TEANetForm::ImmediateModeToggled);
+  connect(ImmediateHelpAction, &QAction::triggered, this,
+          [] { RunGuarded([] { ShowHelpTopic(kImmediateHelpContext); }); });
 
   // The labels and the gauge lie over the surface.
   Gauge1->raise();

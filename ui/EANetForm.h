@@ -65,6 +65,10 @@ class TEANetForm : public QWidget {
   /// The texts of the window and its menu in the program's language; runs
   /// on every LanguageChange.
   void RetranslateUi();
+  /// "Cálculo inmediato" (checkable, off at start): every change of a
+  /// parameter recomputes and redraws the net at once; its help topic.
+  QAction* ImmediateAction;
+  QAction* ImmediateHelpAction;
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -124,6 +128,8 @@ class TEANetForm : public QWidget {
   void SetViewTurn(bool geographic, double turnDegrees);
 
  signals:
+  /// "Cálculo inmediato" was turned on or off.
+  void ImmediateModeToggled(bool on);
   /// The net and its labels have been redrawn: what lies over them follows.
   void NetRedrawn();
   /// "Planos medidos…" was chosen.

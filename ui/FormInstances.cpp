@@ -6,6 +6,7 @@
 #include "Marks.h"
 #include "ErrorBox.h"
 #include "FaldoranApplication.h"
+#include "ImmediateMode.h"
 #include "MainForm.h"
 #include "ParameterDlg.h"
 #include "PlanesTableForm.h"
@@ -138,6 +139,13 @@ void ConnectForms() {
   QObject::connect(EANetForm, &TEANetForm::GeographicViewChosen, MainForm,
                    [](bool on) { RunGuarded([on] { MainForm->SetGeographicView(on); }); }, Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::ViewTurned, EANetForm, &TEANetForm::SetViewTurn, Qt::DirectConnection);
+  // Immediate computation: the net window's menu turns it on, the dialog's
+  // changes ask for it and the dialog computes as "Calcular" does.
+  auto* immediate = new TImmediateMode(ParameterDlg);
+  QObject::connect(EANetForm, &TEANetForm::ImmediateModeToggled, immediate, &TImmediateMode::SetEnabled,
+  QObject::connect(ParameterDlg, &TParameterDlg::ModifiedChanged, immediate,
+                   &TImmediateMode::ParametersModified, Qt::DirectConnection);
+  QObject::connect(immediate, &TImmediateMode::ComputeRequested, ParameterDlg, &TParameterDlg::ComputeNow,
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
   // Language, preferences and dropped files.
   QObject::connect(

@@ -280,6 +280,23 @@ const std::vector<HelpTopic> kTopics = {
      "y el código del régimen), se lee como <b>parámetros</b>: se muestran y se calcula la red. "
      "Cualquier otro archivo se lee como <b>planos medidos</b>. Si el archivo no se puede "
      "leer, un mensaje dice por qué y nada cambia.</p>"},
+    {340, "Cálculo inmediato",
+     "<p>Con <b>Cálculo inmediato</b> marcado (menú del botón derecho sobre la red), cada "
+     "cambio de un parámetro recalcula y redibuja la red en el acto, sin pulsar "
+     "<b>Calcular</b>: al arrastrar una barra, la red sigue a la mano. Funciona también "
+     "con el muestreo <i>Alta</i>.</p>",
+     "<p>Por omisión está desmarcado: entonces los cambios esperan a <b>Calcular</b>, la red "
+     "muestra el aviso rojo <i>«¡Ojo! Han sido modificados los parámetros»</i> y los "
+     "botones de archivo quedan desactivados hasta calcular, como siempre. Al marcarlo con "
+     "cambios pendientes, se calculan en ese momento.</p>"
+     "<p>Varios cambios seguidos (una barra arrastrada sobre varias posiciones) se "
+     "calculan una sola vez, con los valores finales. Si unos parámetros absurdos provocan "
+     "un error de cálculo, se avisa una vez y la red queda con el aviso rojo hasta el "
+     "siguiente cambio.</p>"
+     "<p>El resultado es exactamente el de <b>Calcular</b>: el mismo recuento, el mismo "
+     "D<sub>max</sub> y los mismos grises, píxel a píxel. Para ello el programa guarda, "
+     "para cada paso de muestreo y régimen, las orientaciones y sus posiciones en la red, "
+     "y sólo rehace lo que depende de los parámetros.</p>"},
 };
 
 QString Notice(int context) {

@@ -1,7 +1,7 @@
 #pragma once
 // The help file of the program: topics in Spanish keyed by help context
 // number (10 the parameter dialog; 30 to 140, 61 and 210 its controls;
-// 300 the measured planes).
+// 300 the measured planes; 340 immediate computation).
 
 #include <QString>
 #include <vector>
@@ -15,6 +15,8 @@ inline constexpr int kPlanesImportHelpContext = 301;
 inline constexpr int kGeographicViewHelpContext = 302;
 /// The topic of language, preferences and dropped files (the net window's context menu).
 inline constexpr int kLanguageHelpContext = 350;
+/// The topic of immediate computation (the net window's context menu).
+inline constexpr int kImmediateHelpContext = 340;
 
 struct HelpTopic {
   int context;

@@ -70,7 +70,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
                                        : 0.0;
     emit ViewTurned(GeographicView, turn);
     outcome.found = GeographicView ? DrawTurnedSweep(AnalysisState, step, net, surface, turn)
-                                   : DrawSweep(AnalysisState, step, net, surface);
+                                   : DrawCurrentSweep(net, surface, step);
   } catch (...) {
     // The marks of the failed sweep were never shaded or shown: none stays
     // behind for a later redraw.
@@ -92,6 +92,16 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
     DrawPlanes();
   }
   return outcome;
+}
+
+SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step) {
+  const int vertical = VerticalIndex(AnalysisState.VerticalAxis);
+  if (vertical < 0) return DrawSweep(AnalysisState, step, net, surface);
+  CheckSweepStep(step);
+  std::unique_ptr<SweepMarkLayout>& layout = warmLayouts_[{step, vertical}];
+  if (!layout)
+    layout = std::make_unique<SweepMarkLayout>(std::make_shared<const SweepGeometry>(step, static_cast<Regime>(vertical)));
+  return DrawWarmSweep(*layout, AnalysisState, net, surface);
 }
 
 void TMainForm::DrawPlanes() {

@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "AnalysisState.h"
 #include "FileDialogs.h"
@@ -14,6 +16,7 @@
 #include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
 #include "SweepDrawing.h"
+#include "WarmSweepDrawing.h"
 
 namespace faldoran {
 
@@ -151,6 +154,11 @@ class TMainForm : public QObject {
   double sweptStep_ = 0;
   int sweptRegime_ = 0;
   bool swept_ = false;  // the last sweep succeeded
+  /// The sweep of FaultPlanes drawn through the warm sweep, with the marks'
+  /// layout of its step and regime made on first use and kept; a regime
+  /// vector of no regime takes the cold sweep.
+  SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step);
+  std::map<std::pair<double, int>, std::unique_ptr<SweepMarkLayout>> warmLayouts_;
 };
 
 }  // namespace faldoran

@@ -257,6 +257,10 @@ void TParameterDlg::CheckBox1Click() { RunSweep(); }
 
 void TParameterDlg::btnIterateButtonClick() { RunSweep(); }
 
+void TParameterDlg::ComputeNow() {
+  RunGuarded([this] { RunSweep(); });
+}
+
 // --- files ------------------------------------------------------------------
 
 namespace {

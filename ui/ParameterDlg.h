@@ -74,6 +74,10 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   /// The dialog's texts in the program's language (the form's own, the
   /// regime items), on every LanguageChange.
   void RetranslateUi();
+  /// What "&Calcular" does, asked from code (immediate computation): the
+  /// sweep, then the computed state; an error goes to the error box and
+  /// leaves the dialog modified.
+  void ComputeNow();
 
   /// Help on the widget `w` as the dialog serves it: the context of `w` or
   /// of the nearest enclosing widget that has one (the dialog's own is 10),
