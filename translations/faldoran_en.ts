@@ -696,6 +696,50 @@
         <source>no se puede leer como archivo de planos (no es un archivo normal)</source>
         <translation>cannot be read as a planes file (not a regular file)</translation>
     </message>
+    <message>
+        <source>faldoran-cli: aviso: %1</source>
+        <translation>faldoran-cli: warning: %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 se calcula como %3, el valor que muestra el programa</source>
+        <translation>%1 = %2 is computed as %3, the value the program shows</translation>
+    </message>
+    <message>
+        <source>el código de régimen %1 se calcula como %2, como en el programa</source>
+        <translation>the regime code %1 is computed as %2, as in the program</translation>
+    </message>
+    <message>
+        <source>%1: línea rechazada: %2</source>
+        <translation>%1: line rejected: %2</translation>
+    </message>
+    <message>
+        <source>%1 no da ningún plano</source>
+        <translation>%1 gives no plane</translation>
+    </message>
+    <message>
+        <source>%1 tiene %2 de los 10 valores, y el que falta se toma como 0</source>
+        <translation>%1 has %2 of the 10 values, and the missing one is taken as 0</translation>
+    </message>
+    <message>
+        <source>%1 tiene %2 de los 10 valores, y los %3 que faltan se toman como 0</source>
+        <translation>%1 has %2 of the 10 values, and the %3 missing ones are taken as 0</translation>
+    </message>
+    <message>
+        <source>%1: revise el parámetro %2</source>
+        <translation>%1: check the parameter %2</translation>
+    </message>
+    <message>
+        <source>%1: revise los parámetros %2 y %3</source>
+        <translation>%1: check the parameters %2 and %3</translation>
+    </message>
+    <message>
+        <source>el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble</source>
+        <translation>the differential stress at failure of the intact rock does not fit in a double</translation>
+    </message>
+    <message>
+        <source>de %1</source>
+        <translation>from %1</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
