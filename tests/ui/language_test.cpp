@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "HelpTopics.h"
 #include "Language.h"
@@ -148,6 +149,26 @@ TEST_F(LanguageTest, HelpTopicsFollowTheLanguage) {
   TFaldoranApplication::SetLanguage(Language::Spanish);
   EXPECT_EQ(HelpTopicHtml(10), spanishTopic);
   EXPECT_EQ(HelpPopupHtml(30), spanishPopup);
+}
+
+// The help window, open while the language changes, shows its topic again.
+TEST_F(LanguageTest, OpenHelpWindowFollowsTheLanguage) {
+  const HelpPresenter capture = SetHelpPresenter({});  // the real viewer
+  ShowHelpTopic(50);
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "HelpWindow") window = w;
+  ASSERT_NE(window, nullptr);
+  const auto text = [window] { return window->findChild<QTextBrowser*>()->toPlainText(); };
+  EXPECT_TRUE(text().startsWith("Profundidad"));
+  TFaldoranApplication::SetLanguage(Language::English);
+  EXPECT_TRUE(text().startsWith("Depth")) << text().toStdString();
+  EXPECT_EQ(window->windowTitle(), "Faldoran Help");
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_TRUE(text().startsWith("Profundidad"));
+  EXPECT_EQ(window->windowTitle(), "Ayuda de Faldoran");
+  window->close();
+  SetHelpPresenter(capture);
 }
 
 struct MessageCase {
