@@ -48,6 +48,18 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --planes ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "%1 no admite un valor: \"%2\""),
         QT_TRANSLATE_NOOP("Messages", "no se puede escribir en la salida estándar: %1"),
+        // The run's warnings (one a line on standard error) and faults.
+        QT_TRANSLATE_NOOP("Messages", "faldoran-cli: aviso: %1"),
+        QT_TRANSLATE_NOOP("Messages", "%1 = %2 se calcula como %3, el valor que muestra el programa"),
+        QT_TRANSLATE_NOOP("Messages", "el código de régimen %1 se calcula como %2, como en el programa"),
+        QT_TRANSLATE_NOOP("Messages", "%1: línea rechazada: %2"),
+        QT_TRANSLATE_NOOP("Messages", "%1 no da ningún plano"),
+        QT_TRANSLATE_NOOP("Messages", "%1 tiene %2 de los 10 valores, y el que falta se toma como 0"),
+        QT_TRANSLATE_NOOP("Messages", "%1 tiene %2 de los 10 valores, y los %3 que faltan se toman como 0"),
+        QT_TRANSLATE_NOOP("Messages", "%1: revise el parámetro %2"),
+        QT_TRANSLATE_NOOP("Messages", "%1: revise los parámetros %2 y %3"),
+        QT_TRANSLATE_NOOP("Messages", "el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble"),
+        QT_TRANSLATE_NOOP("Messages", "de %1"),
         // The reasons of the parameter file's errors and the planes file's.
         QT_TRANSLATE_NOOP("Messages", "no existe el archivo"),
         QT_TRANSLATE_NOOP("Messages", "no existe la carpeta o el nombre no es válido"),

@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,37 @@ bool WriteStandardOutput(const std::string& text) {
   return true;
 }
 
+// Standard error in the language of --lang: each line, once complete, is
+// translated (TranslateMessage) and written to std::cerr, so the run's
+// warnings, made in Spanish, come out in English as they happen.
+class TranslatingErrorBuffer : public std::streambuf {
+ public:
+  ~TranslatingErrorBuffer() override { Flush(); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (traits_type::to_char_type(c) == '\n') {
+      std::cerr << faldoran::TranslateMessage(line_) << '\n';
+      line_.clear();
+    } else {
+      line_ += traits_type::to_char_type(c);
+    }
+    return c;
+  }
+  int sync() override {
+    std::cerr.flush();
+    return 0;
+  }
+
+ private:
+  void Flush() {
+    if (!line_.empty()) std::cerr << faldoran::TranslateMessage(line_);
+    line_.clear();
+  }
+  std::string line_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +94,10 @@ int main(int argc, char** argv) {
     if (options.help) {
       out << CliUsage();
     } else {
-      status = RunCli(options, out, std::cerr);
+      TranslatingErrorBuffer translated;
+      std::ostream translatedErr(&translated);
+      const bool spanish = faldoran::ProgramLanguage() == faldoran::Language::Spanish;
+      status = RunCli(options, out, spanish ? std::cerr : translatedErr);
     }
   } catch (const UsageError& e) {
     std::cerr << "faldoran-cli: " << say(e.what()) << "\n" << say("Use --help para ver las opciones.") << "\n";

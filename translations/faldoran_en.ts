@@ -9,6 +9,209 @@
     </message>
 </context>
 <context>
+    <name>HelpTopics</name>
+    <message>
+        <source>Faldoran: reactivación de planos de debilidad</source>
+        <translation>Faldoran: re-activation of planes of weakness</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Faldoran indica qué orientaciones de planos preexistentes (fracturas, foliación, estratificación, fallas antiguas) se deslizan, es decir, se &lt;b&gt;reactivan&lt;/b&gt;, con un esfuerzo diferencial menor que el que rompe la roca intacta por una fractura nueva, bajo un estado de esfuerzos conocido.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Faldoran tells which orientations of pre-existing planes (fractures, foliation, bedding, old faults) slip, that is, are &lt;b&gt;re-activated&lt;/b&gt;, at a lower differential stress than the one that breaks the intact rock along a new fracture, under a known state of stress.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cómo se usa&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Elija el régimen de fallamiento y el factor de forma R, la profundidad y la densidad media de las rocas (grupo &lt;i&gt;Parámetros generales&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Fije la fricción, el factor de presión de fluido en poro y la cohesión de la roca intacta y de las fracturas.&lt;/li&gt;&lt;li&gt;Pulse &lt;b&gt;Calcular&lt;/b&gt;. Mientras haya cambios sin calcular, la red muestra el aviso rojo &lt;i&gt;«¡Ojo! Han sido modificados los parámetros»&lt;/i&gt; y los botones de archivo quedan desactivados: así, lo que se guarda corresponde siempre a la red que se ve.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Cómo se lee la red&lt;/h3&gt;&lt;p&gt;La ventana de la red muestra una &lt;b&gt;proyección equiareal (Schmidt) del hemisferio inferior&lt;/b&gt; con los &lt;b&gt;polos&lt;/b&gt; de los planos reactivados. La red está orientada según los ejes principales de esfuerzo: el centro es el eje vertical y las etiquetas verdes σ1, σ2 y σ3 señalan qué eje está en el centro, al este y al norte. Normal: σ1 en el centro, σ2 al norte, σ3 al este. Lateral: σ2 en el centro, σ3 al norte, σ1 al este. Inverso: σ3 en el centro, σ2 al norte, σ1 al este. Las direcciones de la red son, por tanto, relativas a los ejes de esfuerzo y no al norte geográfico. La retícula gris tiene círculos cada 10° de inmersión y radios cada 10° de azimut.&lt;/p&gt;&lt;p&gt;Cada polo se dibuja en gris según su &lt;b&gt;margen&lt;/b&gt; ΔD = Δ&lt;sub&gt;roca&lt;/sub&gt; − Δ&lt;sub&gt;plano&lt;/sub&gt; (MPa): la diferencia entre el esfuerzo diferencial que rompe la roca intacta y el que hace deslizar el plano. El negro corresponde al margen máximo, D&lt;sub&gt;max&lt;/sub&gt;; los grises más claros a márgenes menores; los márgenes inferiores a D&lt;sub&gt;max&lt;/sub&gt;/510 quedan blancos como el fondo. Gracias a la simetría ortorrómbica del estado de esfuerzos, se calcula un octante y se refleja en los cuatro cuadrantes.&lt;/p&gt;&lt;p&gt;Al mover el cursor sobre la red, la barra de estado muestra &lt;i&gt;Azimut/Inclinación&lt;/i&gt;: la dirección de buzamiento (tres cifras) y el buzamiento (dos cifras) del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt;: el margen del píxel como porcentaje de D&lt;sub&gt;max&lt;/sub&gt;, leído de su tono de gris (con una resolución de 1/255). Sobre el fondo blanco o la retícula aparece &lt;i&gt;«%Dmax no definido»&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;El indicador verde de la ventana de la red da el porcentaje de orientaciones muestreadas que se reactivan; como el muestreo es uniforme sobre la esfera, es el porcentaje del área de la red ocupada por polos de planos reactivados.&lt;/p&gt;&lt;h3&gt;Archivos&lt;/h3&gt;&lt;p&gt;Los tres botones de la parte superior leen y guardan archivos de parámetros (*.fdr) y guardan una copia de la red en formato BMP con los parámetros escritos en ella. Sólo están disponibles cuando la red corresponde a los parámetros vigentes.&lt;/p&gt;&lt;h3&gt;Cómo obtener ayuda&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; sobre un control muestra una ventana emergente con la ayuda de ese control (el que tiene el foco del teclado).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mayús+F1&lt;/b&gt; y después un clic sobre un control muestra la ayuda de ese control; el botón &lt;b&gt;?&lt;/b&gt; de la barra de título hace lo mismo: púlselo y haga clic en el control.&lt;/li&gt;&lt;li&gt;El botón de ayuda de la esquina inferior izquierda del diálogo abre este tema completo.&lt;/li&gt;&lt;li&gt;Al dejar el puntero quieto sobre un control aparece una breve indicación, y mientras se mueve una barra deslizante se ve su valor junto al cursor de la barra.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;How to use it&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose the faulting regime and the shape factor R, the depth and the mean rock density (group &lt;i&gt;General parameters&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Set the friction, the pore fluid pressure factor and the cohesion of the intact rock and of the fractures.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Compute&lt;/b&gt;. While there are changes not yet computed, the net shows the red warning &lt;i&gt;“Warning! The parameters have been changed”&lt;/i&gt; and the file buttons are disabled: what is saved always belongs to the net on screen.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;How to read the net&lt;/h3&gt;&lt;p&gt;The net window shows an &lt;b&gt;equal-area (Schmidt) projection of the lower hemisphere&lt;/b&gt; with the &lt;b&gt;poles&lt;/b&gt; of the re-activated planes. The net is oriented along the principal stress axes: the centre is the vertical axis, and the green labels σ1, σ2 and σ3 tell which axis lies at the centre, to the east and to the north. Normal: σ1 at the centre, σ2 north, σ3 east. Strike-slip: σ2 at the centre, σ3 north, σ1 east. Reverse: σ3 at the centre, σ2 north, σ1 east. The directions of the net are therefore relative to the stress axes, not to geographic north. The grey grid has circles every 10° of plunge and radii every 10° of azimuth.&lt;/p&gt;&lt;p&gt;Each pole is drawn in grey after its &lt;b&gt;margin&lt;/b&gt; ΔD = Δ&lt;sub&gt;rock&lt;/sub&gt; − Δ&lt;sub&gt;plane&lt;/sub&gt; (MPa): the difference between the differential stress that breaks the intact rock and the one that makes the plane slip. Black is the largest margin, D&lt;sub&gt;max&lt;/sub&gt;; lighter greys are smaller margins; margins below D&lt;sub&gt;max&lt;/sub&gt;/510 stay white like the background. Thanks to the orthorhombic symmetry of the stress state, one octant is computed and mirrored into the four quadrants.&lt;/p&gt;&lt;p&gt;As the cursor moves over the net, the status bar shows &lt;i&gt;Dip dir./Dip&lt;/i&gt;: the dip direction (three digits) and the dip (two digits) of the plane whose pole lies under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt;: the pixel&apos;s margin as a percentage of D&lt;sub&gt;max&lt;/sub&gt;, read from its grey (with a resolution of 1/255). Over the white background or the grid it reads &lt;i&gt;“%Dmax undefined”&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;The green gauge of the net window gives the percentage of sampled orientations that are re-activated; as the sampling is uniform over the sphere, it is the percentage of the net&apos;s area taken by poles of re-activated planes.&lt;/p&gt;&lt;h3&gt;Files&lt;/h3&gt;&lt;p&gt;The three buttons at the top read and save parameter files (*.fdr) and save a copy of the net as a BMP picture with the parameters written on it. They are available only while the net belongs to the current parameters.&lt;/p&gt;&lt;h3&gt;How to get help&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; on a control shows a pop-up window with the help of that control (the one with the keyboard focus).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Shift+F1&lt;/b&gt; and then a click on a control shows the help of that control; the &lt;b&gt;?&lt;/b&gt; button of the title bar does the same: press it and click the control.&lt;/li&gt;&lt;li&gt;The help button at the bottom left corner of the dialog opens this whole topic.&lt;/li&gt;&lt;li&gt;Resting the pointer on a control shows a short hint, and while a slider moves its value is shown beside the slider&apos;s handle.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Régimen de fallamiento</source>
+        <translation>Faulting regime</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Elige cuál de los esfuerzos principales es vertical (régimen de Anderson):&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Normal&lt;/b&gt;: σ1 vertical (fallas normales, extensión).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Lateral&lt;/b&gt;: σ2 vertical (fallas de desgarre o de rumbo).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Inverso&lt;/b&gt;: σ3 vertical (fallas inversas, compresión).&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;El esfuerzo vertical es siempre el peso de las rocas suprayacentes, σv = ρ·g·z; los otros dos esfuerzos principales son horizontales.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Chooses which principal stress is vertical (Anderson&apos;s regimes):&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Normal&lt;/b&gt;: σ1 vertical (normal faults, extension).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Strike-slip&lt;/b&gt;: σ2 vertical (strike-slip or wrench faults).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reverse&lt;/b&gt;: σ3 vertical (reverse faults, compression).&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The vertical stress is always the weight of the overlying rocks, σv = ρ·g·z; the other two principal stresses are horizontal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;El régimen también decide qué eje principal queda en el centro, al norte y al este de la red, como indican las etiquetas σ1, σ2 y σ3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The regime also decides which principal axis lies at the centre, to the north and to the east of the net, as the labels σ1, σ2 and σ3 show.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Factor de forma del elipsoide de esfuerzos</source>
+        <translation>Shape factor of the stress ellipsoid</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;R = (σ2 − σ3) / (σ1 − σ3), entre 0,0 y 1,0 en pasos de 0,1. Sitúa σ2 entre σ3 y σ1. Arriba de la barra, R = 1,0 (σ2 = σ1); abajo, R = 0,0 (σ2 = σ3); en el centro, R = 0,5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;R = (σ2 − σ3) / (σ1 − σ3), from 0.0 to 1.0 in steps of 0.1. It places σ2 between σ3 and σ1. At the top of the slider R = 1.0 (σ2 = σ1); at the bottom R = 0.0 (σ2 = σ3); in the middle R = 0.5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Con R = 0 el elipsoide es alargado según σ1 (compresión axial); con R = 1 es achatado, con σ3 como eje de simetría (extensión axial). En el régimen lateral R fija además dónde está el esfuerzo vertical: σv = σ3 + R·(σ1 − σ3).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With R = 0 the ellipsoid is prolate along σ1 (axial compression); with R = 1 it is oblate, with σ3 as its axis of symmetry (axial extension). In the strike-slip regime R also sets the vertical stress: σv = σ3 + R·(σ1 − σ3).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Profundidad</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Profundidad del análisis, en kilómetros enteros de 0 a 30. Con la densidad fija el esfuerzo vertical σv = ρ·g·z (g = 9,8 m/s²) y, con los factores de presión de fluido, la presión de poro Pf = λ·σv.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Depth of the analysis, in whole kilometres from 0 to 30. With the density it sets the vertical stress σv = ρ·g·z (g = 9.8 m/s²) and, with the pore fluid pressure factors, the pore pressure Pf = λ·σv.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Puede escribir el valor o usar las flechas. Un valor fuera del intervalo se ajusta a 0 o 30 al salir del campo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Type the value or use the arrows. A value out of range becomes 0 or 30 when the field loses the focus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Densidad media de las rocas</source>
+        <translation>Mean rock density</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Densidad media ρ de la columna de rocas sobre el punto de análisis, en kg/m³ (de 0 a 30000, en pasos de 100 con las flechas). Valores habituales: 2300–2600 para rocas sedimentarias, 2650–2750 para la corteza continental, 2900–3300 para rocas básicas y ultrabásicas.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mean density ρ of the rock column above the point of analysis, in kg/m³ (from 0 to 30000, in steps of 100 with the arrows). Usual values: 2300–2600 for sedimentary rocks, 2650–2750 for the continental crust, 2900–3300 for mafic and ultramafic rocks.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Junto con la profundidad determina el esfuerzo vertical σv = ρ·g·z.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With the depth it sets the vertical stress σv = ρ·g·z.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Unidades de la densidad</source>
+        <translation>Units of the density</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;La densidad se indica en kg/m³. Para pasar de g/cm³ multiplique por 1000: 2,65 g/cm³ son 2650 kg/m³.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The density is given in kg/m³. To convert from g/cm³ multiply by 1000: 2.65 g/cm³ is 2650 kg/m³.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Coeficiente de fricción de la roca intacta</source>
+        <translation>Friction coefficient of the intact rock</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Coeficiente de fricción interna μ1 de la roca intacta (criterio de Coulomb), de 0,0 a 1,0 en pasos de 0,1. Con la cohesión C1 determina el esfuerzo diferencial con el que se forma una fractura nueva con la orientación óptima.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Coefficient of internal friction μ1 of the intact rock (Coulomb criterion), from 0.0 to 1.0 in steps of 0.1. With the cohesion C1 it sets the differential stress at which a new fracture forms with the optimal orientation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Valores habituales entre 0,5 y 1,0. Con fricción y cohesión nulas la roca no resiste ningún esfuerzo diferencial y ningún plano se reactiva.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Usual values lie between 0.5 and 1.0. With no friction and no cohesion the rock withstands no differential stress and no plane is re-activated.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Factor de presión de fluido en poro de la roca intacta</source>
+        <translation>Pore fluid pressure factor of the intact rock</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;λ1 = Pf/σv, la presión de fluido en los poros de la roca intacta como fracción del esfuerzo vertical, de 0,0 a 1,0. La presión de poro reduce el esfuerzo normal efectivo y, con él, la resistencia.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;λ1 = Pf/σv, the fluid pressure in the pores of the intact rock as a fraction of the vertical stress, from 0.0 to 1.0. The pore pressure lowers the effective normal stress and with it the strength.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;0 corresponde a roca seca; unos 0,4 a presión hidrostática (densidad del agua frente a la de la roca); valores mayores a sobrepresión, hasta 1,0 (presión litostática).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;0 is dry rock; about 0.4 hydrostatic pressure (the density of water against that of the rock); larger values overpressure, up to 1.0 (lithostatic pressure).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cohesión de la roca intacta</source>
+        <translation>Cohesion of the intact rock</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cohesión C1 de la roca intacta, en MPa enteros de 0 a 200. Es la resistencia al corte de la roca sin esfuerzo normal efectivo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cohesion C1 of the intact rock, in whole MPa from 0 to 200. It is the shear strength of the rock under no effective normal stress.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Valores habituales: de 5 a 50 MPa según la litología. Una cohesión mayor eleva el esfuerzo necesario para romper la roca y amplía el campo de planos reactivables.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Usual values: from 5 to 50 MPa depending on the lithology. A larger cohesion raises the stress needed to break the rock and widens the field of planes that can be re-activated.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Coeficiente de fricción en fracturas</source>
+        <translation>Friction coefficient of the fractures</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Coeficiente de fricción μ2 de los planos preexistentes (fracturas, fallas, foliación), de 0,0 a 1,0 en pasos de 0,1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Friction coefficient μ2 of the pre-existing planes (fractures, faults, foliation), from 0.0 to 1.0 in steps of 0.1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;La ley de Byerlee da valores de 0,6 a 0,85 para la mayoría de las rocas; los rellenos arcillosos y las superficies con minerales laminares pueden bajar a 0,2–0,4.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Byerlee&apos;s law gives 0.6 to 0.85 for most rocks; clay fillings and surfaces with platy minerals can go down to 0.2–0.4.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Factor de presión de fluido en poro de las fracturas</source>
+        <translation>Pore fluid pressure factor of the fractures</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;λ2 = Pf/σv en los planos preexistentes, de 0,0 a 1,0. Una presión de fluido alta en las fracturas reduce el esfuerzo normal efectivo sobre ellas y facilita su reactivación.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;λ2 = Pf/σv on the pre-existing planes, from 0.0 to 1.0. A high fluid pressure in the fractures lowers the effective normal stress on them and eases their re-activation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;0 corresponde a planos secos, unos 0,4 a presión hidrostática y 1,0 a presión litostática.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;0 is dry planes, about 0.4 hydrostatic pressure and 1.0 lithostatic pressure.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cohesión de las fracturas</source>
+        <translation>Cohesion of the fractures</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cohesión C2 de los planos preexistentes, en MPa enteros de 0 a 200. Las fracturas abiertas y las fallas sin cementar tienen cohesión prácticamente nula; las venas o fracturas selladas pueden conservar cierta cohesión.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cohesion C2 of the pre-existing planes, in whole MPa from 0 to 200. Open fractures and uncemented faults have practically no cohesion; veins or sealed fractures may keep some.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Con 0 MPa el programa usa 0,0001 Pa, para que la cohesión nunca sea exactamente cero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With 0 MPa the program uses 0.0001 Pa, so that the cohesion is never exactly zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cierra Faldoran. No pide confirmación ni guarda nada: guarde antes los parámetros o la red si los necesita.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Closes Faldoran. It asks nothing and saves nothing: save the parameters or the net first if you need them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Calcula los planos de reactivación con los valores vigentes y redibuja la red. Sólo está disponible cuando algún parámetro ha cambiado desde el último cálculo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Computes the re-activated planes with the current values and redraws the net. It is available only when some parameter has changed since the last computation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Para cada orientación muestreada se compara el esfuerzo diferencial que rompe la roca intacta con el que hace deslizar el plano; si el plano desliza antes, su polo se dibuja en la red.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;For every sampled orientation the differential stress that breaks the intact rock is compared with the one that makes the plane slip; if the plane slips first, its pole is drawn on the net.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Densidad de muestreo</source>
+        <translation>Sampling density</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Alta&lt;/b&gt; sin marcar: las orientaciones se muestrean cada 1° (5244 orientaciones). Marcada: cada 0,2° (128912 orientaciones), una red más densa y un porcentaje más preciso, a cambio de un cálculo más lento.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;High&lt;/b&gt; unchecked: the orientations are sampled every 1° (5244 orientations). Checked: every 0.2° (128912 orientations), a denser net and a more precise percentage, at the cost of a slower computation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Al marcar o desmarcar la casilla la red se recalcula en el acto.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Checking or unchecking the box recomputes the net at once.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Planos medidos</source>
+        <translation>Measured planes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Sobre la red se pueden dibujar planos medidos en el campo (fracturas, fallas, foliación) leídos de un archivo de texto. Cada plano se dibuja por su polo: un círculo &lt;b&gt;rojo relleno&lt;/b&gt; si se reactiva y &lt;b&gt;azul hueco&lt;/b&gt; si no. Los colores no son grises, así que nunca se confunden con el margen de la red. Pulse con el botón derecho sobre la red (o la tecla de menú) y elija &lt;i&gt;Planos medidos…&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Planes measured in the field (fractures, faults, foliation) read from a text file can be drawn over the net. Each plane is drawn by its pole: a &lt;b&gt;filled red&lt;/b&gt; circle if it is re-activated and a &lt;b&gt;hollow blue&lt;/b&gt; one if not. The colours are not greys, so they are never mistaken for the net&apos;s margin. Right-click the net (or press the menu key) and choose &lt;i&gt;Measured planes…&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Estado de esfuerzos&lt;/h3&gt;&lt;p&gt;Los planos se evalúan en el estado de esfuerzos en que rompe la roca intacta con los parámetros calculados: esfuerzo vertical total ρ·g·z, esfuerzo diferencial de rotura de la roca intacta, esfuerzos principales colocados según el régimen y R, y presión de fluido en los planos λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. Se recalculan con cada &lt;b&gt;Calcular&lt;/b&gt;. Convenios: &lt;b&gt;compresión positiva&lt;/b&gt;, esfuerzos &lt;b&gt;efectivos&lt;/b&gt; (total menos presión de fluido), en &lt;b&gt;MPa&lt;/b&gt;; ángulos en grados.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Orientación de SHmax…&lt;/i&gt; fija el azimut del esfuerzo horizontal máximo (grados desde el norte, en sentido horario; 0 por omisión). Con él se sitúan los planos, medidos en ejes geográficos, respecto a los ejes de esfuerzo que muestra la red. La red en sí no cambia.&lt;/p&gt;&lt;h3&gt;Valores de cada plano&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): esfuerzo normal efectivo sobre el plano, σn − Pp; aprieta el plano y se opone al deslizamiento.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): esfuerzo de cizalla sobre el plano; empuja a deslizar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, tendencia al deslizamiento: τ/σn&apos;. El plano desliza sin cohesión cuando Ts alcanza la fricción μ. &lt;b&gt;Ts norm.&lt;/b&gt; es Ts dividido por el mayor Ts posible en ese estado de esfuerzos (1: la orientación más favorable).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, tendencia a la dilatación: (σ1 − σn)/(σ1 − σ3); 1 para el plano normal a σ3 (el que más se abre), 0 para el normal a σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): aumento de la presión de fluido que lleva el plano a deslizar, σn&apos; − (τ − C)/μ con la fricción μ y la cohesión C de las fracturas. Cero o negativo: el plano ya desliza.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margen&lt;/b&gt; (MPa): el mismo margen ΔD de la red para la orientación del plano; positivo si el plano se reactiva antes de que rompa la roca intacta. &lt;b&gt;Reactivado&lt;/b&gt; significa margen positivo, y coincide con ΔPf ≤ 0 salvo cuando el margen es cero por redondeo.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Al pasar el cursor sobre un símbolo, la barra de estado muestra la dirección de buzamiento y el buzamiento del plano, su ΔPf y su Ts en lugar del margen gris.&lt;/p&gt;&lt;h3&gt;Tabla de planos medidos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Tabla de planos medidos…&lt;/i&gt; abre la ventana &lt;i&gt;Planos medidos&lt;/i&gt; con los valores de cada plano. Un clic en la cabecera de una columna ordena la tabla por esa columna (otro clic invierte el orden). Al seleccionar una fila, su símbolo se rodea de un anillo amarillo en la red; al hacer clic sobre un símbolo de la red, se selecciona su fila. &lt;b&gt;Exportar CSV…&lt;/b&gt; guarda la tabla completa (con las columnas adicionales del archivo leído) separada por comas, con punto decimal y 17 cifras significativas.&lt;/p&gt;&lt;h3&gt;Archivos de planos&lt;/h3&gt;&lt;p&gt;Texto separado por comas (CSV), tabuladores o espacios, con o sin línea de cabecera; «#» comienza un comentario y las líneas en blanco se saltan. La cabecera nombra las columnas (en mayúsculas o minúsculas, con o sin comillas): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dirección de buzamiento), &lt;i&gt;strike&lt;/i&gt; (rumbo), &lt;i&gt;dip, inc&lt;/i&gt; (buzamiento), &lt;i&gt;trend, plunge&lt;/i&gt; (polo). Otras columnas (sitio, estructura, id) se conservan. Notaciones aceptadas, con ejemplos:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dirección de buzamiento/buzamiento: &lt;tt&gt;dd,dip&lt;/tt&gt; y &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;rumbo según la regla de la mano derecha: &lt;tt&gt;strike,dip&lt;/tt&gt; y &lt;tt&gt;30,45&lt;/tt&gt; (el plano buza 90° a la derecha del rumbo);&lt;/li&gt;&lt;li&gt;cuadrantes: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; las letras del buzamiento deciden hacia qué lado buza;&lt;/li&gt;&lt;li&gt;polo, dirección e inmersión: &lt;tt&gt;trend,plunge&lt;/tt&gt; y &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Sin cabecera, las dos primeras columnas se leen como dirección de buzamiento y buzamiento, y un aviso lo dice. Cada línea rechazada (buzamiento fuera de rango, notación desconocida, valor que falta) se informa con su número y el motivo; las demás se leen. Un archivo con el buzamiento antes de la dirección necesita una cabecera (por ejemplo &lt;tt&gt;dip,dip_direction&lt;/tt&gt;). &lt;i&gt;Quitar planos medidos&lt;/i&gt; deja la red como sin planos.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;State of stress&lt;/h3&gt;&lt;p&gt;The planes are evaluated in the state of stress at which the intact rock fails with the computed parameters: total vertical stress ρ·g·z, differential stress at failure of the intact rock, principal stresses placed after the regime and R, and fluid pressure on the planes λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. They are evaluated again with every &lt;b&gt;Compute&lt;/b&gt;. Conventions: &lt;b&gt;compression positive&lt;/b&gt;, &lt;b&gt;effective&lt;/b&gt; stresses (total minus fluid pressure), in &lt;b&gt;MPa&lt;/b&gt;; angles in degrees.&lt;/p&gt;&lt;p&gt;&lt;i&gt;SHmax azimuth…&lt;/i&gt; sets the azimuth of the maximum horizontal stress (degrees clockwise from north; 0 by default). With it the planes, measured in geographic axes, are placed in the stress axes the net shows. The net itself does not change.&lt;/p&gt;&lt;h3&gt;Values of each plane&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): effective normal stress on the plane, σn − Pp; it clamps the plane and resists slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): shear stress on the plane; it drives slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, slip tendency: τ/σn&apos;. A cohesionless plane slips when Ts reaches the friction μ. &lt;b&gt;Ts norm.&lt;/b&gt; is Ts divided by the largest Ts possible in that state of stress (1: the most favourable orientation).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, dilation tendency: (σ1 − σn)/(σ1 − σ3); 1 for the plane normal to σ3 (the one that opens most), 0 for the one normal to σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): the rise of fluid pressure that brings the plane to slip, σn&apos; − (τ − C)/μ with the friction μ and the cohesion C of the fractures. Zero or negative: the plane slips already.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margin&lt;/b&gt; (MPa): the same margin ΔD as on the net for the plane&apos;s orientation; positive if the plane is re-activated before the intact rock fails. &lt;b&gt;Re-activated&lt;/b&gt; means a positive margin, and agrees with ΔPf ≤ 0 except where the margin is zero by rounding.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;With the cursor over a symbol, the status bar shows the plane&apos;s dip direction and dip, its ΔPf and its Ts instead of the grey&apos;s margin.&lt;/p&gt;&lt;h3&gt;Table of measured planes&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Table of measured planes…&lt;/i&gt; opens the window &lt;i&gt;Measured planes&lt;/i&gt; with the values of each plane. A click on a column header sorts the table by that column (another click reverses the order). Selecting a row rings its symbol in yellow on the net; clicking a symbol on the net selects its row. &lt;b&gt;Export CSV…&lt;/b&gt; saves the whole table (with the extra columns of the file read) separated by commas, with a decimal point and 17 significant digits.&lt;/p&gt;&lt;h3&gt;Planes files&lt;/h3&gt;&lt;p&gt;Text separated by commas (CSV), tabs or blanks, with or without a header line; “#” starts a comment and blank lines are skipped. The header names the columns (upper or lower case, quoted or not): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dip direction), &lt;i&gt;strike&lt;/i&gt;, &lt;i&gt;dip, inc&lt;/i&gt; (dip), &lt;i&gt;trend, plunge&lt;/i&gt; (pole). Other columns (site, structure, id) are kept. Accepted notations, with examples:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dip direction/dip: &lt;tt&gt;dd,dip&lt;/tt&gt; and &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;strike by the right-hand rule: &lt;tt&gt;strike,dip&lt;/tt&gt; and &lt;tt&gt;30,45&lt;/tt&gt; (the plane dips 90° to the right of the strike);&lt;/li&gt;&lt;li&gt;quadrants: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; the dip&apos;s letters decide to which side it dips;&lt;/li&gt;&lt;li&gt;pole, trend and plunge: &lt;tt&gt;trend,plunge&lt;/tt&gt; and &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Without a header, the first two columns are read as dip direction and dip, and a warning says so. Each rejected line (dip out of range, unknown notation, missing value) is reported with its number and the reason; the others are read. A file with the dip before the direction needs a header (for instance &lt;tt&gt;dip,dip_direction&lt;/tt&gt;). &lt;i&gt;Remove measured planes&lt;/i&gt; leaves the net as without planes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Idioma, preferencias y archivos arrastrados</source>
+        <translation>Language, preferences and dropped files</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Faldoran habla español o inglés. Pulse con el botón derecho sobre la red y elija &lt;i&gt;Idioma / Language&lt;/i&gt;: &lt;b&gt;Español&lt;/b&gt; o &lt;b&gt;English&lt;/b&gt;. Las ventanas abiertas y los diálogos de archivos cambian en el acto, y el programa recuerda la elección. &lt;tt&gt;faldoran --lang en&lt;/tt&gt; o &lt;tt&gt;--lang es&lt;/tt&gt; elige el idioma sólo para esa sesión; &lt;tt&gt;faldoran-cli --lang en&lt;/tt&gt; da en inglés su ayuda y sus mensajes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Faldoran speaks Spanish or English. Right-click the net and choose &lt;i&gt;Idioma / Language&lt;/i&gt;: &lt;b&gt;Español&lt;/b&gt; or &lt;b&gt;English&lt;/b&gt;. The open windows and the file dialogs change at once, and the program remembers the choice. &lt;tt&gt;faldoran --lang en&lt;/tt&gt; or &lt;tt&gt;--lang es&lt;/tt&gt; chooses the language for that session only; &lt;tt&gt;faldoran-cli --lang en&lt;/tt&gt; gives its help and its messages in English.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No hay ayuda para el contexto %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;There is no help for context %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Los archivos de parámetros y los mensajes de error que el programa escribe en inglés no cambian con el idioma.&lt;/p&gt;&lt;h3&gt;Preferencias&lt;/h3&gt;&lt;p&gt;El programa recuerda de una sesión a otra: el idioma, la última carpeta de cada diálogo de archivos (abrir y guardar parámetros, guardar la imagen, planos medidos y su tabla exportada), la orientación de SHmax y la posición de la ventana &lt;i&gt;Planos medidos&lt;/i&gt;. El diálogo de parámetros y la ventana de la red se abren siempre en su sitio. &lt;i&gt;Restablecer preferencias&lt;/i&gt;, en el mismo menú, pregunta antes y olvida todo lo recordado: la sesión sigue como está y la siguiente empieza con los valores por omisión. Las preferencias se guardan en &lt;tt&gt;~/.config/Faldoran/faldoran.conf&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Arrastrar y soltar&lt;/h3&gt;&lt;p&gt;Un archivo soltado sobre el diálogo de parámetros o sobre la red se abre como lo abrirían sus órdenes. Un archivo que termina en &lt;tt&gt;.fdr&lt;/tt&gt;, o cualquiera con la forma fija del archivo de parámetros (diez líneas de un valor cada una: nueve números y el código del régimen), se lee como &lt;b&gt;parámetros&lt;/b&gt;: se muestran y se calcula la red. Cualquier otro archivo se lee como &lt;b&gt;planos medidos&lt;/b&gt;. Si el archivo no se puede leer, un mensaje dice por qué y nada cambia.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The parameter files and the error messages the program writes in English do not change with the language.&lt;/p&gt;&lt;h3&gt;Preferences&lt;/h3&gt;&lt;p&gt;The program remembers from one session to the next: the language, the last folder of each file dialog (open and save parameters, save the picture, measured planes and their exported table), the SHmax azimuth and the place of the &lt;i&gt;Measured planes&lt;/i&gt; window. The parameter dialog and the net window always open at their own places. &lt;i&gt;Reset preferences&lt;/i&gt;, in the same menu, asks first and then forgets everything remembered: the session goes on as it is and the next one starts with the defaults. The preferences are kept in &lt;tt&gt;~/.config/Faldoran/faldoran.conf&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Drag and drop&lt;/h3&gt;&lt;p&gt;A file dropped on the parameter dialog or on the net opens as its commands would open it. A file whose name ends in &lt;tt&gt;.fdr&lt;/tt&gt;, or any file with the fixed form of the parameter file (ten lines of one value each: nine numbers and the regime code), is read as &lt;b&gt;parameters&lt;/b&gt;: they are shown and the net is computed. Any other file is read as &lt;b&gt;measured planes&lt;/b&gt;. If the file cannot be read, a message says why and nothing changes.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Ayuda de Faldoran</source>
@@ -492,6 +695,50 @@
     <message>
         <source>no se puede leer como archivo de planos (no es un archivo normal)</source>
         <translation>cannot be read as a planes file (not a regular file)</translation>
+    </message>
+    <message>
+        <source>faldoran-cli: aviso: %1</source>
+        <translation>faldoran-cli: warning: %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 se calcula como %3, el valor que muestra el programa</source>
+        <translation>%1 = %2 is computed as %3, the value the program shows</translation>
+    </message>
+    <message>
+        <source>el código de régimen %1 se calcula como %2, como en el programa</source>
+        <translation>the regime code %1 is computed as %2, as in the program</translation>
+    </message>
+    <message>
+        <source>%1: línea rechazada: %2</source>
+        <translation>%1: line rejected: %2</translation>
+    </message>
+    <message>
+        <source>%1 no da ningún plano</source>
+        <translation>%1 gives no plane</translation>
+    </message>
+    <message>
+        <source>%1 tiene %2 de los 10 valores, y el que falta se toma como 0</source>
+        <translation>%1 has %2 of the 10 values, and the missing one is taken as 0</translation>
+    </message>
+    <message>
+        <source>%1 tiene %2 de los 10 valores, y los %3 que faltan se toman como 0</source>
+        <translation>%1 has %2 of the 10 values, and the %3 missing ones are taken as 0</translation>
+    </message>
+    <message>
+        <source>%1: revise el parámetro %2</source>
+        <translation>%1: check the parameter %2</translation>
+    </message>
+    <message>
+        <source>%1: revise los parámetros %2 y %3</source>
+        <translation>%1: check the parameters %2 and %3</translation>
+    </message>
+    <message>
+        <source>el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble</source>
+        <translation>the differential stress at failure of the intact rock does not fit in a double</translation>
+    </message>
+    <message>
+        <source>de %1</source>
+        <translation>from %1</translation>
     </message>
 </context>
 <context>

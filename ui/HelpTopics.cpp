@@ -1,5 +1,7 @@
 #include "HelpTopics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace faldoran {
@@ -7,12 +9,12 @@ namespace faldoran {
 namespace {
 
 const std::vector<HelpTopic> kTopics = {
-    {10, "Faldoran: reactivación de planos de debilidad",
-     "<p>Faldoran indica qué orientaciones de planos preexistentes (fracturas, "
+    {10, QT_TRANSLATE_NOOP("HelpTopics", "Faldoran: reactivación de planos de debilidad"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Faldoran indica qué orientaciones de planos preexistentes (fracturas, "
      "foliación, estratificación, fallas antiguas) se deslizan, es decir, se "
      "<b>reactivan</b>, con un esfuerzo diferencial menor que el que rompe la roca "
-     "intacta por una fractura nueva, bajo un estado de esfuerzos conocido.</p>",
-     "<h3>Cómo se usa</h3>"
+     "intacta por una fractura nueva, bajo un estado de esfuerzos conocido.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<h3>Cómo se usa</h3>"
      "<ol><li>Elija el régimen de fallamiento y el factor de forma R, la profundidad y la "
      "densidad media de las rocas (grupo <i>Parámetros generales</i>).</li>"
      "<li>Fije la fricción, el factor de presión de fluido en poro y la cohesión de la "
@@ -62,99 +64,99 @@ const std::vector<HelpTopic> kTopics = {
      "tema completo.</li>"
      "<li>Al dejar el puntero quieto sobre un control aparece una breve indicación, y "
      "mientras se mueve una barra deslizante se ve su valor junto al cursor de la "
-     "barra.</li></ul>"},
-    {30, "Régimen de fallamiento",
-     "<p>Elige cuál de los esfuerzos principales es vertical (régimen de Anderson):</p>"
+     "barra.</li></ul>")},
+    {30, QT_TRANSLATE_NOOP("HelpTopics", "Régimen de fallamiento"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Elige cuál de los esfuerzos principales es vertical (régimen de Anderson):</p>"
      "<ul><li><b>Normal</b>: σ1 vertical (fallas normales, extensión).</li>"
      "<li><b>Lateral</b>: σ2 vertical (fallas de desgarre o de rumbo).</li>"
      "<li><b>Inverso</b>: σ3 vertical (fallas inversas, compresión).</li></ul>"
      "<p>El esfuerzo vertical es siempre el peso de las rocas suprayacentes, "
-     "σv = ρ·g·z; los otros dos esfuerzos principales son horizontales.</p>",
-     "<p>El régimen también decide qué eje principal queda en el centro, al norte y al "
-     "este de la red, como indican las etiquetas σ1, σ2 y σ3.</p>"},
-    {40, "Factor de forma del elipsoide de esfuerzos",
-     "<p>R = (σ2 − σ3) / (σ1 − σ3), entre 0,0 y 1,0 en pasos de 0,1. Sitúa σ2 entre σ3 "
+     "σv = ρ·g·z; los otros dos esfuerzos principales son horizontales.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>El régimen también decide qué eje principal queda en el centro, al norte y al "
+     "este de la red, como indican las etiquetas σ1, σ2 y σ3.</p>")},
+    {40, QT_TRANSLATE_NOOP("HelpTopics", "Factor de forma del elipsoide de esfuerzos"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>R = (σ2 − σ3) / (σ1 − σ3), entre 0,0 y 1,0 en pasos de 0,1. Sitúa σ2 entre σ3 "
      "y σ1. Arriba de la barra, R = 1,0 (σ2 = σ1); abajo, R = 0,0 (σ2 = σ3); en el "
-     "centro, R = 0,5.</p>",
-     "<p>Con R = 0 el elipsoide es alargado según σ1 (compresión axial); con R = 1 es "
+     "centro, R = 0,5.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Con R = 0 el elipsoide es alargado según σ1 (compresión axial); con R = 1 es "
      "achatado, con σ3 como eje de simetría (extensión axial). En el régimen lateral R "
-     "fija además dónde está el esfuerzo vertical: σv = σ3 + R·(σ1 − σ3).</p>"},
-    {50, "Profundidad",
-     "<p>Profundidad del análisis, en kilómetros enteros de 0 a 30. Con la densidad "
+     "fija además dónde está el esfuerzo vertical: σv = σ3 + R·(σ1 − σ3).</p>")},
+    {50, QT_TRANSLATE_NOOP("HelpTopics", "Profundidad"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Profundidad del análisis, en kilómetros enteros de 0 a 30. Con la densidad "
      "fija el esfuerzo vertical σv = ρ·g·z (g = 9,8 m/s²) y, con los factores de "
-     "presión de fluido, la presión de poro Pf = λ·σv.</p>",
-     "<p>Puede escribir el valor o usar las flechas. Un valor fuera del intervalo se "
-     "ajusta a 0 o 30 al salir del campo.</p>"},
-    {60, "Densidad media de las rocas",
-     "<p>Densidad media ρ de la columna de rocas sobre el punto de análisis, en kg/m³ "
+     "presión de fluido, la presión de poro Pf = λ·σv.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Puede escribir el valor o usar las flechas. Un valor fuera del intervalo se "
+     "ajusta a 0 o 30 al salir del campo.</p>")},
+    {60, QT_TRANSLATE_NOOP("HelpTopics", "Densidad media de las rocas"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Densidad media ρ de la columna de rocas sobre el punto de análisis, en kg/m³ "
      "(de 0 a 30000, en pasos de 100 con las flechas). Valores habituales: 2300–2600 "
      "para rocas sedimentarias, 2650–2750 para la corteza continental, 2900–3300 para "
-     "rocas básicas y ultrabásicas.</p>",
-     "<p>Junto con la profundidad determina el esfuerzo vertical σv = ρ·g·z.</p>"},
-    {61, "Unidades de la densidad",
-     "<p>La densidad se indica en kg/m³. Para pasar de g/cm³ multiplique por 1000: "
-     "2,65 g/cm³ son 2650 kg/m³.</p>",
+     "rocas básicas y ultrabásicas.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Junto con la profundidad determina el esfuerzo vertical σv = ρ·g·z.</p>")},
+    {61, QT_TRANSLATE_NOOP("HelpTopics", "Unidades de la densidad"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>La densidad se indica en kg/m³. Para pasar de g/cm³ multiplique por 1000: "
+     "2,65 g/cm³ son 2650 kg/m³.</p>"),
      ""},
-    {70, "Coeficiente de fricción de la roca intacta",
-     "<p>Coeficiente de fricción interna μ1 de la roca intacta (criterio de Coulomb), "
+    {70, QT_TRANSLATE_NOOP("HelpTopics", "Coeficiente de fricción de la roca intacta"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Coeficiente de fricción interna μ1 de la roca intacta (criterio de Coulomb), "
      "de 0,0 a 1,0 en pasos de 0,1. Con la cohesión C1 determina el esfuerzo "
-     "diferencial con el que se forma una fractura nueva con la orientación óptima.</p>",
-     "<p>Valores habituales entre 0,5 y 1,0. Con fricción y cohesión nulas la roca no "
-     "resiste ningún esfuerzo diferencial y ningún plano se reactiva.</p>"},
-    {80, "Factor de presión de fluido en poro de la roca intacta",
-     "<p>λ1 = Pf/σv, la presión de fluido en los poros de la roca intacta como fracción "
+     "diferencial con el que se forma una fractura nueva con la orientación óptima.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Valores habituales entre 0,5 y 1,0. Con fricción y cohesión nulas la roca no "
+     "resiste ningún esfuerzo diferencial y ningún plano se reactiva.</p>")},
+    {80, QT_TRANSLATE_NOOP("HelpTopics", "Factor de presión de fluido en poro de la roca intacta"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>λ1 = Pf/σv, la presión de fluido en los poros de la roca intacta como fracción "
      "del esfuerzo vertical, de 0,0 a 1,0. La presión de poro reduce el esfuerzo "
-     "normal efectivo y, con él, la resistencia.</p>",
-     "<p>0 corresponde a roca seca; unos 0,4 a presión hidrostática (densidad del agua "
+     "normal efectivo y, con él, la resistencia.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>0 corresponde a roca seca; unos 0,4 a presión hidrostática (densidad del agua "
      "frente a la de la roca); valores mayores a sobrepresión, hasta 1,0 "
-     "(presión litostática).</p>"},
-    {90, "Cohesión de la roca intacta",
-     "<p>Cohesión C1 de la roca intacta, en MPa enteros de 0 a 200. Es la resistencia "
-     "al corte de la roca sin esfuerzo normal efectivo.</p>",
-     "<p>Valores habituales: de 5 a 50 MPa según la litología. Una cohesión mayor "
+     "(presión litostática).</p>")},
+    {90, QT_TRANSLATE_NOOP("HelpTopics", "Cohesión de la roca intacta"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Cohesión C1 de la roca intacta, en MPa enteros de 0 a 200. Es la resistencia "
+     "al corte de la roca sin esfuerzo normal efectivo.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Valores habituales: de 5 a 50 MPa según la litología. Una cohesión mayor "
      "eleva el esfuerzo necesario para romper la roca y amplía el campo de planos "
-     "reactivables.</p>"},
-    {100, "Coeficiente de fricción en fracturas",
-     "<p>Coeficiente de fricción μ2 de los planos preexistentes (fracturas, fallas, "
-     "foliación), de 0,0 a 1,0 en pasos de 0,1.</p>",
-     "<p>La ley de Byerlee da valores de 0,6 a 0,85 para la mayoría de las rocas; los "
+     "reactivables.</p>")},
+    {100, QT_TRANSLATE_NOOP("HelpTopics", "Coeficiente de fricción en fracturas"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Coeficiente de fricción μ2 de los planos preexistentes (fracturas, fallas, "
+     "foliación), de 0,0 a 1,0 en pasos de 0,1.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>La ley de Byerlee da valores de 0,6 a 0,85 para la mayoría de las rocas; los "
      "rellenos arcillosos y las superficies con minerales laminares pueden bajar a "
-     "0,2–0,4.</p>"},
-    {110, "Factor de presión de fluido en poro de las fracturas",
-     "<p>λ2 = Pf/σv en los planos preexistentes, de 0,0 a 1,0. Una presión de fluido "
+     "0,2–0,4.</p>")},
+    {110, QT_TRANSLATE_NOOP("HelpTopics", "Factor de presión de fluido en poro de las fracturas"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>λ2 = Pf/σv en los planos preexistentes, de 0,0 a 1,0. Una presión de fluido "
      "alta en las fracturas reduce el esfuerzo normal efectivo sobre ellas y facilita "
-     "su reactivación.</p>",
-     "<p>0 corresponde a planos secos, unos 0,4 a presión hidrostática y 1,0 a presión "
-     "litostática.</p>"},
-    {120, "Cohesión de las fracturas",
-     "<p>Cohesión C2 de los planos preexistentes, en MPa enteros de 0 a 200. Las "
+     "su reactivación.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>0 corresponde a planos secos, unos 0,4 a presión hidrostática y 1,0 a presión "
+     "litostática.</p>")},
+    {120, QT_TRANSLATE_NOOP("HelpTopics", "Cohesión de las fracturas"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Cohesión C2 de los planos preexistentes, en MPa enteros de 0 a 200. Las "
      "fracturas abiertas y las fallas sin cementar tienen cohesión prácticamente "
-     "nula; las venas o fracturas selladas pueden conservar cierta cohesión.</p>",
-     "<p>Con 0 MPa el programa usa 0,0001 Pa, para que la cohesión nunca sea "
-     "exactamente cero.</p>"},
-    {130, "Salir",
-     "<p>Cierra Faldoran. No pide confirmación ni guarda nada: guarde antes los "
-     "parámetros o la red si los necesita.</p>",
+     "nula; las venas o fracturas selladas pueden conservar cierta cohesión.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Con 0 MPa el programa usa 0,0001 Pa, para que la cohesión nunca sea "
+     "exactamente cero.</p>")},
+    {130, QT_TRANSLATE_NOOP("HelpTopics", "Salir"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Cierra Faldoran. No pide confirmación ni guarda nada: guarde antes los "
+     "parámetros o la red si los necesita.</p>"),
      ""},
-    {140, "Calcular",
-     "<p>Calcula los planos de reactivación con los valores vigentes y redibuja la red. "
+    {140, QT_TRANSLATE_NOOP("HelpTopics", "Calcular"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Calcula los planos de reactivación con los valores vigentes y redibuja la red. "
      "Sólo está disponible cuando algún parámetro ha cambiado desde el último "
-     "cálculo.</p>",
-     "<p>Para cada orientación muestreada se compara el esfuerzo diferencial que rompe "
+     "cálculo.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Para cada orientación muestreada se compara el esfuerzo diferencial que rompe "
      "la roca intacta con el que hace deslizar el plano; si el plano desliza antes, su "
-     "polo se dibuja en la red.</p>"},
-    {210, "Densidad de muestreo",
-     "<p><b>Alta</b> sin marcar: las orientaciones se muestrean cada 1° (5244 "
+     "polo se dibuja en la red.</p>")},
+    {210, QT_TRANSLATE_NOOP("HelpTopics", "Densidad de muestreo"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p><b>Alta</b> sin marcar: las orientaciones se muestrean cada 1° (5244 "
      "orientaciones). Marcada: cada 0,2° (128912 orientaciones), una red más densa y "
-     "un porcentaje más preciso, a cambio de un cálculo más lento.</p>",
-     "<p>Al marcar o desmarcar la casilla la red se recalcula en el acto.</p>"},
-    {300, "Planos medidos",
-     "<p>Sobre la red se pueden dibujar planos medidos en el campo (fracturas, fallas, "
+     "un porcentaje más preciso, a cambio de un cálculo más lento.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Al marcar o desmarcar la casilla la red se recalcula en el acto.</p>")},
+    {300, QT_TRANSLATE_NOOP("HelpTopics", "Planos medidos"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Sobre la red se pueden dibujar planos medidos en el campo (fracturas, fallas, "
      "foliación) leídos de un archivo de texto. Cada plano se dibuja por su polo: un "
      "círculo <b>rojo relleno</b> si se reactiva y <b>azul hueco</b> si no. Los colores no "
      "son grises, así que nunca se confunden con el margen de la red. Pulse con el botón "
-     "derecho sobre la red (o la tecla de menú) y elija <i>Planos medidos…</i>.</p>",
-     "<h3>Estado de esfuerzos</h3>"
+     "derecho sobre la red (o la tecla de menú) y elija <i>Planos medidos…</i>.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<h3>Estado de esfuerzos</h3>"
      "<p>Los planos se evalúan en el estado de esfuerzos en que rompe la roca intacta con "
      "los parámetros calculados: esfuerzo vertical total ρ·g·z, esfuerzo diferencial de "
      "rotura de la roca intacta, esfuerzos principales colocados según el régimen y R, y "
@@ -211,7 +213,7 @@ const std::vector<HelpTopic> kTopics = {
      "(véase su ayuda). Cada línea rechazada (buzamiento fuera de rango, "
      "notación desconocida, valor que falta) se informa con su número y el motivo; las "
      "demás se leen. <i>Quitar planos medidos</i> "
-     "deja la red como sin planos.</p>"},
+     "deja la red como sin planos.</p>")},
     {301, "Importar planos medidos",
      "<p>Este diálogo se abre cuando el archivo de planos no dice por sí mismo qué "
      "contiene cada columna: no tiene cabecera, o la cabecera no indica la notación. "
@@ -257,14 +259,14 @@ const std::vector<HelpTopic> kTopics = {
      "ese punto de la red girada. Sobre un plano medido se muestran sus valores, como "
      "en la vista por omisión. La imagen guardada con <b>Guardar imagen</b> es la red "
      "tal como se ve.</p>"},
-    {350, "Idioma, preferencias y archivos arrastrados",
-     "<p>Faldoran habla español o inglés. Pulse con el botón derecho sobre la red y elija "
+    {350, QT_TRANSLATE_NOOP("HelpTopics", "Idioma, preferencias y archivos arrastrados"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Faldoran habla español o inglés. Pulse con el botón derecho sobre la red y elija "
      "<i>Idioma / Language</i>: <b>Español</b> o <b>English</b>. Las ventanas abiertas y los "
      "diálogos de archivos cambian en el acto, y el programa recuerda la elección. "
      "<tt>faldoran --lang en</tt> o <tt>--lang es</tt> elige el idioma sólo para esa sesión; "
-     "<tt>faldoran-cli --lang en</tt> da en inglés su ayuda y sus mensajes.</p>",
-     "<p>Los archivos de parámetros y los mensajes de error que el programa escribe en inglés "
-     "no cambian con el idioma, y los temas de ayuda están en español.</p>"
+     "<tt>faldoran-cli --lang en</tt> da en inglés su ayuda y sus mensajes.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Los archivos de parámetros y los mensajes de error que el programa escribe en inglés "
+     "no cambian con el idioma.</p>"
      "<h3>Preferencias</h3>"
      "<p>El programa recuerda de una sesión a otra: el idioma, la última carpeta de cada "
      "diálogo de archivos (abrir y guardar parámetros, guardar la imagen, planos medidos y "
@@ -279,7 +281,7 @@ const std::vector<HelpTopic> kTopics = {
      "forma fija del archivo de parámetros (diez líneas de un valor cada una: nueve números "
      "y el código del régimen), se lee como <b>parámetros</b>: se muestran y se calcula la red. "
      "Cualquier otro archivo se lee como <b>planos medidos</b>. Si el archivo no se puede "
-     "leer, un mensaje dice por qué y nada cambia.</p>"},
+     "leer, un mensaje dice por qué y nada cambia.</p>")},
     {340, "Cálculo inmediato",
      "<p>Con <b>Cálculo inmediato</b> marcado (menú del botón derecho sobre la red), cada "
      "cambio de un parámetro recalcula y redibuja la red en el acto, sin pulsar "
@@ -299,12 +301,16 @@ const std::vector<HelpTopic> kTopics = {
      "y sólo rehace lo que depende de los parámetros.</p>"},
 };
 
+// The topics' texts are marked for lupdate in context "HelpTopics" and shown
+// in the program's language; a text not yet translated shows in Spanish.
+QString Text(const char* text) { return QCoreApplication::translate("HelpTopics", text); }
+
 QString Notice(int context) {
-  return QStringLiteral("<p>No hay ayuda para el contexto %1.</p>").arg(context);
+  return QCoreApplication::translate("HelpTopics", "<p>No hay ayuda para el contexto %1.</p>").arg(context);
 }
 
 QString Heading(const HelpTopic& t) {
-  return QStringLiteral("<h2>") + QString::fromUtf8(t.title) + QStringLiteral("</h2>");
+  return QStringLiteral("<h2>") + Text(t.title) + QStringLiteral("</h2>");
 }
 
 }  // namespace
@@ -320,14 +326,13 @@ const HelpTopic* FindHelpTopic(int context) {
 QString HelpTopicHtml(int context) {
   const HelpTopic* t = FindHelpTopic(context);
   if (!t) return Notice(context);
-  return Heading(*t) + QString::fromUtf8(t->summary) + QString::fromUtf8(t->body);
+  return Heading(*t) + Text(t->summary) + (*t->body ? Text(t->body) : QString());
 }
 
 QString HelpPopupHtml(int context) {
   const HelpTopic* t = FindHelpTopic(context);
   if (!t) return Notice(context);
-  return QStringLiteral("<b>") + QString::fromUtf8(t->title) + QStringLiteral("</b>") +
-         QString::fromUtf8(t->summary);
+  return QStringLiteral("<b>") + Text(t->title) + QStringLiteral("</b>") + Text(t->summary);
 }
 
 }  // namespace faldoran

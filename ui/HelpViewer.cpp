@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -22,21 +23,42 @@ HelpPresenter& Presenter() {
   return presenter;
 }
 
-// One help window for the whole run, made on first use.
-QDialog* HelpWindow() {
-  static QPointer<QDialog> window;
-  if (!window) {
-    window = new QDialog(nullptr, Qt::Window | Qt::WindowCloseButtonHint);
-    window->setObjectName(QStringLiteral("HelpWindow"));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* browser = new QTextBrowser(window);
-    browser->setObjectName(QStringLiteral("HelpBrowser"));
-    browser->setFont(UiFont(13));
-    auto* layout = new QVBoxLayout(window);
+// The help window: one for the whole run, made on first use. It shows one
+// topic and shows it again in the new language when the language changes.
+class THelpWindow : public QDialog {
+ public:
+  THelpWindow() : QDialog(nullptr, Qt::Window | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setFont(UiFont(13));
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser);
-    window->resize(460, 520);
+    layout->addWidget(browser_);
+    resize(460, 520);
   }
+
+  void ShowTopic(int context) {
+    context_ = context;
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Ayuda de Faldoran"));
+    browser_->setHtml(HelpTopicHtml(context));
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange && context_ != 0) ShowTopic(context_);
+    QDialog::changeEvent(event);
+  }
+
+ private:
+  QTextBrowser* browser_;
+  int context_ = 0;
+};
+
+THelpWindow* HelpWindow() {
+  static QPointer<THelpWindow> window;
+  if (!window) window = new THelpWindow();
   return window;
 }
 
@@ -87,9 +109,8 @@ void DefaultPresenter(const HelpRequest& r) {
     open->ShowAt(HelpPopupHtml(r.context), r.at);
     return;
   }
-  QDialog* window = HelpWindow();
-  window->setWindowTitle(QCoreApplication::translate("HelpViewer", "Ayuda de Faldoran"));
-  window->findChild<QTextBrowser*>()->setHtml(HelpTopicHtml(r.context));
+  THelpWindow* window = HelpWindow();
+  window->ShowTopic(r.context);
   window->show();
   window->raise();
   window->activateWindow();

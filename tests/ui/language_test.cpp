@@ -10,7 +10,9 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 
+#include "HelpTopics.h"
 #include "Language.h"
 #include "PlanesTableForm.h"
 #include "Preferences.h"
@@ -128,6 +130,45 @@ TEST_F(LanguageTest, ErrorBoxTranslatesMessagesOfTheLowerLayers) {
   RunGuarded([] { throw std::runtime_error("Operación de coma flotante no válida"); });
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[2].text, QString::fromUtf8("Operación de coma flotante no válida."));
+}
+
+TEST_F(LanguageTest, HelpTopicsFollowTheLanguage) {
+  const QString spanishTopic = HelpTopicHtml(10);
+  const QString spanishPopup = HelpPopupHtml(30);
+  EXPECT_TRUE(spanishTopic.startsWith(QString::fromUtf8("<h2>Faldoran: reactivación de planos de debilidad</h2>")));
+  TFaldoranApplication::SetLanguage(Language::English);
+  for (const int context : {10, 30, 40, 50, 60, 61, 70, 80, 90, 100, 110, 120, 130, 140, 210, 300, 350}) {
+    const QString html = HelpTopicHtml(context);
+    // No Spanish left in any topic of the program's own.
+    for (const char* word : {"Cómo", " de la ", " los ", "Pulse", "Elija"})
+      EXPECT_FALSE(html.contains(QString::fromUtf8(word))) << context << " " << word;
+  }
+  EXPECT_TRUE(HelpTopicHtml(10).contains("<h3>How to use it</h3>"));
+  EXPECT_TRUE(HelpPopupHtml(30).startsWith("<b>Faulting regime</b>"));
+  EXPECT_EQ(HelpTopicHtml(9999), "<p>There is no help for context 9999.</p>");
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_EQ(HelpTopicHtml(10), spanishTopic);
+  EXPECT_EQ(HelpPopupHtml(30), spanishPopup);
+}
+
+// The help window, open while the language changes, shows its topic again.
+TEST_F(LanguageTest, OpenHelpWindowFollowsTheLanguage) {
+  const HelpPresenter capture = SetHelpPresenter({});  // the real viewer
+  ShowHelpTopic(50);
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "HelpWindow") window = w;
+  ASSERT_NE(window, nullptr);
+  const auto text = [window] { return window->findChild<QTextBrowser*>()->toPlainText(); };
+  EXPECT_TRUE(text().startsWith("Profundidad"));
+  TFaldoranApplication::SetLanguage(Language::English);
+  EXPECT_TRUE(text().startsWith("Depth")) << text().toStdString();
+  EXPECT_EQ(window->windowTitle(), "Faldoran Help");
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_TRUE(text().startsWith("Profundidad"));
+  EXPECT_EQ(window->windowTitle(), "Ayuda de Faldoran");
+  window->close();
+  SetHelpPresenter(capture);
 }
 
 struct MessageCase {
