@@ -13,13 +13,16 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "ColourBarView.h"
 #include "Gauge.h"
 #include "MainForm.h"
 #include "MathImageView.h"
 #include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
+#include "ShadedNet.h"
 #include "StatusBar.h"
 
 namespace faldoran {
@@ -49,6 +52,27 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+
+  // Shaded nets and figures: submenus "Sombrear por", "Proyección" and
+  // "Hemisferio" (one checked item each) and "Exportar figura…", after the
+  // measured planes' items; the colour bar shown in the colour modes.
+  QMenu* ShadeMenu;
+  QList<QAction*> ShadeActions;  ///< in ShadeQuantity order: Margen ... ΔPf
+  QMenu* ProjectionMenu;
+  QAction* EqualAreaAction;
+  QAction* EqualAngleAction;
+  QMenu* HemisphereMenu;
+  QAction* LowerHemisphereAction;
+  QAction* UpperHemisphereAction;
+  QAction* ExportFigureAction;
+  QAction* FiguresHelpAction;
+  TColourBarView* ColourBar;
+
+  /// What the net shows; the default is the sweep's grey net.
+  const NetShadeChoice& ShadeChoice() const { return shadeChoice_; }
+  /// Shows the net as `choice` says: the menus' checks follow, then
+  /// ShadeChoiceChanged, then the net is redrawn (FormResize).
+  void SetShadeChoice(const NetShadeChoice& choice);
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -117,6 +141,10 @@ class TEANetForm : public QWidget {
   void ClearPlanesRequested();
   /// An azimuth of SHmax (degrees) was accepted.
   void ShmaxAzimuthChosen(double degrees);
+  /// The net shows another quantity, projection or hemisphere (before it is redrawn).
+  void ShadeChoiceChanged(const ::faldoran::NetShadeChoice& choice);
+  /// "Exportar figura…" was chosen for the net as it is shown.
+  void FigureExportRequested(const ::faldoran::NetShadeChoice& choice);
 
  public:
 
@@ -140,6 +168,15 @@ class TEANetForm : public QWidget {
   double shmaxAzimuth_ = 0;
   std::vector<TPlaneMarker> markers_;
   int highlighted_ = -1;
+  // Shaded nets: the choice, the parameters and counts of the sweep shown,
+  // and the shading the read-out computes with.
+  NetShadeChoice shadeChoice_;
+  std::optional<AnalysisState> sweptState_;
+  SweepCounts sweptCounts_;
+  std::unique_ptr<NetShading> shading_;
+  void BuildShadeMenus();
+  void PaintShadedNet(TProjectionNet& net);
+  bool ShadedReadout(double x, double y);
 };
 
 }  // namespace faldoran

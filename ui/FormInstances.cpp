@@ -81,6 +81,13 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+  // Shaded nets and figures: the net window chooses, the frame window
+  // draws the planes in its view and writes the figure.
+  QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, MainForm, &TMainForm::SetNetView,
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
+                   [](const NetShadeChoice& choice) { RunGuarded([&choice] { MainForm->ExportFigure(choice); }); },
+                   Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The help file of the program: topics in Spanish keyed by help context
 // number (10 the parameter dialog; 30 to 140, 61 and 210 its controls;
-// 300 the measured planes).
+// 300 the measured planes; 320 shaded nets and figures).
 
 #include <QString>
 #include <vector>
@@ -10,6 +10,8 @@ namespace faldoran {
 
 /// The topic of the measured planes (the net window's context menu).
 inline constexpr int kPlanesHelpContext = 300;
+/// The topic of the shaded nets and figures (the net window's context menu).
+inline constexpr int kFiguresHelpContext = 320;
 
 struct HelpTopic {
   int context;

@@ -60,6 +60,9 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   }
   outcome.regime = regime;
   SweptState = AnalysisState;
+  SweptCounts = outcome.found.counts;
+  SweptStep = step;
+  outcome.state = SweptState;
   emit Swept(outcome);
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(SweptState);

@@ -13,14 +13,19 @@
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
+#include "ShadedNet.h"
 #include "SweepDrawing.h"
 
 namespace faldoran {
+
+/// The settings of the figure dialog.
+TFileDialogSettings FigureDialogSettings();
 
 /// What one sweep of FaultPlanes hands to the net window.
 struct SweepOutcome {
   SweepDrawingResult found;  ///< counts, Dmax (MPa) and the gauge's percentage
   int regime = 0;            ///< regime index of the stress labels (-1: none)
+  ::faldoran::AnalysisState state{};  ///< the parameters swept (a shaded net is computed from them)
 };
 
 class TMainForm : public QObject {
@@ -49,6 +54,12 @@ class TMainForm : public QObject {
   /// Writes the planes' table: "*.csv", default extension "csv", asks
   /// before overwriting.
   TFileDialogSettings PlanesExportDialog;
+  /// Writes figures: "*.svg", the SVG, PDF and PNG filter list, default
+  /// extension "svg", asks before overwriting.
+  TFileDialogSettings FigureDialog = FigureDialogSettings();
+  /// The counts of the last sweep that succeeded (a figure's caption and scale).
+  SweepCounts SweptCounts{};
+  double SweptStep = kCoarseStep;  ///< (degrees) the step of that sweep
 
   /// The measured planes loaded (none at start), classified after every
   /// sweep and drawn over its marks.
@@ -92,6 +103,14 @@ class TMainForm : public QObject {
   /// Asks for a file name (PlanesExportDialog) and saves the planes'
   /// classification table there (CSV, "." decimals).
   void ExportPlanes();
+  /// The net shows another quantity, projection or hemisphere: the planes'
+  /// symbols are drawn and found in its view.
+  void SetNetView(const ::faldoran::NetShadeChoice& choice);
+  /// Asks for a file name (FigureDialog) and writes the figure of the last
+  /// sweep and the planes, as `choice` shows the net, 160 mm wide at 300
+  /// dpi: SVG, PDF or PNG by the name's extension (another extension is
+  /// refused). The file is replaced atomically.
+  void ExportFigure(const ::faldoran::NetShadeChoice& choice);
 
  signals:
   /// The measured planes or their values changed: the net is redrawn.

@@ -9,6 +9,7 @@
 #include "Regime.h"
 #include "StressState.h"
 #include "GeographicView.h"
+#include "ShadedNet.h"
 
 namespace faldoran {
 
@@ -40,7 +41,12 @@ void TMeasuredPlanes::Classify(const AnalysisState& state) {
 }
 
 void TMeasuredPlanes::Draw(TMathImage& surface) const {
-  if (!symbols_.empty()) DrawPlaneSymbols(surface, symbols_);
+  if (symbols_.empty()) return;
+  if (view_.IsDefault()) {
+    DrawPlaneSymbols(surface, symbols_);
+  } else {
+    DrawViewPlaneSymbols(surface, symbols_, view_);
+  }
 }
 
 std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface) const {
@@ -48,10 +54,8 @@ std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface) co
   markers.reserve(symbols_.size());
   const int radius = PlaneSymbolSize(std::min(surface.Width(), surface.Height()));
   for (std::size_t i = 0; i < symbols_.size(); ++i) {
-    Real x = 0, y = 0;
-    ProjectXY(EqualArea, symbols_[i].pole.trend, symbols_[i].pole.plunge, x, y);
-    markers.push_back({surface.WorldToPixelX(static_cast<double>(x)),
-                       surface.WorldToPixelY(static_cast<double>(y)), radius,
+    const NetPosition p = ViewPosition(view_, symbols_[i].pole.trend, symbols_[i].pole.plunge);
+    markers.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y), radius,
                        symbols_[i].reactivated, ReadoutText(i)});
   }
   return markers;
