@@ -89,8 +89,20 @@ StressState NetFrameStress(const AnalysisState& state) {
   return stress;
 }
 
+namespace {
+
+// The stress a shading classifies with: the margin is worked out only
+// when it is the quantity shaded (it is most of the cost of a plane).
+StressState ShadingStress(const AnalysisState& state, ShadeQuantity quantity) {
+  StressState stress = NetFrameStress(state);
+  if (quantity != ShadeQuantity::Margin) stress.analysis.reset();
+  return stress;
+}
+
+}  // namespace
+
 NetShading::NetShading(const AnalysisState& state, ShadeQuantity quantity, double dmax)
-    : quantity_(quantity), classifier_(NetFrameStress(state), PlaneStrengthOf(state)), dmax_(dmax) {
+    : quantity_(quantity), classifier_(ShadingStress(state, quantity), PlaneStrengthOf(state)), dmax_(dmax) {
   switch (quantity) {
     case ShadeQuantity::Margin:
       scale_ = {0, dmax > 0 ? dmax : 1, ColourMap::Viridis};

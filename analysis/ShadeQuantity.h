@@ -70,7 +70,9 @@ class NetShading {
   const ShadeScale& Scale() const { return scale_; }
 
   /// All the values of the plane whose pole is the net's line (azimuth,
-  /// plunge; degrees, lower hemisphere).
+  /// plunge; degrees, lower hemisphere). The margin (and re-activated as
+  /// the margin says) only when the margin is the quantity shaded; else
+  /// the margin is absent and re-activated is dPf <= 0.
   PlaneValues ValuesAt(double azimuth, double plunge) const;
   /// The shaded quantity there.
   double ValueAt(double azimuth, double plunge) const { return ShadeValueOf(quantity_, ValuesAt(azimuth, plunge)); }

@@ -9,6 +9,25 @@
 
 namespace faldoran {
 
+void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState& state, const SweepCounts& counts,
+                   const NetShadeChoice& choice) {
+  const NetShading shading(state, choice.quantity, counts.reactivated > 0 ? counts.dmax : 0);
+  TMathImage::HoldChanges hold(surface);
+  net.ClearNet(surface);
+  surface.ClearSurface();
+  net.Projection = choice.view.projection;
+  net.DrawNet(surface);
+  const std::uint32_t white = 0xFFFFFF;
+  for (int row = 0; row < surface.Height(); ++row) {
+    const double y = surface.PixelToWorldY(row);
+    for (int col = 0; col < surface.Width(); ++col) {
+      const std::optional<LineAttitude> line = ViewLine(choice.view, surface.PixelToWorldX(col), y);
+      if (!line || surface.Pixel(col, row) != white) continue;
+      surface.SetPixel(col, row, SurfaceColourOf(shading.ColourOf(shading.ValueAt(line->trend, line->plunge))));
+    }
+  }
+}
+
 SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
                                    const NetShadeChoice& choice) {
   if (choice.IsSweepDrawing()) {
@@ -20,22 +39,10 @@ SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectio
   const AnalysisState given = state;
   TMathImage::HoldChanges hold(surface);
   net.ClearMarks(surface);
-  net.ClearNet(surface);
-  net.Projection = choice.view.projection;
-  net.DrawNet(surface);
   SweepDrawingResult result;
   result.counts = SampleOrientations(state, step, {});
   result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
-  const NetShading shading(given, choice.quantity, result.counts.reactivated > 0 ? result.counts.dmax : 0);
-  const std::uint32_t white = 0xFFFFFF;
-  for (int row = 0; row < surface.Height(); ++row) {
-    const double y = surface.PixelToWorldY(row);
-    for (int col = 0; col < surface.Width(); ++col) {
-      const std::optional<LineAttitude> line = ViewLine(choice.view, surface.PixelToWorldX(col), y);
-      if (!line || surface.Pixel(col, row) != white) continue;
-      surface.SetPixel(col, row, SurfaceColourOf(shading.ColourOf(shading.ValueAt(line->trend, line->plunge))));
-    }
-  }
+  DrawShadedNet(net, surface, given, result.counts, choice);
   return result;
 }
 

@@ -41,14 +41,22 @@ inline std::uint32_t SurfaceColourOf(std::uint32_t rgb) {
 /// Draws the sweep of `state` at `step` degrees on `net` and `surface` as
 /// `choice` says. For the sweep's own drawing this is DrawSweep (or
 /// DrawTurnedSweep with the view's turn), exactly. Otherwise: the marks are
-/// cleared, the net drawn with the view's projection, the sweep sampled for
-/// its counts and Dmax (no marks), and every white pixel inside the
-/// primitive circle painted with the quantity's colour (the margin's greys
-/// are the sweep's ShadeLevel greys, so the grey read-out still reads them).
+/// cleared, the sweep sampled for its counts and Dmax (no marks), and the
+/// net drawn by DrawShadedNet (the margin's greys are the sweep's
+/// ShadeLevel greys, so the grey read-out still reads them).
 /// The surface's change listener hears of it once. Errors as DrawSweep;
 /// EStressInput for parameters without a stress state.
 SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
                                    const NetShadeChoice& choice);
+
+/// Draws the net of the view's projection on `surface` (after ClearNet and
+/// clearing the surface: marks stay in the net, hidden) and paints every
+/// white pixel inside the primitive circle with the colour of the quantity
+/// for `state`'s parameters, the margin's greys relative to counts.dmax.
+/// The net's Projection becomes the view's. Throws EStressInput for
+/// parameters without a stress state.
+void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState& state, const SweepCounts& counts,
+                   const NetShadeChoice& choice);
 
 /// The shading alone as a side x side ARGB32 image of the square around the
 /// primitive circle (pixel centres at x = -1 + (col + 0.5) 2 / side, y

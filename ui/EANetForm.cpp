@@ -6,7 +6,9 @@
 #include <QDropEvent>
 #include <QContextMenuEvent>
 #include <QInputDialog>
+#include <QActionGroup>
 #include <QLocale>
+#include <cmath>
 #include <QResizeEvent>
 
 #include "BusyCursor.h"
@@ -155,8 +157,10 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   connect(ImmediateAction, &QAction::toggled, this, &TEANetForm::ImmediateModeToggled);
   connect(ImmediateHelpAction, &QAction::triggered, this,
           [] { RunGuarded([] { ShowHelpTopic(kImmediateHelpContext); }); });
+  BuildShadeMenus();
 
-  // The labels and the gauge lie over the surface.
+  // The labels, the gauge and the colour bar lie over the surface.
+  ColourBar->raise();
   Gauge1->raise();
   Label1->raise();
   Label2->raise();
@@ -195,7 +199,13 @@ void TEANetForm::FormResize() {
     const int side = a >= w ? w : a;
     MathImage1->SetSurfaceSize(side, side);
     surface.RecomputeMapping();
-    if (net) net->Redraw(surface);
+    if (net && !shadeChoice_.IsSweepDrawing() && sweptState_) {
+      PaintShadedNet(*net);
+    } else if (net) {
+      net->Projection = EqualArea;
+      net->Redraw(surface);
+    }
+    ColourBar->move(side - ColourBar->width() - 2, 2);
   }
   Gauge1->move(7, surface.Height() - 30);
   DrawLabels();
@@ -309,6 +319,9 @@ void TEANetForm::SetRegime(int regime) { regime_ = regime; }
 
 void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
   regime_ = outcome.regime;
+  sweptState_ = outcome.state;
+  sweptCounts_ = outcome.found.counts;
+  if (!shadeChoice_.IsSweepDrawing() && MainForm && MainForm->Net) PaintShadedNet(*MainForm->Net);
   DrawLabels();
   Gauge1->SetProgress(outcome.found.gauge);
 }
@@ -342,6 +355,7 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
     StatusBar1->SetSimpleText(markers_[*i].text);
     return;
   }
+  if (ShadedReadout(x, y)) return;
   const QString dmax = DmaxText(GreyLevel(s.Pixel(X, Y)));
   StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(false);
@@ -354,6 +368,9 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
 
 void TEANetForm::ShowSweepFailed(int regime) {
   regime_ = regime;
+  // The net holds the bare grid: nothing shaded to read out.
+  sweptState_.reset();
+  shading_.reset();
   DrawLabels();
   Gauge1->Clear();
 }
@@ -362,6 +379,126 @@ void TEANetForm::ShowWarning(bool shown) {
   Label1->setVisible(shown);
   Label2->setVisible(shown);
   Label6->setVisible(shown);
+}
+
+// Shaded nets and figures.
+
+void TEANetForm::BuildShadeMenus() {
+  NetMenu->addSeparator();
+  ShadeMenu = NetMenu->addMenu(QStringLiteral("Sombrear por"));
+  ShadeMenu->setObjectName(QStringLiteral("ShadeMenu"));
+  auto* shadeGroup = new QActionGroup(this);
+  for (ShadeQuantity q : {ShadeQuantity::Margin, ShadeQuantity::Slip, ShadeQuantity::SlipNorm, ShadeQuantity::Dilation,
+                          ShadeQuantity::Dpf}) {
+    QAction* a = ShadeMenu->addAction(QString::fromUtf8(ShadeQuantityName(q)));
+    a->setCheckable(true);
+    a->setChecked(q == ShadeQuantity::Margin);
+    shadeGroup->addAction(a);
+    ShadeActions << a;
+    connect(a, &QAction::triggered, this, [this, q] {
+      RunGuarded([this, q] {
+        NetShadeChoice c = shadeChoice_;
+        c.quantity = q;
+        SetShadeChoice(c);
+      });
+    });
+  }
+  ProjectionMenu = NetMenu->addMenu(QStringLiteral("Proyección"));
+  ProjectionMenu->setObjectName(QStringLiteral("ProjectionMenu"));
+  auto* projectionGroup = new QActionGroup(this);
+  EqualAreaAction = ProjectionMenu->addAction(QString::fromUtf8(ProjectionName(EqualArea)));
+  EqualAngleAction = ProjectionMenu->addAction(QString::fromUtf8(ProjectionName(Stereographic)));
+  for (QAction* a : {EqualAreaAction, EqualAngleAction}) {
+    a->setCheckable(true);
+    projectionGroup->addAction(a);
+    const ProjectionKind kind = a == EqualAreaAction ? EqualArea : Stereographic;
+    connect(a, &QAction::triggered, this, [this, kind] {
+      RunGuarded([this, kind] {
+        NetShadeChoice c = shadeChoice_;
+        c.view.projection = kind;
+        SetShadeChoice(c);
+      });
+    });
+  }
+  EqualAreaAction->setChecked(true);
+  HemisphereMenu = NetMenu->addMenu(QStringLiteral("Hemisferio"));
+  HemisphereMenu->setObjectName(QStringLiteral("HemisphereMenu"));
+  auto* hemisphereGroup = new QActionGroup(this);
+  LowerHemisphereAction = HemisphereMenu->addAction(QStringLiteral("Inferior"));
+  UpperHemisphereAction = HemisphereMenu->addAction(QStringLiteral("Superior"));
+  for (QAction* a : {LowerHemisphereAction, UpperHemisphereAction}) {
+    a->setCheckable(true);
+    hemisphereGroup->addAction(a);
+    const Hemisphere h = a == LowerHemisphereAction ? Hemisphere::Lower : Hemisphere::Upper;
+    connect(a, &QAction::triggered, this, [this, h] {
+      RunGuarded([this, h] {
+        NetShadeChoice c = shadeChoice_;
+        c.view.hemisphere = h;
+        SetShadeChoice(c);
+      });
+    });
+  }
+  LowerHemisphereAction->setChecked(true);
+  ExportFigureAction = NetMenu->addAction(QStringLiteral("Exportar figura…"));
+  connect(ExportFigureAction, &QAction::triggered, this, [this] { emit FigureExportRequested(shadeChoice_); });
+  FiguresHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre sombreado y figuras"));
+  connect(FiguresHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kFiguresHelpContext); }); });
+
+  ColourBar = new TColourBarView(this);
+  ColourBar->hide();
+}
+
+void TEANetForm::SetShadeChoice(const NetShadeChoice& choice) {
+  shadeChoice_ = choice;
+  ShadeActions[static_cast<int>(choice.quantity)]->setChecked(true);
+  (choice.view.projection == Stereographic ? EqualAngleAction : EqualAreaAction)->setChecked(true);
+  (choice.view.hemisphere == Hemisphere::Upper ? UpperHemisphereAction : LowerHemisphereAction)->setChecked(true);
+  if (choice.IsSweepDrawing()) shading_.reset();
+  ColourBar->setVisible(choice.quantity != ShadeQuantity::Margin);
+  // The read-out of the former mode no longer holds.
+  for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
+  StatusBar1->SetSimpleText(QString());
+  emit ShadeChoiceChanged(choice);
+  FormResize();
+}
+
+// The net of the sweep last shown, shaded per pixel as the choice says.
+void TEANetForm::PaintShadedNet(TProjectionNet& net) {
+  DrawShadedNet(net, Surface(), *sweptState_, sweptCounts_, shadeChoice_);
+  shading_ = std::make_unique<NetShading>(*sweptState_, shadeChoice_.quantity,
+                                          sweptCounts_.reactivated > 0 ? sweptCounts_.dmax : 0);
+  ColourBar->SetScale(shadeChoice_.quantity, shading_->Scale());
+}
+
+// The read-out of a shaded net at world (x, y) inside the circle: the
+// attitude of the plane whose pole the view shows there and, in the colour
+// modes, the exact value of the quantity for that orientation (the margin
+// keeps its grey's %Dmax). False for the sweep's own net.
+bool TEANetForm::ShadedReadout(double x, double y) {
+  if (shadeChoice_.IsSweepDrawing() || !shading_) return false;
+  const std::optional<LineAttitude> line = ViewLine(shadeChoice_.view, x, y);
+  if (!line) return false;
+  long dipDirection = std::lrint(std::fmod(line->trend + 180, 360));
+  if (dipDirection == 360) dipDirection = 0;
+  const long dip = std::lrint(90 - line->plunge);
+  StatusBar1->SetSimpleText(QString());
+  StatusBar1->SetSimplePanel(false);
+  StatusBar1->SetPanelText(0, QStringLiteral("Azimut/Inclinación:"));
+  StatusBar1->SetPanelText(1, QStringLiteral("%1/%2").arg(dipDirection, 3, 10, QLatin1Char('0')).arg(dip, 2, 10, QLatin1Char('0')));
+  if (shadeChoice_.quantity == ShadeQuantity::Margin) {
+    TMathImage& s = Surface();
+    StatusBar1->SetPanelText(2, DmaxText(GreyLevel(s.Pixel(s.WorldToPixelX(x), s.WorldToPixelY(y)))));
+    return true;
+  }
+  const double value = shading_->ValueAt(line->trend, line->plunge);
+  const QString unit = QString::fromUtf8(ShadeQuantityUnit(shadeChoice_.quantity));
+  const QString symbol = shadeChoice_.quantity == ShadeQuantity::Slip       ? QStringLiteral("Ts")
+                         : shadeChoice_.quantity == ShadeQuantity::SlipNorm ? QStringLiteral("Ts/Tsmax")
+                         : shadeChoice_.quantity == ShadeQuantity::Dilation ? QStringLiteral("Td")
+                                                                            : QStringLiteral("ΔPf");
+  StatusBar1->SetPanelText(2, symbol + QStringLiteral(": ") + ShadeValueText(shadeChoice_.quantity, value) +
+                                  (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
+  return true;
 }
 
 }  // namespace faldoran

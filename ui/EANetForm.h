@@ -13,14 +13,17 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "ColourBarView.h"
 #include "Gauge.h"
 #include "Language.h"
 #include "MainForm.h"
 #include "MathImageView.h"
 #include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
+#include "ShadedNet.h"
 #include "StatusBar.h"
 
 namespace faldoran {
@@ -69,6 +72,27 @@ class TEANetForm : public QWidget {
   /// parameter recomputes and redraws the net at once; its help topic.
   QAction* ImmediateAction;
   QAction* ImmediateHelpAction;
+
+  // Shaded nets and figures: submenus "Sombrear por", "Proyección" and
+  // "Hemisferio" (one checked item each) and "Exportar figura…", after the
+  // measured planes' items; the colour bar shown in the colour modes.
+  QMenu* ShadeMenu;
+  QList<QAction*> ShadeActions;  ///< in ShadeQuantity order: Margen ... ΔPf
+  QMenu* ProjectionMenu;
+  QAction* EqualAreaAction;
+  QAction* EqualAngleAction;
+  QMenu* HemisphereMenu;
+  QAction* LowerHemisphereAction;
+  QAction* UpperHemisphereAction;
+  QAction* ExportFigureAction;
+  QAction* FiguresHelpAction;
+  TColourBarView* ColourBar;
+
+  /// What the net shows; the default is the sweep's grey net.
+  const NetShadeChoice& ShadeChoice() const { return shadeChoice_; }
+  /// Shows the net as `choice` says: the menus' checks follow, then
+  /// ShadeChoiceChanged, then the net is redrawn (FormResize).
+  void SetShadeChoice(const NetShadeChoice& choice);
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -154,6 +178,10 @@ class TEANetForm : public QWidget {
   void ResetPreferencesRequested();
   /// Local files were dropped on the window, in the order given.
   void FilesDropped(const QStringList& paths);
+  /// The net shows another quantity, projection or hemisphere (before it is redrawn).
+  void ShadeChoiceChanged(const ::faldoran::NetShadeChoice& choice);
+  /// "Exportar figura…" was chosen for the net as it is shown.
+  void FigureExportRequested(const ::faldoran::NetShadeChoice& choice);
 
  public:
 
@@ -182,6 +210,15 @@ class TEANetForm : public QWidget {
   int highlighted_ = -1;
   bool geographic_ = false;
   double viewTurn_ = 0;
+  // Shaded nets: the choice, the parameters and counts of the sweep shown,
+  // and the shading the read-out computes with.
+  NetShadeChoice shadeChoice_;
+  std::optional<AnalysisState> sweptState_;
+  SweepCounts sweptCounts_;
+  std::unique_ptr<NetShading> shading_;
+  void BuildShadeMenus();
+  void PaintShadedNet(TProjectionNet& net);
+  bool ShadedReadout(double x, double y);
 };
 
 }  // namespace faldoran

@@ -146,6 +146,11 @@ void ConnectForms() {
   QObject::connect(ParameterDlg, &TParameterDlg::ModifiedChanged, immediate,
                    &TImmediateMode::ParametersModified, Qt::DirectConnection);
   QObject::connect(immediate, &TImmediateMode::ComputeRequested, ParameterDlg, &TParameterDlg::ComputeNow,
+  // Shaded nets and figures: the net window chooses, the frame window
+  // draws the planes in its view and writes the figure.
+  QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, MainForm, &TMainForm::SetNetView,
+  QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
+                   [](const NetShadeChoice& choice) { RunGuarded([&choice] { MainForm->ExportFigure(choice); }); },
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
   // Language, preferences and dropped files.
   QObject::connect(

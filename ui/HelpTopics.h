@@ -2,6 +2,7 @@
 // The help file of the program: topics in Spanish keyed by help context
 // number (10 the parameter dialog; 30 to 140, 61 and 210 its controls;
 // 300 the measured planes; 340 immediate computation).
+// 300 the measured planes; 320 shaded nets and figures).
 
 #include <QString>
 #include <vector>
@@ -17,6 +18,8 @@ inline constexpr int kGeographicViewHelpContext = 302;
 inline constexpr int kLanguageHelpContext = 350;
 /// The topic of immediate computation (the net window's context menu).
 inline constexpr int kImmediateHelpContext = 340;
+/// The topic of the shaded nets and figures (the net window's context menu).
+inline constexpr int kFiguresHelpContext = 320;
 
 struct HelpTopic {
   int context;

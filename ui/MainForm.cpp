@@ -84,6 +84,9 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   sweptStep_ = step;
   sweptRegime_ = regime;
   swept_ = true;
+  SweptCounts = outcome.found.counts;
+  SweptStep = step;
+  outcome.state = SweptState;
   emit Swept(outcome);
   emit AnalysisShown(SweptState);
   if (MeasuredPlanes.Loaded()) {

@@ -15,15 +15,20 @@
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
+#include "ShadedNet.h"
 #include "SweepDrawing.h"
 #include "WarmSweepDrawing.h"
 
 namespace faldoran {
 
+/// The settings of the figure dialog.
+TFileDialogSettings FigureDialogSettings();
+
 /// What one sweep of FaultPlanes hands to the net window.
 struct SweepOutcome {
   SweepDrawingResult found;  ///< counts, Dmax (MPa) and the gauge's percentage
   int regime = 0;            ///< regime index of the stress labels (-1: none)
+  ::faldoran::AnalysisState state{};  ///< the parameters swept (a shaded net is computed from them)
 };
 
 class TMainForm : public QObject {
@@ -52,6 +57,12 @@ class TMainForm : public QObject {
   /// Writes the planes' table: "*.csv", default extension "csv", asks
   /// before overwriting.
   TFileDialogSettings PlanesExportDialog;
+  /// Writes figures: "*.svg", the SVG, PDF and PNG filter list, default
+  /// extension "svg", asks before overwriting.
+  TFileDialogSettings FigureDialog = FigureDialogSettings();
+  /// The counts of the last sweep that succeeded (a figure's caption and scale).
+  SweepCounts SweptCounts{};
+  double SweptStep = kCoarseStep;  ///< (degrees) the step of that sweep
 
   /// The measured planes loaded (none at start), classified after every
   /// sweep and drawn over its marks.
@@ -118,6 +129,14 @@ class TMainForm : public QObject {
  private:
   /// The planes dialog's filter list, in the program's language.
   static QString PlanesFilter();
+  /// The net shows another quantity, projection or hemisphere: the planes'
+  /// symbols are drawn and found in its view.
+  void SetNetView(const ::faldoran::NetShadeChoice& choice);
+  /// Asks for a file name (FigureDialog) and writes the figure of the last
+  /// sweep and the planes, as `choice` shows the net, 160 mm wide at 300
+  /// dpi: SVG, PDF or PNG by the name's extension (another extension is
+  /// refused). The file is replaced atomically.
+  void ExportFigure(const ::faldoran::NetShadeChoice& choice);
 
  signals:
   /// The view of the net is about to be drawn: stress-frame (`geographic`

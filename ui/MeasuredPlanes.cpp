@@ -11,6 +11,7 @@
 #include "StressState.h"
 #include "GeographicView.h"
 #include "Language.h"
+#include "ShadedNet.h"
 
 namespace faldoran {
 
@@ -42,7 +43,14 @@ void TMeasuredPlanes::Classify(const AnalysisState& state) {
 }
 
 void TMeasuredPlanes::Draw(TMathImage& surface, double turnDegrees) const {
-  if (!symbols_.empty()) DrawPlaneSymbols(surface, symbols_, turnDegrees);
+  if (symbols_.empty()) return;
+  // The colour-shaded views place the symbols by their own view; the
+  // stress-frame net and its north-up turn by the turn.
+  if (view_.IsDefault()) {
+    DrawPlaneSymbols(surface, symbols_, turnDegrees);
+  } else {
+    DrawViewPlaneSymbols(surface, symbols_, view_);
+  }
 }
 
 std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface, double turnDegrees) const {
@@ -52,6 +60,12 @@ std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface, do
   Real sine = 0, cosine = 1;
   SinCosDegrees(turnDegrees, sine, cosine);
   for (std::size_t i = 0; i < symbols_.size(); ++i) {
+    if (!view_.IsDefault()) {
+      const NetPosition p = ViewPosition(view_, symbols_[i].pole.trend, symbols_[i].pole.plunge);
+      markers.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y), radius,
+                         symbols_[i].reactivated, ReadoutText(i)});
+      continue;
+    }
     Real x = 0, y = 0;
     ProjectXY(EqualArea, symbols_[i].pole.trend, symbols_[i].pole.plunge, x, y);
     // Turned clockwise as DrawPlaneSymbols turns them.

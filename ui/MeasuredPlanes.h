@@ -10,6 +10,7 @@
 
 #include "AnalysisState.h"
 #include "MathImage.h"
+#include "NetView.h"
 #include "PlaneFile.h"
 #include "PlaneStress.h"
 #include "PlaneSymbols.h"
@@ -50,10 +51,16 @@ class TMeasuredPlanes {
   /// The status-bar text of plane `i`: dip direction/dip, ΔPf and Ts.
   QString ReadoutText(std::size_t i) const;
 
+  /// The view the symbols are drawn and found in (the default net's at start).
+  void SetView(const NetView& view) { view_ = view; }
+  /// The symbols: poles in the net's frame, as a figure draws them.
+  const std::vector<PlaneSymbol>& Symbols() const { return symbols_; }
+
  private:
   PlaneSet set_;
   std::vector<PlaneValues> values_;
   std::vector<PlaneSymbol> symbols_;
+  NetView view_;
 };
 
 /// The one-box report of the rejected lines of a plane file: their count

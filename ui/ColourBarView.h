@@ -1,0 +1,42 @@
+#pragma once
+// The colour bar of a shaded net: a small horizontal bar of the colour map
+// with the scale's ends and the quantity with its unit, laid over a corner
+// of the net window outside the primitive circle. It is a widget of its
+// own, never part of the net's surface, so the surface's read-out never
+// sees it.
+
+#include <QString>
+#include <QWidget>
+
+#include "ShadeQuantity.h"
+
+namespace faldoran {
+
+class TColourBarView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TColourBarView(QWidget* parent = nullptr);
+
+  /// Shows the scale of `quantity` from `low` to `high` along `map` (the
+  /// margin: white to black).
+  void SetScale(ShadeQuantity quantity, const ShadeScale& scale);
+
+  QString Title() const { return title_; }
+  QString LowText() const { return low_; }
+  QString HighText() const { return high_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ShadeQuantity quantity_ = ShadeQuantity::Margin;
+  ShadeScale scale_;
+  QString title_, low_, high_;
+};
+
+/// A value of a shaded quantity as the net window writes it: the default
+/// locale's decimals, no grouping, 3 decimals for the tendencies and 2 for
+/// MPa; "∞" and "−∞" for infinities, "—" where not defined.
+QString ShadeValueText(ShadeQuantity quantity, double value);
+
+}  // namespace faldoran

@@ -1,0 +1,44 @@
+// The frame window's commands for shaded nets and figures.
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <stdexcept>
+
+#include "AnnotatedPicture.h"
+#include "BusyCursor.h"
+#include "FigureExport.h"
+#include "MainForm.h"
+#include "Regime.h"
+
+namespace faldoran {
+
+TFileDialogSettings FigureDialogSettings() {
+  TFileDialogSettings s;
+  s.kind = FileDialogKind::Save;
+  s.fileName = QStringLiteral("*.svg");
+  s.filter = QStringLiteral("Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png");
+  s.defaultExt = QStringLiteral("svg");
+  s.overwritePrompt = true;
+  return s;
+}
+
+void TMainForm::SetNetView(const NetShadeChoice& choice) { MeasuredPlanes.SetView(choice.view); }
+
+void TMainForm::ExportFigure(const NetShadeChoice& choice) {
+  const std::optional<QString> chosen = ExecuteFileDialog(FigureDialog);
+  if (!chosen) return;
+  const QString shortName = QFileInfo(*chosen).fileName();
+  const std::optional<FigureFormat> format = FigureFormatOfName(QFile::encodeName(*chosen).toStdString());
+  if (!format)
+    throw std::runtime_error(shortName.toStdString() + ": la figura se guarda como .svg, .pdf o .png");
+  TBusyCursor busy;
+  FigureRequest request;
+  request.choice = choice;
+  request.planes = MeasuredPlanes.Symbols();
+  request.regimeIndex = static_cast<int>(RegimeOfVerticalAxis(SweptState.VerticalAxis));
+  request.decimalSeparator = QLocale::system().decimalPoint();
+  request.captionLines = CaptionLines(SweptState, request.decimalSeparator);
+  SaveEncodedPicture(*chosen, RenderFigure(*format, SweptState, SweptCounts, SweptStep, request));
+}
+
+}  // namespace faldoran
