@@ -1,7 +1,7 @@
 #pragma once
 // The help file of the program: topics in Spanish keyed by help context
 // number (10 the parameter dialog; 30 to 140, 61 and 210 its controls;
-// 300 the measured planes).
+// 300 the measured planes; 330 to 333 parameter studies and uncertainty).
 
 #include <QString>
 #include <vector>
@@ -10,6 +10,9 @@ namespace faldoran {
 
 /// The topic of the measured planes (the net window's context menu).
 inline constexpr int kPlanesHelpContext = 300;
+/// The topics of the uncertainty and parameter-study windows.
+inline constexpr int kUncertaintyHelpContext = 330;
+inline constexpr int kStudyHelpContext = 331;
 
 struct HelpTopic {
   int context;

@@ -49,6 +49,7 @@ class TStudyForm : public QWidget {
   QPushButton* CsvButton;     ///< "Exportar CSV…"
   QPushButton* PngButton;     ///< "Exportar PNG…"
   QPushButton* SvgButton;     ///< "Exportar SVG…"
+  QPushButton* HelpButton;    ///< "Ayuda": the window's help topic
   QProgressBar* Progress;
   QLabel* StatusText;
   QStackedWidget* Views;      ///< the chart (one parameter) or the map (two)

@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "ErrorBox.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
 #include "ProbabilityNet.h"
 #include "StudyInputs.h"
 #include "Sweep.h"
@@ -64,6 +67,10 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   CancelButton->setEnabled(false);
   buttons->addWidget(RunButton);
   buttons->addWidget(CancelButton);
+  HelpButton = new QPushButton(QStringLiteral("Ayuda"), this);
+  HelpButton->setObjectName(QStringLiteral("HelpButton"));
+  buttons->addWidget(HelpButton);
+  connect(HelpButton, &QPushButton::clicked, this, [] { RunGuarded([] { ShowHelpTopic(kUncertaintyHelpContext); }); });
   inputs->addLayout(buttons);
   Progress = new QProgressBar(this);
   Progress->setObjectName(QStringLiteral("Progress"));

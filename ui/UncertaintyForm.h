@@ -41,6 +41,7 @@ class TUncertaintyForm : public QWidget {
   std::array<QDoubleSpinBox*, 9> WidthEdits{};
   QPushButton* RunButton;     ///< "Calcular"
   QPushButton* CancelButton;  ///< "Cancelar", enabled while running
+  QPushButton* HelpButton;    ///< "Ayuda": the window's help topic
   QProgressBar* Progress;
   QLabel* StatusText;         ///< what happened: the summary, an error or "Cálculo cancelado"
   QLabel* NetPicture;         ///< the probability net with its colour bar

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "HelpTopics.h"
 #include "ProbabilityNet.h"
 #include "StudyForm.h"
 #include "StudyTables.h"
@@ -159,6 +160,26 @@ TEST_F(StudyWindowsTest, StudyOfTwoParametersShadesAMap) {
   QTest::mouseClick(StudyForm->RunButton, Qt::LeftButton);
   EXPECT_FALSE(StudyForm->Run()->Running());
   EXPECT_TRUE(StudyForm->StatusText->text().contains(QStringLiteral("dos veces")));
+}
+
+TEST_F(StudyWindowsTest, HelpButtonsShowTheWindowsTopics) {
+  struct Case {
+    QPushButton* button;
+    int context;
+    const char* says;  // a word the topic must carry
+  } cases[] = {
+      {UncertaintyForm->HelpButton, kUncertaintyHelpContext, "recorta"},
+      {StudyForm->HelpButton, kStudyHelpContext, "Exportar SVG"},
+  };
+  for (const Case& c : cases) {
+    help.clear();
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    ASSERT_EQ(help.size(), 1u) << c.context;
+    EXPECT_EQ(help[0].context, c.context);
+    EXPECT_FALSE(help[0].popup);
+    EXPECT_TRUE(HelpTopicHtml(c.context).contains(QString::fromUtf8(c.says))) << c.context;
+  }
+  for (const int context : {332, 333}) EXPECT_NE(FindHelpTopic(context), nullptr) << context;
 }
 
 }  // namespace
