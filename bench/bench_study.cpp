@@ -58,6 +58,7 @@ BENCHMARK(BM_MonteCarloFine)
     ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
+    ->UseRealTime()  // the work is on several threads: wall time is what counts
     ->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();
