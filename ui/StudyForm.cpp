@@ -152,6 +152,11 @@ void TStudyForm::ParameterChosen(int r) {
   row.to->setValue(hi);
 }
 
+TStudyForm::~TStudyForm() {
+  disconnect(run_, nullptr, this, nullptr);
+  delete run_;  // cancels the work and joins its thread
+}
+
 void TStudyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }
 
 void TStudyForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>&) {

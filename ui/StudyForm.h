@@ -32,6 +32,8 @@ class TStudyForm : public QWidget {
   Q_OBJECT
  public:
   explicit TStudyForm(QWidget* parent = nullptr);
+  /// Stops a run and waits for it before the results it writes go away.
+  ~TStudyForm() override;
 
   /// One varied parameter's controls: the parameter, from, to (in the unit
   /// shown) and the number of values.

@@ -100,6 +100,11 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   connect(run_, &TBackgroundRun::Ended, this, &TUncertaintyForm::RunEnded);
 }
 
+TUncertaintyForm::~TUncertaintyForm() {
+  disconnect(run_, nullptr, this, nullptr);
+  delete run_;  // cancels the work and joins its thread
+}
+
 void TUncertaintyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }
 
 void TUncertaintyForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>&) {

@@ -31,6 +31,8 @@ class TUncertaintyForm : public QWidget {
   Q_OBJECT
  public:
   explicit TUncertaintyForm(QWidget* parent = nullptr);
+  /// Stops a run and waits for it before the results it writes go away.
+  ~TUncertaintyForm() override;
 
   QSpinBox* SamplesEdit;   ///< "Muestras", 1 to 100000
   QLineEdit* SeedEdit;     ///< "Semilla", a whole number

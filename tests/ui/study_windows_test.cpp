@@ -162,6 +162,25 @@ TEST_F(StudyWindowsTest, StudyOfTwoParametersShadesAMap) {
   EXPECT_TRUE(StudyForm->StatusText->text().contains(QStringLiteral("dos veces")));
 }
 
+TEST_F(StudyWindowsTest, DestroyingTheWindowsDuringARunStopsIt) {
+  Uncertainty()->SamplesEdit->setValue(100000);
+  Shape("PPF2")->setCurrentIndex(1);
+  Width("PPF2")->setValue(0.1);
+  QTest::mouseClick(Uncertainty()->RunButton, Qt::LeftButton);
+  StudyForm->Rows[0].count->setValue(201);
+  StudyForm->FineCheck->setChecked(true);
+  QTest::mouseClick(StudyForm->RunButton, Qt::LeftButton);
+  ASSERT_TRUE(Uncertainty()->Running());
+  ASSERT_TRUE(StudyForm->Run()->Running());
+  QTest::qWait(50);
+  // The forms go while their workers compute: each stops and joins its worker
+  // before its results go away (the sanitizer build checks the order).
+  delete UncertaintyForm;
+  UncertaintyForm = nullptr;
+  delete StudyForm;
+  StudyForm = nullptr;
+}
+
 TEST_F(StudyWindowsTest, HelpButtonsShowTheWindowsTopics) {
   struct Case {
     QPushButton* button;
