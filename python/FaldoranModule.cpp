@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "FloatFaults.h"
+#include "MonteCarlo.h"
+#include "ParamFields.h"
+#include "ParameterStudy.h"
 #include "PlaneTable.h"
 #include "PoleTable.h"
 
@@ -166,6 +169,111 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   return result;
 }
 
+// Parameter studies and uncertainty runs.
+
+// The field named `name` and a value of it (number or text with unit) in SI units.
+std::pair<const faldoran::ParamField*, faldoran::Real> FieldValue(const std::string& name, const py::handle& value) {
+  const faldoran::ParamField* field = faldoran::FindParamField(name);
+  if (!field) throw py::value_error("parámetro desconocido: \"" + name + "\"");
+  const faldoran::ParsedParamValue parsed = faldoran::ParseParamValue(*field, ValueText(name, value));
+  if (!parsed.value) throw py::value_error(parsed.error);
+  return {field, *parsed.value};
+}
+
+py::dict Study(const py::list& vary, const py::object& params, const std::string& regime, double step, int threads) {
+  const faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
+  faldoran::CheckSweepStep(step);
+  std::vector<faldoran::VariedParameter> varied;
+  for (const py::handle& item : vary) {
+    const auto t = py::reinterpret_borrow<py::sequence>(item);
+    if (!py::isinstance<py::sequence>(item) || t.size() != 4)
+      throw py::value_error("vary espera tuplas (nombre, desde, hasta, n)");
+    const std::string name = t[0].cast<std::string>();
+    const auto [field, from] = FieldValue(name, t[1]);
+    const faldoran::Real to = FieldValue(name, t[2]).second;
+    varied.push_back({field->name, field->field, from, to, t[3].cast<int>()});
+  }
+  std::vector<faldoran::StudyRow> rows;
+  try {
+    faldoran::RunControl control;
+    control.threads = threads;
+    py::gil_scoped_release release;
+    rows = faldoran::RunParameterStudy(state, step, varied, nullptr, control);
+  } catch (const faldoran::EStudyInput& e) {
+    throw py::value_error(e.what());
+  }
+  py::dict result;
+  for (std::size_t k = 0; k < varied.size(); ++k) {
+    std::vector<double> values;
+    for (const faldoran::StudyRow& r : rows) values.push_back(static_cast<double>(r.values[k]));
+    result[py::str(varied[k].name)] = Column(values);
+  }
+  std::vector<long> sampled, reactivated, gauge;
+  std::vector<double> dmax;
+  for (const faldoran::StudyRow& r : rows) {
+    sampled.push_back(r.counts.sampled);
+    reactivated.push_back(r.counts.reactivated);
+    gauge.push_back(r.gauge);
+    dmax.push_back(r.counts.reactivated > 0 ? r.counts.dmax : 0.0);
+  }
+  result["sampled"] = Column(sampled);
+  result["reactivated"] = Column(reactivated);
+  result["gauge"] = Column(gauge);
+  result["dmax"] = Column(dmax);
+  return result;
+}
+
+py::dict MonteCarlo(long samples, const py::dict& spread, const py::object& params, const std::string& regime,
+                    double step, std::uint64_t seed, int threads) {
+  faldoran::MonteCarloInput input;
+  input.samples = samples;
+  input.seed = seed;
+  input.step = step;
+  for (const auto& [key, value] : spread) {
+    const std::string name = key.cast<std::string>();
+    const auto t = py::reinterpret_borrow<py::sequence>(value);
+    if (!py::isinstance<py::sequence>(value) || t.size() != 2)
+      throw py::value_error("spread espera {nombre: (\"normal\" o \"uniform\", anchura)}");
+    const std::string shape = t[0].cast<std::string>();
+    if (shape != "normal" && shape != "uniform")
+      throw py::value_error("distribución desconocida \"" + shape + "\" (normal o uniform)");
+    const auto [field, width] = FieldValue(name, t[1]);
+    input.spreads.push_back({field->name, field->field,
+                             shape == "normal" ? faldoran::SpreadShape::Normal : faldoran::SpreadShape::Uniform, width});
+  }
+  const faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
+  faldoran::MonteCarloResult r;
+  std::vector<faldoran::SweepOrientation> orientations;
+  try {
+    faldoran::RunControl control;
+    control.threads = threads;
+    py::gil_scoped_release release;
+    r = faldoran::RunMonteCarlo(state, input, nullptr, control);
+    orientations = faldoran::SweepOrientations(state.VerticalAxis, step);
+  } catch (const std::invalid_argument& e) {
+    throw py::value_error(e.what());
+  }
+  std::vector<double> azimuth, plunge;
+  for (const faldoran::SweepOrientation& o : orientations) {
+    azimuth.push_back(o.azimuth);
+    plunge.push_back(o.plunge);
+  }
+  py::dict result;
+  result["samples"] = r.samples;
+  result["seed"] = seed;
+  result["azimuth"] = Column(azimuth);
+  result["plunge"] = Column(plunge);
+  result["probability"] = Column(r.probability);
+  result["gauge_mean"] = r.gaugeMean;
+  result["gauge_p05"] = r.gauge.p05;
+  result["gauge_p50"] = r.gauge.p50;
+  result["gauge_p95"] = r.gauge.p95;
+  py::dict clamped;
+  for (std::size_t k = 0; k < input.spreads.size(); ++k) clamped[py::str(input.spreads[k].name)] = r.clampedDraws[k];
+  result["clamped"] = clamped;
+  return result;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(faldoran, m) {
@@ -228,4 +336,30 @@ sigma_n_mpa (efectivo), tau_mpa, slip_tendency, slip_tendency_norm,
 dilation_tendency, critical_dpf_mpa, margin_mpa (NaN fuera del esfuerzo de
 rotura), reactivated (bool); y rejected (líneas sin plano: (línea, motivo)) y
 warnings.)doc");
+  m.def("study", &Study, py::arg("vary"), py::arg("params") = py::none(), py::arg("regime") = "normal",
+        py::arg("step") = 1.0, py::arg("threads") = 0,
+        R"doc(Estudio de parámetros, como faldoran-cli --vary ... --study.
+
+vary: lista de una o dos tuplas (nombre, desde, hasta, n): n valores de desde
+    a hasta, ambos incluidos (números en unidades SI o textos con unidad).
+params, regime, step: como en sweep. threads: hilos (0: uno por núcleo); el
+    resultado no depende de ellos.
+
+Devuelve un dict de arrays de numpy, una fila por combinación (el primer
+parámetro por fuera): los parámetros variados por su nombre (SI), sampled,
+reactivated, gauge (%), dmax (MPa, 0 si no se reactiva ninguno).)doc");
+  m.def("monte_carlo", &MonteCarlo, py::arg("samples"), py::arg("spread"), py::arg("params") = py::none(),
+        py::arg("regime") = "normal", py::arg("step") = 1.0, py::arg("seed") = faldoran::kDefaultMonteCarloSeed,
+        py::arg("threads") = 0,
+        R"doc(Incertidumbre por Monte Carlo, como faldoran-cli --monte-carlo.
+
+samples: número de muestras. spread: dict {nombre: ("normal", desviación) o
+    ("uniform", semiancho)}; los valores sorteados fuera de su intervalo
+    válido se recortan a él (clamped dice cuántos, por parámetro).
+seed: semilla; la misma semilla da el mismo resultado con cualquier threads.
+
+Devuelve un dict: azimuth, plunge y probability (de reactivación), una por
+orientación muestreada del octante en el orden del recorrido; gauge_mean,
+gauge_p05, gauge_p50, gauge_p95 (%, cuantiles por interpolación lineal,
+definición 7 de Hyndman y Fan); samples, seed, clamped.)doc");
 }

@@ -347,6 +347,64 @@ const std::vector<HelpTopic> kTopics = {
      "D<sub>max</sub> y los mismos grises, píxel a píxel. Para ello el programa guarda, "
      "para cada paso de muestreo y régimen, las orientaciones y sus posiciones en la red, "
      "y sólo rehace lo que depende de los parámetros.</p>"},
+    {330, "Incertidumbre",
+     "<p>Cada parámetro del análisis es incierto en el campo. <i>Incertidumbre…</i> (menú "
+     "de la red, botón derecho) sortea los parámetros alrededor de los valores que muestra "
+     "la red, calcula la red para cada muestra y sombrea cada orientación con su "
+     "<b>probabilidad de reactivación</b>: la fracción de las muestras en que se reactiva, "
+     "de 0 (morado oscuro) a 1 (amarillo), con su barra de colores.</p>",
+     "<h3>Cómo se sortea</h3>"
+     "<p>Para cada parámetro elija <b>normal</b> (con su desviación típica) o "
+     "<b>uniforme</b> (valor ± semiancho), en la unidad que se muestra: cohesiones en MPa, "
+     "profundidad en m, densidad en kg/m³; fricciones, factores de presión de fluido y R "
+     "sin unidad. Un valor sorteado fuera de su intervalo válido (tema 332) "
+     "<b>se recorta</b> al extremo del intervalo, y el resultado dice cuántos se "
+     "recortaron. Con dispersión 0 cada orientación tiene probabilidad 0 o 1, igual que "
+     "la red calculada.</p>"
+     "<p>Cada muestra tiene su propio generador de números aleatorios, sembrado con la "
+     "<b>semilla</b> y el número de la muestra: la misma semilla da el mismo resultado, "
+     "con cualquier número de núcleos. El cálculo va en segundo plano, con barra de "
+     "progreso y botón <b>Cancelar</b>; el programa sigue respondiendo.</p>"
+     "<h3>Resultados</h3>"
+     "<p>El <b>índice de reactivación</b> (el % de la barra verde de la red) se resume con "
+     "su media y sus cuantiles del 5, 50 y 95 %. Con planos medidos cargados se da cuántos "
+     "tienen una probabilidad de reactivación de 0.5 o más. Los cuantiles interpolan "
+     "linealmente entre los valores ordenados (definición 7 de Hyndman y Fan, la de R y "
+     "NumPy). La red del programa no cambia.</p>"},
+    {331, "Estudio de parámetros",
+     "<p><i>Estudio de parámetros…</i> (menú de la red) varía uno o dos parámetros entre "
+     "dos valores, ambos incluidos, y calcula la red para cada combinación, a partir de los "
+     "valores que muestra la red.</p>",
+     "<p>Con un parámetro se dibuja el <b>índice de reactivación</b> (%) frente al "
+     "parámetro y, con planos medidos cargados, el número de <b>planos reactivados</b> "
+     "(eje derecho). Con dos parámetros se dibuja un <b>mapa</b> sombreado por el índice, "
+     "de 0 % (morado oscuro) a 100 % (amarillo), con su barra de colores. El valor actual "
+     "se marca con una línea roja discontinua o una cruz roja.</p>"
+     "<p><b>Exportar CSV…</b> guarda la tabla: los parámetros variados (unidades SI: Pa, "
+     "m, kg/m³), <tt>sampled</tt>, <tt>reactivated</tt>, <tt>gauge</tt> (%), "
+     "<tt>dmax</tt> (MPa) y, con planos, <tt>planes_reactivated</tt> y "
+     "<tt>planes_dpf_le_0</tt> (planos con ΔPf ≤ 0 MPa). <b>Exportar PNG…</b> y "
+     "<b>Exportar SVG…</b> guardan el dibujo. Cada archivo se escribe entero o no se "
+     "escribe. Los valores de la tabla, puestos en los parámetros, dan exactamente su "
+     "fila.</p>"},
+    {332, "Intervalos válidos de los parámetros",
+     "<p>Los estudios y la incertidumbre usan los intervalos de los controles del "
+     "programa: fricciones, factores de presión de fluido y R de 0 a 1; densidad de 0 a "
+     "30 000 kg/m³; profundidad de 0 a 30 000 m; cada cohesión de 0 a 200 MPa.</p>",
+     "<p>Un valor pedido fuera de su intervalo se rechaza con un mensaje que dice el "
+     "parámetro y el valor; un valor sorteado fuera se recorta al extremo.</p>"},
+    {333, "Estudios e incertidumbre en faldoran-cli",
+     "<p>La línea de órdenes hace lo mismo sin ventanas.</p>",
+     "<ul><li><tt>--vary Friction2=0.4:0.8:5 [--vary PPF2=0:0.8:9] --study e.csv</tt>: "
+     "N valores de DESDE a HASTA, con las unidades de <tt>--set</tt>.</li>"
+     "<li><tt>--monte-carlo 1000 --spread Friction2=normal:0.05 --spread "
+     "Depth=uniform:1km [--seed S] [--probability p.csv] [--picture red.png] "
+     "[--json]</tt>: <tt>p.csv</tt> tiene <tt>azimuth,plunge,probability</tt>, una fila "
+     "por orientación del octante en el orden del barrido; <tt>--json</tt> da "
+     "<tt>gauge_mean</tt>, <tt>gauge_p05</tt>, <tt>gauge_p50</tt>, <tt>gauge_p95</tt> y, "
+     "con <tt>--planes</tt>, la probabilidad y los cuantiles de ΔPf (MPa) de cada "
+     "plano.</li>"
+     "<li><tt>--threads N</tt> fija los hilos; el resultado no depende de ellos.</li></ul>"},
 };
 
 // The topics' texts are marked for lupdate in context "HelpTopics" and shown

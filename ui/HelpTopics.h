@@ -1,8 +1,9 @@
 #pragma once
 // The help file of the program: topics in Spanish keyed by help context
 // number (10 the parameter dialog; 30 to 140, 61 and 210 its controls;
-// 300 the measured planes; 340 immediate computation).
-// 300 the measured planes; 320 shaded nets and figures).
+// 300 to 302 the measured planes; 320 shaded nets and figures; 330 to 333
+// parameter studies and uncertainty; 340 immediate computation; 350
+// language and preferences).
 
 #include <QString>
 #include <vector>
@@ -20,6 +21,9 @@ inline constexpr int kLanguageHelpContext = 350;
 inline constexpr int kImmediateHelpContext = 340;
 /// The topic of the shaded nets and figures (the net window's context menu).
 inline constexpr int kFiguresHelpContext = 320;
+/// The topics of the uncertainty and parameter-study windows.
+inline constexpr int kUncertaintyHelpContext = 330;
+inline constexpr int kStudyHelpContext = 331;
 
 struct HelpTopic {
   int context;

@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "ErrorBox.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
 #include "ParameterRanges.h"
 #include "SafeSave.h"
 #include "StudyInputs.h"
@@ -96,7 +98,10 @@ TStudyForm::TStudyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   CsvButton = new QPushButton(QStringLiteral("Exportar CSV…"), this);
   PngButton = new QPushButton(QStringLiteral("Exportar PNG…"), this);
   SvgButton = new QPushButton(QStringLiteral("Exportar SVG…"), this);
-  for (QPushButton* b : {RunButton, CancelButton, CsvButton, PngButton, SvgButton}) buttons->addWidget(b);
+  HelpButton = new QPushButton(QStringLiteral("Ayuda"), this);
+  HelpButton->setObjectName(QStringLiteral("HelpButton"));
+  for (QPushButton* b : {RunButton, CancelButton, CsvButton, PngButton, SvgButton, HelpButton}) buttons->addWidget(b);
+  connect(HelpButton, &QPushButton::clicked, this, [] { RunGuarded([] { ShowHelpTopic(kStudyHelpContext); }); });
   for (QPushButton* b : {CsvButton, PngButton, SvgButton}) b->setEnabled(false);
   Progress = new QProgressBar(this);
   Progress->setObjectName(QStringLiteral("Progress"));
@@ -145,6 +150,11 @@ void TStudyForm::ParameterChosen(int r) {
   }
   row.from->setValue(lo);
   row.to->setValue(hi);
+}
+
+TStudyForm::~TStudyForm() {
+  disconnect(run_, nullptr, this, nullptr);
+  delete run_;  // cancels the work and joins its thread
 }
 
 void TStudyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }

@@ -32,6 +32,8 @@ class TStudyForm : public QWidget {
   Q_OBJECT
  public:
   explicit TStudyForm(QWidget* parent = nullptr);
+  /// Stops a run and waits for it before the results it writes go away.
+  ~TStudyForm() override;
 
   /// One varied parameter's controls: the parameter, from, to (in the unit
   /// shown) and the number of values.
@@ -49,6 +51,7 @@ class TStudyForm : public QWidget {
   QPushButton* CsvButton;     ///< "Exportar CSV…"
   QPushButton* PngButton;     ///< "Exportar PNG…"
   QPushButton* SvgButton;     ///< "Exportar SVG…"
+  QPushButton* HelpButton;    ///< "Ayuda": the window's help topic
   QProgressBar* Progress;
   QLabel* StatusText;
   QStackedWidget* Views;      ///< the chart (one parameter) or the map (two)

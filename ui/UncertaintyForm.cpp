@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "ErrorBox.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
 #include "ProbabilityNet.h"
 #include "StudyInputs.h"
 #include "Sweep.h"
@@ -64,6 +67,10 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   CancelButton->setEnabled(false);
   buttons->addWidget(RunButton);
   buttons->addWidget(CancelButton);
+  HelpButton = new QPushButton(QStringLiteral("Ayuda"), this);
+  HelpButton->setObjectName(QStringLiteral("HelpButton"));
+  buttons->addWidget(HelpButton);
+  connect(HelpButton, &QPushButton::clicked, this, [] { RunGuarded([] { ShowHelpTopic(kUncertaintyHelpContext); }); });
   inputs->addLayout(buttons);
   Progress = new QProgressBar(this);
   Progress->setObjectName(QStringLiteral("Progress"));
@@ -91,6 +98,11 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   connect(CancelButton, &QPushButton::clicked, this, &TUncertaintyForm::Cancel);
   connect(run_, &TBackgroundRun::Progress, Progress, &QProgressBar::setValue);
   connect(run_, &TBackgroundRun::Ended, this, &TUncertaintyForm::RunEnded);
+}
+
+TUncertaintyForm::~TUncertaintyForm() {
+  disconnect(run_, nullptr, this, nullptr);
+  delete run_;  // cancels the work and joins its thread
 }
 
 void TUncertaintyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }

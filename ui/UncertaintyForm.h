@@ -31,6 +31,8 @@ class TUncertaintyForm : public QWidget {
   Q_OBJECT
  public:
   explicit TUncertaintyForm(QWidget* parent = nullptr);
+  /// Stops a run and waits for it before the results it writes go away.
+  ~TUncertaintyForm() override;
 
   QSpinBox* SamplesEdit;   ///< "Muestras", 1 to 100000
   QLineEdit* SeedEdit;     ///< "Semilla", a whole number
@@ -41,6 +43,7 @@ class TUncertaintyForm : public QWidget {
   std::array<QDoubleSpinBox*, 9> WidthEdits{};
   QPushButton* RunButton;     ///< "Calcular"
   QPushButton* CancelButton;  ///< "Cancelar", enabled while running
+  QPushButton* HelpButton;    ///< "Ayuda": the window's help topic
   QProgressBar* Progress;
   QLabel* StatusText;         ///< what happened: the summary, an error or "Cálculo cancelado"
   QLabel* NetPicture;         ///< the probability net with its colour bar

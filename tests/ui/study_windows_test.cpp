@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "HelpTopics.h"
 #include "ProbabilityNet.h"
 #include "StudyForm.h"
 #include "StudyTables.h"
@@ -159,6 +160,45 @@ TEST_F(StudyWindowsTest, StudyOfTwoParametersShadesAMap) {
   QTest::mouseClick(StudyForm->RunButton, Qt::LeftButton);
   EXPECT_FALSE(StudyForm->Run()->Running());
   EXPECT_TRUE(StudyForm->StatusText->text().contains(QStringLiteral("dos veces")));
+}
+
+TEST_F(StudyWindowsTest, DestroyingTheWindowsDuringARunStopsIt) {
+  Uncertainty()->SamplesEdit->setValue(100000);
+  Shape("PPF2")->setCurrentIndex(1);
+  Width("PPF2")->setValue(0.1);
+  QTest::mouseClick(Uncertainty()->RunButton, Qt::LeftButton);
+  StudyForm->Rows[0].count->setValue(201);
+  StudyForm->FineCheck->setChecked(true);
+  QTest::mouseClick(StudyForm->RunButton, Qt::LeftButton);
+  ASSERT_TRUE(Uncertainty()->Running());
+  ASSERT_TRUE(StudyForm->Run()->Running());
+  QTest::qWait(50);
+  // The forms go while their workers compute: each stops and joins its worker
+  // before its results go away (the sanitizer build checks the order).
+  delete UncertaintyForm;
+  UncertaintyForm = nullptr;
+  delete StudyForm;
+  StudyForm = nullptr;
+}
+
+TEST_F(StudyWindowsTest, HelpButtonsShowTheWindowsTopics) {
+  struct Case {
+    QPushButton* button;
+    int context;
+    const char* says;  // a word the topic must carry
+  } cases[] = {
+      {UncertaintyForm->HelpButton, kUncertaintyHelpContext, "recorta"},
+      {StudyForm->HelpButton, kStudyHelpContext, "Exportar SVG"},
+  };
+  for (const Case& c : cases) {
+    help.clear();
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    ASSERT_EQ(help.size(), 1u) << c.context;
+    EXPECT_EQ(help[0].context, c.context);
+    EXPECT_FALSE(help[0].popup);
+    EXPECT_TRUE(HelpTopicHtml(c.context).contains(QString::fromUtf8(c.says))) << c.context;
+  }
+  for (const int context : {332, 333}) EXPECT_NE(FindHelpTopic(context), nullptr) << context;
 }
 
 }  // namespace
