@@ -11,6 +11,8 @@
 #include "Criteria.h"
 #include "FloatFaults.h"
 #include "PoleAttitude.h"
+#include "Regime.h"
+#include "WarmSweep.h"
 
 namespace faldoran {
 
@@ -63,17 +65,43 @@ OrientationList CachedOrientations(const Vector3& verticalAxis, double step) {
 
 }  // namespace
 
+// The warm geometry of each sampling used so far, built once and shared by
+// every thread (it is immutable).
+std::shared_ptr<const SweepGeometry> CachedGeometry(int vertical, double step) {
+  static std::mutex mutex;
+  static std::map<std::pair<int, double>, std::shared_ptr<const SweepGeometry>> cache;
+  const std::pair<int, double> key{vertical, step};
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = cache.find(key);
+  if (it == cache.end())
+    it = cache.emplace(key, std::make_shared<const SweepGeometry>(step, static_cast<Regime>(vertical))).first;
+  return it->second;
+}
+
 SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<std::uint8_t>* reactivated) {
   AnalysisState working = state;
   SweepRunResult result;
-  if (!reactivated) {
+  const int vertical = VerticalIndex(state.VerticalAxis);
+  if (vertical >= 0) {
+    // The warm sweep: bit for bit the cold sweep's counts, margins, poles in
+    // order and faults, with the geometry of the sampling computed once.
+    CheckSweepStep(step);
+    const std::shared_ptr<const SweepGeometry> geometry = CachedGeometry(vertical, step);
+    thread_local WarmSweepPoles poles;
+    poles.clear();
+    result.counts = RunWarmSweep(*geometry, working, reactivated ? &poles : nullptr, 1);
+    if (reactivated) {
+      reactivated->assign(geometry->Size(), 0);
+      for (const std::uint32_t i : poles.index) (*reactivated)[i] = 1;
+    }
+  } else if (!reactivated) {
     result.counts = SampleOrientations(working, step, {});
   } else {
+    // A regime vector that names no regime: the cold sweep, its poles found
+    // among the sampled orientations in sweep order.
     const OrientationList list = CachedOrientations(state.VerticalAxis, step);
     const std::vector<SweepOrientation>& all = *list;
     reactivated->assign(all.size(), 0);
-    // The sweep reports its poles in sweep order: each is the next
-    // orientation at or after the last one found with its attitude.
     std::size_t next = 0;
     result.counts = SampleOrientations(working, step, [&](const ReactivatedPole& p) {
       while (next < all.size() && !(all[next].azimuth == p.azimuth && all[next].plunge == p.plunge)) ++next;
