@@ -143,14 +143,18 @@ void ConnectForms() {
   // changes ask for it and the dialog computes as "Calcular" does.
   auto* immediate = new TImmediateMode(ParameterDlg);
   QObject::connect(EANetForm, &TEANetForm::ImmediateModeToggled, immediate, &TImmediateMode::SetEnabled,
+                   Qt::DirectConnection);
   QObject::connect(ParameterDlg, &TParameterDlg::ModifiedChanged, immediate,
                    &TImmediateMode::ParametersModified, Qt::DirectConnection);
   QObject::connect(immediate, &TImmediateMode::ComputeRequested, ParameterDlg, &TParameterDlg::ComputeNow,
+                   Qt::DirectConnection);
   // Shaded nets and figures: the net window chooses, the frame window
   // draws the planes in its view and writes the figure.
   QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, MainForm, &TMainForm::SetNetView,
+                   Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
                    [](const NetShadeChoice& choice) { RunGuarded([&choice] { MainForm->ExportFigure(choice); }); },
+                   Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
   // Language, preferences and dropped files.
   QObject::connect(

@@ -126,9 +126,6 @@ class TMainForm : public QObject {
   /// succeeded (its parameters and step, not pending ones) in that view.
   void SetGeographicView(bool on);
 
- private:
-  /// The planes dialog's filter list, in the program's language.
-  static QString PlanesFilter();
   /// The net shows another quantity, projection or hemisphere: the planes'
   /// symbols are drawn and found in its view.
   void SetNetView(const ::faldoran::NetShadeChoice& choice);
@@ -137,6 +134,10 @@ class TMainForm : public QObject {
   /// dpi: SVG, PDF or PNG by the name's extension (another extension is
   /// refused). The file is replaced atomically.
   void ExportFigure(const ::faldoran::NetShadeChoice& choice);
+
+ private:
+  /// The planes dialog's filter list, in the program's language.
+  static QString PlanesFilter();
 
  signals:
   /// The view of the net is about to be drawn: stress-frame (`geographic`
