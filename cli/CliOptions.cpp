@@ -1,4 +1,5 @@
 #include "CliOptions.h"
+#include "MohrOutput.h"
 
 #include <CLI/CLI.hpp>
 
@@ -347,6 +348,11 @@ void CliParser::Define() {
   FileName("--classify", "escribe la tabla CSV de los planos: σn', τ,\n"
                          "tendencias, ΔPf, margen, reactivado",
            &CliOptions::classifyFile);
+
+  FileName("--mohr", "dibuja el diagrama de Mohr con leyenda y\n"
+                     "parámetros (SVG o PNG, según termine el\n"
+                     "nombre: .svg o .png)",
+           &CliOptions::mohrFile);
 }
 
 void CliParser::CheckCombinations() const {
@@ -369,6 +375,8 @@ void CliParser::CheckCombinations() const {
   if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic)
     throw UsageError("--shmax-azimuth necesita --planes o --geographic (no cambia el análisis)");
   if (o_.geographic && o_.pictureFile.empty()) throw UsageError("--geographic necesita --picture ARCHIVO");
+  if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
+    throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
 }
 
 // The option a CLI11 message is about: its text up to the first ": ".

@@ -58,6 +58,7 @@ struct CliOptions {
   std::array<std::optional<LineAttitude>, 3> axes{};
   std::string classifyFile;            ///< --classify FILE: the planes' table
   bool geographic = false;             ///< --geographic: the picture north up
+  std::string mohrFile;                ///< --mohr FILE: the Mohr diagram, SVG or PNG by the name's end
 };
 
 /// Parses argv[1..]. Throws UsageError with a Spanish message.

@@ -26,6 +26,7 @@
 #include "GeographicView.h"
 #include "InOutError.h"
 #include "LoadedParameters.h"
+#include "MohrOutput.h"
 #include "OutputTargets.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
@@ -241,6 +242,7 @@ struct MeasuredPlanes {
   std::vector<PlaneSymbol> symbols;
   PlaneCounts counts;
   double turn = 0;  ///< (degrees) the geographic view's turn for the stress used
+  StressState stress;  ///< the stress the planes were classified in
 };
 
 // Reads --planes, reports its rejected lines and warnings on `err`, builds
@@ -289,6 +291,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
     throw std::runtime_error(e.what());
   }
 
+  m.stress = stress;
   const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
   m.values.reserve(m.set.planes.size());
   m.symbols.reserve(m.set.planes.size());
@@ -350,6 +353,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.polesFile.empty()) targets.push_back({"--poles", o.polesFile, OutputKind::Other});
   if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
   if (!o.classifyFile.empty()) targets.push_back({"--classify", o.classifyFile, OutputKind::Other});
+  if (!o.mohrFile.empty()) targets.push_back({"--mohr", o.mohrFile, OutputKind::Other});
   CheckOutputTargets(targets);
 
   AnalysisState state;
@@ -428,6 +432,17 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                              NameCulprits(Culprits(given, tooLarge), given, sources));
   }
 
+  // The Mohr diagram: the analysis stress with the sampled orientations, or
+  // the measured stress of --stress; the planes over it.
+  QByteArray mohrBytes;
+  if (!o.mohrFile.empty()) {
+    EnsureGuiApplication();
+    std::optional<StressState> measured;
+    if (planes && o.stress) measured = planes->stress;
+    mohrBytes = MohrOutputBytes(*MohrFileKindOf(o.mohrFile), given, o.step, measured,
+                                planes ? planes->values : std::vector<PlaneValues>{});
+  }
+
   // The poles go to a temporary file as a second sweep finds them again,
   // now that Dmax (and so each grey level) is known: no list of poles is
   // kept, whatever the step.
@@ -455,6 +470,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                                                           static_cast<std::size_t>(pictureBytes.size())));
       } else if (target.option == "--classify") {
         SaveClassificationCsv(target.path, planes->set, planes->values);
+      } else if (target.option == "--mohr") {
+        SaveBytesAtomically(target.path, std::string_view(mohrBytes.constData(), static_cast<std::size_t>(mohrBytes.size())));
       } else {
         poles->Commit();
       }

@@ -18,7 +18,7 @@ namespace faldoran {
 
 namespace {
 
-constexpr double kLegendWidth = 250;
+constexpr double kLegendWidth = 320;
 const QColor kCircleColour(20, 20, 20);
 const QColor kRockColour(170, 20, 120);     // magenta: not a grey, not a plane's colour
 const QColor kSlipColour(0, 130, 60);

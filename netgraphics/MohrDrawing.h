@@ -71,7 +71,7 @@ QImage RenderMohrCloud(const MohrSweep& sweep, const MohrChartLayout& layout, qr
 void DrawMohr(QPainter& painter, QSizeF size, const MohrScene& scene, const QImage* cloud = nullptr);
 
 /// The size in pixels of an exported diagram (window and command line).
-inline QSize MohrExportSize() { return {1100, 620}; }
+inline QSize MohrExportSize() { return {1200, 640}; }
 
 /// The scene as a picture of `size` pixels (RGB32).
 QImage RenderMohrImage(const MohrScene& scene, QSize size);

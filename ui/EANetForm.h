@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Gauge.h"
 #include "MainForm.h"
 #include "MathImageView.h"
+#include "ExactReadout.h"
 #include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
 #include "StatusBar.h"
@@ -49,6 +51,11 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+
+  // The Mohr diagram: "Diagrama de Mohr…" (Ctrl+M, also while the net
+  // window has the focus) and "Exportar diagrama de Mohr…".
+  QAction* MohrAction;
+  QAction* MohrExportAction;
 
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
@@ -103,6 +110,12 @@ class TEANetForm : public QWidget {
   void SetShmaxAzimuth(double degrees) { shmaxAzimuth_ = degrees; }
   /// Rings the symbol of plane `index` (file order) on screen; -1: none.
   void HighlightPlane(int index);
+  /// Follows the parameters of the last sweep and its Dmax (MPa) for the
+  /// exact read-out of the tooltip.
+  void SetReadoutState(const ::faldoran::AnalysisState& swept, double dmax);
+  /// Marks these net positions (radius 1, x east, y north) on screen only,
+  /// never in the net's bitmap; empty: none.
+  void HighlightOrientations(const std::vector<std::array<double, 2>>& positions);
 
  signals:
   /// The net and its labels have been redrawn: what lies over them follows.
@@ -117,8 +130,20 @@ class TEANetForm : public QWidget {
   void ClearPlanesRequested();
   /// An azimuth of SHmax (degrees) was accepted.
   void ShmaxAzimuthChosen(double degrees);
+  /// "Diagrama de Mohr…" was chosen.
+  void MohrRequested();
+  /// "Exportar diagrama de Mohr…" was chosen.
+  void MohrExportRequested();
+  /// The cursor is at (x, y) on the net (radius 1, x east, y north); NaN
+  /// for both when it left the net.
+  void CursorOnNet(double x, double y);
 
  public:
+  /// The exact read-out of the position (x, y) (radius 1, x east, y
+  /// north) as the tooltip shows it; empty off the net or before a sweep.
+  QString ExactText(double x, double y) const;
+  /// The net positions now marked by HighlightOrientations.
+  const std::vector<std::array<double, 2>>& HighlightedOrientations() const { return orientations_; }
 
   /// The grey level of a pixel colour (0x00BBGGRR): its blue byte when the
   /// sum of red, green and blue is a multiple of 3, else -1 (not grey). The
@@ -134,12 +159,15 @@ class TEANetForm : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int regime_ = 0;
   double shmaxAzimuth_ = 0;
   std::vector<TPlaneMarker> markers_;
   int highlighted_ = -1;
+  TExactReadout readout_;
+  std::vector<std::array<double, 2>> orientations_;
 };
 
 }  // namespace faldoran

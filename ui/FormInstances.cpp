@@ -10,6 +10,7 @@
 #include "ParameterDlg.h"
 #include "PlanesTableForm.h"
 #include "EANetForm.h"
+#include "MohrForm.h"
 #include "Splash.h"
 #include "Sweep.h"
 
@@ -20,6 +21,7 @@ TParameterDlg* ParameterDlg = nullptr;
 TEANetForm* EANetForm = nullptr;
 TMainForm* MainForm = nullptr;
 TPlanesTableForm* PlanesTableForm = nullptr;
+TMohrForm* MohrForm = nullptr;
 
 namespace {
 
@@ -81,13 +83,45 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+  // The Mohr diagram: redrawn after every sweep, linked to the net and the
+  // table by hovering and by selecting measured planes.
+  QObject::connect(MainForm, &TMainForm::Swept, MohrForm,
+                   [](const SweepOutcome& outcome) {
+                     EANetForm->SetReadoutState(MainForm->SweptState, outcome.found.counts.dmax);
+                     RunGuarded([&] {
+                       MohrForm->ShowSweep(MainForm->SweptState, MainForm->SweptStep, outcome.found.counts.dmax);
+                     });
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesClassified, MohrForm, &TMohrForm::SetPlanes, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::MohrRequested, MohrForm,
+                   [] {
+                     MohrForm->show();
+                     MohrForm->raise();
+                     MohrForm->activateWindow();
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::MohrExportRequested, MohrForm,
+                   [] { RunGuarded([] { MohrForm->ExportDiagram(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::CursorOnNet, MohrForm, &TMohrForm::HighlightNetPosition,
+                   Qt::DirectConnection);
+  QObject::connect(MohrForm, &TMohrForm::OrientationsHovered, EANetForm, &TEANetForm::HighlightOrientations,
+                   Qt::DirectConnection);
+  QObject::connect(MohrForm, &TMohrForm::PlaneClicked, EANetForm, &TEANetForm::HighlightPlane,
+                   Qt::DirectConnection);
+  QObject::connect(MohrForm, &TMohrForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlaneClicked, MohrForm, &TMohrForm::SelectPlane,
+                   Qt::DirectConnection);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::PlaneSelected, MohrForm, &TMohrForm::SelectPlane,
+                   Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
 }
 
 }  // namespace
 
 void StartUp() {
-  if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm)
+  if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm || MohrForm)
     throw std::logic_error("StartUp: the forms exist already");
 
   SplashForm = new TSplashForm();
@@ -107,6 +141,7 @@ void StartUp() {
   EANetForm = new TEANetForm();  // runs its FormCreate
   EANetForm->show();             // its first layout, before the frame window exists
   PlanesTableForm = new TPlanesTableForm();  // shown on request
+  MohrForm = new TMohrForm();                // shown on request
 
   // The name refers to the frame window while its creation handler runs.
   MainForm = new TMainForm();
@@ -128,6 +163,8 @@ void DestroyForms() {
   MainForm = nullptr;
   delete PlanesTableForm;
   PlanesTableForm = nullptr;
+  delete MohrForm;
+  MohrForm = nullptr;
   delete EANetForm;
   EANetForm = nullptr;
   delete ParameterDlg;

@@ -9,12 +9,14 @@ class TParameterDlg;
 class TEANetForm;
 class TMainForm;
 class TPlanesTableForm;
+class TMohrForm;
 
 extern TSplashForm* SplashForm;      ///< during start-up only
 extern TParameterDlg* ParameterDlg;  ///< the parameter dialog, the main window
 extern TEANetForm* EANetForm;        ///< the net window
 extern TMainForm* MainForm;          ///< the hidden frame window
 extern TPlanesTableForm* PlanesTableForm;  ///< the measured planes' table, shown on request
+extern TMohrForm* MohrForm;  ///< the Mohr diagram, shown on request
 
 /// The start-up up to the message loop: the splash window shown and
 /// painted; the application title "FaldoranW" (and the point list's

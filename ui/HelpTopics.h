@@ -10,6 +10,8 @@ namespace faldoran {
 
 /// The topic of the measured planes (the net window's context menu).
 inline constexpr int kPlanesHelpContext = 300;
+/// The topic of the Mohr diagram (its window's context menu).
+inline constexpr int kMohrHelpContext = 310;
 
 struct HelpTopic {
   int context;

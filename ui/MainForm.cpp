@@ -60,6 +60,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   }
   outcome.regime = regime;
   SweptState = AnalysisState;
+  SweptStep = step;
   emit Swept(outcome);
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(SweptState);

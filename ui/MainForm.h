@@ -58,6 +58,8 @@ class TMainForm : public QObject {
   /// Planes are classified against them (with the current SHmax azimuth),
   /// never against parameters changed since and not yet computed.
   ::faldoran::AnalysisState SweptState{};
+  /// The sampling step (degrees) of the last sweep that succeeded.
+  double SweptStep = 1.0;
 
   /// The creation handler, in this order: the defaults (DefaultsApplied, so
   /// the dialog's track bars show them), both windows shown (ShowForms), the

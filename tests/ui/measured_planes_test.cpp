@@ -66,7 +66,8 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos",
-                                "Tabla de planos medidos…", "Ayuda sobre planos medidos"}));
+                                "Tabla de planos medidos…", "Ayuda sobre planos medidos",
+                                "Diagrama de Mohr…", "Exportar diagrama de Mohr…"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
 }
