@@ -202,9 +202,11 @@ QImage RenderMohrCloud(const MohrSweep& sweep, const MohrChartLayout& layout, qr
   const int dot = std::max(2, static_cast<int>(std::lround(2 * dpr)));
   const QRgb light = kLightPoint.rgba();
   for (const MohrSample& s : sweep.samples) {
-    const int col = static_cast<int>((s.sigmaN - x0) * k);
-    const int row = static_cast<int>((yTop - s.tau) * k);
-    if (col < 0 || row < 0 || col >= w || row >= h) continue;
+    // Tested before the conversion, so that NaN or a huge value is skipped.
+    const double fx = (s.sigmaN - x0) * k, fy = (yTop - s.tau) * k;
+    if (!(fx >= 0 && fy >= 0 && fx < w && fy < h)) continue;
+    const int col = static_cast<int>(fx);
+    const int row = static_cast<int>(fy);
     const bool re = s.margin > 0 && sweep.dmax > 0;
     // A re-activated point's grey; 256 marks a light point, drawn under any grey.
     const int g = re ? ShadeLevel(s.margin, sweep.dmax) : 256;

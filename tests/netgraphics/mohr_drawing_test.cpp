@@ -56,6 +56,8 @@ TEST(MohrDrawing, CloudShowsTheDarkestGreyOnTop) {
       {"light, then half margin", {{x, t, -1}, {x, t, 2}}, ShadeLevel(2, 4)},
       {"dark, then lighter grey", {{x, t, 4}, {x, t, 1}}, 0},
       {"lighter grey, then dark", {{x, t, 1}, {x, t, 4}}, 0},
+      {"points off the chart or not numbers are left out",
+       {{x, t, 2}, {NAN, t, 4}, {x, NAN, 4}, {1e30f, t, 4}, {-1e30f, t, 4}, {x, -1e30f, 4}}, ShadeLevel(2, 4)},
   };
   for (const Row& r : rows) {
     MohrSweep sweep;
