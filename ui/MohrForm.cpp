@@ -79,7 +79,8 @@ TMohrForm::TMohrForm(QWidget* parent) : QWidget(parent) {
   StatusLine = new QLabel(this);
   StatusLine->setObjectName(QStringLiteral("MohrStatus"));
   StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  StatusLine->setMinimumWidth(1);  // long read-outs never widen the window
+  StatusLine->setMinimumWidth(1);  // long read-outs never widen the window: they wrap
+  StatusLine->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 2);
   layout->setSpacing(2);
@@ -180,7 +181,10 @@ void TMohrForm::ViewMouseMove(QPointF pixel) {
     emit OrientationsHovered({});
     return;
   }
-  StatusLine->setText(TExactReadout::Text(*r));
+  // Items joined by two blanks; each kept whole where the line wraps.
+  QStringList items = TExactReadout::Text(*r).split(QStringLiteral("  "));
+  for (QString& item : items) item.replace(QLatin1Char(' '), QChar(0x00A0));
+  StatusLine->setText(items.join(QStringLiteral("  ")));
   SetHighlight(MohrPoint{r->values.sigmaN, r->values.tau});
   const std::optional<Vector3> squares = SquaredCosinesAt(readout_.Mohr(), at);
   emit OrientationsHovered(squares ? NetPositionsOfSquares(readout_.NetRegime(), *squares)

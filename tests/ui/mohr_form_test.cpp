@@ -135,8 +135,13 @@ TEST_F(MohrFormTest, HoverOnTheDiagramMarksTheOrientationsOnTheNetOnScreenOnly) 
     EXPECT_NEAR(r->values.sigmaN, target.sigmaN, tolerance);
     EXPECT_NEAR(r->values.tau, target.tau, tolerance);
   }
-  EXPECT_TRUE(MohrForm->StatusLine->text().startsWith("Plano ")) << MohrForm->StatusLine->text().toStdString();
-  EXPECT_TRUE(MohrForm->StatusLine->text().contains("Margen: "));
+  // The exact read-out of the orientation (each item kept whole where the line wraps).
+  const QString status = MohrForm->StatusLine->text().replace(QChar(0x00A0), QLatin1Char(' '));
+  const auto hovered = MohrForm->Readout().AtMohr(MohrForm->View->Layout().ToData(QPointF(pixel.toPoint())));
+  ASSERT_TRUE(hovered);
+  EXPECT_EQ(status, TExactReadout::Text(*hovered));
+  EXPECT_TRUE(status.startsWith("Plano ")) << status.toStdString();
+  EXPECT_TRUE(status.contains("Margen: ")) << status.toStdString();
   EXPECT_EQ(Net().Picture(), netBefore) << "the marks are never drawn into the net's bitmap";
 
   // Outside the largest circle: nothing marked.
