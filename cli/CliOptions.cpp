@@ -1,4 +1,5 @@
 #include "CliOptions.h"
+#include "MohrOutput.h"
 
 #include <CLI/CLI.hpp>
 #include <QtGlobal>
@@ -479,6 +480,10 @@ void CliParser::Define() {
             throw UsageError("--threads: el número de hilos debe ser un entero entre 1 y 256");
           o_.threads = static_cast<int>(n);
         });
+  FileName("--mohr", "dibuja el diagrama de Mohr con leyenda y\n"
+                     "parámetros (SVG o PNG, según termine el\n"
+                     "nombre: .svg o .png)",
+           &CliOptions::mohrFile);
 }
 
 void CliParser::CheckCombinations() const {
@@ -500,6 +505,8 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--shmax-azimuth no se usa con --stress S1=..,S2=..,S3=..: los ejes los da --axes");
   if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic)
     throw UsageError("--shmax-azimuth necesita --planes o --geographic (no cambia el análisis)");
+  if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
+    throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
   if (o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--geographic necesita --picture ARCHIVO o --figure ARCHIVO");
   // Figures.

@@ -83,6 +83,7 @@ struct CliOptions {
   /// files and their columns stay as they are). main applies it before
   /// parsing, through LanguageOfArguments, so that the help is made in it.
   std::optional<Language> language;
+  std::string mohrFile;                ///< --mohr FILE: the Mohr diagram, SVG or PNG by the name's end
 };
 
 /// The language a command line asks for with "--lang X" or "--lang=X"

@@ -28,6 +28,7 @@
 #include "GeographicView.h"
 #include "InOutError.h"
 #include "LoadedParameters.h"
+#include "MohrOutput.h"
 #include "OutputTargets.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
@@ -251,6 +252,7 @@ struct MeasuredPlanes {
   PlaneCounts counts;
   double turn = 0;  ///< (degrees) the geographic view's turn for the stress used
   StudyPlanes study;  ///< the poles and a given stress, for studies and uncertainty runs
+  StressState stress;  ///< the stress the planes were classified in
 };
 
 // Reads --planes, reports its rejected lines and warnings on `err`, builds
@@ -299,6 +301,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
     throw std::runtime_error(e.what());
   }
 
+  m.stress = stress;
   const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
   m.values.reserve(m.set.planes.size());
   m.symbols.reserve(m.set.planes.size());
@@ -377,6 +380,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // Parameter studies and uncertainty runs.
   if (!o.studyFile.empty()) targets.push_back({"--study", o.studyFile, OutputKind::Other});
   if (!o.probabilityFile.empty()) targets.push_back({"--probability", o.probabilityFile, OutputKind::Other});
+  if (!o.mohrFile.empty()) targets.push_back({"--mohr", o.mohrFile, OutputKind::Other});
   CheckOutputTargets(targets);
 
   AnalysisState state;
@@ -491,6 +495,17 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                              NameCulprits(Culprits(given, tooLarge), given, sources));
   }
 
+  // The Mohr diagram: the analysis stress with the sampled orientations, or
+  // the measured stress of --stress; the planes over it.
+  QByteArray mohrBytes;
+  if (!o.mohrFile.empty()) {
+    EnsureGuiApplication();
+    std::optional<StressState> measured;
+    if (planes && o.stress) measured = planes->stress;
+    mohrBytes = MohrOutputBytes(*MohrFileKindOf(o.mohrFile), given, o.step, measured,
+                                planes ? planes->values : std::vector<PlaneValues>{});
+  }
+
   // The poles go to a temporary file now that Dmax (and so each grey level)
   // is known: those kept from the sweep, or those a second sweep finds again.
   std::unique_ptr<PolesCsv> poles;
@@ -524,6 +539,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                                                           static_cast<std::size_t>(figureBytes.size())));
       } else if (target.option == "--classify") {
         SaveClassificationCsv(target.path, planes->set, planes->values);
+      } else if (target.option == "--mohr") {
+        SaveBytesAtomically(target.path, std::string_view(mohrBytes.constData(), static_cast<std::size_t>(mohrBytes.size())));
       } else {
         poles->Commit();
       }

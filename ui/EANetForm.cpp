@@ -6,10 +6,11 @@
 #include <QDropEvent>
 #include <QContextMenuEvent>
 #include <QInputDialog>
-#include <QActionGroup>
 #include <QLocale>
 #include <cmath>
 #include <QResizeEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "BusyCursor.h"
 #include "DroppedFiles.h"
@@ -161,6 +162,18 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
 
   // The labels, the gauge and the colour bar lie over the surface.
   ColourBar->raise();
+  // The Mohr diagram: its window, its export, and the exact read-out held
+  // still over the net (a tooltip; the status bar keeps the grey read-out).
+  NetMenu->addSeparator();
+  MohrAction = NetMenu->addAction(QStringLiteral("Diagrama de Mohr…"));
+  MohrAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  MohrAction->setShortcutContext(Qt::WindowShortcut);
+  addAction(MohrAction);
+  MohrExportAction = NetMenu->addAction(QStringLiteral("Exportar diagrama de Mohr…"));
+  connect(MohrAction, &QAction::triggered, this, &TEANetForm::MohrRequested);
+  connect(MohrExportAction, &QAction::triggered, this, &TEANetForm::MohrExportRequested);
+  MathImage1->installEventFilter(this);
+  ArrangeNetMenu();
   Gauge1->raise();
   Label1->raise();
   Label2->raise();
@@ -342,6 +355,7 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   const double x = s.PixelToWorldX(X);
   const double y = s.PixelToWorldY(Y);
   if (Hypotenuse(x, y) >= 1) {
+    emit CursorOnNet(std::nan(""), std::nan(""));
     setCursor(Qt::ArrowCursor);
     for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
     StatusBar1->SetSimpleText(QString());
@@ -349,6 +363,7 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
     return;
   }
   setCursor(Qt::CrossCursor);
+  emit CursorOnNet(x, y);
   if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) {
     for (int p = 0; p < 3; ++p) StatusBar1->SetPanelText(p, QString());
     StatusBar1->SetSimplePanel(true);
@@ -364,6 +379,58 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StatusBar1->SetPanelText(
       1, ReadoutMark->AzimuthText() + QLatin1Char('/') + ReadoutMark->InclinationText());
   StatusBar1->SetPanelText(2, dmax);
+}
+
+void TEANetForm::SetReadoutState(const AnalysisState& swept, double dmax) { readout_.SetState(swept, dmax); }
+
+QString TEANetForm::ExactText(double x, double y) const {
+  const std::optional<OrientationReadout> r = readout_.AtNet(x, y);
+  return r ? TExactReadout::Text(*r, QStringLiteral("\n")) : QString();
+}
+
+void TEANetForm::HighlightOrientations(const std::vector<std::array<double, 2>>& positions) {
+  orientations_ = positions;
+  std::vector<QPoint> pixels;
+  const TMathImage& s = Surface();
+  for (const auto& p : positions) pixels.push_back({s.WorldToPixelX(p[0]), s.WorldToPixelY(p[1])});
+  MathImage1->SetMarkers(pixels);
+}
+
+bool TEANetForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MathImage1 && event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ReadoutMark ? ExactText(Surface().PixelToWorldX(help->pos().x()),
+                                                 Surface().PixelToWorldY(help->pos().y()))
+                                     : QString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), text, MathImage1);
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TEANetForm::ArrangeNetMenu() {
+  // The entries in groups of what they are about: the measured planes and
+  // how the net is turned, how it is shaded and exported, the other windows,
+  // the program's own settings, then the help topics.
+  const std::vector<std::vector<QAction*>> groups = {
+      {OpenPlanesAction, TableAction, ClearPlanesAction, ShmaxAction, GeographicAction},
+      {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(), ExportFigureAction},
+      {MohrAction, MohrExportAction, StudyAction, UncertaintyAction},
+      {ImmediateAction, LanguageMenu->menuAction(), ResetPreferencesAction},
+      {PlanesHelpAction, FiguresHelpAction, ImmediateHelpAction, LanguageHelpAction},
+  };
+  for (QAction* a : NetMenu->actions()) {
+    NetMenu->removeAction(a);
+    if (a->isSeparator()) a->deleteLater();
+  }
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (g > 0) NetMenu->addSeparator();
+    for (QAction* a : groups[g]) NetMenu->addAction(a);
+  }
 }
 
 void TEANetForm::ShowSweepFailed(int regime) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "Language.h"
 #include "MainForm.h"
 #include "MathImageView.h"
+#include "ExactReadout.h"
 #include "MeasuredPlanes.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
@@ -94,6 +96,11 @@ class TEANetForm : public QWidget {
   /// ShadeChoiceChanged, then the net is redrawn (FormResize).
   void SetShadeChoice(const NetShadeChoice& choice);
 
+  // The Mohr diagram: "Diagrama de Mohr…" (Ctrl+M, also while the net
+  // window has the focus) and "Exportar diagrama de Mohr…".
+  QAction* MohrAction;
+  QAction* MohrExportAction;
+
   /// The read-out mark: moved under the cursor to turn its position into an
   /// attitude; never shown. Null after FormClose.
   std::unique_ptr<TAxis> ReadoutMark;
@@ -150,6 +157,12 @@ class TEANetForm : public QWidget {
   /// The view about to be drawn: stress frame, or north up with the labels
   /// turned by `turnDegrees` clockwise and north marked.
   void SetViewTurn(bool geographic, double turnDegrees);
+  /// Follows the parameters of the last sweep and its Dmax (MPa) for the
+  /// exact read-out of the tooltip.
+  void SetReadoutState(const ::faldoran::AnalysisState& swept, double dmax);
+  /// Marks these net positions (radius 1, x east, y north) on screen only,
+  /// never in the net's bitmap; empty: none.
+  void HighlightOrientations(const std::vector<std::array<double, 2>>& positions);
 
  signals:
   /// "Cálculo inmediato" was turned on or off.
@@ -182,8 +195,20 @@ class TEANetForm : public QWidget {
   void ShadeChoiceChanged(const ::faldoran::NetShadeChoice& choice);
   /// "Exportar figura…" was chosen for the net as it is shown.
   void FigureExportRequested(const ::faldoran::NetShadeChoice& choice);
+  /// "Diagrama de Mohr…" was chosen.
+  void MohrRequested();
+  /// "Exportar diagrama de Mohr…" was chosen.
+  void MohrExportRequested();
+  /// The cursor is at (x, y) on the net (radius 1, x east, y north); NaN
+  /// for both when it left the net.
+  void CursorOnNet(double x, double y);
 
  public:
+  /// The exact read-out of the position (x, y) (radius 1, x east, y
+  /// north) as the tooltip shows it; empty off the net or before a sweep.
+  QString ExactText(double x, double y) const;
+  /// The net positions now marked by HighlightOrientations.
+  const std::vector<std::array<double, 2>>& HighlightedOrientations() const { return orientations_; }
 
   /// The grey level of a pixel colour (0x00BBGGRR): its blue byte when the
   /// sum of red, green and blue is a multiple of 3, else -1 (not grey). The
@@ -198,10 +223,13 @@ class TEANetForm : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Puts the context menu's entries in their groups, once every one exists.
+  void ArrangeNetMenu();
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int regime_ = 0;
@@ -219,6 +247,8 @@ class TEANetForm : public QWidget {
   void BuildShadeMenus();
   void PaintShadedNet(TProjectionNet& net);
   bool ShadedReadout(double x, double y);
+  TExactReadout readout_;
+  std::vector<std::array<double, 2>> orientations_;
 };
 
 }  // namespace faldoran

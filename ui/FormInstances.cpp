@@ -13,6 +13,7 @@
 #include "StudyForm.h"
 #include "UncertaintyForm.h"
 #include "EANetForm.h"
+#include "MohrForm.h"
 #include "Splash.h"
 #include "DroppedFiles.h"
 #include "Preferences.h"
@@ -28,6 +29,7 @@ TMainForm* MainForm = nullptr;
 TPlanesTableForm* PlanesTableForm = nullptr;
 TUncertaintyForm* UncertaintyForm = nullptr;
 TStudyForm* StudyForm = nullptr;
+TMohrForm* MohrForm = nullptr;
 
 namespace {
 
@@ -154,6 +156,37 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
                    [](const NetShadeChoice& choice) { RunGuarded([&choice] { MainForm->ExportFigure(choice); }); },
+  // The Mohr diagram: redrawn after every sweep, linked to the net and the
+  // table by hovering and by selecting measured planes.
+  QObject::connect(MainForm, &TMainForm::Swept, MohrForm,
+                   [](const SweepOutcome& outcome) {
+                     EANetForm->SetReadoutState(MainForm->SweptState, outcome.found.counts.dmax);
+                     RunGuarded([&] {
+                       MohrForm->ShowSweep(MainForm->SweptState, MainForm->SweptStep, outcome.found.counts.dmax);
+                     });
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesClassified, MohrForm, &TMohrForm::SetPlanes, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::MohrRequested, MohrForm,
+                   [] {
+                     MohrForm->show();
+                     MohrForm->raise();
+                     MohrForm->activateWindow();
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::MohrExportRequested, MohrForm,
+                   [] { RunGuarded([] { MohrForm->ExportDiagram(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::CursorOnNet, MohrForm, &TMohrForm::HighlightNetPosition,
+                   Qt::DirectConnection);
+  QObject::connect(MohrForm, &TMohrForm::OrientationsHovered, EANetForm, &TEANetForm::HighlightOrientations,
+                   Qt::DirectConnection);
+  QObject::connect(MohrForm, &TMohrForm::PlaneClicked, EANetForm, &TEANetForm::HighlightPlane,
+                   Qt::DirectConnection);
+  QObject::connect(MohrForm, &TMohrForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlaneClicked, MohrForm, &TMohrForm::SelectPlane,
+                   Qt::DirectConnection);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::PlaneSelected, MohrForm, &TMohrForm::SelectPlane,
                    Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
   // Language, preferences and dropped files.
@@ -177,6 +210,7 @@ void ConnectForms() {
 
 void StartUp() {
   if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm || UncertaintyForm || StudyForm)
+  if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm || MohrForm)
     throw std::logic_error("StartUp: the forms exist already");
 
   SplashForm = new TSplashForm();
@@ -198,6 +232,7 @@ void StartUp() {
   PlanesTableForm = new TPlanesTableForm();  // shown on request
   UncertaintyForm = new TUncertaintyForm();  // shown on request
   StudyForm = new TStudyForm();              // shown on request
+  MohrForm = new TMohrForm();                // shown on request
 
   // The name refers to the frame window while its creation handler runs.
   MainForm = new TMainForm();
@@ -225,6 +260,8 @@ void DestroyForms() {
   UncertaintyForm = nullptr;
   delete StudyForm;
   StudyForm = nullptr;
+  delete MohrForm;
+  MohrForm = nullptr;
   delete EANetForm;
   EANetForm = nullptr;
   delete ParameterDlg;

@@ -11,6 +11,7 @@ class TMainForm;
 class TPlanesTableForm;
 class TUncertaintyForm;
 class TStudyForm;
+class TMohrForm;
 
 extern TSplashForm* SplashForm;      ///< during start-up only
 extern TParameterDlg* ParameterDlg;  ///< the parameter dialog, the main window
@@ -19,6 +20,7 @@ extern TMainForm* MainForm;          ///< the hidden frame window
 extern TPlanesTableForm* PlanesTableForm;  ///< the measured planes' table, shown on request
 extern TUncertaintyForm* UncertaintyForm;  ///< "Incertidumbre", shown on request
 extern TStudyForm* StudyForm;              ///< "Estudio de parámetros", shown on request
+extern TMohrForm* MohrForm;  ///< the Mohr diagram, shown on request
 
 /// The start-up up to the message loop: the splash window shown and
 /// painted; the application title "FaldoranW" (and the point list's

@@ -24,6 +24,8 @@ inline constexpr int kFiguresHelpContext = 320;
 /// The topics of the uncertainty and parameter-study windows.
 inline constexpr int kUncertaintyHelpContext = 330;
 inline constexpr int kStudyHelpContext = 331;
+/// The topic of the Mohr diagram (its window's context menu).
+inline constexpr int kMohrHelpContext = 310;
 
 struct HelpTopic {
   int context;

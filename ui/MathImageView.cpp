@@ -33,6 +33,24 @@ void TMathImageView::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(highlight_);
   }
+  if (!markers_.empty()) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 140, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    for (const QPoint& c : markers_) {
+      p.drawEllipse(c, 5, 5);
+      p.drawLine(c - QPoint(9, 0), c - QPoint(5, 0));
+      p.drawLine(c + QPoint(5, 0), c + QPoint(9, 0));
+      p.drawLine(c - QPoint(0, 9), c - QPoint(0, 5));
+      p.drawLine(c + QPoint(0, 5), c + QPoint(0, 9));
+    }
+  }
+}
+
+void TMathImageView::SetMarkers(const std::vector<QPoint>& centres) {
+  if (centres == markers_) return;
+  markers_ = centres;
+  update();
 }
 
 void TMathImageView::SetHighlight(const QRect& ring) {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "MathImage.h"
 
@@ -32,6 +33,10 @@ class TMathImageView : public QWidget {
   /// surface's bitmap): an empty rectangle draws none.
   void SetHighlight(const QRect& ring);
   QRect Highlight() const { return highlight_; }
+  /// Crosses drawn over the picture on screen only, at these pixels (the
+  /// orientations pointed at on the Mohr diagram); empty: none.
+  void SetMarkers(const std::vector<QPoint>& centres);
+  const std::vector<QPoint>& Markers() const { return markers_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +48,7 @@ class TMathImageView : public QWidget {
   MouseMoveHandler onMouseMove_;
   MouseMoveHandler onMousePress_;
   QRect highlight_;
+  std::vector<QPoint> markers_;
 };
 
 }  // namespace faldoran

@@ -84,12 +84,14 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   QStringList texts;
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
-  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos",
-                                "Tabla de planos medidos…", "Ayuda sobre planos medidos", "Incertidumbre…",
-                                "Estudio de parámetros…", "Vista geográfica (norte arriba)",
-                                // language and preferences
-                                "Idioma / Language", "Restablecer preferencias",
-                                "Ayuda sobre idioma y preferencias"}));
+  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Tabla de planos medidos…", "Quitar planos medidos",
+                                "Orientación de SHmax…", "Vista geográfica (norte arriba)",
+                                "Sombrear por", "Proyección", "Hemisferio", "Exportar figura…",
+                                "Diagrama de Mohr…", "Exportar diagrama de Mohr…", "Estudio de parámetros…",
+                                "Incertidumbre…",
+                                "Cálculo inmediato", "Idioma / Language", "Restablecer preferencias",
+                                "Ayuda sobre planos medidos", "Ayuda sobre sombreado y figuras",
+                                "Ayuda sobre el cálculo inmediato", "Ayuda sobre idioma y preferencias"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The Mohr diagram written by faldoran-cli --mohr: the same drawing as the
+// program's export, with legend and parameters. Stresses in MPa,
+// compression positive, sigma_n' effective (the planes' pore pressure).
+
+#include <QByteArray>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AnalysisState.h"
+#include "PlaneStress.h"
+#include "StressState.h"
+
+namespace faldoran::cli {
+
+enum class MohrFileKind { Svg, Png };
+
+/// The kind a file name asks for by its end (".svg" or ".png", any case);
+/// none for another name.
+std::optional<MohrFileKind> MohrFileKindOf(const std::string& path);
+
+/// The diagram's bytes. Without `measured` it is the stress at which intact
+/// rock fails for `state`, with the orientations sampled at `step` degrees;
+/// with it (--stress), that stress's circles and the planes' slip line, with
+/// no sampled orientations (the sweep belongs to the other stress). The
+/// planes' `values` (may be empty) are drawn as the net's symbols. Throws
+/// std::runtime_error for parameters without a finite stress.
+QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisState& state, double step,
+                           const std::optional<StressState>& measured, const std::vector<PlaneValues>& values);
+
+}  // namespace faldoran::cli

@@ -1,0 +1,70 @@
+#include "ExactReadout.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "NetReadout.h"
+
+namespace faldoran {
+
+namespace {
+
+QString Number(double v, int decimals) {
+  if (std::isnan(v)) return QStringLiteral("—");
+  if (std::isinf(v)) return v > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(v, 'f', decimals);
+}
+
+}  // namespace
+
+void TExactReadout::SetState(const AnalysisState& swept, double dmax) {
+  classifier_.reset();
+  try {
+    stress_ = StressAtRockFailure(swept);
+    const PlaneStrength strength = PlaneStrengthOf(swept);
+    mohr_ = MohrStressOf(stress_, strength);
+    classifier_.emplace(stress_, strength);
+  } catch (const EStressInput&) {
+    return;  // no read-out for parameters without a finite stress
+  }
+  regime_ = RegimeOfVerticalAxis(swept.VerticalAxis);
+  dmax_ = dmax;
+}
+
+std::optional<OrientationReadout> TExactReadout::AtNet(double x, double y) const {
+  if (!classifier_) return std::nullopt;
+  return ReadNetPosition(*classifier_, stress_, regime_, x, y, dmax_);
+}
+
+std::optional<OrientationReadout> TExactReadout::AtMohr(MohrPoint point) const {
+  if (!classifier_) return std::nullopt;
+  const std::optional<Vector3> squares = SquaredCosinesAt(mohr_, point);
+  if (!squares) return std::nullopt;
+  const auto poles = NetPolesOfSquares(regime_, *squares);
+  if (poles.empty()) return std::nullopt;
+  return ReadNetPole(*classifier_, stress_, regime_, poles.front()[0], poles.front()[1], dmax_);
+}
+
+QString TExactReadout::Text(const OrientationReadout& r, const QString& separator) {
+  long dd = std::lrint(r.dipDirection);
+  if (dd == 360) dd = 0;
+  const PlaneValues& v = r.values;
+  QStringList items;
+  items << QStringLiteral("Plano %1/%2").arg(dd, 3, 10, QLatin1Char('0')).arg(std::lrint(r.dip), 2, 10, QLatin1Char('0'));
+  items << QStringLiteral("σn': %1 MPa").arg(Number(v.sigmaN, 2));
+  items << QStringLiteral("τ: %1 MPa").arg(Number(v.tau, 2));
+  if (v.margin) {
+    QString m = QStringLiteral("Margen: %1 MPa").arg(Number(*v.margin, 2));
+    if (r.marginPercent) m += QStringLiteral(" (%1 % de Dmax)").arg(Number(*r.marginPercent, 2));
+    items << m;
+  }
+  items << QStringLiteral("Ts: %1").arg(Number(v.slipTendency, 3));
+  items << QStringLiteral("Td: %1").arg(Number(v.dilationTendency, 3));
+  items << QStringLiteral("ΔPf: %1 MPa").arg(Number(v.criticalDpf, 2));
+  items << (v.reactivated ? QStringLiteral("reactivado") : QStringLiteral("no reactivado"));
+  return items.join(separator);
+}
+
+}  // namespace faldoran
