@@ -405,9 +405,6 @@ const std::vector<HelpTopic> kTopics = {
      "con <tt>--planes</tt>, la probabilidad y los cuantiles de ΔPf (MPa) de cada "
      "plano.</li>"
      "<li><tt>--threads N</tt> fija los hilos; el resultado no depende de ellos.</li></ul>"},
-     "demás se leen. Un archivo con el buzamiento antes de la dirección necesita una "
-     "cabecera (por ejemplo <tt>dip,dip_direction</tt>). <i>Quitar planos medidos</i> "
-     "deja la red como sin planos.</p>"},
     {310, "Diagrama de Mohr",
      "<p>El diagrama de Mohr (menú contextual de la red, <i>Diagrama de Mohr…</i>, o "
      "<b>Ctrl+M</b>) explica por qué se reactiva cada orientación: en el eje horizontal "
