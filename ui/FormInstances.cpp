@@ -31,11 +31,10 @@ TUncertaintyForm* UncertaintyForm = nullptr;
 TStudyForm* StudyForm = nullptr;
 TMohrForm* MohrForm = nullptr;
 
-namespace {
-
-// Files dropped on either window, each opened as its command would: a
-// parameter file as "Abrir", any other as measured planes. A failure shows
-// in the error box and leaves what was loaded; the next file is still tried.
+// Files dropped on either window (or named on the command line), each
+// opened as its command would: a parameter file as "Abrir", any other as
+// measured planes. A failure shows in the error box and leaves what was
+// loaded; the next file is still tried.
 void OpenDroppedFiles(const QStringList& paths) {
   for (const QString& path : paths) {
     RunGuarded([&path] {
@@ -47,6 +46,8 @@ void OpenDroppedFiles(const QStringList& paths) {
     });
   }
 }
+
+namespace {
 
 // "Restablecer preferencias": asks, then forgets what was remembered. This
 // run goes on as it is; the next one starts from the defaults.

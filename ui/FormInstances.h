@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QStringList>
 // The program's single instances, reachable by these names from every form,
 // and the start-up that creates them in their order.
 
@@ -34,5 +36,10 @@ void StartUp();
 
 /// Destroys the forms in the reverse order of creation (the end of the run).
 void DestroyForms();
+
+/// Opens each file as a file dropped on the program's windows: a parameter
+/// file as "Abrir" does, anything else as measured planes; a failure shows
+/// in the error box and the next file is still tried.
+void OpenDroppedFiles(const QStringList& paths);
 
 }  // namespace faldoran

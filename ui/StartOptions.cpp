@@ -21,6 +21,9 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
       value = arguments[++i];
     } else if (a.startsWith(QLatin1String("--lang="))) {
       value = a.mid(7);
+    } else if (!a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+      o.files << a;
+      continue;
     } else {
       o.error = QCoreApplication::translate("StartOptions", "opción desconocida: \"%1\"").arg(a);
       return o;
@@ -36,9 +39,11 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
 
 QString StartUsage() {
   return QCoreApplication::translate("StartOptions",
-                                     "Uso: faldoran [--lang es|en]\n"
+                                     "Uso: faldoran [--lang es|en] [ARCHIVO...]\n"
                                      "  --lang es|en  idioma de esta sesión (por omisión el último elegido\n"
-                                     "                en el menú «Idioma / Language» de la red, o español)\n");
+                                     "                en el menú «Idioma / Language» de la red, o español)\n"
+                                     "  ARCHIVO       un archivo de parámetros (.fdr) o de planos medidos,\n"
+                                     "                que se abre como si se soltara sobre la red\n");
 }
 
 }  // namespace faldoran

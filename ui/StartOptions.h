@@ -15,6 +15,9 @@ struct StartOptions {
   std::optional<Language> language;  ///< --lang, for this run only
   bool help = false;                 ///< -h, --help
   QString error;                     ///< a wrong command line: what is wrong (else empty)
+  /// Files named on the command line, opened once the windows are up as
+  /// dropped files are (a parameter file, or measured planes).
+  QStringList files;
 };
 
 /// Reads the arguments after the program's name.

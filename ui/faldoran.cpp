@@ -3,6 +3,7 @@
 // remembered), the start-up, then the message loop until the parameter
 // dialog closes.
 
+#include <QTimer>
 #include <cstdio>
 
 #include "ErrorBox.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
   // Closing the dialog ends the run; the net window may stay open until then.
   QApplication::setQuitOnLastWindowClosed(false);
   StartUp();
+  // Files named on the command line open once the message loop runs.
+  if (!options.files.isEmpty())
+    QTimer::singleShot(0, [files = options.files] { OpenDroppedFiles(files); });
   const int rc = QApplication::exec();
   DestroyForms();
   return rc;

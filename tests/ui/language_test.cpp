@@ -200,6 +200,14 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
     EXPECT_EQ(TranslateMessage(QString::fromUtf8(c.spanish)), QString::fromUtf8(c.spanish)) << c.spanish;
 }
 
+TEST(StartOptions, FilesNamedAreKeptInOrderBesideTheLanguage) {
+  const StartOptions o = ParseStartOptions({"datos.fdr", "--lang", "en", "planos.csv"});
+  EXPECT_TRUE(o.error.isEmpty());
+  EXPECT_EQ(o.language, Language::English);
+  EXPECT_EQ(o.files, (QStringList{"datos.fdr", "planos.csv"}));
+  EXPECT_TRUE(ParseStartOptions({"--lang", "es"}).files.isEmpty());
+}
+
 TEST(StartOptions, LanguageOptionAndWrongCommandLines) {
   struct Case {
     QStringList args;
@@ -212,6 +220,7 @@ TEST(StartOptions, LanguageOptionAndWrongCommandLines) {
       {{"--lang", "fr"}, std::nullopt, true},
       {{"--lang"}, std::nullopt, true},
       {{"--idioma", "en"}, std::nullopt, true},
+      {{"-x", "planos.csv"}, std::nullopt, true},
   };
   for (const Case& c : cases) {
     const StartOptions o = ParseStartOptions(c.args);
