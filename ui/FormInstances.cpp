@@ -156,6 +156,7 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
                    [](const NetShadeChoice& choice) { RunGuarded([&choice] { MainForm->ExportFigure(choice); }); },
+                   Qt::DirectConnection);
   // The Mohr diagram: redrawn after every sweep, linked to the net and the
   // table by hovering and by selecting measured planes.
   QObject::connect(MainForm, &TMainForm::Swept, MohrForm,
