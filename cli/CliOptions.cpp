@@ -387,37 +387,37 @@ void CliParser::Define() {
 
   // Figures.
   Value("--shade", "margin|slip|slip-norm|dilation|dpf",
-        "lo que sombrea la red: margin el margen en\n"
+        QT_TRANSLATE_NOOP("faldoran-cli", "lo que sombrea la red: margin el margen en\n"
         "grises (por omisión), slip la tendencia de\n"
         "deslizamiento, slip-norm la normalizada,\n"
-        "dilation la de dilatación, dpf ΔPf en MPa",
+        "dilation la de dilatación, dpf ΔPf en MPa"),
         [this](const std::string& word) {
           o_.shade = ShadeQuantityOfWord(word);
           if (!o_.shade)
             throw UsageError("sombreado desconocido: \"" + word + "\" (margin, slip, slip-norm, dilation o dpf)");
         });
-  Value("--projection", "equal-area|equal-angle", "proyección de la red (por omisión equal-area)",
+  Value("--projection", "equal-area|equal-angle", QT_TRANSLATE_NOOP("faldoran-cli", "proyección de la red (por omisión equal-area)"),
         [this](const std::string& word) {
           o_.projection = ProjectionOfWord(word.c_str());
           if (!o_.projection) throw UsageError("proyección desconocida: \"" + word + "\" (equal-area o equal-angle)");
         });
-  Value("--hemisphere", "lower|upper", "hemisferio de la red (por omisión lower)", [this](const std::string& word) {
+  Value("--hemisphere", "lower|upper", QT_TRANSLATE_NOOP("faldoran-cli", "hemisferio de la red (por omisión lower)"), [this](const std::string& word) {
     o_.hemisphere = HemisphereOfWord(word.c_str());
     if (!o_.hemisphere) throw UsageError("hemisferio desconocido: \"" + word + "\" (lower o upper)");
   });
-  FileName("--figure", "escribe una figura para publicar (SVG, PDF o\n"
+  FileName("--figure", QT_TRANSLATE_NOOP("faldoran-cli", "escribe una figura para publicar (SVG, PDF o\n"
                        "PNG, según la extensión): red, sombreado,\n"
                        "contornos, planos, escala de colores y\n"
-                       "parámetros",
+                       "parámetros"),
            &CliOptions::figureFile);
-  Value("--dpi", "N", "resolución de la figura en puntos por pulgada\n(36 a 2400; por omisión 300)",
+  Value("--dpi", "N", QT_TRANSLATE_NOOP("faldoran-cli", "resolución de la figura en puntos por pulgada\n(36 a 2400; por omisión 300)"),
         [this](const std::string& text) {
           const Real n = ParseNumber("--dpi", text);
           if (!(n >= kMinFigureDpi && n <= kMaxFigureDpi && n == std::floor(n)))
             throw UsageError("la resolución debe ser un número entero de puntos por pulgada entre 36 y 2400");
           o_.figureDpi = static_cast<int>(n);
         });
-  Value("--width", "MM", "ancho de la figura en milímetros (40 a 1000;\npor omisión 160)",
+  Value("--width", "MM", QT_TRANSLATE_NOOP("faldoran-cli", "ancho de la figura en milímetros (40 a 1000;\npor omisión 160)"),
         [this](const std::string& text) {
           const Real w = ParseNumber("--width", text);
           if (!(w >= kMinFigureWidthMm && w <= kMaxFigureWidthMm))
@@ -433,13 +433,13 @@ void CliParser::Define() {
             if (o_.vary.size() == 2 && o_.vary[0].field == o_.vary[1].field)
               throw UsageError("--vary da " + o_.vary[0].name + " dos veces");
           },
-          "varía un parámetro: N valores de DESDE a HASTA\n"
-          "(una o dos veces; con --study)")
-      ->type_name("Nombre=DESDE:HASTA:N")
+          QT_TRANSLATE_NOOP("faldoran-cli", "varía un parámetro: N valores de DESDE a HASTA\n"
+          "(una o dos veces; con --study)"))
+      ->type_name(TranslateUtf8("faldoran-cli", "Nombre=DESDE:HASTA:N"))
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  FileName("--study", "escribe el CSV del estudio de parámetros", &CliOptions::studyFile);
-  Value("--monte-carlo", "N", "análisis de incertidumbre con N muestras\n(1 a 10000000; con --spread)",
+  FileName("--study", QT_TRANSLATE_NOOP("faldoran-cli", "escribe el CSV del estudio de parámetros"), &CliOptions::studyFile);
+  Value("--monte-carlo", "N", QT_TRANSLATE_NOOP("faldoran-cli", "análisis de incertidumbre con N muestras\n(1 a 10000000; con --spread)"),
         [this](const std::string& text) {
           const Real n = ParseNumber("--monte-carlo", text);
           if (!(n >= 1 && n <= kMaxMonteCarloSamples && n == std::floor(n)))
@@ -466,23 +466,23 @@ void CliParser::Define() {
               o_.spreads.push_back(std::move(spread));
             }
           },
-          "dispersión de un parámetro (repetible); los\n"
-          "valores sorteados se recortan a su intervalo")
-      ->type_name("Nombre=normal:DE|uniform:SEMIANCHO")
+          QT_TRANSLATE_NOOP("faldoran-cli", "dispersión de un parámetro (repetible); los\n"
+          "valores sorteados se recortan a su intervalo"))
+      ->type_name(TranslateUtf8("faldoran-cli", "Nombre=normal:DE|uniform:SEMIANCHO"))
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  FileName("--probability", "escribe el CSV de la probabilidad de\nreactivación por orientación",
+  FileName("--probability", QT_TRANSLATE_NOOP("faldoran-cli", "escribe el CSV de la probabilidad de\nreactivación por orientación"),
            &CliOptions::probabilityFile);
-  Value("--threads", "N", "hilos de cálculo de --vary y --monte-carlo\n(por omisión uno por núcleo)",
+  Value("--threads", "N", QT_TRANSLATE_NOOP("faldoran-cli", "hilos de cálculo de --vary y --monte-carlo\n(por omisión uno por núcleo)"),
         [this](const std::string& text) {
           const Real n = ParseNumber("--threads", text);
           if (!(n >= 1 && n <= 256 && n == std::floor(n)))
             throw UsageError("--threads: el número de hilos debe ser un entero entre 1 y 256");
           o_.threads = static_cast<int>(n);
         });
-  FileName("--mohr", "dibuja el diagrama de Mohr con leyenda y\n"
+  FileName("--mohr", QT_TRANSLATE_NOOP("faldoran-cli", "dibuja el diagrama de Mohr con leyenda y\n"
                      "parámetros (SVG o PNG, según termine el\n"
-                     "nombre: .svg o .png)",
+                     "nombre: .svg o .png)"),
            &CliOptions::mohrFile);
 }
 

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>FigureCommands</name>
+    <message>
+        <source>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png</source>
+        <translation>SVG figure (*.svg)|*.svg|PDF figure (*.pdf)|*.pdf|PNG figure (*.png)|*.png</translation>
+    </message>
+</context>
+<context>
     <name>HelpTopics</name>
     <message>
         <source>Faldoran: reactivación de planos de debilidad</source>
@@ -191,10 +198,6 @@
         <translation>&lt;p&gt;Planes measured in the field (fractures, faults, foliation) read from a text file can be drawn over the net. Each plane is drawn by its pole: a &lt;b&gt;filled red&lt;/b&gt; circle if it is re-activated and a &lt;b&gt;hollow blue&lt;/b&gt; one if not. The colours are not greys, so they are never mistaken for the net&apos;s margin. Right-click the net (or press the menu key) and choose &lt;i&gt;Measured planes…&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Estado de esfuerzos&lt;/h3&gt;&lt;p&gt;Los planos se evalúan en el estado de esfuerzos en que rompe la roca intacta con los parámetros calculados: esfuerzo vertical total ρ·g·z, esfuerzo diferencial de rotura de la roca intacta, esfuerzos principales colocados según el régimen y R, y presión de fluido en los planos λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. Se recalculan con cada &lt;b&gt;Calcular&lt;/b&gt;. Convenios: &lt;b&gt;compresión positiva&lt;/b&gt;, esfuerzos &lt;b&gt;efectivos&lt;/b&gt; (total menos presión de fluido), en &lt;b&gt;MPa&lt;/b&gt;; ángulos en grados.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Orientación de SHmax…&lt;/i&gt; fija el azimut del esfuerzo horizontal máximo (grados desde el norte, en sentido horario; 0 por omisión). Con él se sitúan los planos, medidos en ejes geográficos, respecto a los ejes de esfuerzo que muestra la red. La red en sí no cambia.&lt;/p&gt;&lt;h3&gt;Valores de cada plano&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): esfuerzo normal efectivo sobre el plano, σn − Pp; aprieta el plano y se opone al deslizamiento.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): esfuerzo de cizalla sobre el plano; empuja a deslizar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, tendencia al deslizamiento: τ/σn&apos;. El plano desliza sin cohesión cuando Ts alcanza la fricción μ. &lt;b&gt;Ts norm.&lt;/b&gt; es Ts dividido por el mayor Ts posible en ese estado de esfuerzos (1: la orientación más favorable).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, tendencia a la dilatación: (σ1 − σn)/(σ1 − σ3); 1 para el plano normal a σ3 (el que más se abre), 0 para el normal a σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): aumento de la presión de fluido que lleva el plano a deslizar, σn&apos; − (τ − C)/μ con la fricción μ y la cohesión C de las fracturas. Cero o negativo: el plano ya desliza.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margen&lt;/b&gt; (MPa): el mismo margen ΔD de la red para la orientación del plano; positivo si el plano se reactiva antes de que rompa la roca intacta. &lt;b&gt;Reactivado&lt;/b&gt; significa margen positivo, y coincide con ΔPf ≤ 0 salvo cuando el margen es cero por redondeo.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Al pasar el cursor sobre un símbolo, la barra de estado muestra la dirección de buzamiento y el buzamiento del plano, su ΔPf y su Ts en lugar del margen gris.&lt;/p&gt;&lt;h3&gt;Tabla de planos medidos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Tabla de planos medidos…&lt;/i&gt; abre la ventana &lt;i&gt;Planos medidos&lt;/i&gt; con los valores de cada plano. Un clic en la cabecera de una columna ordena la tabla por esa columna (otro clic invierte el orden). Al seleccionar una fila, su símbolo se rodea de un anillo amarillo en la red; al hacer clic sobre un símbolo de la red, se selecciona su fila. &lt;b&gt;Exportar CSV…&lt;/b&gt; guarda la tabla completa (con las columnas adicionales del archivo leído) separada por comas, con punto decimal y 17 cifras significativas.&lt;/p&gt;&lt;h3&gt;Archivos de planos&lt;/h3&gt;&lt;p&gt;Texto separado por comas (CSV), tabuladores o espacios, con o sin línea de cabecera; «#» comienza un comentario y las líneas en blanco se saltan. La cabecera nombra las columnas (en mayúsculas o minúsculas, con o sin comillas): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dirección de buzamiento), &lt;i&gt;strike&lt;/i&gt; (rumbo), &lt;i&gt;dip, inc&lt;/i&gt; (buzamiento), &lt;i&gt;trend, plunge&lt;/i&gt; (polo). Otras columnas (sitio, estructura, id) se conservan. Notaciones aceptadas, con ejemplos:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dirección de buzamiento/buzamiento: &lt;tt&gt;dd,dip&lt;/tt&gt; y &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;rumbo según la regla de la mano derecha: &lt;tt&gt;strike,dip&lt;/tt&gt; y &lt;tt&gt;30,45&lt;/tt&gt; (el plano buza 90° a la derecha del rumbo);&lt;/li&gt;&lt;li&gt;cuadrantes: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; las letras del buzamiento deciden hacia qué lado buza;&lt;/li&gt;&lt;li&gt;polo, dirección e inmersión: &lt;tt&gt;trend,plunge&lt;/tt&gt; y &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Sin cabecera, las dos primeras columnas se leen como dirección de buzamiento y buzamiento, y un aviso lo dice. Cada línea rechazada (buzamiento fuera de rango, notación desconocida, valor que falta) se informa con su número y el motivo; las demás se leen. Un archivo con el buzamiento antes de la dirección necesita una cabecera (por ejemplo &lt;tt&gt;dip,dip_direction&lt;/tt&gt;). &lt;i&gt;Quitar planos medidos&lt;/i&gt; deja la red como sin planos.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;State of stress&lt;/h3&gt;&lt;p&gt;The planes are evaluated in the state of stress at which the intact rock fails with the computed parameters: total vertical stress ρ·g·z, differential stress at failure of the intact rock, principal stresses placed after the regime and R, and fluid pressure on the planes λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. They are evaluated again with every &lt;b&gt;Compute&lt;/b&gt;. Conventions: &lt;b&gt;compression positive&lt;/b&gt;, &lt;b&gt;effective&lt;/b&gt; stresses (total minus fluid pressure), in &lt;b&gt;MPa&lt;/b&gt;; angles in degrees.&lt;/p&gt;&lt;p&gt;&lt;i&gt;SHmax azimuth…&lt;/i&gt; sets the azimuth of the maximum horizontal stress (degrees clockwise from north; 0 by default). With it the planes, measured in geographic axes, are placed in the stress axes the net shows. The net itself does not change.&lt;/p&gt;&lt;h3&gt;Values of each plane&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): effective normal stress on the plane, σn − Pp; it clamps the plane and resists slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): shear stress on the plane; it drives slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, slip tendency: τ/σn&apos;. A cohesionless plane slips when Ts reaches the friction μ. &lt;b&gt;Ts norm.&lt;/b&gt; is Ts divided by the largest Ts possible in that state of stress (1: the most favourable orientation).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, dilation tendency: (σ1 − σn)/(σ1 − σ3); 1 for the plane normal to σ3 (the one that opens most), 0 for the one normal to σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): the rise of fluid pressure that brings the plane to slip, σn&apos; − (τ − C)/μ with the friction μ and the cohesion C of the fractures. Zero or negative: the plane slips already.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margin&lt;/b&gt; (MPa): the same margin ΔD as on the net for the plane&apos;s orientation; positive if the plane is re-activated before the intact rock fails. &lt;b&gt;Re-activated&lt;/b&gt; means a positive margin, and agrees with ΔPf ≤ 0 except where the margin is zero by rounding.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;With the cursor over a symbol, the status bar shows the plane&apos;s dip direction and dip, its ΔPf and its Ts instead of the grey&apos;s margin.&lt;/p&gt;&lt;h3&gt;Table of measured planes&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Table of measured planes…&lt;/i&gt; opens the window &lt;i&gt;Measured planes&lt;/i&gt; with the values of each plane. A click on a column header sorts the table by that column (another click reverses the order). Selecting a row rings its symbol in yellow on the net; clicking a symbol on the net selects its row. &lt;b&gt;Export CSV…&lt;/b&gt; saves the whole table (with the extra columns of the file read) separated by commas, with a decimal point and 17 significant digits.&lt;/p&gt;&lt;h3&gt;Planes files&lt;/h3&gt;&lt;p&gt;Text separated by commas (CSV), tabs or blanks, with or without a header line; “#” starts a comment and blank lines are skipped. The header names the columns (upper or lower case, quoted or not): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dip direction), &lt;i&gt;strike&lt;/i&gt;, &lt;i&gt;dip, inc&lt;/i&gt; (dip), &lt;i&gt;trend, plunge&lt;/i&gt; (pole). Other columns (site, structure, id) are kept. Accepted notations, with examples:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dip direction/dip: &lt;tt&gt;dd,dip&lt;/tt&gt; and &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;strike by the right-hand rule: &lt;tt&gt;strike,dip&lt;/tt&gt; and &lt;tt&gt;30,45&lt;/tt&gt; (the plane dips 90° to the right of the strike);&lt;/li&gt;&lt;li&gt;quadrants: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; the dip&apos;s letters decide to which side it dips;&lt;/li&gt;&lt;li&gt;pole, trend and plunge: &lt;tt&gt;trend,plunge&lt;/tt&gt; and &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Without a header, the first two columns are read as dip direction and dip, and a warning says so. Each rejected line (dip out of range, unknown notation, missing value) is reported with its number and the reason; the others are read. A file with the dip before the direction needs a header (for instance &lt;tt&gt;dip,dip_direction&lt;/tt&gt;). &lt;i&gt;Remove measured planes&lt;/i&gt; leaves the net as without planes.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Idioma, preferencias y archivos arrastrados</source>
         <translation>Language, preferences and dropped files</translation>
     </message>
@@ -209,6 +212,118 @@
     <message>
         <source>&lt;p&gt;Los archivos de parámetros y los mensajes de error que el programa escribe en inglés no cambian con el idioma.&lt;/p&gt;&lt;h3&gt;Preferencias&lt;/h3&gt;&lt;p&gt;El programa recuerda de una sesión a otra: el idioma, la última carpeta de cada diálogo de archivos (abrir y guardar parámetros, guardar la imagen, planos medidos y su tabla exportada), la orientación de SHmax y la posición de la ventana &lt;i&gt;Planos medidos&lt;/i&gt;. El diálogo de parámetros y la ventana de la red se abren siempre en su sitio. &lt;i&gt;Restablecer preferencias&lt;/i&gt;, en el mismo menú, pregunta antes y olvida todo lo recordado: la sesión sigue como está y la siguiente empieza con los valores por omisión. Las preferencias se guardan en &lt;tt&gt;~/.config/Faldoran/faldoran.conf&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Arrastrar y soltar&lt;/h3&gt;&lt;p&gt;Un archivo soltado sobre el diálogo de parámetros o sobre la red se abre como lo abrirían sus órdenes. Un archivo que termina en &lt;tt&gt;.fdr&lt;/tt&gt;, o cualquiera con la forma fija del archivo de parámetros (diez líneas de un valor cada una: nueve números y el código del régimen), se lee como &lt;b&gt;parámetros&lt;/b&gt;: se muestran y se calcula la red. Cualquier otro archivo se lee como &lt;b&gt;planos medidos&lt;/b&gt;. Si el archivo no se puede leer, un mensaje dice por qué y nada cambia.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The parameter files and the error messages the program writes in English do not change with the language.&lt;/p&gt;&lt;h3&gt;Preferences&lt;/h3&gt;&lt;p&gt;The program remembers from one session to the next: the language, the last folder of each file dialog (open and save parameters, save the picture, measured planes and their exported table), the SHmax azimuth and the place of the &lt;i&gt;Measured planes&lt;/i&gt; window. The parameter dialog and the net window always open at their own places. &lt;i&gt;Reset preferences&lt;/i&gt;, in the same menu, asks first and then forgets everything remembered: the session goes on as it is and the next one starts with the defaults. The preferences are kept in &lt;tt&gt;~/.config/Faldoran/faldoran.conf&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Drag and drop&lt;/h3&gt;&lt;p&gt;A file dropped on the parameter dialog or on the net opens as its commands would open it. A file whose name ends in &lt;tt&gt;.fdr&lt;/tt&gt;, or any file with the fixed form of the parameter file (ten lines of one value each: nine numbers and the regime code), is read as &lt;b&gt;parameters&lt;/b&gt;: they are shown and the net is computed. Any other file is read as &lt;b&gt;measured planes&lt;/b&gt;. If the file cannot be read, a message says why and nothing changes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Estado de esfuerzos&lt;/h3&gt;&lt;p&gt;Los planos se evalúan en el estado de esfuerzos en que rompe la roca intacta con los parámetros calculados: esfuerzo vertical total ρ·g·z, esfuerzo diferencial de rotura de la roca intacta, esfuerzos principales colocados según el régimen y R, y presión de fluido en los planos λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. Se recalculan con cada &lt;b&gt;Calcular&lt;/b&gt;. Convenios: &lt;b&gt;compresión positiva&lt;/b&gt;, esfuerzos &lt;b&gt;efectivos&lt;/b&gt; (total menos presión de fluido), en &lt;b&gt;MPa&lt;/b&gt;; ángulos en grados.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Orientación de SHmax…&lt;/i&gt; fija el azimut del esfuerzo horizontal máximo (grados desde el norte, en sentido horario; 0 por omisión). Con él se sitúan los planos, medidos en ejes geográficos, respecto a los ejes de esfuerzo que muestra la red. La red en sí no cambia, salvo en la &lt;i&gt;Vista geográfica (norte arriba)&lt;/i&gt; del mismo menú, que la gira con el norte arriba.&lt;/p&gt;&lt;h3&gt;Valores de cada plano&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): esfuerzo normal efectivo sobre el plano, σn − Pp; aprieta el plano y se opone al deslizamiento.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): esfuerzo de cizalla sobre el plano; empuja a deslizar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, tendencia al deslizamiento: τ/σn&apos;. El plano desliza sin cohesión cuando Ts alcanza la fricción μ. &lt;b&gt;Ts norm.&lt;/b&gt; es Ts dividido por el mayor Ts posible en ese estado de esfuerzos (1: la orientación más favorable).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, tendencia a la dilatación: (σ1 − σn)/(σ1 − σ3); 1 para el plano normal a σ3 (el que más se abre), 0 para el normal a σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): aumento de la presión de fluido que lleva el plano a deslizar, σn&apos; − (τ − C)/μ con la fricción μ y la cohesión C de las fracturas. Cero o negativo: el plano ya desliza.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margen&lt;/b&gt; (MPa): el mismo margen ΔD de la red para la orientación del plano; positivo si el plano se reactiva antes de que rompa la roca intacta. &lt;b&gt;Reactivado&lt;/b&gt; significa margen positivo, y coincide con ΔPf ≤ 0 salvo cuando el margen es cero por redondeo.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Al pasar el cursor sobre un símbolo, la barra de estado muestra la dirección de buzamiento y el buzamiento del plano, su ΔPf y su Ts en lugar del margen gris.&lt;/p&gt;&lt;h3&gt;Tabla de planos medidos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Tabla de planos medidos…&lt;/i&gt; abre la ventana &lt;i&gt;Planos medidos&lt;/i&gt; con los valores de cada plano. Un clic en la cabecera de una columna ordena la tabla por esa columna (otro clic invierte el orden). Al seleccionar una fila, su símbolo se rodea de un anillo amarillo en la red; al hacer clic sobre un símbolo de la red, se selecciona su fila. &lt;b&gt;Exportar CSV…&lt;/b&gt; guarda la tabla completa (con las columnas adicionales del archivo leído) separada por comas, con punto decimal y 17 cifras significativas.&lt;/p&gt;&lt;h3&gt;Archivos de planos&lt;/h3&gt;&lt;p&gt;Texto separado por comas (CSV), tabuladores o espacios, con o sin línea de cabecera; «#» comienza un comentario y las líneas en blanco se saltan. La cabecera nombra las columnas (en mayúsculas o minúsculas, con o sin comillas): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dirección de buzamiento), &lt;i&gt;strike&lt;/i&gt; (rumbo), &lt;i&gt;dip, inc&lt;/i&gt; (buzamiento), &lt;i&gt;trend, plunge&lt;/i&gt; (polo). Otras columnas (sitio, estructura, id) se conservan. Notaciones aceptadas, con ejemplos:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dirección de buzamiento/buzamiento: &lt;tt&gt;dd,dip&lt;/tt&gt; y &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;rumbo según la regla de la mano derecha: &lt;tt&gt;strike,dip&lt;/tt&gt; y &lt;tt&gt;30,45&lt;/tt&gt; (el plano buza 90° a la derecha del rumbo);&lt;/li&gt;&lt;li&gt;cuadrantes: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; las letras del buzamiento deciden hacia qué lado buza;&lt;/li&gt;&lt;li&gt;polo, dirección e inmersión: &lt;tt&gt;trend,plunge&lt;/tt&gt; y &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un archivo cuya cabecera no dice las columnas y la notación, o que no tiene cabecera, se abre en el diálogo &lt;i&gt;Importar planos medidos&lt;/i&gt;, donde se eligen (véase su ayuda). Cada línea rechazada (buzamiento fuera de rango, notación desconocida, valor que falta) se informa con su número y el motivo; las demás se leen. &lt;i&gt;Quitar planos medidos&lt;/i&gt; deja la red como sin planos.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;State of stress&lt;/h3&gt;&lt;p&gt;The planes are evaluated in the state of stress at which the intact rock fails with the computed parameters: total vertical stress ρ·g·z, differential stress at failure of the intact rock, principal stresses placed after the regime and R, and fluid pressure on the planes λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. They are evaluated again with every &lt;b&gt;Compute&lt;/b&gt;. Conventions: &lt;b&gt;compression positive&lt;/b&gt;, &lt;b&gt;effective&lt;/b&gt; stresses (total minus fluid pressure), in &lt;b&gt;MPa&lt;/b&gt;; angles in degrees.&lt;/p&gt;&lt;p&gt;&lt;i&gt;SHmax azimuth…&lt;/i&gt; sets the azimuth of the maximum horizontal stress (degrees clockwise from north; 0 by default). With it the planes, measured in geographic axes, are placed in the stress axes the net shows. The net itself does not change, except in the &lt;i&gt;North-up (geographic) view&lt;/i&gt; of the same menu, which turns it with north up.&lt;/p&gt;&lt;h3&gt;Values of each plane&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): effective normal stress on the plane, σn − Pp; it clamps the plane and resists slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): shear stress on the plane; it drives slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, slip tendency: τ/σn&apos;. A cohesionless plane slips when Ts reaches the friction μ. &lt;b&gt;Ts norm.&lt;/b&gt; is Ts divided by the largest Ts possible in that state of stress (1: the most favourable orientation).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, dilation tendency: (σ1 − σn)/(σ1 − σ3); 1 for the plane normal to σ3 (the one that opens most), 0 for the one normal to σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): the rise of fluid pressure that brings the plane to slip, σn&apos; − (τ − C)/μ with the friction μ and the cohesion C of the fractures. Zero or negative: the plane slips already.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margin&lt;/b&gt; (MPa): the same margin ΔD as on the net for the plane&apos;s orientation; positive if the plane is re-activated before the intact rock fails. &lt;b&gt;Re-activated&lt;/b&gt; means a positive margin, and agrees with ΔPf ≤ 0 except where the margin is zero by rounding.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;With the cursor over a symbol, the status bar shows the plane&apos;s dip direction and dip, its ΔPf and its Ts instead of the grey&apos;s margin.&lt;/p&gt;&lt;h3&gt;Table of measured planes&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Table of measured planes…&lt;/i&gt; opens the window &lt;i&gt;Measured planes&lt;/i&gt; with the values of each plane. A click on a column header sorts the table by that column (another click reverses the order). Selecting a row rings its symbol in yellow on the net; clicking a symbol on the net selects its row. &lt;b&gt;Export CSV…&lt;/b&gt; saves the whole table (with the extra columns of the file read) separated by commas, with a decimal point and 17 significant digits.&lt;/p&gt;&lt;h3&gt;Planes files&lt;/h3&gt;&lt;p&gt;Text separated by commas (CSV), tabs or blanks, with or without a header line; “#” starts a comment and blank lines are skipped. The header names the columns (upper or lower case, quoted or not): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dip direction), &lt;i&gt;strike&lt;/i&gt;, &lt;i&gt;dip, inc&lt;/i&gt; (dip), &lt;i&gt;trend, plunge&lt;/i&gt; (pole). Other columns (site, structure, id) are kept. Accepted notations, with examples:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dip direction/dip: &lt;tt&gt;dd,dip&lt;/tt&gt; and &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;strike by the right-hand rule: &lt;tt&gt;strike,dip&lt;/tt&gt; and &lt;tt&gt;30,45&lt;/tt&gt; (the plane dips 90° to the right of the strike);&lt;/li&gt;&lt;li&gt;quadrants: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; the dip&apos;s letters decide to which side it dips;&lt;/li&gt;&lt;li&gt;pole, trend and plunge: &lt;tt&gt;trend,plunge&lt;/tt&gt; and &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A file whose header does not tell the columns and the notation, or that has no header, opens in the dialog &lt;i&gt;Import measured planes&lt;/i&gt;, where they are chosen (see its help). Each rejected line (dip out of range, unknown notation, missing value) is reported with its number and the reason; the others are read. &lt;i&gt;Remove measured planes&lt;/i&gt; leaves the net as without planes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Importar planos medidos</source>
+        <translation>Importing measured planes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Este diálogo se abre cuando el archivo de planos no dice por sí mismo qué contiene cada columna: no tiene cabecera, o la cabecera no indica la notación. Muestra las primeras líneas del archivo como una tabla; la primera fila de la tabla dice qué contiene cada columna. Elija hasta que los planos se lean bien y pulse &lt;b&gt;Cargar&lt;/b&gt;; &lt;b&gt;Cancelar&lt;/b&gt; deja los planos que hubiera.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This dialog opens when the planes file does not tell by itself what each column holds: it has no header, or the header does not give the notation. It shows the first lines of the file as a table; the table&apos;s first row says what each column holds. Choose until the planes are read right and press &lt;b&gt;Load&lt;/b&gt;; &lt;b&gt;Cancel&lt;/b&gt; keeps whatever planes were there.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Separador&lt;/b&gt;: &lt;i&gt;Automático&lt;/i&gt; (la primera línea decide: una coma hace CSV, si no un tabulador, si no los espacios), &lt;i&gt;Coma&lt;/i&gt;, &lt;i&gt;Tabulador&lt;/i&gt; o &lt;i&gt;Espacios&lt;/i&gt; (uno o varios espacios o tabuladores).&lt;/li&gt;&lt;li&gt;&lt;b&gt;La primera línea es una cabecera&lt;/b&gt;: marcada, la primera línea no se lee como plano y sus nombres pasan a las columnas adicionales.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Notación&lt;/b&gt;: dirección de buzamiento/buzamiento (&lt;tt&gt;120 45&lt;/tt&gt;), rumbo según la regla de la mano derecha/buzamiento (&lt;tt&gt;30 45&lt;/tt&gt;: el plano buza a la derecha del rumbo), cuadrantes (&lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215 10E&lt;/tt&gt;, o la actitud entera en una columna: &lt;tt&gt;N30E/45NW&lt;/tt&gt;) o polo, dirección/inmersión (&lt;tt&gt;300 45&lt;/tt&gt;).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cada columna&lt;/b&gt;: &lt;i&gt;Dirección de buzamiento&lt;/i&gt;, &lt;i&gt;Rumbo&lt;/i&gt;, &lt;i&gt;Dirección del polo&lt;/i&gt;, &lt;i&gt;Buzamiento&lt;/i&gt;, &lt;i&gt;Inmersión del polo&lt;/i&gt;, &lt;i&gt;Actitud entera (N30E/45NW)&lt;/i&gt;, &lt;i&gt;Pasar a la salida&lt;/i&gt; (se conserva y se exporta con la tabla, como sitio, estructura o id) o &lt;i&gt;Ignorar&lt;/i&gt;. Elegir un contenido propio de una notación (dirección de buzamiento, polo, actitud entera) elige esa notación; cambiar la notación renombra las columnas de dirección y buzamiento.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Debajo de la tabla se cuentan, con cada cambio, los planos aceptados y las líneas rechazadas, con el número y el motivo de las primeras. Si la elección no puede dar ningún plano (por ejemplo, falta la columna de buzamiento) se dice por qué y &lt;b&gt;Cargar&lt;/b&gt; queda desactivado. Los archivos se leen igual que con &lt;tt&gt;faldoran-cli --planes&lt;/tt&gt;: elegir &lt;i&gt;Buzamiento&lt;/i&gt; y &lt;i&gt;Dirección de buzamiento&lt;/i&gt; equivale a &lt;tt&gt;--columns dip,dip_direction&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Separator&lt;/b&gt;: &lt;i&gt;Automatic&lt;/i&gt; (the first line decides: a comma makes CSV, else a tab, else blanks), &lt;i&gt;Comma&lt;/i&gt;, &lt;i&gt;Tab&lt;/i&gt; or &lt;i&gt;Blanks&lt;/i&gt; (one or more blanks or tabs).&lt;/li&gt;&lt;li&gt;&lt;b&gt;The first line is a header&lt;/b&gt;: checked, the first line is not read as a plane and its names go to the extra columns.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Notation&lt;/b&gt;: dip direction/dip (&lt;tt&gt;120 45&lt;/tt&gt;), strike by the right-hand rule/dip (&lt;tt&gt;30 45&lt;/tt&gt;: the plane dips to the right of the strike), quadrants (&lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215 10E&lt;/tt&gt;, or the whole attitude in one column: &lt;tt&gt;N30E/45NW&lt;/tt&gt;) or pole, trend/plunge (&lt;tt&gt;300 45&lt;/tt&gt;).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Each column&lt;/b&gt;: &lt;i&gt;Dip direction&lt;/i&gt;, &lt;i&gt;Strike&lt;/i&gt;, &lt;i&gt;Pole trend&lt;/i&gt;, &lt;i&gt;Dip&lt;/i&gt;, &lt;i&gt;Pole plunge&lt;/i&gt;, &lt;i&gt;Whole attitude (N30E/45NW)&lt;/i&gt;, &lt;i&gt;Pass to the output&lt;/i&gt; (kept and exported with the table, such as site, structure or id) or &lt;i&gt;Ignore&lt;/i&gt;. Choosing a content that belongs to one notation (dip direction, pole, whole attitude) chooses that notation; changing the notation renames the direction and dip columns.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Below the table, every change counts the planes accepted and the lines rejected, with the number and the reason of the first ones. If the choice cannot give any plane (for instance, the dip column is missing) it says why and &lt;b&gt;Load&lt;/b&gt; is disabled. The files are read as by &lt;tt&gt;faldoran-cli --planes&lt;/tt&gt;: choosing &lt;i&gt;Dip&lt;/i&gt; and &lt;i&gt;Dip direction&lt;/i&gt; is the same as &lt;tt&gt;--columns dip,dip_direction&lt;/tt&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Vista geográfica (norte arriba)</source>
+        <translation>North-up (geographic) view</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Por omisión la red se dibuja en los ejes de esfuerzo: el eje principal vertical en el centro y, en régimen normal, σ2 = SHmax arriba y σ3 a la derecha; en los regímenes lateral e inverso, σ1 = SHmax a la derecha. Marcando &lt;i&gt;Vista geográfica (norte arriba)&lt;/i&gt; en el menú de la red, la red se dibuja con el norte arriba: los puntos de la red, las etiquetas de los esfuerzos y los planos medidos se giran para que SHmax apunte a su azimut (&lt;i&gt;Orientación de SHmax…&lt;/i&gt;); la cuadrícula queda fija y el norte se marca con una «N».&lt;/p&gt;</source>
+        <translation>&lt;p&gt;By default the net is drawn in the stress axes: the vertical principal axis at the centre and, in the normal regime, σ2 = SHmax at the top and σ3 to the right; in the strike-slip and reverse regimes, σ1 = SHmax to the right. Checking &lt;i&gt;North-up (geographic) view&lt;/i&gt; in the net&apos;s menu draws the net with north up: the net&apos;s points, the stress labels and the measured planes are turned so that SHmax points to its azimuth (&lt;i&gt;SHmax azimuth…&lt;/i&gt;); the grid stays fixed and north is marked with an “N”.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;El cálculo es el mismo: solo cambia el dibujo, y el porcentaje de área no cambia. Al desmarcar la opción la red vuelve a ser exactamente la de los ejes de esfuerzo. Un nuevo azimut de SHmax gira de nuevo la vista.&lt;/p&gt;&lt;p&gt;En esta vista la lectura del cursor es geográfica: &lt;i&gt;Azimut/Inclinación&lt;/i&gt; da la dirección de buzamiento (desde el norte, en sentido horario) y el buzamiento del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt; el margen de ese punto de la red girada. Sobre un plano medido se muestran sus valores, como en la vista por omisión. La imagen guardada con &lt;b&gt;Guardar imagen&lt;/b&gt; es la red tal como se ve.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The computation is the same: only the drawing changes, and the area percentage does not change. Unchecking the option brings back exactly the net in the stress axes. A new SHmax azimuth turns the view again.&lt;/p&gt;&lt;p&gt;In this view the cursor&apos;s read-out is geographic: &lt;i&gt;Dip dir./Dip&lt;/i&gt; gives the dip direction (clockwise from north) and the dip of the plane whose pole is under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt; the margin at that point of the turned net. Over a measured plane its values are shown, as in the default view. The picture saved with &lt;b&gt;Save picture&lt;/b&gt; is the net as seen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sombreado, proyecciones y figuras</source>
+        <translation>Shading, projections and figures</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Con el botón derecho sobre la red, &lt;i&gt;Sombrear por&lt;/i&gt; elige lo que colorea la red, &lt;i&gt;Proyección&lt;/i&gt; y &lt;i&gt;Hemisferio&lt;/i&gt; cómo se ve, y &lt;i&gt;Exportar figura…&lt;/i&gt; guarda la red como figura para publicar (SVG, PDF o PNG). Por omisión la red es la de siempre: margen en grises, igual área, hemisferio inferior.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Right-click the net: &lt;i&gt;Shade by&lt;/i&gt; chooses what colours the net, &lt;i&gt;Projection&lt;/i&gt; and &lt;i&gt;Hemisphere&lt;/i&gt; how it is seen, and &lt;i&gt;Export figure…&lt;/i&gt; saves the net as a figure for publication (SVG, PDF or PNG). By default the net is the usual one: margin in greys, equal area, lower hemisphere.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Magnitudes&lt;/h3&gt;&lt;p&gt;Cada punto de la red es el polo de un plano; su valor se calcula para esa orientación en el estado de esfuerzos en que rompe la roca intacta con los parámetros calculados (compresión positiva, esfuerzos &lt;b&gt;efectivos&lt;/b&gt; σ − Pp con Pp = λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z, en &lt;b&gt;MPa&lt;/b&gt;). Las tendencias y ΔPf cubren todo el hemisferio, no sólo las orientaciones reactivadas.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Margen&lt;/b&gt; (MPa): el margen ΔD de la red, en grises relativos a Dmax (negro el mayor); sólo donde el plano se reactiva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tendencia de deslizamiento&lt;/b&gt; Ts = τ/σn&apos; (sin unidad), de 0 a su mayor valor posible en ese estado de esfuerzos.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tendencia de deslizamiento normalizada&lt;/b&gt;: Ts dividida por ese mayor valor (de 0 a 1).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tendencia de dilatación&lt;/b&gt; Td = (σ1 − σn)/(σ1 − σ3) (de 0 a 1): 1 para el plano normal a σ3.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): aumento de la presión de fluido que hace deslizar el plano, σn&apos; − (τ − C)/μ con la fricción y la cohesión de las fracturas; cero o negativo: ya desliza.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;En los modos de color la ventana muestra una escala de colores arriba a la derecha, y la barra de estado da, bajo el cursor, la dirección de buzamiento y el buzamiento del plano y el valor exacto de la magnitud calculado para esa orientación (no leído del color).&lt;/p&gt;&lt;h3&gt;Escalas de colores&lt;/h3&gt;&lt;p&gt;Las tendencias usan &lt;b&gt;viridis&lt;/b&gt;: de violeta oscuro a amarillo, de claridad creciente y uniforme, legible impresa en grises y por lectores con daltonismo. ΔPf usa una escala divergente &lt;b&gt;rojo–blanco–azul&lt;/b&gt; centrada en 0: rojo donde el plano ya desliza, blanco sobre la línea de deslizamiento, azul donde es estable; en grises se lee |ΔPf|, y la figura marca ΔPf = 0 con una línea.&lt;/p&gt;&lt;h3&gt;Proyecciones y hemisferios&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Igual área&lt;/b&gt; (Schmidt) conserva las áreas: la densidad de polos y el porcentaje de área reactivada se leen tal cual. &lt;b&gt;Igual ángulo&lt;/b&gt; (Wulff, estereográfica) conserva los ángulos y dibuja los círculos como círculos. El hemisferio &lt;b&gt;inferior&lt;/b&gt; muestra el extremo de cada línea que baja; el &lt;b&gt;superior&lt;/b&gt;, el que sube, visto desde arriba: cada polo aparece en el lado opuesto del centro.&lt;/p&gt;&lt;h3&gt;Figuras&lt;/h3&gt;&lt;p&gt;La figura lleva la red con su malla, el sombreado (una sola imagen a la resolución elegida), las líneas de contorno (0,2; 0,4; … para las tendencias y ΔPf = 0), los planos medidos, los ejes de esfuerzo rotulados, un anillo de azimut (N y marcas cada 10°), la escala de colores con su magnitud y unidad, y los parámetros como en la imagen anotada. En SVG y PDF todo salvo el sombreado es vectorial y el PDF lleva sus fuentes. Desde el programa la figura mide 160 mm de ancho a 300 ppp; desde &lt;tt&gt;faldoran-cli&lt;/tt&gt;: &lt;tt&gt;--figure ARCHIVO.svg|pdf|png --width MM --dpi N --shade slip --projection equal-angle --hemisphere upper&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quantities&lt;/h3&gt;&lt;p&gt;Each point of the net is the pole of a plane; its value is computed for that orientation in the state of stress at which the intact rock fails with the computed parameters (compression positive, &lt;b&gt;effective&lt;/b&gt; stresses σ − Pp with Pp = λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z, in &lt;b&gt;MPa&lt;/b&gt;). The tendencies and ΔPf cover the whole hemisphere, not only the re-activated orientations.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Margin&lt;/b&gt; (MPa): the net&apos;s margin ΔD, in greys relative to Dmax (black the largest); only where the plane is re-activated.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Slip tendency&lt;/b&gt; Ts = τ/σn&apos; (no unit), from 0 to its largest possible value in that state of stress.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Normalised slip tendency&lt;/b&gt;: Ts divided by that largest value (0 to 1).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dilation tendency&lt;/b&gt; Td = (σ1 − σn)/(σ1 − σ3) (0 to 1): 1 for the plane normal to σ3.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): the rise of fluid pressure that makes the plane slip, σn&apos; − (τ − C)/μ with the friction and cohesion of the fractures; zero or negative: it slips already.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;In the colour modes the window shows a colour scale at the top right, and the status bar gives, under the cursor, the plane&apos;s dip direction and dip and the exact value of the quantity computed for that orientation (not read from the colour).&lt;/p&gt;&lt;h3&gt;Colour scales&lt;/h3&gt;&lt;p&gt;The tendencies use &lt;b&gt;viridis&lt;/b&gt;: from dark violet to yellow, of rising and even lightness, readable when printed in greys and by colour-blind readers. ΔPf uses a diverging &lt;b&gt;red–white–blue&lt;/b&gt; scale centred on 0: red where the plane slips already, white on the slip line, blue where it is stable; in greys |ΔPf| is read, and the figure marks ΔPf = 0 with a line.&lt;/p&gt;&lt;h3&gt;Projections and hemispheres&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Equal area&lt;/b&gt; (Schmidt) keeps areas: the pole density and the percentage of re-activated area are read as they are. &lt;b&gt;Equal angle&lt;/b&gt; (Wulff, stereographic) keeps angles and draws circles as circles. The &lt;b&gt;lower&lt;/b&gt; hemisphere shows the downward end of each line; the &lt;b&gt;upper&lt;/b&gt; one, the upward end, seen from above: each pole appears on the opposite side of the centre.&lt;/p&gt;&lt;h3&gt;Figures&lt;/h3&gt;&lt;p&gt;The figure holds the net with its grid, the shading (one image at the chosen resolution), the contour lines (0.2, 0.4, … for the tendencies and ΔPf = 0), the measured planes, the labelled stress axes, an azimuth ring (N and ticks every 10°), the colour scale with its quantity and unit, and the parameters as on the annotated picture. In SVG and PDF everything but the shading is vector graphics and the PDF embeds its fonts. From the program the figure is 160 mm wide at 300 dpi; from &lt;tt&gt;faldoran-cli&lt;/tt&gt;: &lt;tt&gt;--figure FILE.svg|pdf|png --width MM --dpi N --shade slip --projection equal-angle --hemisphere upper&lt;/tt&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cálculo inmediato</source>
+        <translation>Immediate computation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Con &lt;b&gt;Cálculo inmediato&lt;/b&gt; marcado (menú del botón derecho sobre la red), cada cambio de un parámetro recalcula y redibuja la red en el acto, sin pulsar &lt;b&gt;Calcular&lt;/b&gt;: al arrastrar una barra, la red sigue a la mano. Funciona también con el muestreo &lt;i&gt;Alta&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With &lt;b&gt;Immediate computation&lt;/b&gt; checked (right-click menu on the net), every change of a parameter computes and redraws the net at once, without pressing &lt;b&gt;Compute&lt;/b&gt;: while a slider is dragged, the net follows the hand. It works with the &lt;i&gt;High&lt;/i&gt; sampling too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Por omisión está desmarcado: entonces los cambios esperan a &lt;b&gt;Calcular&lt;/b&gt;, la red muestra el aviso rojo &lt;i&gt;«¡Ojo! Han sido modificados los parámetros»&lt;/i&gt; y los botones de archivo quedan desactivados hasta calcular, como siempre. Al marcarlo con cambios pendientes, se calculan en ese momento.&lt;/p&gt;&lt;p&gt;Varios cambios seguidos (una barra arrastrada sobre varias posiciones) se calculan una sola vez, con los valores finales. Si unos parámetros absurdos provocan un error de cálculo, se avisa una vez y la red queda con el aviso rojo hasta el siguiente cambio.&lt;/p&gt;&lt;p&gt;El resultado es exactamente el de &lt;b&gt;Calcular&lt;/b&gt;: el mismo recuento, el mismo D&lt;sub&gt;max&lt;/sub&gt; y los mismos grises, píxel a píxel. Para ello el programa guarda, para cada paso de muestreo y régimen, las orientaciones y sus posiciones en la red, y sólo rehace lo que depende de los parámetros.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;By default it is unchecked: then changes wait for &lt;b&gt;Compute&lt;/b&gt;, the net shows the red warning &lt;i&gt;“¡Ojo! Han sido modificados los parámetros”&lt;/i&gt; (parameters changed) and the file buttons stay disabled until computed, as always. Checking it with changes pending computes them at that moment.&lt;/p&gt;&lt;p&gt;Several changes in a row (a slider dragged over several positions) are computed once, with the final values. If absurd parameters cause a computation error, it is reported once and the net keeps the red warning until the next change.&lt;/p&gt;&lt;p&gt;The result is exactly that of &lt;b&gt;Compute&lt;/b&gt;: the same count, the same D&lt;sub&gt;max&lt;/sub&gt; and the same greys, pixel for pixel. For that the program keeps, for each sampling step and regime, the orientations and their positions on the net, and redoes only what depends on the parameters.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Incertidumbre</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cada parámetro del análisis es incierto en el campo. &lt;i&gt;Incertidumbre…&lt;/i&gt; (menú de la red, botón derecho) sortea los parámetros alrededor de los valores que muestra la red, calcula la red para cada muestra y sombrea cada orientación con su &lt;b&gt;probabilidad de reactivación&lt;/b&gt;: la fracción de las muestras en que se reactiva, de 0 (morado oscuro) a 1 (amarillo), con su barra de colores.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Every parameter of the analysis is uncertain in the field. &lt;i&gt;Uncertainty…&lt;/i&gt; (the net&apos;s right-click menu) draws the parameters around the values the net shows, computes the net for each sample and shades each orientation by its &lt;b&gt;re-activation probability&lt;/b&gt;: the fraction of the samples in which it is re-activated, from 0 (dark purple) to 1 (yellow), with its colour bar.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cómo se sortea&lt;/h3&gt;&lt;p&gt;Para cada parámetro elija &lt;b&gt;normal&lt;/b&gt; (con su desviación típica) o &lt;b&gt;uniforme&lt;/b&gt; (valor ± semiancho), en la unidad que se muestra: cohesiones en MPa, profundidad en m, densidad en kg/m³; fricciones, factores de presión de fluido y R sin unidad. Un valor sorteado fuera de su intervalo válido (tema 332) &lt;b&gt;se recorta&lt;/b&gt; al extremo del intervalo, y el resultado dice cuántos se recortaron. Con dispersión 0 cada orientación tiene probabilidad 0 o 1, igual que la red calculada.&lt;/p&gt;&lt;p&gt;Cada muestra tiene su propio generador de números aleatorios, sembrado con la &lt;b&gt;semilla&lt;/b&gt; y el número de la muestra: la misma semilla da el mismo resultado, con cualquier número de núcleos. El cálculo va en segundo plano, con barra de progreso y botón &lt;b&gt;Cancelar&lt;/b&gt;; el programa sigue respondiendo.&lt;/p&gt;&lt;h3&gt;Resultados&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;índice de reactivación&lt;/b&gt; (el % de la barra verde de la red) se resume con su media y sus cuantiles del 5, 50 y 95 %. Con planos medidos cargados se da cuántos tienen una probabilidad de reactivación de 0.5 o más. Los cuantiles interpolan linealmente entre los valores ordenados (definición 7 de Hyndman y Fan, la de R y NumPy). La red del programa no cambia.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;How the values are drawn&lt;/h3&gt;&lt;p&gt;For each parameter choose &lt;b&gt;normal&lt;/b&gt; (with its standard deviation) or &lt;b&gt;uniform&lt;/b&gt; (value ± half-width), in the unit shown: cohesions in MPa, depth in m, density in kg/m³; frictions, fluid pressure factors and R without unit. A value drawn outside its valid range (topic 332) &lt;b&gt;is clipped&lt;/b&gt; to the end of the range, and the result says how many were clipped. With a spread of 0 each orientation has a probability of 0 or 1, as on the computed net.&lt;/p&gt;&lt;p&gt;Each sample has its own random number generator, seeded with the &lt;b&gt;seed&lt;/b&gt; and the sample&apos;s number: the same seed gives the same result, with any number of cores. The computation runs in the background, with a progress bar and a &lt;b&gt;Cancel&lt;/b&gt; button; the program keeps responding.&lt;/p&gt;&lt;h3&gt;Results&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;re-activation index&lt;/b&gt; (the % of the net&apos;s green bar) is summed up by its mean and its 5, 50 and 95 % quantiles. With measured planes loaded, it says how many have a re-activation probability of 0.5 or more. The quantiles interpolate linearly between the sorted values (definition 7 of Hyndman and Fan, that of R and NumPy). The program&apos;s net does not change.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Estudio de parámetros</source>
+        <translation>Parameter study</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Estudio de parámetros…&lt;/i&gt; (menú de la red) varía uno o dos parámetros entre dos valores, ambos incluidos, y calcula la red para cada combinación, a partir de los valores que muestra la red.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Parameter study…&lt;/i&gt; (the net&apos;s menu) varies one or two parameters between two values, both included, and computes the net for each combination, starting from the values the net shows.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Con un parámetro se dibuja el &lt;b&gt;índice de reactivación&lt;/b&gt; (%) frente al parámetro y, con planos medidos cargados, el número de &lt;b&gt;planos reactivados&lt;/b&gt; (eje derecho). Con dos parámetros se dibuja un &lt;b&gt;mapa&lt;/b&gt; sombreado por el índice, de 0 % (morado oscuro) a 100 % (amarillo), con su barra de colores. El valor actual se marca con una línea roja discontinua o una cruz roja.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Exportar CSV…&lt;/b&gt; guarda la tabla: los parámetros variados (unidades SI: Pa, m, kg/m³), &lt;tt&gt;sampled&lt;/tt&gt;, &lt;tt&gt;reactivated&lt;/tt&gt;, &lt;tt&gt;gauge&lt;/tt&gt; (%), &lt;tt&gt;dmax&lt;/tt&gt; (MPa) y, con planos, &lt;tt&gt;planes_reactivated&lt;/tt&gt; y &lt;tt&gt;planes_dpf_le_0&lt;/tt&gt; (planos con ΔPf ≤ 0 MPa). &lt;b&gt;Exportar PNG…&lt;/b&gt; y &lt;b&gt;Exportar SVG…&lt;/b&gt; guardan el dibujo. Cada archivo se escribe entero o no se escribe. Los valores de la tabla, puestos en los parámetros, dan exactamente su fila.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With one parameter it plots the &lt;b&gt;re-activation index&lt;/b&gt; (%) against the parameter and, with measured planes loaded, the number of &lt;b&gt;re-activated planes&lt;/b&gt; (right axis). With two parameters it draws a &lt;b&gt;map&lt;/b&gt; shaded by the index, from 0 % (dark purple) to 100 % (yellow), with its colour bar. The current value is marked with a dashed red line or a red cross.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Export CSV…&lt;/b&gt; saves the table: the varied parameters (SI units: Pa, m, kg/m³), &lt;tt&gt;sampled&lt;/tt&gt;, &lt;tt&gt;reactivated&lt;/tt&gt;, &lt;tt&gt;gauge&lt;/tt&gt; (%), &lt;tt&gt;dmax&lt;/tt&gt; (MPa) and, with planes, &lt;tt&gt;planes_reactivated&lt;/tt&gt; and &lt;tt&gt;planes_dpf_le_0&lt;/tt&gt; (planes with ΔPf ≤ 0 MPa). &lt;b&gt;Export PNG…&lt;/b&gt; and &lt;b&gt;Export SVG…&lt;/b&gt; save the plot. Each file is written whole or not at all. The table&apos;s values, put into the parameters, give exactly their row.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Intervalos válidos de los parámetros</source>
+        <translation>Valid ranges of the parameters</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Los estudios y la incertidumbre usan los intervalos de los controles del programa: fricciones, factores de presión de fluido y R de 0 a 1; densidad de 0 a 30 000 kg/m³; profundidad de 0 a 30 000 m; cada cohesión de 0 a 200 MPa.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The studies and the uncertainty use the ranges of the program&apos;s controls: frictions, fluid pressure factors and R from 0 to 1; density from 0 to 30 000 kg/m³; depth from 0 to 30 000 m; each cohesion from 0 to 200 MPa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Un valor pedido fuera de su intervalo se rechaza con un mensaje que dice el parámetro y el valor; un valor sorteado fuera se recorta al extremo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A value asked for outside its range is refused with a message that names the parameter and the value; a value drawn outside it is clipped to the nearer end.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Estudios e incertidumbre en faldoran-cli</source>
+        <translation>Studies and uncertainty in faldoran-cli</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;La línea de órdenes hace lo mismo sin ventanas.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The command line does the same without windows.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;tt&gt;--vary Friction2=0.4:0.8:5 [--vary PPF2=0:0.8:9] --study e.csv&lt;/tt&gt;: N valores de DESDE a HASTA, con las unidades de &lt;tt&gt;--set&lt;/tt&gt;.&lt;/li&gt;&lt;li&gt;&lt;tt&gt;--monte-carlo 1000 --spread Friction2=normal:0.05 --spread Depth=uniform:1km [--seed S] [--probability p.csv] [--picture red.png] [--json]&lt;/tt&gt;: &lt;tt&gt;p.csv&lt;/tt&gt; tiene &lt;tt&gt;azimuth,plunge,probability&lt;/tt&gt;, una fila por orientación del octante en el orden del barrido; &lt;tt&gt;--json&lt;/tt&gt; da &lt;tt&gt;gauge_mean&lt;/tt&gt;, &lt;tt&gt;gauge_p05&lt;/tt&gt;, &lt;tt&gt;gauge_p50&lt;/tt&gt;, &lt;tt&gt;gauge_p95&lt;/tt&gt; y, con &lt;tt&gt;--planes&lt;/tt&gt;, la probabilidad y los cuantiles de ΔPf (MPa) de cada plano.&lt;/li&gt;&lt;li&gt;&lt;tt&gt;--threads N&lt;/tt&gt; fija los hilos; el resultado no depende de ellos.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;tt&gt;--vary Friction2=0.4:0.8:5 [--vary PPF2=0:0.8:9] --study e.csv&lt;/tt&gt;: N values from FROM to TO, in the units of &lt;tt&gt;--set&lt;/tt&gt;.&lt;/li&gt;&lt;li&gt;&lt;tt&gt;--monte-carlo 1000 --spread Friction2=normal:0.05 --spread Depth=uniform:1km [--seed S] [--probability p.csv] [--picture net.png] [--json]&lt;/tt&gt;: &lt;tt&gt;p.csv&lt;/tt&gt; holds &lt;tt&gt;azimuth,plunge,probability&lt;/tt&gt;, one row per orientation of the octant in the sweep&apos;s order; &lt;tt&gt;--json&lt;/tt&gt; gives &lt;tt&gt;gauge_mean&lt;/tt&gt;, &lt;tt&gt;gauge_p05&lt;/tt&gt;, &lt;tt&gt;gauge_p50&lt;/tt&gt;, &lt;tt&gt;gauge_p95&lt;/tt&gt; and, with &lt;tt&gt;--planes&lt;/tt&gt;, the probability and the ΔPf quantiles (MPa) of each plane.&lt;/li&gt;&lt;li&gt;&lt;tt&gt;--threads N&lt;/tt&gt; sets the threads; the result does not depend on them.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Diagrama de Mohr</source>
+        <translation>Mohr diagram</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;El diagrama de Mohr (menú contextual de la red, &lt;i&gt;Diagrama de Mohr…&lt;/i&gt;, o &lt;b&gt;Ctrl+M&lt;/b&gt;) explica por qué se reactiva cada orientación: en el eje horizontal el esfuerzo normal efectivo &lt;b&gt;σn&apos;&lt;/b&gt; y en el vertical el esfuerzo de cizalla &lt;b&gt;τ&lt;/b&gt;, ambos en &lt;b&gt;MPa&lt;/b&gt; y a la misma escala. Convenios: &lt;b&gt;compresión positiva&lt;/b&gt;; esfuerzos &lt;b&gt;efectivos&lt;/b&gt;, es decir, el total menos la presión de fluido de los planos λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The Mohr diagram (the net&apos;s context menu, &lt;i&gt;Mohr diagram…&lt;/i&gt;, or &lt;b&gt;Ctrl+M&lt;/b&gt;) explains why each orientation is re-activated: the effective normal stress &lt;b&gt;σn&apos;&lt;/b&gt; on the horizontal axis and the shear stress &lt;b&gt;τ&lt;/b&gt; on the vertical one, both in &lt;b&gt;MPa&lt;/b&gt; and at the same scale. Conventions: &lt;b&gt;compression positive&lt;/b&gt;; &lt;b&gt;effective&lt;/b&gt; stresses, that is, the total minus the planes&apos; fluid pressure λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Qué se dibuja&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Los tres &lt;b&gt;círculos de Mohr&lt;/b&gt; del estado de esfuerzos en que rompe la roca intacta con los parámetros del último &lt;b&gt;Calcular&lt;/b&gt;: centros (σi&apos; + σj&apos;)/2 y radios (σi − σj)/2. Todo plano cae sobre el círculo mayor, sobre uno de los menores o entre ellos.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;envolvente de la roca intacta&lt;/b&gt; (magenta): τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn − λ&lt;sub&gt;1&lt;/sub&gt;·ρ·g·z). Como el eje resta la presión de los planos, en el diagrama es τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn&apos; + (λ&lt;sub&gt;2&lt;/sub&gt; − λ&lt;sub&gt;1&lt;/sub&gt;)·ρ·g·z); el círculo mayor la toca: la roca rompe.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;recta de deslizamiento de los planos&lt;/b&gt; (verde, a trazos): τ = C&lt;sub&gt;2&lt;/sub&gt; + μ&lt;sub&gt;2&lt;/sub&gt;·σn&apos;. Las orientaciones por encima de ella se reactivan.&lt;/li&gt;&lt;li&gt;Cada &lt;b&gt;orientación muestreada&lt;/b&gt; por el último cálculo es un punto: las reactivadas en el gris de su margen, como en la red (negro el mayor margen), y las demás en azul claro.&lt;/li&gt;&lt;li&gt;Los &lt;b&gt;planos medidos&lt;/b&gt;, con los mismos símbolos que en la red (rojo relleno si se reactivan, azul hueco si no).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Lectura exacta y enlace con la red&lt;/h3&gt;&lt;p&gt;La línea de estado del diagrama muestra, para la orientación bajo el cursor, la dirección de buzamiento y el buzamiento (en los ejes de la red), σn&apos;, τ, el margen en MPa y en % de Dmax, Ts, Td y ΔPf, calculados a partir de la orientación y no del color de un píxel. Sus polos se marcan en la red con cruces naranjas. Al mover el cursor por la red, su orientación se señala en el diagrama con un anillo naranja; si se deja quieto sobre la red, una etiqueta muestra la misma lectura exacta (la barra de estado de la red conserva su lectura por nivel de gris). Un clic sobre un plano medido en el diagrama lo selecciona también en la red y en la tabla, y al revés.&lt;/p&gt;&lt;h3&gt;Exportar&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Exportar diagrama de Mohr…&lt;/i&gt; (menú contextual de la red o del diagrama) guarda el diagrama con su leyenda y los parámetros como imagen PNG o gráfico SVG, según la extensión del nombre. La línea de órdenes lo hace con &lt;tt&gt;--mohr ARCHIVO.svg&lt;/tt&gt; o &lt;tt&gt;--mohr ARCHIVO.png&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;What is drawn&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The three &lt;b&gt;Mohr circles&lt;/b&gt; of the state of stress at which the intact rock fails with the parameters of the last &lt;b&gt;Compute&lt;/b&gt;: centres (σi&apos; + σj&apos;)/2 and radii (σi − σj)/2. Every plane falls on the large circle, on one of the small ones or between them.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;intact rock&apos;s envelope&lt;/b&gt; (magenta): τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn − λ&lt;sub&gt;1&lt;/sub&gt;·ρ·g·z). As the axis subtracts the planes&apos; pressure, on the diagram it is τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn&apos; + (λ&lt;sub&gt;2&lt;/sub&gt; − λ&lt;sub&gt;1&lt;/sub&gt;)·ρ·g·z); the large circle touches it: the rock fails.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;planes&apos; slip line&lt;/b&gt; (green, dashed): τ = C&lt;sub&gt;2&lt;/sub&gt; + μ&lt;sub&gt;2&lt;/sub&gt;·σn&apos;. The orientations above it are re-activated.&lt;/li&gt;&lt;li&gt;Each &lt;b&gt;orientation sampled&lt;/b&gt; by the last computation is a point: the re-activated ones in the grey of their margin, as on the net (black the largest margin), and the others in light blue.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;measured planes&lt;/b&gt;, with the same symbols as on the net (filled red if re-activated, hollow blue if not).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Exact read-out and link with the net&lt;/h3&gt;&lt;p&gt;The diagram&apos;s status line shows, for the orientation under the cursor, the dip direction and dip (in the net&apos;s axes), σn&apos;, τ, the margin in MPa and in % of Dmax, Ts, Td and ΔPf, computed from the orientation and not from a pixel&apos;s colour. Its poles are marked on the net with orange crosses. Moving the cursor over the net marks its orientation on the diagram with an orange ring; resting it on the net shows the same exact read-out in a tooltip (the net&apos;s status bar keeps its read-out by grey level). A click on a measured plane in the diagram selects it on the net and in the table too, and the other way round.&lt;/p&gt;&lt;h3&gt;Export&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Export Mohr diagram…&lt;/i&gt; (the context menu of the net or of the diagram) saves the diagram with its legend and the parameters as a PNG image or an SVG graphic, by the file name&apos;s extension. The command line does it with &lt;tt&gt;--mohr FILE.svg&lt;/tt&gt; or &lt;tt&gt;--mohr FILE.png&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -740,6 +855,190 @@
         <source>de %1</source>
         <translation>from %1</translation>
     </message>
+    <message>
+        <source>un estudio varía uno o dos parámetros</source>
+        <translation>a study varies one or two parameters</translation>
+    </message>
+    <message>
+        <source>No hay ningún estudio calculado</source>
+        <translation>No study has been computed</translation>
+    </message>
+    <message>
+        <source>No se puede codificar la imagen PNG</source>
+        <translation>The PNG image cannot be encoded</translation>
+    </message>
+    <message>
+        <source>No se pudo dibujar el diagrama de Mohr</source>
+        <translation>The Mohr diagram could not be drawn</translation>
+    </message>
+    <message>
+        <source>el parámetro &quot;%1&quot; no se puede variar</source>
+        <translation>the parameter &quot;%1&quot; cannot be varied</translation>
+    </message>
+    <message>
+        <source>el parámetro &quot;%1&quot; no se puede dispersar</source>
+        <translation>the parameter &quot;%1&quot; cannot be given a spread</translation>
+    </message>
+    <message>
+        <source>el parámetro %1 se varía dos veces</source>
+        <translation>the parameter %1 is varied twice</translation>
+    </message>
+    <message>
+        <source>el número de valores de %1 debe estar entre 2 y %2, no %3</source>
+        <translation>the number of values of %1 must be between 2 and %2, not %3</translation>
+    </message>
+    <message>
+        <source>el valor %1 de %2 está fuera de su intervalo válido, de %3 a %4</source>
+        <translation>the value %1 of %2 is outside its valid range, %3 to %4</translation>
+    </message>
+    <message>
+        <source>el número de muestras debe estar entre 1 y %1</source>
+        <translation>the number of samples must be between 1 and %1</translation>
+    </message>
+    <message>
+        <source>la dispersión de %1 se da dos veces</source>
+        <translation>the spread of %1 is given twice</translation>
+    </message>
+    <message>
+        <source>la dispersión de %1 debe ser un número finito no negativo, no %2</source>
+        <translation>the spread of %1 must be a finite non-negative number, not %2</translation>
+    </message>
+    <message>
+        <source>demasiados planos medidos por muestra: %1 planos x %2 muestras pasan de %3 valores</source>
+        <translation>too many measured planes per sample: %1 planes x %2 samples exceed %3 values</translation>
+    </message>
+    <message>
+        <source>%1: el diagrama de Mohr se exporta a archivos .png o .svg</source>
+        <translation>%1: the Mohr diagram is exported to .png or .svg files</translation>
+    </message>
+    <message>
+        <source>%1: la figura se guarda como .svg, .pdf o .png</source>
+        <translation>%1: the figure is saved as .svg, .pdf or .png</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede guardar %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>sombreado desconocido: &quot;%1&quot; (margin, slip, slip-norm, dilation o dpf)</source>
+        <translation>unknown shading: &quot;%1&quot; (margin, slip, slip-norm, dilation or dpf)</translation>
+    </message>
+    <message>
+        <source>proyección desconocida: &quot;%1&quot; (equal-area o equal-angle)</source>
+        <translation>unknown projection: &quot;%1&quot; (equal-area or equal-angle)</translation>
+    </message>
+    <message>
+        <source>hemisferio desconocido: &quot;%1&quot; (lower o upper)</source>
+        <translation>unknown hemisphere: &quot;%1&quot; (lower or upper)</translation>
+    </message>
+    <message>
+        <source>la resolución debe ser un número entero de puntos por pulgada entre 36 y 2400</source>
+        <translation>the resolution must be a whole number of dots per inch from 36 to 2400</translation>
+    </message>
+    <message>
+        <source>el ancho de la figura debe estar entre 40 y 1000 mm</source>
+        <translation>the figure width must be from 40 to 1000 mm</translation>
+    </message>
+    <message>
+        <source>--vary se puede dar una o dos veces</source>
+        <translation>--vary may be given once or twice</translation>
+    </message>
+    <message>
+        <source>--vary da %1 dos veces</source>
+        <translation>--vary gives %1 twice</translation>
+    </message>
+    <message>
+        <source>--monte-carlo: el número de muestras debe ser un entero entre 1 y %1</source>
+        <translation>--monte-carlo: the number of samples must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--seed espera un entero de 0 a 18446744073709551615, no &quot;%1&quot;</source>
+        <translation>--seed expects a whole number from 0 to 18446744073709551615, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--spread da %1 dos veces</source>
+        <translation>--spread gives %1 twice</translation>
+    </message>
+    <message>
+        <source>--threads: el número de hilos debe ser un entero entre 1 y 256</source>
+        <translation>--threads: the number of threads must be a whole number from 1 to 256</translation>
+    </message>
+    <message>
+        <source>--mohr: el nombre debe terminar en .svg o .png: &quot;%1&quot;</source>
+        <translation>--mohr: the name must end in .svg or .png: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--geographic necesita --picture ARCHIVO o --figure ARCHIVO</source>
+        <translation>--geographic needs --picture FILE or --figure FILE</translation>
+    </message>
+    <message>
+        <source>%1 necesita --picture ARCHIVO o --figure ARCHIVO</source>
+        <translation>%1 needs --picture FILE or --figure FILE</translation>
+    </message>
+    <message>
+        <source>%1 necesita --figure ARCHIVO</source>
+        <translation>%1 needs --figure FILE</translation>
+    </message>
+    <message>
+        <source>--figure: el nombre debe terminar en .svg, .pdf o .png: &quot;%1&quot;</source>
+        <translation>--figure: the name must end in .svg, .pdf or .png: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--vary necesita --study ARCHIVO</source>
+        <translation>--vary needs --study FILE</translation>
+    </message>
+    <message>
+        <source>--study necesita --vary Nombre=DESDE:HASTA:N</source>
+        <translation>--study needs --vary Name=FROM:TO:N</translation>
+    </message>
+    <message>
+        <source>--vary y --monte-carlo no se combinan: haga dos ejecuciones</source>
+        <translation>--vary and --monte-carlo do not go together: make two runs</translation>
+    </message>
+    <message>
+        <source>%1 necesita --monte-carlo N</source>
+        <translation>%1 needs --monte-carlo N</translation>
+    </message>
+    <message>
+        <source>--monte-carlo necesita al menos una --spread Nombre=normal:DE|uniform:SEMIANCHO</source>
+        <translation>--monte-carlo needs at least one --spread Name=normal:SD|uniform:HALFWIDTH</translation>
+    </message>
+    <message>
+        <source>--threads necesita --vary o --monte-carlo</source>
+        <translation>--threads needs --vary or --monte-carlo</translation>
+    </message>
+    <message>
+        <source>%1 no se combina con %2</source>
+        <translation>%1 does not go with %2</translation>
+    </message>
+    <message>
+        <source>parámetro desconocido en %1: &quot;%2&quot;</source>
+        <translation>unknown parameter in %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--vary espera Nombre=DESDE:HASTA:N, no &quot;%1&quot;</source>
+        <translation>--vary expects Name=FROM:TO:N, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--vary %1: el número de valores debe ser un entero entre 2 y %2, no &quot;%3&quot;</source>
+        <translation>--vary %1: the number of values must be a whole number from 2 to %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--spread espera Nombre=normal:DESVIACIÓN o Nombre=uniform:SEMIANCHO, no &quot;%1&quot;</source>
+        <translation>--spread expects Name=normal:DEVIATION or Name=uniform:HALFWIDTH, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--spread %1: distribución desconocida &quot;%2&quot; (normal o uniform)</source>
+        <translation>--spread %1: unknown distribution &quot;%2&quot; (normal or uniform)</translation>
+    </message>
+    <message>
+        <source>--spread %1: la dispersión debe ser un número no negativo, no &quot;%2&quot;</source>
+        <translation>--spread %1: the spread must be a non-negative number, not &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -750,6 +1049,37 @@
     <message>
         <source>¿Olvidar las preferencias guardadas: idioma, carpetas de los archivos, orientación de SHmax y posición de las ventanas? La próxima vez el programa empezará con los valores por omisión.</source>
         <translation>Forget the saved preferences: language, file folders, SHmax azimuth and window places? Next time the program will start with the defaults.</translation>
+    </message>
+</context>
+<context>
+    <name>ShadeNames</name>
+    <message>
+        <source>Margen</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Tendencia de deslizamiento</source>
+        <translation>Slip tendency</translation>
+    </message>
+    <message>
+        <source>Tendencia de deslizamiento normalizada</source>
+        <translation>Normalised slip tendency</translation>
+    </message>
+    <message>
+        <source>Tendencia de dilatación</source>
+        <translation>Dilation tendency</translation>
+    </message>
+    <message>
+        <source>ΔPf</source>
+        <translation>ΔPf</translation>
+    </message>
+    <message>
+        <source>Igual área</source>
+        <translation>Equal area</translation>
+    </message>
+    <message>
+        <source>Igual ángulo</source>
+        <translation>Equal angle</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1105,29 @@
   --lang es|en  language of this session (by default the one last chosen
                 in the net window&apos;s menu &quot;Idioma / Language&quot;, or Spanish)
 </translation>
+    </message>
+</context>
+<context>
+    <name>TExactReadout</name>
+    <message>
+        <source>Plano %1/%2</source>
+        <translation>Plane %1/%2</translation>
+    </message>
+    <message>
+        <source>Margen: %1 MPa</source>
+        <translation>Margin: %1 MPa</translation>
+    </message>
+    <message>
+        <source> (%1 % de Dmax)</source>
+        <translation> (%1 % of Dmax)</translation>
+    </message>
+    <message>
+        <source>reactivado</source>
+        <translation>re-activated</translation>
+    </message>
+    <message>
+        <source>no reactivado</source>
+        <translation>not re-activated</translation>
     </message>
 </context>
 <context>
@@ -872,52 +1225,6 @@ accept (a number without a suffix is in SI units):
     <message>
         <source>sin unidad</source>
         <translation>no unit</translation>
-    </message>
-    <message>
-        <source>  El régimen por omisión es normal; PPF1 y PPF2 son Pf/Pl.
-  Ejemplos: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.
-  El decimal escrito, con su unidad, se convierte de una sola vez al número
-  de 80 bits más cercano (empates al par): 0.1MPa vale exactamente 100000 Pa,
-  igual que 100000. Las salidas escriben números de doble precisión: un
-  resultado que no cabe en uno (más de 1.8e308) es un error.
-
-Planos medidos (--planes, --classify):
-  Esfuerzos en MPa, compresión positiva; σn&apos; efectivo (σn − Pp), τ el
-  cizallamiento. Columnas de la tabla: dip_direction, dip, pole_trend,
-  pole_plunge, sigma_n_mpa (σn&apos;), tau_mpa (τ), slip_tendency (τ/σn&apos;),
-  slip_tendency_norm (entre su máximo), dilation_tendency
-  ((σ1 − σn)/(σ1 − σ3)), critical_dpf_mpa (aumento de presión de poro que
-  hace deslizar el plano; ≤ 0 ya desliza), margin_mpa (margen del análisis;
-  vacío con --stress) y reactivated (1 o 0). Sin --stress los esfuerzos son
-  los de rotura de la roca intacta con los parámetros del análisis.
-  Ejemplos: --planes datos.csv --columns dip,dip_direction --classify t.csv
-            --planes fallas.txt --notation quadrant --columns strike,dip,rake
-
-Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un
-archivo; 2 línea de órdenes no válida.
-</source>
-        <translation>  The default regime is normal; PPF1 and PPF2 are Pf/Pl.
-  Examples: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.
-  The decimal as written, with its unit, is converted in one step to the
-  nearest 80-bit number (ties to even): 0.1MPa is exactly 100000 Pa, the
-  same as 100000. The outputs write double-precision numbers: a result
-  that does not fit in one (above 1.8e308) is an error.
-
-Measured planes (--planes, --classify):
-  Stresses in MPa, compression positive; σn&apos; effective (σn − Pp), τ the
-  shear stress. Columns of the table: dip_direction, dip, pole_trend,
-  pole_plunge, sigma_n_mpa (σn&apos;), tau_mpa (τ), slip_tendency (τ/σn&apos;),
-  slip_tendency_norm (over its maximum), dilation_tendency
-  ((σ1 − σn)/(σ1 − σ3)), critical_dpf_mpa (rise of pore pressure that
-  makes the plane slip; ≤ 0 slips already), margin_mpa (margin of the
-  analysis; empty with --stress) and reactivated (1 or 0). Without --stress
-  the stresses are those at failure of the intact rock for the analysis.
-  Examples: --planes data.csv --columns dip,dip_direction --classify t.csv
-            --planes faults.txt --notation quadrant --columns strike,dip,rake
-
-Exit status: 0 success; 1 error while computing or reading or writing a
-file; 2 invalid command line.
-</translation>
     </message>
     <message>
         <source>Uso</source>
@@ -1080,6 +1387,184 @@ tendencies, ΔPf, margin, re-activated</translation>
         <source>S1=AZ/INM,S2=AZ/INM</source>
         <translation>S1=TR/PL,S2=TR/PL</translation>
     </message>
+    <message>
+        <source>  El régimen por omisión es normal; PPF1 y PPF2 son Pf/Pl.
+  Ejemplos: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.
+  El decimal escrito, con su unidad, se convierte de una sola vez al número
+  de 80 bits más cercano (empates al par): 0.1MPa vale exactamente 100000 Pa,
+  igual que 100000. Las salidas escriben números de doble precisión: un
+  resultado que no cabe en uno (más de 1.8e308) es un error.
+
+Planos medidos (--planes, --classify):
+  Esfuerzos en MPa, compresión positiva; σn&apos; efectivo (σn − Pp), τ el
+  cizallamiento. Columnas de la tabla: dip_direction, dip, pole_trend,
+  pole_plunge, sigma_n_mpa (σn&apos;), tau_mpa (τ), slip_tendency (τ/σn&apos;),
+  slip_tendency_norm (entre su máximo), dilation_tendency
+  ((σ1 − σn)/(σ1 − σ3)), critical_dpf_mpa (aumento de presión de poro que
+  hace deslizar el plano; ≤ 0 ya desliza), margin_mpa (margen del análisis;
+  vacío con --stress) y reactivated (1 o 0). Sin --stress los esfuerzos son
+  los de rotura de la roca intacta con los parámetros del análisis.
+  Ejemplos: --planes datos.csv --columns dip,dip_direction --classify t.csv
+            --planes fallas.txt --notation quadrant --columns strike,dip,rake
+
+Estudios de parámetros e incertidumbre (--vary, --monte-carlo):
+  --vary da N valores de DESDE a HASTA, ambos incluidos, en las unidades de
+  --set; cada fila del CSV es un análisis: los parámetros variados, sampled,
+  reactivated, gauge (%), dmax (MPa) y, con --planes, planes_reactivated y
+  planes_dpf_le_0 (planos con ΔPf ≤ 0 MPa). Intervalos válidos: fricciones,
+  PPF1, PPF2 y ShapeFactorR de 0 a 1; Density de 0 a 30000 kg/m3; Depth de 0
+  a 30000 m; Cohesion1 y Cohesion2 de 0 a 200 MPa.
+  --monte-carlo N sortea cada parámetro de --spread alrededor de su valor:
+  normal:DESVIACIÓN típica o uniform:SEMIANCHO, en las unidades de --set. Un
+  valor sorteado fuera de su intervalo válido se recorta a él, y se avisa en
+  la salida de errores. Cada muestra tiene su propio generador, sembrado con
+  (semilla, número de muestra): el resultado es el mismo con cualquier número
+  de hilos. --probability escribe azimuth,plunge,probability por orientación
+  muestreada del octante, en el orden del barrido. Los cuantiles (5, 50 y
+  95 %) interpolan linealmente entre estadísticos de orden (definición 7 de
+  Hyndman y Fan, la de R y NumPy). --picture dibuja la red sombreada por la
+  probabilidad, con su barra de colores de 0 a 1.
+  Ejemplos: --vary Friction2=0.4:0.8:5 --vary PPF2=0:0.8:9 --study e.csv
+            --monte-carlo 1000 --spread Friction2=normal:0.05 \
+              --spread Depth=uniform:1km --probability p.csv --json
+
+Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un
+archivo; 2 línea de órdenes no válida.
+</source>
+        <translation>  The default regime is normal; PPF1 and PPF2 are Pf/Pl.
+  Examples: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.
+  The decimal as written, with its unit, is converted in one step to the
+  nearest 80-bit number (ties to even): 0.1MPa is exactly 100000 Pa, the
+  same as 100000. The outputs write double-precision numbers: a result
+  that does not fit in one (above 1.8e308) is an error.
+
+Measured planes (--planes, --classify):
+  Stresses in MPa, compression positive; σn&apos; effective (σn − Pp), τ the
+  shear stress. Columns of the table: dip_direction, dip, pole_trend,
+  pole_plunge, sigma_n_mpa (σn&apos;), tau_mpa (τ), slip_tendency (τ/σn&apos;),
+  slip_tendency_norm (over its maximum), dilation_tendency
+  ((σ1 − σn)/(σ1 − σ3)), critical_dpf_mpa (rise of pore pressure that
+  makes the plane slip; ≤ 0 slips already), margin_mpa (margin of the
+  analysis; empty with --stress) and reactivated (1 or 0). Without --stress
+  the stresses are those at failure of the intact rock for the analysis.
+  Examples: --planes data.csv --columns dip,dip_direction --classify t.csv
+            --planes faults.txt --notation quadrant --columns strike,dip,rake
+
+Parameter studies and uncertainty (--vary, --monte-carlo):
+  --vary gives N values from FROM to TO, both included, in the units of
+  --set; each CSV row is one analysis: the varied parameters, sampled,
+  reactivated, gauge (%), dmax (MPa) and, with --planes, planes_reactivated
+  and planes_dpf_le_0 (planes with ΔPf ≤ 0 MPa). Valid ranges: frictions,
+  PPF1, PPF2 and ShapeFactorR from 0 to 1; Density from 0 to 30000 kg/m3;
+  Depth from 0 to 30000 m; Cohesion1 and Cohesion2 from 0 to 200 MPa.
+  --monte-carlo N draws each parameter of --spread around its value:
+  normal:standard DEVIATION or uniform:HALF-WIDTH, in the units of --set. A
+  value drawn outside its valid range is clipped to it, with a warning on
+  standard error. Each sample has its own generator, seeded with (seed,
+  sample number): the result is the same with any number of threads.
+  --probability writes azimuth,plunge,probability per sampled orientation
+  of the octant, in the sweep&apos;s order. The quantiles (5, 50 and 95 %)
+  interpolate linearly between order statistics (definition 7 of Hyndman
+  and Fan, that of R and NumPy). --picture draws the net shaded by the
+  probability, with its colour bar from 0 to 1.
+  Examples: --vary Friction2=0.4:0.8:5 --vary PPF2=0:0.8:9 --study e.csv
+            --monte-carlo 1000 --spread Friction2=normal:0.05 \
+              --spread Depth=uniform:1km --probability p.csv --json
+
+Exit status: 0 success; 1 error while computing or reading or writing a
+file; 2 invalid command line.
+</translation>
+    </message>
+    <message>
+        <source>lo que sombrea la red: margin el margen en
+grises (por omisión), slip la tendencia de
+deslizamiento, slip-norm la normalizada,
+dilation la de dilatación, dpf ΔPf en MPa</source>
+        <translation>what shades the net: margin the margin in
+greys (default), slip the slip tendency,
+slip-norm the normalised one, dilation
+the dilation tendency, dpf ΔPf in MPa</translation>
+    </message>
+    <message>
+        <source>proyección de la red (por omisión equal-area)</source>
+        <translation>projection of the net (default equal-area)</translation>
+    </message>
+    <message>
+        <source>hemisferio de la red (por omisión lower)</source>
+        <translation>hemisphere of the net (default lower)</translation>
+    </message>
+    <message>
+        <source>escribe una figura para publicar (SVG, PDF o
+PNG, según la extensión): red, sombreado,
+contornos, planos, escala de colores y
+parámetros</source>
+        <translation>writes a figure for publication (SVG, PDF or
+PNG, by the extension): net, shading,
+contours, planes, colour scale and
+parameters</translation>
+    </message>
+    <message>
+        <source>resolución de la figura en puntos por pulgada
+(36 a 2400; por omisión 300)</source>
+        <translation>resolution of the figure in dots per inch
+(36 to 2400; default 300)</translation>
+    </message>
+    <message>
+        <source>ancho de la figura en milímetros (40 a 1000;
+por omisión 160)</source>
+        <translation>width of the figure in millimetres (40 to
+1000; default 160)</translation>
+    </message>
+    <message>
+        <source>varía un parámetro: N valores de DESDE a HASTA
+(una o dos veces; con --study)</source>
+        <translation>varies a parameter: N values from FROM to TO
+(once or twice; with --study)</translation>
+    </message>
+    <message>
+        <source>Nombre=DESDE:HASTA:N</source>
+        <translation>Name=FROM:TO:N</translation>
+    </message>
+    <message>
+        <source>escribe el CSV del estudio de parámetros</source>
+        <translation>writes the CSV of the parameter study</translation>
+    </message>
+    <message>
+        <source>análisis de incertidumbre con N muestras
+(1 a 10000000; con --spread)</source>
+        <translation>uncertainty analysis with N samples
+(1 to 10000000; with --spread)</translation>
+    </message>
+    <message>
+        <source>dispersión de un parámetro (repetible); los
+valores sorteados se recortan a su intervalo</source>
+        <translation>spread of a parameter (repeatable); values
+drawn are clipped to their range</translation>
+    </message>
+    <message>
+        <source>Nombre=normal:DE|uniform:SEMIANCHO</source>
+        <translation>Name=normal:SD|uniform:HALFWIDTH</translation>
+    </message>
+    <message>
+        <source>escribe el CSV de la probabilidad de
+reactivación por orientación</source>
+        <translation>writes the CSV of the re-activation
+probability per orientation</translation>
+    </message>
+    <message>
+        <source>hilos de cálculo de --vary y --monte-carlo
+(por omisión uno por núcleo)</source>
+        <translation>computing threads of --vary and --monte-carlo
+(default one per core)</translation>
+    </message>
+    <message>
+        <source>dibuja el diagrama de Mohr con leyenda y
+parámetros (SVG o PNG, según termine el
+nombre: .svg o .png)</source>
+        <translation>draws the Mohr diagram with legend and
+parameters (SVG or PNG, by the name&apos;s
+ending: .svg or .png)</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TEANetForm</name>
@@ -1147,6 +1632,62 @@ tendencies, ΔPf, margin, re-activated</translation>
         <source>Azimut/Inclinación:</source>
         <translation>Dip dir./Dip:</translation>
     </message>
+    <message>
+        <source>Incertidumbre…</source>
+        <translation>Uncertainty…</translation>
+    </message>
+    <message>
+        <source>Estudio de parámetros…</source>
+        <translation>Parameter study…</translation>
+    </message>
+    <message>
+        <source>Vista geográfica (norte arriba)</source>
+        <translation>North-up (geographic) view</translation>
+    </message>
+    <message>
+        <source>Cálculo inmediato</source>
+        <translation>Immediate computation</translation>
+    </message>
+    <message>
+        <source>Ayuda sobre el cálculo inmediato</source>
+        <translation>Help on immediate computation</translation>
+    </message>
+    <message>
+        <source>Sombrear por</source>
+        <translation>Shade by</translation>
+    </message>
+    <message>
+        <source>Proyección</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Hemisferio</source>
+        <translation>Hemisphere</translation>
+    </message>
+    <message>
+        <source>Inferior</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>Exportar figura…</source>
+        <translation>Export figure…</translation>
+    </message>
+    <message>
+        <source>Ayuda sobre sombreado y figuras</source>
+        <translation>Help on shading and figures</translation>
+    </message>
+    <message>
+        <source>Diagrama de Mohr…</source>
+        <translation>Mohr diagram…</translation>
+    </message>
+    <message>
+        <source>Exportar diagrama de Mohr…</source>
+        <translation>Export Mohr diagram…</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TMainForm</name>
@@ -1161,6 +1702,29 @@ tendencies, ΔPf, margin, re-activated</translation>
     <message>
         <source>La orientación de SHmax debe estar entre 0 y 360 grados</source>
         <translation>The SHmax azimuth must lie between 0 and 360 degrees</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TMohrForm</name>
+    <message>
+        <source>Diagrama de Mohr</source>
+        <translation>Mohr diagram</translation>
+    </message>
+    <message>
+        <source>Exportar diagrama de Mohr…</source>
+        <translation>Export Mohr diagram…</translation>
+    </message>
+    <message>
+        <source>Ayuda sobre el diagrama de Mohr</source>
+        <translation>Help on the Mohr diagram</translation>
+    </message>
+    <message>
+        <source>σn&apos;: %1 MPa  τ: %2 MPa  (ninguna orientación)</source>
+        <translation>σn&apos;: %1 MPa  τ: %2 MPa  (no orientation)</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)|*.png|Gráfico SVG (*.svg)|*.svg</source>
+        <translation>PNG image (*.png)|*.png|SVG graphic (*.svg)|*.svg</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1875,135 @@ tendencies, ΔPf, margin, re-activated</translation>
     </message>
 </context>
 <context>
+    <name>faldoran::TPlanesImportDlg</name>
+    <message>
+        <source>Importar planos medidos: %1</source>
+        <translation>Import measured planes: %1</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Coma</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Tabulador</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Espacios</source>
+        <translation>Blanks</translation>
+    </message>
+    <message>
+        <source>La primera línea es una cabecera</source>
+        <translation>The first line is a header</translation>
+    </message>
+    <message>
+        <source>Dirección de buzamiento / buzamiento</source>
+        <translation>Dip direction / dip</translation>
+    </message>
+    <message>
+        <source>Rumbo (regla de la mano derecha) / buzamiento</source>
+        <translation>Strike (right-hand rule) / dip</translation>
+    </message>
+    <message>
+        <source>Cuadrantes (N30E/45NW, 215/10E)</source>
+        <translation>Quadrants (N30E/45NW, 215/10E)</translation>
+    </message>
+    <message>
+        <source>Polo: dirección / inmersión</source>
+        <translation>Pole: trend / plunge</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Cargar</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Separador:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>Notación:</source>
+        <translation>Notation:</translation>
+    </message>
+    <message>
+        <source>Elija qué contiene cada columna (primera fila):</source>
+        <translation>Choose what each column holds (first row):</translation>
+    </message>
+    <message>
+        <source>Dirección de buzamiento</source>
+        <translation>Dip direction</translation>
+    </message>
+    <message>
+        <source>Rumbo</source>
+        <translation>Strike</translation>
+    </message>
+    <message>
+        <source>Dirección del polo</source>
+        <translation>Pole trend</translation>
+    </message>
+    <message>
+        <source>Buzamiento</source>
+        <translation>Dip</translation>
+    </message>
+    <message>
+        <source>Inmersión del polo</source>
+        <translation>Pole plunge</translation>
+    </message>
+    <message>
+        <source>Actitud entera (N30E/45NW)</source>
+        <translation>Whole attitude (N30E/45NW)</translation>
+    </message>
+    <message>
+        <source>Pasar a la salida</source>
+        <translation>Pass to the output</translation>
+    </message>
+    <message>
+        <source>Ignorar</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Contiene</source>
+        <translation>Holds</translation>
+    </message>
+    <message>
+        <source>Columna %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Cabecera</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Planos aceptados: %1    Líneas rechazadas: %2</source>
+        <translation>Planes accepted: %1    Lines rejected: %2</translation>
+    </message>
+    <message>
+        <source>%1Línea %2: %3</source>
+        <translation>%1Line %2: %3</translation>
+    </message>
+    <message>
+        <source>
+… y %1 más</source>
+        <translation>
+… and %1 more</translation>
+    </message>
+    <message>
+        <source>Así no se lee ningún plano:</source>
+        <translation>Read this way, no plane is read:</translation>
+    </message>
+</context>
+<context>
     <name>faldoran::TPlanesTableForm</name>
     <message>
         <source>Planos medidos</source>
@@ -1350,6 +2043,168 @@ tendencies, ΔPf, margin, re-activated</translation>
     <message>
         <source>no</source>
         <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TStudyForm</name>
+    <message>
+        <source>Parámetro</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Hasta</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Primer parámetro</source>
+        <translation>First parameter</translation>
+    </message>
+    <message>
+        <source>Tablas CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Imágenes PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Dibujos SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Estudio de parámetros</source>
+        <translation>Parameter study</translation>
+    </message>
+    <message>
+        <source>Segundo parámetro</source>
+        <translation>Second parameter</translation>
+    </message>
+    <message>
+        <source>Alta (paso de 0.2 grados)</source>
+        <translation>High (0.2 degree step)</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Exportar PNG…</source>
+        <translation>Export PNG…</translation>
+    </message>
+    <message>
+        <source>Exportar SVG…</source>
+        <translation>Export SVG…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Calculando…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>%1 combinaciones calculadas.</source>
+        <translation>%1 combinations computed.</translation>
+    </message>
+    <message>
+        <source>Exportar el estudio</source>
+        <translation>Export the study</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TUncertaintyForm</name>
+    <message>
+        <source>Incertidumbre</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>Muestras</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Semilla</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Muestreo</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>Alta (paso de 0.2 grados)</source>
+        <translation>High (0.2 degree step)</translation>
+    </message>
+    <message>
+        <source>Dispersión (desviación típica o semiancho)</source>
+        <translation>Spread (standard deviation or half-width)</translation>
+    </message>
+    <message>
+        <source>ninguna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>uniforme</source>
+        <translation>uniform</translation>
+    </message>
+    <message>
+        <source>Los valores sorteados fuera de su intervalo válido se recortan a él.</source>
+        <translation>Values drawn outside their valid range are clipped to it.</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>La semilla debe ser un número entero de 0 a 18446744073709551615.</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Calculando…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>Índice de reactivación (%): media %1; 5 %: %2; 50 %: %3; 95 %: %4.</source>
+        <translation>Re-activation index (%): mean %1; 5 %: %2; 50 %: %3; 95 %: %4.</translation>
+    </message>
+    <message>
+        <source>
+Planos medidos con probabilidad de reactivación de 0.5 o más: %1 de %2.</source>
+        <translation>
+Measured planes with a re-activation probability of 0.5 or more: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>
+%1 de %2 valores de %3 se recortaron a su intervalo válido.</source>
+        <translation>
+%1 of %2 values of %3 were clipped to their valid range.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "ColourBarView.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
@@ -18,6 +20,28 @@ QString ShadeValueText(ShadeQuantity quantity, double value) {
   return locale.toString(value, 'f', mpa ? 2 : 3);
 }
 
+namespace {
+
+// The names that ShadeQuantityName and ProjectionName give, listed so that
+// lupdate sees them; they are looked up by their Spanish text.
+[[maybe_unused]] const char* const kShownNames[] = {
+    QT_TRANSLATE_NOOP("ShadeNames", "Margen"),
+    QT_TRANSLATE_NOOP("ShadeNames", "Tendencia de deslizamiento"),
+    QT_TRANSLATE_NOOP("ShadeNames", "Tendencia de deslizamiento normalizada"),
+    QT_TRANSLATE_NOOP("ShadeNames", "Tendencia de dilatación"),
+    QT_TRANSLATE_NOOP("ShadeNames", "ΔPf"),
+    QT_TRANSLATE_NOOP("ShadeNames", "Igual área"),
+    QT_TRANSLATE_NOOP("ShadeNames", "Igual ángulo"),
+};
+
+}  // namespace
+
+QString ShadeQuantityTitle(ShadeQuantity quantity) {
+  return QCoreApplication::translate("ShadeNames", ShadeQuantityName(quantity));
+}
+
+QString ProjectionTitle(ProjectionKind kind) { return QCoreApplication::translate("ShadeNames", ProjectionName(kind)); }
+
 TColourBarView::TColourBarView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ColourBar"));
   setFont(UiFont(10));
@@ -29,11 +53,16 @@ void TColourBarView::SetScale(ShadeQuantity quantity, const ShadeScale& scale) {
   quantity_ = quantity;
   scale_ = scale;
   const QString unit = QString::fromUtf8(ShadeQuantityUnit(quantity));
-  title_ = QString::fromUtf8(ShadeQuantityName(quantity)) + (unit.isEmpty() ? QString() : QStringLiteral(" (") + unit + QLatin1Char(')'));
+  title_ = ShadeQuantityTitle(quantity) + (unit.isEmpty() ? QString() : QStringLiteral(" (") + unit + QLatin1Char(')'));
   low_ = ShadeValueText(quantity, scale.low);
   high_ = ShadeValueText(quantity, scale.high);
   setToolTip(title_);
   update();
+}
+
+void TColourBarView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) SetScale(quantity_, scale_);
+  QWidget::changeEvent(event);
 }
 
 void TColourBarView::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "NetView.h"
 #include "ShadeQuantity.h"
 
 namespace faldoran {
@@ -27,6 +28,7 @@ class TColourBarView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   ShadeQuantity quantity_ = ShadeQuantity::Margin;
@@ -38,5 +40,10 @@ class TColourBarView : public QWidget {
 /// locale's decimals, no grouping, 3 decimals for the tendencies and 2 for
 /// MPa; "∞" and "−∞" for infinities, "—" where not defined.
 QString ShadeValueText(ShadeQuantity quantity, double value);
+
+/// The name of a shaded quantity and of a projection as the windows show
+/// them, in the program's language (saved figures keep the Spanish names).
+QString ShadeQuantityTitle(ShadeQuantity quantity);
+QString ProjectionTitle(ProjectionKind kind);
 
 }  // namespace faldoran

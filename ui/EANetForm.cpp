@@ -116,14 +116,14 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   connect(PlanesHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kPlanesHelpContext); }); });
   // Parameter studies and uncertainty.
   NetMenu->addSeparator();
-  UncertaintyAction = NetMenu->addAction(QStringLiteral("Incertidumbre…"));
-  StudyAction = NetMenu->addAction(QStringLiteral("Estudio de parámetros…"));
+  UncertaintyAction = NetMenu->addAction(QString());
+  StudyAction = NetMenu->addAction(QString());
   connect(UncertaintyAction, &QAction::triggered, this, &TEANetForm::UncertaintyRequested);
   connect(StudyAction, &QAction::triggered, this, &TEANetForm::StudyRequested);
 
   // The north-up view.
   NetMenu->addSeparator();
-  GeographicAction = NetMenu->addAction(QStringLiteral("Vista geográfica (norte arriba)"));
+  GeographicAction = NetMenu->addAction(QString());
   GeographicAction->setObjectName(QStringLiteral("GeographicAction"));
   GeographicAction->setCheckable(true);
   GeographicAction->setChecked(false);
@@ -149,12 +149,11 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   connect(LanguageHelpAction, &QAction::triggered, this,
           [] { RunGuarded([] { ShowHelpTopic(kLanguageHelpContext); }); });
   setAcceptDrops(true);
-  RetranslateUi();
   // Immediate computation.
-  ImmediateAction = NetMenu->addAction(QStringLiteral("Cálculo inmediato"));
+  ImmediateAction = NetMenu->addAction(QString());
   ImmediateAction->setObjectName(QStringLiteral("ImmediateAction"));
   ImmediateAction->setCheckable(true);
-  ImmediateHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre el cálculo inmediato"));
+  ImmediateHelpAction = NetMenu->addAction(QString());
   connect(ImmediateAction, &QAction::toggled, this, &TEANetForm::ImmediateModeToggled);
   connect(ImmediateHelpAction, &QAction::triggered, this,
           [] { RunGuarded([] { ShowHelpTopic(kImmediateHelpContext); }); });
@@ -165,11 +164,11 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   // The Mohr diagram: its window, its export, and the exact read-out held
   // still over the net (a tooltip; the status bar keeps the grey read-out).
   NetMenu->addSeparator();
-  MohrAction = NetMenu->addAction(QStringLiteral("Diagrama de Mohr…"));
+  MohrAction = NetMenu->addAction(QString());
   MohrAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   MohrAction->setShortcutContext(Qt::WindowShortcut);
   addAction(MohrAction);
-  MohrExportAction = NetMenu->addAction(QStringLiteral("Exportar diagrama de Mohr…"));
+  MohrExportAction = NetMenu->addAction(QString());
   connect(MohrAction, &QAction::triggered, this, &TEANetForm::MohrRequested);
   connect(MohrExportAction, &QAction::triggered, this, &TEANetForm::MohrExportRequested);
   MathImage1->installEventFilter(this);
@@ -178,6 +177,7 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   Label1->raise();
   Label2->raise();
   Label6->raise();
+  RetranslateUi();
 
   RunGuarded([this] { FormCreate(); });
 }
@@ -248,6 +248,23 @@ void TEANetForm::RetranslateUi() {
   ResetPreferencesAction->setText(tr("Restablecer preferencias"));
   LanguageHelpAction->setText(tr("Ayuda sobre idioma y preferencias"));
   (ProgramLanguage() == Language::English ? EnglishAction : SpanishAction)->setChecked(true);
+  UncertaintyAction->setText(tr("Incertidumbre…"));
+  StudyAction->setText(tr("Estudio de parámetros…"));
+  GeographicAction->setText(tr("Vista geográfica (norte arriba)"));
+  ImmediateAction->setText(tr("Cálculo inmediato"));
+  ImmediateHelpAction->setText(tr("Ayuda sobre el cálculo inmediato"));
+  ShadeMenu->setTitle(tr("Sombrear por"));
+  for (int i = 0; i < ShadeActions.size(); ++i) ShadeActions[i]->setText(ShadeQuantityTitle(static_cast<ShadeQuantity>(i)));
+  ProjectionMenu->setTitle(tr("Proyección"));
+  EqualAreaAction->setText(ProjectionTitle(EqualArea));
+  EqualAngleAction->setText(ProjectionTitle(Stereographic));
+  HemisphereMenu->setTitle(tr("Hemisferio"));
+  LowerHemisphereAction->setText(tr("Inferior"));
+  UpperHemisphereAction->setText(tr("Superior"));
+  ExportFigureAction->setText(tr("Exportar figura…"));
+  FiguresHelpAction->setText(tr("Ayuda sobre sombreado y figuras"));
+  MohrAction->setText(tr("Diagrama de Mohr…"));
+  MohrExportAction->setText(tr("Exportar diagrama de Mohr…"));
   // A read-out on screen was written in the language before.
   for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
   StatusBar1->SetSimpleText(QString());
@@ -452,12 +469,12 @@ void TEANetForm::ShowWarning(bool shown) {
 
 void TEANetForm::BuildShadeMenus() {
   NetMenu->addSeparator();
-  ShadeMenu = NetMenu->addMenu(QStringLiteral("Sombrear por"));
+  ShadeMenu = NetMenu->addMenu(QString());
   ShadeMenu->setObjectName(QStringLiteral("ShadeMenu"));
   auto* shadeGroup = new QActionGroup(this);
   for (ShadeQuantity q : {ShadeQuantity::Margin, ShadeQuantity::Slip, ShadeQuantity::SlipNorm, ShadeQuantity::Dilation,
                           ShadeQuantity::Dpf}) {
-    QAction* a = ShadeMenu->addAction(QString::fromUtf8(ShadeQuantityName(q)));
+    QAction* a = ShadeMenu->addAction(QString());
     a->setCheckable(true);
     a->setChecked(q == ShadeQuantity::Margin);
     shadeGroup->addAction(a);
@@ -470,11 +487,11 @@ void TEANetForm::BuildShadeMenus() {
       });
     });
   }
-  ProjectionMenu = NetMenu->addMenu(QStringLiteral("Proyección"));
+  ProjectionMenu = NetMenu->addMenu(QString());
   ProjectionMenu->setObjectName(QStringLiteral("ProjectionMenu"));
   auto* projectionGroup = new QActionGroup(this);
-  EqualAreaAction = ProjectionMenu->addAction(QString::fromUtf8(ProjectionName(EqualArea)));
-  EqualAngleAction = ProjectionMenu->addAction(QString::fromUtf8(ProjectionName(Stereographic)));
+  EqualAreaAction = ProjectionMenu->addAction(QString());
+  EqualAngleAction = ProjectionMenu->addAction(QString());
   for (QAction* a : {EqualAreaAction, EqualAngleAction}) {
     a->setCheckable(true);
     projectionGroup->addAction(a);
@@ -488,11 +505,11 @@ void TEANetForm::BuildShadeMenus() {
     });
   }
   EqualAreaAction->setChecked(true);
-  HemisphereMenu = NetMenu->addMenu(QStringLiteral("Hemisferio"));
+  HemisphereMenu = NetMenu->addMenu(QString());
   HemisphereMenu->setObjectName(QStringLiteral("HemisphereMenu"));
   auto* hemisphereGroup = new QActionGroup(this);
-  LowerHemisphereAction = HemisphereMenu->addAction(QStringLiteral("Inferior"));
-  UpperHemisphereAction = HemisphereMenu->addAction(QStringLiteral("Superior"));
+  LowerHemisphereAction = HemisphereMenu->addAction(QString());
+  UpperHemisphereAction = HemisphereMenu->addAction(QString());
   for (QAction* a : {LowerHemisphereAction, UpperHemisphereAction}) {
     a->setCheckable(true);
     hemisphereGroup->addAction(a);
@@ -506,9 +523,9 @@ void TEANetForm::BuildShadeMenus() {
     });
   }
   LowerHemisphereAction->setChecked(true);
-  ExportFigureAction = NetMenu->addAction(QStringLiteral("Exportar figura…"));
+  ExportFigureAction = NetMenu->addAction(QString());
   connect(ExportFigureAction, &QAction::triggered, this, [this] { emit FigureExportRequested(shadeChoice_); });
-  FiguresHelpAction = NetMenu->addAction(QStringLiteral("Ayuda sobre sombreado y figuras"));
+  FiguresHelpAction = NetMenu->addAction(QString());
   connect(FiguresHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kFiguresHelpContext); }); });
 
   ColourBar = new TColourBarView(this);
@@ -550,7 +567,7 @@ bool TEANetForm::ShadedReadout(double x, double y) {
   const long dip = std::lrint(90 - line->plunge);
   StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(false);
-  StatusBar1->SetPanelText(0, QStringLiteral("Azimut/Inclinación:"));
+  StatusBar1->SetPanelText(0, tr("Azimut/Inclinación:"));
   StatusBar1->SetPanelText(1, QStringLiteral("%1/%2").arg(dipDirection, 3, 10, QLatin1Char('0')).arg(dip, 2, 10, QLatin1Char('0')));
   if (shadeChoice_.quantity == ShadeQuantity::Margin) {
     TMathImage& s = Surface();

@@ -1,5 +1,6 @@
 #include "ExactReadout.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -52,18 +53,18 @@ QString TExactReadout::Text(const OrientationReadout& r, const QString& separato
   if (dd == 360) dd = 0;
   const PlaneValues& v = r.values;
   QStringList items;
-  items << QStringLiteral("Plano %1/%2").arg(dd, 3, 10, QLatin1Char('0')).arg(std::lrint(r.dip), 2, 10, QLatin1Char('0'));
+  items << QCoreApplication::translate("TExactReadout", "Plano %1/%2").arg(dd, 3, 10, QLatin1Char('0')).arg(std::lrint(r.dip), 2, 10, QLatin1Char('0'));
   items << QStringLiteral("σn': %1 MPa").arg(Number(v.sigmaN, 2));
   items << QStringLiteral("τ: %1 MPa").arg(Number(v.tau, 2));
   if (v.margin) {
-    QString m = QStringLiteral("Margen: %1 MPa").arg(Number(*v.margin, 2));
-    if (r.marginPercent) m += QStringLiteral(" (%1 % de Dmax)").arg(Number(*r.marginPercent, 2));
+    QString m = QCoreApplication::translate("TExactReadout", "Margen: %1 MPa").arg(Number(*v.margin, 2));
+    if (r.marginPercent) m += QCoreApplication::translate("TExactReadout", " (%1 % de Dmax)").arg(Number(*r.marginPercent, 2));
     items << m;
   }
   items << QStringLiteral("Ts: %1").arg(Number(v.slipTendency, 3));
   items << QStringLiteral("Td: %1").arg(Number(v.dilationTendency, 3));
   items << QStringLiteral("ΔPf: %1 MPa").arg(Number(v.criticalDpf, 2));
-  items << (v.reactivated ? QStringLiteral("reactivado") : QStringLiteral("no reactivado"));
+  items << (v.reactivated ? QCoreApplication::translate("TExactReadout", "reactivado") : QCoreApplication::translate("TExactReadout", "no reactivado"));
   return items.join(separator);
 }
 

@@ -1,4 +1,5 @@
 // The frame window's commands for shaded nets and figures.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -16,7 +17,8 @@ TFileDialogSettings FigureDialogSettings() {
   TFileDialogSettings s;
   s.kind = FileDialogKind::Save;
   s.fileName = QStringLiteral("*.svg");
-  s.filter = QStringLiteral("Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png");
+  s.filter = QCoreApplication::translate(
+      "FigureCommands", "Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png");
   s.defaultExt = QStringLiteral("svg");
   s.overwritePrompt = true;
   return s;
@@ -25,6 +27,7 @@ TFileDialogSettings FigureDialogSettings() {
 void TMainForm::SetNetView(const NetShadeChoice& choice) { MeasuredPlanes.SetView(choice.view); }
 
 void TMainForm::ExportFigure(const NetShadeChoice& choice) {
+  FigureDialog.filter = FigureDialogSettings().filter;  // in the language now chosen
   const std::optional<QString> chosen = ExecuteFileDialog(FigureDialog);
   if (!chosen) return;
   const QString shortName = QFileInfo(*chosen).fileName();

@@ -214,13 +214,13 @@ const std::vector<HelpTopic> kTopics = {
      "notación desconocida, valor que falta) se informa con su número y el motivo; las "
      "demás se leen. <i>Quitar planos medidos</i> "
      "deja la red como sin planos.</p>")},
-    {301, "Importar planos medidos",
-     "<p>Este diálogo se abre cuando el archivo de planos no dice por sí mismo qué "
+    {301, QT_TRANSLATE_NOOP("HelpTopics", "Importar planos medidos"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Este diálogo se abre cuando el archivo de planos no dice por sí mismo qué "
      "contiene cada columna: no tiene cabecera, o la cabecera no indica la notación. "
      "Muestra las primeras líneas del archivo como una tabla; la primera fila de la tabla "
      "dice qué contiene cada columna. Elija hasta que los planos se lean bien y pulse "
-     "<b>Cargar</b>; <b>Cancelar</b> deja los planos que hubiera.</p>",
-     "<ul><li><b>Separador</b>: <i>Automático</i> (la primera línea decide: una coma hace "
+     "<b>Cargar</b>; <b>Cancelar</b> deja los planos que hubiera.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<ul><li><b>Separador</b>: <i>Automático</i> (la primera línea decide: una coma hace "
      "CSV, si no un tabulador, si no los espacios), <i>Coma</i>, <i>Tabulador</i> o "
      "<i>Espacios</i> (uno o varios espacios o tabuladores).</li>"
      "<li><b>La primera línea es una cabecera</b>: marcada, la primera línea no se lee "
@@ -241,16 +241,16 @@ const std::vector<HelpTopic> kTopics = {
      "puede dar ningún plano (por ejemplo, falta la columna de buzamiento) se dice por "
      "qué y <b>Cargar</b> queda desactivado. Los archivos se leen igual que con "
      "<tt>faldoran-cli --planes</tt>: elegir <i>Buzamiento</i> y <i>Dirección de "
-     "buzamiento</i> equivale a <tt>--columns dip,dip_direction</tt>.</p>"},
-    {302, "Vista geográfica (norte arriba)",
-     "<p>Por omisión la red se dibuja en los ejes de esfuerzo: el eje principal vertical "
+     "buzamiento</i> equivale a <tt>--columns dip,dip_direction</tt>.</p>")},
+    {302, QT_TRANSLATE_NOOP("HelpTopics", "Vista geográfica (norte arriba)"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Por omisión la red se dibuja en los ejes de esfuerzo: el eje principal vertical "
      "en el centro y, en régimen normal, σ2 = SHmax arriba y σ3 a la derecha; en los "
      "regímenes lateral e inverso, σ1 = SHmax a la derecha. Marcando <i>Vista geográfica "
      "(norte arriba)</i> en el menú de la red, la red se dibuja con el norte arriba: los "
      "puntos de la red, las etiquetas de los esfuerzos y los planos medidos se giran "
      "para que SHmax apunte a su azimut (<i>Orientación de SHmax…</i>); la cuadrícula "
-     "queda fija y el norte se marca con una «N».</p>",
-     "<p>El cálculo es el mismo: solo cambia el dibujo, y el porcentaje de área no "
+     "queda fija y el norte se marca con una «N».</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>El cálculo es el mismo: solo cambia el dibujo, y el porcentaje de área no "
      "cambia. Al desmarcar la opción la red vuelve a ser exactamente la de los ejes de "
      "esfuerzo. Un nuevo azimut de SHmax gira de nuevo la vista.</p>"
      "<p>En esta vista la lectura del cursor es geográfica: <i>Azimut/Inclinación</i> "
@@ -258,7 +258,7 @@ const std::vector<HelpTopic> kTopics = {
      "buzamiento del plano cuyo polo está bajo el cursor, y <i>%Dmax</i> el margen de "
      "ese punto de la red girada. Sobre un plano medido se muestran sus valores, como "
      "en la vista por omisión. La imagen guardada con <b>Guardar imagen</b> es la red "
-     "tal como se ve.</p>"},
+     "tal como se ve.</p>")},
     {350, QT_TRANSLATE_NOOP("HelpTopics", "Idioma, preferencias y archivos arrastrados"),
      QT_TRANSLATE_NOOP("HelpTopics", "<p>Faldoran habla español o inglés. Pulse con el botón derecho sobre la red y elija "
      "<i>Idioma / Language</i>: <b>Español</b> o <b>English</b>. Las ventanas abiertas y los "
@@ -282,12 +282,12 @@ const std::vector<HelpTopic> kTopics = {
      "y el código del régimen), se lee como <b>parámetros</b>: se muestran y se calcula la red. "
      "Cualquier otro archivo se lee como <b>planos medidos</b>. Si el archivo no se puede "
      "leer, un mensaje dice por qué y nada cambia.</p>")},
-    {320, "Sombreado, proyecciones y figuras",
-     "<p>Con el botón derecho sobre la red, <i>Sombrear por</i> elige lo que colorea la "
+    {320, QT_TRANSLATE_NOOP("HelpTopics", "Sombreado, proyecciones y figuras"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Con el botón derecho sobre la red, <i>Sombrear por</i> elige lo que colorea la "
      "red, <i>Proyección</i> y <i>Hemisferio</i> cómo se ve, y <i>Exportar figura…</i> "
      "guarda la red como figura para publicar (SVG, PDF o PNG). Por omisión la red es la "
-     "de siempre: margen en grises, igual área, hemisferio inferior.</p>",
-     "<h3>Magnitudes</h3>"
+     "de siempre: margen en grises, igual área, hemisferio inferior.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<h3>Magnitudes</h3>"
      "<p>Cada punto de la red es el polo de un plano; su valor se calcula para esa "
      "orientación en el estado de esfuerzos en que rompe la roca intacta con los "
      "parámetros calculados (compresión positiva, esfuerzos <b>efectivos</b> σ − Pp con "
@@ -329,13 +329,13 @@ const std::vector<HelpTopic> kTopics = {
      "parámetros como en la imagen anotada. En SVG y PDF todo salvo el sombreado es "
      "vectorial y el PDF lleva sus fuentes. Desde el programa la figura mide 160 mm de "
      "ancho a 300 ppp; desde <tt>faldoran-cli</tt>: <tt>--figure ARCHIVO.svg|pdf|png "
-     "--width MM --dpi N --shade slip --projection equal-angle --hemisphere upper</tt>.</p>"},
-    {340, "Cálculo inmediato",
-     "<p>Con <b>Cálculo inmediato</b> marcado (menú del botón derecho sobre la red), cada "
+     "--width MM --dpi N --shade slip --projection equal-angle --hemisphere upper</tt>.</p>")},
+    {340, QT_TRANSLATE_NOOP("HelpTopics", "Cálculo inmediato"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Con <b>Cálculo inmediato</b> marcado (menú del botón derecho sobre la red), cada "
      "cambio de un parámetro recalcula y redibuja la red en el acto, sin pulsar "
      "<b>Calcular</b>: al arrastrar una barra, la red sigue a la mano. Funciona también "
-     "con el muestreo <i>Alta</i>.</p>",
-     "<p>Por omisión está desmarcado: entonces los cambios esperan a <b>Calcular</b>, la red "
+     "con el muestreo <i>Alta</i>.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Por omisión está desmarcado: entonces los cambios esperan a <b>Calcular</b>, la red "
      "muestra el aviso rojo <i>«¡Ojo! Han sido modificados los parámetros»</i> y los "
      "botones de archivo quedan desactivados hasta calcular, como siempre. Al marcarlo con "
      "cambios pendientes, se calculan en ese momento.</p>"
@@ -346,14 +346,14 @@ const std::vector<HelpTopic> kTopics = {
      "<p>El resultado es exactamente el de <b>Calcular</b>: el mismo recuento, el mismo "
      "D<sub>max</sub> y los mismos grises, píxel a píxel. Para ello el programa guarda, "
      "para cada paso de muestreo y régimen, las orientaciones y sus posiciones en la red, "
-     "y sólo rehace lo que depende de los parámetros.</p>"},
-    {330, "Incertidumbre",
-     "<p>Cada parámetro del análisis es incierto en el campo. <i>Incertidumbre…</i> (menú "
+     "y sólo rehace lo que depende de los parámetros.</p>")},
+    {330, QT_TRANSLATE_NOOP("HelpTopics", "Incertidumbre"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Cada parámetro del análisis es incierto en el campo. <i>Incertidumbre…</i> (menú "
      "de la red, botón derecho) sortea los parámetros alrededor de los valores que muestra "
      "la red, calcula la red para cada muestra y sombrea cada orientación con su "
      "<b>probabilidad de reactivación</b>: la fracción de las muestras en que se reactiva, "
-     "de 0 (morado oscuro) a 1 (amarillo), con su barra de colores.</p>",
-     "<h3>Cómo se sortea</h3>"
+     "de 0 (morado oscuro) a 1 (amarillo), con su barra de colores.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<h3>Cómo se sortea</h3>"
      "<p>Para cada parámetro elija <b>normal</b> (con su desviación típica) o "
      "<b>uniforme</b> (valor ± semiancho), en la unidad que se muestra: cohesiones en MPa, "
      "profundidad en m, densidad en kg/m³; fricciones, factores de presión de fluido y R "
@@ -370,12 +370,12 @@ const std::vector<HelpTopic> kTopics = {
      "su media y sus cuantiles del 5, 50 y 95 %. Con planos medidos cargados se da cuántos "
      "tienen una probabilidad de reactivación de 0.5 o más. Los cuantiles interpolan "
      "linealmente entre los valores ordenados (definición 7 de Hyndman y Fan, la de R y "
-     "NumPy). La red del programa no cambia.</p>"},
-    {331, "Estudio de parámetros",
-     "<p><i>Estudio de parámetros…</i> (menú de la red) varía uno o dos parámetros entre "
+     "NumPy). La red del programa no cambia.</p>")},
+    {331, QT_TRANSLATE_NOOP("HelpTopics", "Estudio de parámetros"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p><i>Estudio de parámetros…</i> (menú de la red) varía uno o dos parámetros entre "
      "dos valores, ambos incluidos, y calcula la red para cada combinación, a partir de los "
-     "valores que muestra la red.</p>",
-     "<p>Con un parámetro se dibuja el <b>índice de reactivación</b> (%) frente al "
+     "valores que muestra la red.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Con un parámetro se dibuja el <b>índice de reactivación</b> (%) frente al "
      "parámetro y, con planos medidos cargados, el número de <b>planos reactivados</b> "
      "(eje derecho). Con dos parámetros se dibuja un <b>mapa</b> sombreado por el índice, "
      "de 0 % (morado oscuro) a 100 % (amarillo), con su barra de colores. El valor actual "
@@ -386,16 +386,16 @@ const std::vector<HelpTopic> kTopics = {
      "<tt>planes_dpf_le_0</tt> (planos con ΔPf ≤ 0 MPa). <b>Exportar PNG…</b> y "
      "<b>Exportar SVG…</b> guardan el dibujo. Cada archivo se escribe entero o no se "
      "escribe. Los valores de la tabla, puestos en los parámetros, dan exactamente su "
-     "fila.</p>"},
-    {332, "Intervalos válidos de los parámetros",
-     "<p>Los estudios y la incertidumbre usan los intervalos de los controles del "
+     "fila.</p>")},
+    {332, QT_TRANSLATE_NOOP("HelpTopics", "Intervalos válidos de los parámetros"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Los estudios y la incertidumbre usan los intervalos de los controles del "
      "programa: fricciones, factores de presión de fluido y R de 0 a 1; densidad de 0 a "
-     "30 000 kg/m³; profundidad de 0 a 30 000 m; cada cohesión de 0 a 200 MPa.</p>",
-     "<p>Un valor pedido fuera de su intervalo se rechaza con un mensaje que dice el "
-     "parámetro y el valor; un valor sorteado fuera se recorta al extremo.</p>"},
-    {333, "Estudios e incertidumbre en faldoran-cli",
-     "<p>La línea de órdenes hace lo mismo sin ventanas.</p>",
-     "<ul><li><tt>--vary Friction2=0.4:0.8:5 [--vary PPF2=0:0.8:9] --study e.csv</tt>: "
+     "30 000 kg/m³; profundidad de 0 a 30 000 m; cada cohesión de 0 a 200 MPa.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Un valor pedido fuera de su intervalo se rechaza con un mensaje que dice el "
+     "parámetro y el valor; un valor sorteado fuera se recorta al extremo.</p>")},
+    {333, QT_TRANSLATE_NOOP("HelpTopics", "Estudios e incertidumbre en faldoran-cli"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>La línea de órdenes hace lo mismo sin ventanas.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<ul><li><tt>--vary Friction2=0.4:0.8:5 [--vary PPF2=0:0.8:9] --study e.csv</tt>: "
      "N valores de DESDE a HASTA, con las unidades de <tt>--set</tt>.</li>"
      "<li><tt>--monte-carlo 1000 --spread Friction2=normal:0.05 --spread "
      "Depth=uniform:1km [--seed S] [--probability p.csv] [--picture red.png] "
@@ -404,15 +404,15 @@ const std::vector<HelpTopic> kTopics = {
      "<tt>gauge_mean</tt>, <tt>gauge_p05</tt>, <tt>gauge_p50</tt>, <tt>gauge_p95</tt> y, "
      "con <tt>--planes</tt>, la probabilidad y los cuantiles de ΔPf (MPa) de cada "
      "plano.</li>"
-     "<li><tt>--threads N</tt> fija los hilos; el resultado no depende de ellos.</li></ul>"},
-    {310, "Diagrama de Mohr",
-     "<p>El diagrama de Mohr (menú contextual de la red, <i>Diagrama de Mohr…</i>, o "
+     "<li><tt>--threads N</tt> fija los hilos; el resultado no depende de ellos.</li></ul>")},
+    {310, QT_TRANSLATE_NOOP("HelpTopics", "Diagrama de Mohr"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>El diagrama de Mohr (menú contextual de la red, <i>Diagrama de Mohr…</i>, o "
      "<b>Ctrl+M</b>) explica por qué se reactiva cada orientación: en el eje horizontal "
      "el esfuerzo normal efectivo <b>σn'</b> y en el vertical el esfuerzo de cizalla "
      "<b>τ</b>, ambos en <b>MPa</b> y a la misma escala. Convenios: <b>compresión "
      "positiva</b>; esfuerzos <b>efectivos</b>, es decir, el total menos la presión de "
-     "fluido de los planos λ<sub>2</sub>·ρ·g·z.</p>",
-     "<h3>Qué se dibuja</h3>"
+     "fluido de los planos λ<sub>2</sub>·ρ·g·z.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<h3>Qué se dibuja</h3>"
      "<ul><li>Los tres <b>círculos de Mohr</b> del estado de esfuerzos en que rompe la roca "
      "intacta con los parámetros del último <b>Calcular</b>: centros (σi' + σj')/2 y "
      "radios (σi − σj)/2. Todo plano cae sobre el círculo mayor, sobre uno de los "
@@ -444,7 +444,7 @@ const std::vector<HelpTopic> kTopics = {
      "<p><i>Exportar diagrama de Mohr…</i> (menú contextual de la red o del diagrama) "
      "guarda el diagrama con su leyenda y los parámetros como imagen PNG o gráfico SVG, "
      "según la extensión del nombre. La línea de órdenes lo hace con "
-     "<tt>--mohr ARCHIVO.svg</tt> o <tt>--mohr ARCHIVO.png</tt>.</p>"},
+     "<tt>--mohr ARCHIVO.svg</tt> o <tt>--mohr ARCHIVO.png</tt>.</p>")},
 };
 
 // The topics' texts are marked for lupdate in context "HelpTopics" and shown

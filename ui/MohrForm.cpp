@@ -70,7 +70,6 @@ void TMohrView::leaveEvent(QEvent*) {
 TMohrForm::TMohrForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MohrForm"));
   setWindowFlags(Qt::Tool);
-  setWindowTitle(QStringLiteral("Diagrama de Mohr"));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
   resize(640, 420);
@@ -89,10 +88,10 @@ TMohrForm::TMohrForm(QWidget* parent) : QWidget(parent) {
 
   MohrMenu = new QMenu(this);
   MohrMenu->setObjectName(QStringLiteral("MohrMenu"));
-  ExportAction = MohrMenu->addAction(QStringLiteral("Exportar diagrama de Mohr…"));
+  ExportAction = MohrMenu->addAction(QString());
   connect(ExportAction, &QAction::triggered, this, [this] { RunGuarded([this] { ExportDiagram(); }); });
   MohrMenu->addSeparator();
-  HelpAction = MohrMenu->addAction(QStringLiteral("Ayuda sobre el diagrama de Mohr"));
+  HelpAction = MohrMenu->addAction(QString());
   connect(HelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kMohrHelpContext); }); });
 
   View->onMove = [this](QPointF pixel) { RunGuarded([&] { ViewMouseMove(pixel); }); };
@@ -102,6 +101,19 @@ TMohrForm::TMohrForm(QWidget* parent) : QWidget(parent) {
     SetHighlight(std::nullopt);
     emit OrientationsHovered({});
   };
+  RetranslateUi();
+}
+
+void TMohrForm::RetranslateUi() {
+  setWindowTitle(tr("Diagrama de Mohr"));
+  ExportAction->setText(tr("Exportar diagrama de Mohr…"));
+  HelpAction->setText(tr("Ayuda sobre el diagrama de Mohr"));
+  StatusLine->clear();  // a read-out on screen was written in the language before
+}
+
+void TMohrForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
 }
 
 void TMohrForm::showEvent(QShowEvent* event) {
@@ -174,7 +186,7 @@ void TMohrForm::ViewMouseMove(QPointF pixel) {
   const std::optional<OrientationReadout> r = layout.plot.contains(pixel) ? readout_.AtMohr(at) : std::nullopt;
   if (!r) {
     StatusLine->setText(layout.plot.contains(pixel) && readout_.Valid()
-                            ? QStringLiteral("σn': %1 MPa  τ: %2 MPa  (ninguna orientación)")
+                            ? tr("σn': %1 MPa  τ: %2 MPa  (ninguna orientación)")
                                   .arg(QLocale().toString(at.sigmaN, 'f', 2), QLocale().toString(at.tau, 'f', 2))
                             : QString());
     SetHighlight(std::nullopt);
@@ -233,7 +245,7 @@ void TMohrForm::ExportDiagram() {
   TFileDialogSettings settings;
   settings.kind = FileDialogKind::Save;
   settings.fileName = QStringLiteral("mohr.png");
-  settings.filter = QStringLiteral("Imagen PNG (*.png)|*.png|Gráfico SVG (*.svg)|*.svg");
+  settings.filter = tr("Imagen PNG (*.png)|*.png|Gráfico SVG (*.svg)|*.svg");
   settings.defaultExt = QStringLiteral("png");
   settings.overwritePrompt = true;
   const std::optional<QString> chosen = ExecuteFileDialog(settings);

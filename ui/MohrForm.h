@@ -115,8 +115,10 @@ class TMohrForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void RetranslateUi();
   void Rebuild();
   void SetHighlight(std::optional<MohrPoint> point);
 

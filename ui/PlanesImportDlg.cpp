@@ -11,6 +11,7 @@
 #include "Glyphs.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
+#include "Language.h"
 #include "UiFonts.h"
 
 namespace faldoran {
@@ -60,23 +61,23 @@ PlanesImportPresenter& Presenter() {
 TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QWidget* parent)
     : QDialog(parent), text_(std::move(text)) {
   setObjectName(QStringLiteral("PlanesImportDlg"));
-  setWindowTitle(QStringLiteral("Importar planos medidos: %1").arg(fileName));
+  setWindowTitle(tr("Importar planos medidos: %1").arg(fileName));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
   resize(720, 480);
 
   SeparatorBox = new QComboBox(this);
   SeparatorBox->setObjectName(QStringLiteral("SeparatorBox"));
-  SeparatorBox->addItems({QStringLiteral("Automático"), QStringLiteral("Coma"), QStringLiteral("Tabulador"),
-                          QStringLiteral("Espacios")});
-  HeaderBox = new QCheckBox(QStringLiteral("La primera línea es una cabecera"), this);
+  SeparatorBox->addItems({tr("Automático"), tr("Coma"), tr("Tabulador"),
+                          tr("Espacios")});
+  HeaderBox = new QCheckBox(tr("La primera línea es una cabecera"), this);
   HeaderBox->setObjectName(QStringLiteral("HeaderBox"));
   NotationBox = new QComboBox(this);
   NotationBox->setObjectName(QStringLiteral("NotationBox"));
-  NotationBox->addItems({QStringLiteral("Dirección de buzamiento / buzamiento"),
-                         QStringLiteral("Rumbo (regla de la mano derecha) / buzamiento"),
-                         QStringLiteral("Cuadrantes (N30E/45NW, 215/10E)"),
-                         QStringLiteral("Polo: dirección / inmersión")});
+  NotationBox->addItems({tr("Dirección de buzamiento / buzamiento"),
+                         tr("Rumbo (regla de la mano derecha) / buzamiento"),
+                         tr("Cuadrantes (N30E/45NW, 215/10E)"),
+                         tr("Polo: dirección / inmersión")});
   PreviewTable = new QTableWidget(this);
   PreviewTable->setObjectName(QStringLiteral("PreviewTable"));
   PreviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,19 +89,19 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   RejectedLabel->setWordWrap(true);
   RejectedLabel->setTextFormat(Qt::PlainText);
   Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-  Buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("Ayuda"));
-  LoadButton = Buttons->addButton(QStringLiteral("Cargar"), QDialogButtonBox::AcceptRole);
+  Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
+  Buttons->button(QDialogButtonBox::Help)->setText(tr("Ayuda"));
+  LoadButton = Buttons->addButton(tr("Cargar"), QDialogButtonBox::AcceptRole);
   LoadButton->setObjectName(QStringLiteral("LoadButton"));
   LoadButton->setDefault(true);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Separador:"), SeparatorBox);
+  form->addRow(tr("Separador:"), SeparatorBox);
   form->addRow(QString(), HeaderBox);
-  form->addRow(QStringLiteral("Notación:"), NotationBox);
+  form->addRow(tr("Notación:"), NotationBox);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addWidget(new QLabel(QStringLiteral("Elija qué contiene cada columna (primera fila):"), this));
+  layout->addWidget(new QLabel(tr("Elija qué contiene cada columna (primera fila):"), this));
   layout->addWidget(PreviewTable, 1);
   layout->addWidget(CountsLabel);
   layout->addWidget(RejectedLabel);
@@ -125,14 +126,14 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
 
 QString TPlanesImportDlg::RoleText(PlaneColumn role) {
   switch (role) {
-    case PlaneColumn::DipDirection: return QStringLiteral("Dirección de buzamiento");
-    case PlaneColumn::Strike: return QStringLiteral("Rumbo");
-    case PlaneColumn::Trend: return QStringLiteral("Dirección del polo");
-    case PlaneColumn::Dip: return QStringLiteral("Buzamiento");
-    case PlaneColumn::Plunge: return QStringLiteral("Inmersión del polo");
-    case PlaneColumn::QuadrantText: return QStringLiteral("Actitud entera (N30E/45NW)");
-    case PlaneColumn::Extra: return QStringLiteral("Pasar a la salida");
-    case PlaneColumn::Ignored: return QStringLiteral("Ignorar");
+    case PlaneColumn::DipDirection: return tr("Dirección de buzamiento");
+    case PlaneColumn::Strike: return tr("Rumbo");
+    case PlaneColumn::Trend: return tr("Dirección del polo");
+    case PlaneColumn::Dip: return tr("Buzamiento");
+    case PlaneColumn::Plunge: return tr("Inmersión del polo");
+    case PlaneColumn::QuadrantText: return tr("Actitud entera (N30E/45NW)");
+    case PlaneColumn::Extra: return tr("Pasar a la salida");
+    case PlaneColumn::Ignored: return tr("Ignorar");
   }
   return {};
 }
@@ -202,8 +203,8 @@ void TPlanesImportDlg::RebuildColumns() {
   columnBoxes_.clear();
   PreviewTable->setColumnCount(static_cast<int>(count));
   PreviewTable->setRowCount(static_cast<int>(preview_.fields.size()) + 1);
-  QStringList columnNames, lineNames{QStringLiteral("Contiene")};
-  for (std::size_t c = 0; c < count; ++c) columnNames << QStringLiteral("Columna %1").arg(c + 1);
+  QStringList columnNames, lineNames{tr("Contiene")};
+  for (std::size_t c = 0; c < count; ++c) columnNames << tr("Columna %1").arg(c + 1);
   PreviewTable->setHorizontalHeaderLabels(columnNames);
   for (std::size_t c = 0; c < count; ++c) {
     auto* box = new QComboBox(PreviewTable);
@@ -217,7 +218,7 @@ void TPlanesImportDlg::RebuildColumns() {
   }
   for (std::size_t r = 0; r < preview_.fields.size(); ++r) {
     const bool isHeader = header && r == 0;
-    lineNames << (isHeader ? QStringLiteral("Cabecera") : QString::number(preview_.lines[r]));
+    lineNames << (isHeader ? tr("Cabecera") : QString::number(preview_.lines[r]));
     for (std::size_t c = 0; c < preview_.fields[r].size(); ++c) {
       auto* item = new QTableWidgetItem(QString::fromStdString(preview_.fields[r][c]));
       if (isHeader) {
@@ -274,19 +275,19 @@ void TPlanesImportDlg::Refresh() {
   QString rejected;
   try {
     result_ = ReadPlaneText(text_, Options());
-    CountsLabel->setText(QStringLiteral("Planos aceptados: %1    Líneas rechazadas: %2")
+    CountsLabel->setText(tr("Planos aceptados: %1    Líneas rechazadas: %2")
                              .arg(result_.planes.size())
                              .arg(result_.rejected.size()));
     for (std::size_t i = 0; i < result_.rejected.size() && i < 3; ++i)
-      rejected += QStringLiteral("%1Línea %2: %3")
+      rejected += tr("%1Línea %2: %3")
                       .arg(i ? QStringLiteral("\n") : QString())
                       .arg(result_.rejected[i].line)
-                      .arg(QString::fromStdString(result_.rejected[i].reason));
-    if (result_.rejected.size() > 3) rejected += QStringLiteral("\n… y %1 más").arg(result_.rejected.size() - 3);
+                      .arg(TranslateMessage(QString::fromStdString(result_.rejected[i].reason)));
+    if (result_.rejected.size() > 3) rejected += tr("\n… y %1 más").arg(result_.rejected.size() - 3);
   } catch (const EPlaneFile& e) {
     result_ = PlaneSet{};
-    CountsLabel->setText(QStringLiteral("Así no se lee ningún plano:"));
-    rejected = QString::fromStdString(e.what());
+    CountsLabel->setText(tr("Así no se lee ningún plano:"));
+    rejected = TranslateMessage(QString::fromStdString(e.what()));
   }
   RejectedLabel->setText(rejected);
   LoadButton->setEnabled(!result_.planes.empty());

@@ -1,6 +1,7 @@
 #include "StudyForm.h"
 
 #include <QBuffer>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include "ErrorBox.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
+#include "Language.h"
 #include "ParameterRanges.h"
 #include "SafeSave.h"
 #include "StudyInputs.h"
@@ -40,17 +42,16 @@ void SaveBytes(const QString& path, const QByteArray& bytes) {
 
 TStudyForm::TStudyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("StudyForm"));
-  setWindowTitle(QStringLiteral("Estudio de parámetros"));
   DefaultAnalysisState(state_);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("Parámetro"), this), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Desde"), this), 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Hasta"), this), 0, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Valores"), this), 0, 4);
-  SecondCheck = new QCheckBox(QStringLiteral("Segundo parámetro"), this);
+  grid->addWidget(Caption(QT_TR_NOOP("Parámetro")), 0, 1);
+  grid->addWidget(Caption(QT_TR_NOOP("Desde")), 0, 2);
+  grid->addWidget(Caption(QT_TR_NOOP("Hasta")), 0, 3);
+  grid->addWidget(Caption(QT_TR_NOOP("Valores")), 0, 4);
+  SecondCheck = new QCheckBox(this);
   SecondCheck->setObjectName(QStringLiteral("SecondCheck"));
-  grid->addWidget(new QLabel(QStringLiteral("Primer parámetro"), this), 1, 0);
+  grid->addWidget(Caption(QT_TR_NOOP("Primer parámetro")), 1, 0);
   grid->addWidget(SecondCheck, 2, 0);
   for (int r = 0; r < 2; ++r) {
     ParameterRow& row = Rows[static_cast<std::size_t>(r)];
@@ -85,20 +86,20 @@ TStudyForm::TStudyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   Rows[1].name->setCurrentIndex(4);  // PPF2
   ParameterChosen(0);
   ParameterChosen(1);
-  FineCheck = new QCheckBox(QStringLiteral("Alta (paso de 0.2 grados)"), this);
+  FineCheck = new QCheckBox(this);
   FineCheck->setObjectName(QStringLiteral("FineCheck"));
   grid->addWidget(FineCheck, 3, 1, 1, 2);
 
   auto* buttons = new QHBoxLayout;
-  RunButton = new QPushButton(QStringLiteral("Calcular"), this);
+  RunButton = new QPushButton(this);
   RunButton->setObjectName(QStringLiteral("RunButton"));
-  CancelButton = new QPushButton(QStringLiteral("Cancelar"), this);
+  CancelButton = new QPushButton(this);
   CancelButton->setObjectName(QStringLiteral("CancelButton"));
   CancelButton->setEnabled(false);
-  CsvButton = new QPushButton(QStringLiteral("Exportar CSV…"), this);
-  PngButton = new QPushButton(QStringLiteral("Exportar PNG…"), this);
-  SvgButton = new QPushButton(QStringLiteral("Exportar SVG…"), this);
-  HelpButton = new QPushButton(QStringLiteral("Ayuda"), this);
+  CsvButton = new QPushButton(this);
+  PngButton = new QPushButton(this);
+  SvgButton = new QPushButton(this);
+  HelpButton = new QPushButton(this);
   HelpButton->setObjectName(QStringLiteral("HelpButton"));
   for (QPushButton* b : {RunButton, CancelButton, CsvButton, PngButton, SvgButton, HelpButton}) buttons->addWidget(b);
   connect(HelpButton, &QPushButton::clicked, this, [] { RunGuarded([] { ShowHelpTopic(kStudyHelpContext); }); });
@@ -128,14 +129,39 @@ TStudyForm::TStudyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(run_, &TBackgroundRun::Progress, Progress, &QProgressBar::setValue);
   connect(run_, &TBackgroundRun::Ended, this, &TStudyForm::RunEnded);
   connect(CsvButton, &QPushButton::clicked, this, [this] {
-    AskAndExport(QStringLiteral("Tablas CSV (*.csv)"), QStringLiteral("csv"), &TStudyForm::ExportCsv);
+    AskAndExport(tr("Tablas CSV (*.csv)"), QStringLiteral("csv"), &TStudyForm::ExportCsv);
   });
   connect(PngButton, &QPushButton::clicked, this, [this] {
-    AskAndExport(QStringLiteral("Imágenes PNG (*.png)"), QStringLiteral("png"), &TStudyForm::ExportPng);
+    AskAndExport(tr("Imágenes PNG (*.png)"), QStringLiteral("png"), &TStudyForm::ExportPng);
   });
   connect(SvgButton, &QPushButton::clicked, this, [this] {
-    AskAndExport(QStringLiteral("Dibujos SVG (*.svg)"), QStringLiteral("svg"), &TStudyForm::ExportSvg);
+    AskAndExport(tr("Dibujos SVG (*.svg)"), QStringLiteral("svg"), &TStudyForm::ExportSvg);
   });
+  RetranslateUi();
+}
+
+QLabel* TStudyForm::Caption(const char* text) {
+  auto* label = new QLabel(this);
+  captions_.emplace_back(label, text);
+  return label;
+}
+
+void TStudyForm::RetranslateUi() {
+  setWindowTitle(tr("Estudio de parámetros"));
+  for (const auto& [label, text] : captions_) label->setText(tr(text));
+  SecondCheck->setText(tr("Segundo parámetro"));
+  FineCheck->setText(tr("Alta (paso de 0.2 grados)"));
+  RunButton->setText(tr("Calcular"));
+  CancelButton->setText(tr("Cancelar"));
+  CsvButton->setText(tr("Exportar CSV…"));
+  PngButton->setText(tr("Exportar PNG…"));
+  SvgButton->setText(tr("Exportar SVG…"));
+  HelpButton->setText(tr("Ayuda"));
+}
+
+void TStudyForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
 }
 
 void TStudyForm::ParameterChosen(int r) {
@@ -186,7 +212,7 @@ void TStudyForm::Start() {
       throw EStudyInput("el parámetro " + varied[0].name + " se varía dos veces");
     for (const VariedParameter& v : varied) CheckVariedParameter(v);
   } catch (const std::exception& e) {
-    StatusText->setText(QString::fromUtf8(e.what()));
+    StatusText->setText(TranslateMessage(QString::fromUtf8(e.what())));
     return;
   }
   varied_ = varied;
@@ -195,7 +221,7 @@ void TStudyForm::Start() {
   withPlanes_ = !planes_.poles.empty();
   planeCount_ = static_cast<int>(planes_.poles.size());
   pending_.clear();
-  StatusText->setText(QStringLiteral("Calculando…"));
+  StatusText->setText(tr("Calculando…"));
   RunButton->setEnabled(false);
   CancelButton->setEnabled(true);
   const AnalysisState state = state_;
@@ -214,7 +240,7 @@ void TStudyForm::RunEnded(bool finished, const QString& error) {
   if (finished) {
     rows_ = std::move(pending_);
     ShowStudy();
-    StatusText->setText(QStringLiteral("%1 combinaciones calculadas.").arg(rows_.size()));
+    StatusText->setText(tr("%1 combinaciones calculadas.").arg(rows_.size()));
   } else {
     StatusText->setText(error);
   }
@@ -298,7 +324,7 @@ void TStudyForm::ExportSvg(const QString& path) const {
 
 void TStudyForm::AskAndExport(const QString& filter, const QString& suffix,
                               void (TStudyForm::*write)(const QString&) const) {
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar el estudio"), QString(), filter);
+  QString path = QFileDialog::getSaveFileName(this, tr("Exportar el estudio"), QString(), filter);
   if (path.isEmpty()) return;
   if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) path += QLatin1Char('.') + suffix;
   RunGuarded([&] { (this->*write)(path); });

@@ -82,7 +82,14 @@ class TStudyForm : public QWidget {
   /// A study ended: finished, failed or cancelled.
   void Ended();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  /// A caption of the window's grid, set again on a language change.
+  QLabel* Caption(const char* text);
+  void RetranslateUi();
+  std::vector<std::pair<QLabel*, const char*>> captions_;
   void ParameterChosen(int row);
   void RunEnded(bool finished, const QString& error);
   void ShowStudy();

@@ -1,5 +1,6 @@
 #include "UncertaintyForm.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include "ErrorBox.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
+#include "Language.h"
 #include "ProbabilityNet.h"
 #include "StudyInputs.h"
 #include "Sweep.h"
@@ -19,7 +21,6 @@ namespace faldoran {
 
 TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("UncertaintyForm"));
-  setWindowTitle(QStringLiteral("Incertidumbre"));
   DefaultAnalysisState(state_);
 
   auto* inputs = new QVBoxLayout;
@@ -28,16 +29,18 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   SamplesEdit->setObjectName(QStringLiteral("SamplesEdit"));
   SamplesEdit->setRange(1, 100000);
   SamplesEdit->setValue(200);
-  run->addRow(QStringLiteral("Muestras"), SamplesEdit);
+  run->addRow(QString(), SamplesEdit);
   SeedEdit = new QLineEdit(QString::number(kDefaultMonteCarloSeed), this);
   SeedEdit->setObjectName(QStringLiteral("SeedEdit"));
-  run->addRow(QStringLiteral("Semilla"), SeedEdit);
-  FineCheck = new QCheckBox(QStringLiteral("Alta (paso de 0.2 grados)"), this);
+  run->addRow(QString(), SeedEdit);
+  FineCheck = new QCheckBox(this);
   FineCheck->setObjectName(QStringLiteral("FineCheck"));
-  run->addRow(QStringLiteral("Muestreo"), FineCheck);
+  run->addRow(QString(), FineCheck);
+  runInputs_ = run;
   inputs->addLayout(run);
 
-  auto* spreads = new QGroupBox(QStringLiteral("Dispersión (desviación típica o semiancho)"), this);
+  auto* spreads = new QGroupBox(this);
+  spreads_ = spreads;
   auto* grid = new QGridLayout(spreads);
   const auto& shown = ShownParameters();
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -45,7 +48,7 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
     grid->addWidget(new QLabel(ShownLabel(shown[i]), spreads), row, 0);
     ShapeBoxes[i] = new QComboBox(spreads);
     ShapeBoxes[i]->setObjectName(QStringLiteral("Shape_%1").arg(QString::fromLatin1(shown[i].name)));
-    ShapeBoxes[i]->addItems({QStringLiteral("ninguna"), QStringLiteral("normal"), QStringLiteral("uniforme")});
+    ShapeBoxes[i]->addItems({QString(), QString(), QString()});
     grid->addWidget(ShapeBoxes[i], row, 1);
     WidthEdits[i] = new QDoubleSpinBox(spreads);
     WidthEdits[i]->setObjectName(QStringLiteral("Width_%1").arg(QString::fromLatin1(shown[i].name)));
@@ -55,19 +58,20 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
     grid->addWidget(WidthEdits[i], row, 2);
   }
   inputs->addWidget(spreads);
-  auto* note = new QLabel(QStringLiteral("Los valores sorteados fuera de su intervalo válido se recortan a él."), this);
+  auto* note = new QLabel(this);
+  note_ = note;
   note->setWordWrap(true);
   inputs->addWidget(note);
 
   auto* buttons = new QHBoxLayout;
-  RunButton = new QPushButton(QStringLiteral("Calcular"), this);
+  RunButton = new QPushButton(this);
   RunButton->setObjectName(QStringLiteral("RunButton"));
-  CancelButton = new QPushButton(QStringLiteral("Cancelar"), this);
+  CancelButton = new QPushButton(this);
   CancelButton->setObjectName(QStringLiteral("CancelButton"));
   CancelButton->setEnabled(false);
   buttons->addWidget(RunButton);
   buttons->addWidget(CancelButton);
-  HelpButton = new QPushButton(QStringLiteral("Ayuda"), this);
+  HelpButton = new QPushButton(this);
   HelpButton->setObjectName(QStringLiteral("HelpButton"));
   buttons->addWidget(HelpButton);
   connect(HelpButton, &QPushButton::clicked, this, [] { RunGuarded([] { ShowHelpTopic(kUncertaintyHelpContext); }); });
@@ -98,6 +102,33 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   connect(CancelButton, &QPushButton::clicked, this, &TUncertaintyForm::Cancel);
   connect(run_, &TBackgroundRun::Progress, Progress, &QProgressBar::setValue);
   connect(run_, &TBackgroundRun::Ended, this, &TUncertaintyForm::RunEnded);
+  RetranslateUi();
+}
+
+void TUncertaintyForm::RetranslateUi() {
+  setWindowTitle(tr("Incertidumbre"));
+  const auto rowLabel = [this](QWidget* field, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(runInputs_->labelForField(field))) label->setText(text);
+  };
+  rowLabel(SamplesEdit, tr("Muestras"));
+  rowLabel(SeedEdit, tr("Semilla"));
+  rowLabel(FineCheck, tr("Muestreo"));
+  FineCheck->setText(tr("Alta (paso de 0.2 grados)"));
+  spreads_->setTitle(tr("Dispersión (desviación típica o semiancho)"));
+  for (QComboBox* box : ShapeBoxes) {
+    box->setItemText(0, tr("ninguna"));
+    box->setItemText(1, tr("normal"));
+    box->setItemText(2, tr("uniforme"));
+  }
+  note_->setText(tr("Los valores sorteados fuera de su intervalo válido se recortan a él."));
+  RunButton->setText(tr("Calcular"));
+  CancelButton->setText(tr("Cancelar"));
+  HelpButton->setText(tr("Ayuda"));
+}
+
+void TUncertaintyForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
 }
 
 TUncertaintyForm::~TUncertaintyForm() {
@@ -119,7 +150,7 @@ void TUncertaintyForm::Start() {
   bool ok = false;
   input.seed = SeedEdit->text().trimmed().toULongLong(&ok);
   if (!ok) {
-    StatusText->setText(QStringLiteral("La semilla debe ser un número entero de 0 a 18446744073709551615."));
+    StatusText->setText(tr("La semilla debe ser un número entero de 0 a 18446744073709551615."));
     return;
   }
   input.step = SweepStep(FineCheck->isChecked());
@@ -133,7 +164,7 @@ void TUncertaintyForm::Start() {
   try {
     CheckMonteCarloInput(state_, input);
   } catch (const std::exception& e) {
-    StatusText->setText(QString::fromUtf8(e.what()));
+    StatusText->setText(TranslateMessage(QString::fromUtf8(e.what())));
     return;
   }
   spreadNames_.clear();
@@ -142,7 +173,7 @@ void TUncertaintyForm::Start() {
   step_ = input.step;
   result_.reset();
   pending_.reset();
-  StatusText->setText(QStringLiteral("Calculando…"));
+  StatusText->setText(tr("Calculando…"));
   RunButton->setEnabled(false);
   CancelButton->setEnabled(true);
   const AnalysisState state = state_;
@@ -172,19 +203,19 @@ void TUncertaintyForm::ShowResult() {
   picture_ = RenderProbabilityPicture(SweepOrientations(state_.VerticalAxis, step_), r.probability, 421, caption);
   NetPicture->setPixmap(QPixmap::fromImage(picture_));
   const QLocale locale;
-  QString text = QStringLiteral("Índice de reactivación (%): media %1; 5 %: %2; 50 %: %3; 95 %: %4.")
+  QString text = tr("Índice de reactivación (%): media %1; 5 %: %2; 50 %: %3; 95 %: %4.")
                      .arg(locale.toString(r.gaugeMean, 'f', 2), locale.toString(r.gauge.p05, 'f', 1),
                           locale.toString(r.gauge.p50, 'f', 1), locale.toString(r.gauge.p95, 'f', 1));
   if (!r.planes.empty()) {
     int likely = 0;
     for (const PlaneUncertainty& p : r.planes) likely += p.probability >= 0.5;
-    text += QStringLiteral("\nPlanos medidos con probabilidad de reactivación de 0.5 o más: %1 de %2.")
+    text += tr("\nPlanos medidos con probabilidad de reactivación de 0.5 o más: %1 de %2.")
                 .arg(likely)
                 .arg(r.planes.size());
   }
   for (std::size_t k = 0; k < spreadNames_.size() && k < r.clampedDraws.size(); ++k)
     if (r.clampedDraws[k] > 0)
-      text += QStringLiteral("\n%1 de %2 valores de %3 se recortaron a su intervalo válido.")
+      text += tr("\n%1 de %2 valores de %3 se recortaron a su intervalo válido.")
                   .arg(r.clampedDraws[k])
                   .arg(r.samples)
                   .arg(QString::fromStdString(spreadNames_[k]));

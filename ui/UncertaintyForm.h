@@ -7,6 +7,8 @@
 // likely to slip. The window stays responsive while it computes.
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -68,7 +70,14 @@ class TUncertaintyForm : public QWidget {
   /// A run ended: finished, failed or cancelled.
   void Ended();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void RetranslateUi();
+  QFormLayout* runInputs_ = nullptr;
+  QGroupBox* spreads_ = nullptr;
+  QLabel* note_ = nullptr;
   void RunEnded(bool finished, const QString& error);
   void ShowResult();
 

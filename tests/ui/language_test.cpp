@@ -4,6 +4,9 @@
 // they are shown.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -12,11 +15,15 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "ColourBarView.h"
 #include "HelpTopics.h"
 #include "Language.h"
+#include "MohrForm.h"
 #include "PlanesTableForm.h"
 #include "Preferences.h"
 #include "StartOptions.h"
+#include "StudyForm.h"
+#include "UncertaintyForm.h"
 #include "UiFixture.h"
 
 namespace faldoran::test {
@@ -96,6 +103,50 @@ TEST_F(LanguageTest, OpenWindowsAndQtDialogsFollowTheChoiceAndComeBackExactly) {
     EXPECT_EQ(FileDialogCancelText(), "Cancelar");
     EXPECT_EQ(YesButtonText(), QString::fromUtf8("Sí"));
   }
+}
+
+// The net's later menu entries and the extra windows, which are built
+// after the language is set and so must retranslate themselves too.
+TEST_F(LanguageTest, AddedMenuEntriesAndExtraWindowsFollowTheChoiceAndComeBackExactly) {
+  struct Case {
+    std::function<QString()> shown;
+    const char* spanish;
+    const char* english;
+  };
+  const std::vector<Case> cases = {
+      {[] { return EANetForm->StudyAction->text(); }, "Estudio de parámetros…", "Parameter study…"},
+      {[] { return EANetForm->UncertaintyAction->text(); }, "Incertidumbre…", "Uncertainty…"},
+      {[] { return EANetForm->GeographicAction->text(); }, "Vista geográfica (norte arriba)",
+       "North-up (geographic) view"},
+      {[] { return EANetForm->ImmediateAction->text(); }, "Cálculo inmediato", "Immediate computation"},
+      {[] { return EANetForm->ShadeMenu->title(); }, "Sombrear por", "Shade by"},
+      {[] { return EANetForm->ShadeActions[1]->text(); }, "Tendencia de deslizamiento", "Slip tendency"},
+      {[] { return EANetForm->EqualAngleAction->text(); }, "Igual ángulo", "Equal angle"},
+      {[] { return EANetForm->UpperHemisphereAction->text(); }, "Superior", "Upper"},
+      {[] { return EANetForm->ExportFigureAction->text(); }, "Exportar figura…", "Export figure…"},
+      {[] { return EANetForm->MohrAction->text(); }, "Diagrama de Mohr…", "Mohr diagram…"},
+      {[] { return MohrForm->windowTitle(); }, "Diagrama de Mohr", "Mohr diagram"},
+      {[] { return MohrForm->ExportAction->text(); }, "Exportar diagrama de Mohr…", "Export Mohr diagram…"},
+      {[] { return StudyForm->windowTitle(); }, "Estudio de parámetros", "Parameter study"},
+      {[] { return StudyForm->SecondCheck->text(); }, "Segundo parámetro", "Second parameter"},
+      {[] { return UncertaintyForm->windowTitle(); }, "Incertidumbre", "Uncertainty"},
+      {[] { return UncertaintyForm->ShapeBoxes[0]->itemText(2); }, "uniforme", "uniform"},
+      {[] { return ShadeQuantityTitle(ShadeQuantity::Dilation); }, "Tendencia de dilatación", "Dilation tendency"},
+      {[] { return HelpPopupHtml(kStudyHelpContext).section(QStringLiteral("</i>"), 0, 0).section(QStringLiteral("<i>"), 1); },
+       "Estudio de parámetros…", "Parameter study…"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown(), QString::fromUtf8(c.spanish));
+
+  TFaldoranApplication::SetLanguage(Language::English);
+  for (const Case& c : cases) EXPECT_EQ(c.shown(), QString::fromUtf8(c.english)) << c.spanish;
+  // The colour bar of a colour mode follows as well.
+  EANetForm->ShadeActions[1]->trigger();
+  EXPECT_TRUE(EANetForm->ColourBar->Title().startsWith("Slip tendency")) << EANetForm->ColourBar->Title().toStdString();
+
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  for (const Case& c : cases) EXPECT_EQ(c.shown(), QString::fromUtf8(c.spanish));
+  EXPECT_TRUE(EANetForm->ColourBar->Title().startsWith(QString::fromUtf8("Tendencia de deslizamiento")));
+  EANetForm->ShadeActions[0]->trigger();
 }
 
 TEST_F(LanguageTest, MenuChoiceSwitchesIsCheckedAndRemembered) {
@@ -188,6 +239,11 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
        "p.csv: cannot open the planes file \"/x/p.csv\": permission denied"},
       // A variable part that looks like a placeholder stays as it is.
       {"a%2b: falta el rumbo", "a%2b: the strike is missing"},
+      // The studies' checks and the windows' export errors.
+      {"el valor 2 de Friction2 está fuera de su intervalo válido, de 0 a 1",
+       "the value 2 of Friction2 is outside its valid range, 0 to 1"},
+      {"x.bmp: el diagrama de Mohr se exporta a archivos .png o .svg",
+       "x.bmp: the Mohr diagram is exported to .png or .svg files"},
       // Messages the program writes in English, and unknown ones, stay.
       {"Invalid numeric input", "Invalid numeric input"},
       {"algo que no está en la tabla", "algo que no está en la tabla"},
