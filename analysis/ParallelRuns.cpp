@@ -21,8 +21,9 @@ void ParallelRuns(long count, const RunControl& control, const std::function<voi
   std::atomic<long> next{0};
   std::atomic<bool> failed{false};
   long done = 0;
-  std::mutex mutex;  // guards done, firstError and the progress calls
+  std::mutex mutex;  // guards done, firstError, firstErrorIndex and the progress calls
   std::exception_ptr firstError;
+  long firstErrorIndex = count;
 
   const auto work = [&](int worker) {
     if (worker > 0) SetFloatingPointEnvironment();
@@ -33,8 +34,14 @@ void ParallelRuns(long count, const RunControl& control, const std::function<voi
       try {
         run(i, worker);
       } catch (...) {
+        // Runs are claimed in index order, so every run below a failed one
+        // has started and finishes; the failure kept is the one of the
+        // lowest index, the same whatever the threads' timing.
         std::lock_guard<std::mutex> lock(mutex);
-        if (!firstError) firstError = std::current_exception();
+        if (i < firstErrorIndex) {
+          firstError = std::current_exception();
+          firstErrorIndex = i;
+        }
         failed = true;
         return;
       }

@@ -30,9 +30,10 @@ int ThreadCount(int requested);
 /// Calls run(i, worker) for i = 0 .. count - 1 on up to control.threads
 /// threads (the calling thread is worker 0; the others 1, 2, ... below
 /// ThreadCount(control.threads)); each thread starts with the
-/// analysis' floating-point environment. The first exception a run throws
-/// stops the others from starting new runs and is rethrown here; a cancel
-/// throws ERunsCancelled.
+/// analysis' floating-point environment. An exception stops the threads
+/// from starting new runs; the runs already started finish, and the
+/// exception of the lowest failing index is rethrown here, whatever the
+/// threads' timing. A cancel throws ERunsCancelled.
 void ParallelRuns(long count, const RunControl& control, const std::function<void(long index, int worker)>& run);
 
 }  // namespace faldoran
