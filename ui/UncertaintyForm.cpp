@@ -29,13 +29,13 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   SamplesEdit->setObjectName(QStringLiteral("SamplesEdit"));
   SamplesEdit->setRange(1, 100000);
   SamplesEdit->setValue(200);
-  run->addRow(QString(), SamplesEdit);
+  run->addRow(new QLabel(this), SamplesEdit);  // its text set by RetranslateUi
   SeedEdit = new QLineEdit(QString::number(kDefaultMonteCarloSeed), this);
   SeedEdit->setObjectName(QStringLiteral("SeedEdit"));
-  run->addRow(QString(), SeedEdit);
+  run->addRow(new QLabel(this), SeedEdit);  // its text set by RetranslateUi
   FineCheck = new QCheckBox(this);
   FineCheck->setObjectName(QStringLiteral("FineCheck"));
-  run->addRow(QString(), FineCheck);
+  run->addRow(new QLabel(this), FineCheck);  // its text set by RetranslateUi
   runInputs_ = run;
   inputs->addLayout(run);
 

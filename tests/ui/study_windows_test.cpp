@@ -3,6 +3,8 @@
 // cancel, show their results and export the study.
 
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -179,6 +181,19 @@ TEST_F(StudyWindowsTest, DestroyingTheWindowsDuringARunStopsIt) {
   UncertaintyForm = nullptr;
   delete StudyForm;
   StudyForm = nullptr;
+}
+
+TEST_F(StudyWindowsTest, UncertaintyInputsAreLabelled) {
+  const auto* form = UncertaintyForm->findChild<QFormLayout*>();
+  ASSERT_NE(form, nullptr);
+  for (const auto& [name, text] : {std::pair{"SamplesEdit", "Muestras"}, std::pair{"SeedEdit", "Semilla"},
+                                   std::pair{"FineCheck", "Muestreo"}}) {
+    auto* field = UncertaintyForm->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    const auto* label = qobject_cast<QLabel*>(form->labelForField(field));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
+  }
 }
 
 TEST_F(StudyWindowsTest, HelpButtonsShowTheWindowsTopics) {
