@@ -549,6 +549,11 @@ void CliParser::CheckStudyCombinations() const {
                         : !o_.classifyFile.empty() ? "--classify"
                         : !o_.saveParamsFile.empty() ? "--save-params"
                         : o_.geographic            ? "--geographic"
+                        : !o_.figureFile.empty()   ? "--figure"
+                        : !o_.mohrFile.empty()     ? "--mohr"
+                        : o_.shade                 ? "--shade"
+                        : o_.projection            ? "--projection"
+                        : o_.hemisphere            ? "--hemisphere"
                         : (study && !o_.pictureFile.empty()) ? "--picture"
                                                      : nullptr;
     if (other)
