@@ -128,6 +128,12 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   GeographicAction->setCheckable(true);
   GeographicAction->setChecked(false);
   connect(GeographicAction, &QAction::toggled, this, &TEANetForm::GeographicViewChosen);
+  // The north-up view turns the grey net of the sweep only: while it is on,
+  // the net is not shaded or projected otherwise (and the other way round,
+  // see SetShadeChoice), so labels, marks and planes always agree.
+  connect(GeographicAction, &QAction::toggled, this, [this](bool on) {
+    for (QMenu* m : {ShadeMenu, ProjectionMenu, HemisphereMenu}) m->setEnabled(!on);
+  });
 
   // Language and preferences. The submenu's title and its items are the
   // same in both languages, so that either reader finds them.
@@ -538,6 +544,7 @@ void TEANetForm::SetShadeChoice(const NetShadeChoice& choice) {
   (choice.view.projection == Stereographic ? EqualAngleAction : EqualAreaAction)->setChecked(true);
   (choice.view.hemisphere == Hemisphere::Upper ? UpperHemisphereAction : LowerHemisphereAction)->setChecked(true);
   if (choice.IsSweepDrawing()) shading_.reset();
+  GeographicAction->setEnabled(choice.IsSweepDrawing());
   ColourBar->setVisible(choice.quantity != ShadeQuantity::Margin);
   // The read-out of the former mode no longer holds.
   for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());

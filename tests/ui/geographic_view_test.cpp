@@ -44,6 +44,25 @@ class GeographicViewTest : public FileCommandTest {
   }
 };
 
+TEST_F(GeographicViewTest, NorthUpAndTheOtherShadingsExcludeEachOther) {
+  // North up: the shading, projection and hemisphere menus wait.
+  EANetForm->GeographicAction->setChecked(true);
+  for (QMenu* m : {EANetForm->ShadeMenu, EANetForm->ProjectionMenu, EANetForm->HemisphereMenu})
+    EXPECT_FALSE(m->isEnabled()) << m->objectName().toStdString();
+  EANetForm->GeographicAction->setChecked(false);
+  for (QMenu* m : {EANetForm->ShadeMenu, EANetForm->ProjectionMenu, EANetForm->HemisphereMenu})
+    EXPECT_TRUE(m->isEnabled()) << m->objectName().toStdString();
+  // A colour shading: the north-up view waits until the grey net is back.
+  EANetForm->ShadeActions[1]->trigger();
+  EXPECT_FALSE(EANetForm->GeographicAction->isEnabled());
+  EANetForm->ShadeActions[0]->trigger();
+  EXPECT_TRUE(EANetForm->GeographicAction->isEnabled());
+  EANetForm->EqualAngleAction->trigger();
+  EXPECT_FALSE(EANetForm->GeographicAction->isEnabled());
+  EANetForm->EqualAreaAction->trigger();
+  EXPECT_TRUE(EANetForm->GeographicAction->isEnabled());
+}
+
 TEST_F(GeographicViewTest, TogglingTurnsTheNetAndOffRestoresItBitForBit) {
   EXPECT_TRUE(EANetForm->GeographicAction->isCheckable());
   EXPECT_FALSE(EANetForm->GeographicAction->isChecked());
