@@ -1,8 +1,9 @@
 #pragma once
-// The colours of probabilities from 0 to 1: a perceptually uniform map
-// from dark blue-violet through teal and green to yellow, whose lightness
-// grows steadily with the value, so that the shade reads as the number in
-// colour and in grey print alike. None of its colours is a grey.
+// The colours of probabilities from 0 to 1: viridis (ColourMaps.h), the
+// perceptually uniform map from dark blue-violet through teal and green to
+// yellow, whose lightness grows steadily with the value, so that the shade
+// reads as the number in colour and in grey print alike. None of its colours
+// is a grey.
 
 #include <cstdint>
 
