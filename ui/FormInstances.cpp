@@ -245,6 +245,12 @@ void StartUp() {
   });
   // The azimuth of SHmax remembered from the last run (after the defaults).
   RunGuarded([] { MainForm->RestoreShmaxAzimuth(); });
+  // The shading and projection remembered from the last run, then every new
+  // choice remembered.
+  RunGuarded([] {
+    if (const std::optional<NetShadeChoice> choice = SavedShadeChoice()) EANetForm->SetShadeChoice(*choice);
+  });
+  QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, EANetForm, &SaveShadeChoice, Qt::DirectConnection);
 
   SplashForm->hide();
   delete SplashForm;

@@ -50,6 +50,30 @@ std::optional<double> SavedShmaxAzimuth() {
 
 void SaveShmaxAzimuth(double degrees) { QSettings().setValue(QLatin1String(kShmaxAzimuthKey), degrees); }
 
+std::optional<NetShadeChoice> SavedShadeChoice() {
+  QSettings settings;
+  const QString shading = settings.value(QLatin1String(kShadingKey)).toString();
+  const QStringList view = settings.value(QLatin1String(kProjectionKey)).toString().split(QLatin1Char(' '));
+  if (shading.isEmpty() || view.size() != 2) return std::nullopt;
+  const std::optional<ShadeQuantity> quantity = ShadeQuantityOfWord(shading.toStdString());
+  const std::optional<ProjectionKind> projection = ProjectionOfWord(view[0].toLatin1().constData());
+  const std::optional<Hemisphere> hemisphere = HemisphereOfWord(view[1].toLatin1().constData());
+  if (!quantity || !projection || !hemisphere) return std::nullopt;
+  NetShadeChoice choice;
+  choice.quantity = *quantity;
+  choice.view.projection = *projection;
+  choice.view.hemisphere = *hemisphere;
+  return choice;
+}
+
+void SaveShadeChoice(const NetShadeChoice& choice) {
+  QSettings settings;
+  settings.setValue(QLatin1String(kShadingKey), QString::fromLatin1(ShadeQuantityWord(choice.quantity)));
+  settings.setValue(QLatin1String(kProjectionKey), QStringLiteral("%1 %2").arg(
+                                                      QString::fromLatin1(ProjectionWord(choice.view.projection)),
+                                                      QString::fromLatin1(HemisphereWord(choice.view.hemisphere))));
+}
+
 void RestoreWindowPlace(QWidget* window, const QString& key) {
   const QByteArray place = QSettings().value(WindowKey(key)).toByteArray();
   if (place.isEmpty()) return;

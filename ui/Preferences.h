@@ -12,11 +12,14 @@
 //   Windows/<name>            place and size of an extra window (QWidget::saveGeometry);
 //                             the parameter dialog and the net window keep
 //                             their designed places and are never saved
-//   Figures/Shading           reserved for the net's shading option (text)
-//   Figures/Projection        reserved for the net's projection option (text)
+//   Figures/Shading           the net's shading (the CLI's --shade word)
+//   Figures/Projection        the net's projection and hemisphere (the CLI's
+//                             words, e.g. "equal-angle upper")
 
 #include <QString>
 #include <optional>
+
+#include "ShadedNet.h"
 
 #include "Language.h"
 
@@ -52,6 +55,11 @@ void SaveLanguage(Language language);
 /// (or not a number in range) is remembered.
 std::optional<double> SavedShmaxAzimuth();
 void SaveShmaxAzimuth(double degrees);
+
+/// What the net was last shaded by and how it was projected; nothing when
+/// none was chosen or what is stored is not understood (the default net).
+std::optional<NetShadeChoice> SavedShadeChoice();
+void SaveShadeChoice(const NetShadeChoice& choice);
 
 /// Gives `window` the place and size remembered under `key`; nothing
 /// happens when none is remembered or the place is off every screen.

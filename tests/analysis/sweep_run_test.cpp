@@ -21,6 +21,11 @@ struct SamplingCase {
   double cohesion2;  // (Pa) changes which orientations re-activate
 };
 
+// Names the case in test names and messages (no padding bytes printed).
+void PrintTo(const SamplingCase& c, std::ostream* os) {
+  *os << static_cast<int>(c.regime) << '/' << c.step << '/' << c.cohesion2;
+}
+
 class SweepRunFlags : public ::testing::TestWithParam<SamplingCase> {};
 
 TEST_P(SweepRunFlags, FlagTheReportedPolesInSweepOrder) {

@@ -57,6 +57,11 @@ struct Configuration {
   int side;
 };
 
+// Names the case in test names and messages (no padding bytes printed).
+void PrintTo(const Configuration& c, std::ostream* os) {
+  *os << static_cast<int>(c.regime) << '/' << c.step << '/' << c.side;
+}
+
 class WarmSweepDrawingDefaults : public ::testing::TestWithParam<Configuration> {};
 
 TEST_P(WarmSweepDrawingDefaults, DrawsTheSamePictureAndMarks) {
@@ -67,14 +72,16 @@ TEST_P(WarmSweepDrawingDefaults, DrawsTheSamePictureAndMarks) {
   AnalysisState warmState = coldState;
   const SweepDrawingResult expected = DrawSweep(coldState, c.step, cold.net, cold.surface);
   SweepMarkLayout layout(std::make_shared<const SweepGeometry>(c.step, c.regime));
+  int notifications = 0;
   for (unsigned threads : {1u, 2u}) {
     SCOPED_TRACE(threads);
-    int notifications = 0;
+    notifications = 0;
     warm.surface.SetChangeListener([&] { ++notifications; });
     ExpectSameResult(expected, DrawWarmSweep(layout, warmState, warm.net, warm.surface, threads));
     EXPECT_EQ(notifications, 1);
     ExpectSameNet(cold, warm);
   }
+  warm.surface.SetChangeListener({});
   // The net window's re-layout: cleared, resized, remapped and redrawn.
   for (Canvas* canvas : {&cold, &warm}) {
     canvas->net.ClearNet(canvas->surface);

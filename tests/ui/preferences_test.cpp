@@ -57,6 +57,24 @@ TEST_F(PreferencesTest, RememberedAcrossTwoRuns) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(PreferencesTest, ShadingAndProjectionRememberedAcrossTwoRuns) {
+  EANetForm->ShadeActions[4]->trigger();  // dPf
+  EANetForm->EqualAngleAction->trigger();
+  EANetForm->UpperHemisphereAction->trigger();
+  Restart();
+  EXPECT_TRUE(EANetForm->ShadeActions[4]->isChecked());
+  EXPECT_TRUE(EANetForm->EqualAngleAction->isChecked());
+  EXPECT_TRUE(EANetForm->UpperHemisphereAction->isChecked());
+  EXPECT_EQ(EANetForm->ShadeChoice().quantity, ShadeQuantity::Dpf);
+  // Back to the grey net: the next run starts with it.
+  EANetForm->ShadeActions[0]->trigger();
+  EANetForm->EqualAreaAction->trigger();
+  EANetForm->LowerHemisphereAction->trigger();
+  Restart();
+  EXPECT_TRUE(EANetForm->ShadeChoice().IsSweepDrawing());
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(PreferencesTest, ResetAsksThenForgetsEverything) {
   MainForm->SetShmaxAzimuth(120);
   SaveLanguage(Language::English);
