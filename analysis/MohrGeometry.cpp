@@ -6,6 +6,7 @@
 
 #include "AngleHelpers.h"
 #include "Criteria.h"
+#include "SampledOrientations.h"
 #include "Sweep.h"
 
 namespace faldoran {
@@ -69,31 +70,15 @@ MohrSweep SampleMohrPoints(AnalysisState& state, double step) {
   const StressState stress = StressAtRockFailure(state);
   MohrSweep out;
   // The sampling of SampleOrientations, ring for ring and sample for sample.
-  const Real diffRock = RockDifferentialStress(state);
-  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
-  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
-    const RingTerms ring = RingTermsFor(theta);
-    double dphi = 0;
-    if (theta != 0) {
-      const double q = static_cast<double>(halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
-      dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
+  ForEachSampledOrientation(state, step, RockDifferentialStress(state), [&] {
+    const MohrPoint p = MohrPointOfCosines(stress, state.Cosines);
+    const double margin = static_cast<double>(state.DeltaD);
+    out.samples.push_back({static_cast<float>(p.sigmaN), static_cast<float>(p.tau), static_cast<float>(margin)});
+    if (state.DeltaD > 0) {
+      ++out.reactivated;
+      if (margin > out.dmax) out.dmax = margin;
     }
-    for (double phi = 0; phi <= 90;) {
-      EvaluateOnRing(state, ring, phi, diffRock);
-      const MohrPoint p = MohrPointOfCosines(stress, state.Cosines);
-      const double margin = static_cast<double>(state.DeltaD);
-      out.samples.push_back({static_cast<float>(p.sigmaN), static_cast<float>(p.tau), static_cast<float>(margin)});
-      if (state.DeltaD > 0) {
-        ++out.reactivated;
-        if (margin > out.dmax) out.dmax = margin;
-      }
-      if (theta == 0) {
-        phi = 100;
-      } else {
-        phi = static_cast<double>(static_cast<Real>(phi) + dphi);
-      }
-    }
-  }
+  });
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "FloatFaults.h"
 #include "PoleAttitude.h"
 #include "Regime.h"
+#include "SampledOrientations.h"
 #include "WarmSweep.h"
 
 namespace faldoran {
@@ -24,24 +25,12 @@ std::vector<SweepOrientation> SweepOrientations(const Vector3& verticalAxis, dou
   AnalysisState state;
   DefaultAnalysisState(state);
   state.VerticalAxis = verticalAxis;
-  const Real diffRock = RockDifferentialStress(state);
-  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
   std::vector<SweepOrientation> orientations;
-  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
-    const RingTerms ring = RingTermsFor(theta);
-    double dphi = 0;
-    if (theta != 0) {
-      const double q = static_cast<double>(halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
-      dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
-    }
-    for (double phi = 0; phi <= 90;) {
-      EvaluateOnRing(state, ring, phi, diffRock);
-      double dipDirection = 0, dip = 0;
-      Dip_DipDir(state.VerticalAxis, state.Cosines, dipDirection, dip);
-      orientations.push_back({AngleSum(dipDirection, 180), static_cast<double>(90.0L - dip)});
-      phi = theta == 0 ? 100 : static_cast<double>(static_cast<Real>(phi) + dphi);
-    }
-  }
+  ForEachSampledOrientation(state, step, RockDifferentialStress(state), [&] {
+    double dipDirection = 0, dip = 0;
+    Dip_DipDir(state.VerticalAxis, state.Cosines, dipDirection, dip);
+    orientations.push_back({AngleSum(dipDirection, 180), static_cast<double>(90.0L - dip)});
+  });
   ClearFloatFaults();
   return orientations;
 }
