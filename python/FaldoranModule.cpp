@@ -282,6 +282,8 @@ PYBIND11_MODULE(faldoran, m) {
       "Compresión positiva; los márgenes y los esfuerzos diferenciales (sigma1 - sigma3)\n"
       "son iguales en esfuerzos totales y efectivos. Parámetros en unidades SI\n"
       "(Pa, m, kg/m3); márgenes en MPa.";
+  m.attr("__license__") = "MIT";
+  m.attr("__version__") = FALDORAN_VERSION;
   static py::exception<faldoran::EFloatingPointFault> floatFault(m, "FloatingPointFault", PyExc_FloatingPointError);
   py::register_exception_translator([](std::exception_ptr p) {
     try {

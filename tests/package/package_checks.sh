@@ -92,5 +92,7 @@ check_copyright() {
           for (n in used) if (!(n in text)) { print "no text for the licence " n; bad = 1 }
           exit bad }' "$file" >&2 || fail "$file is not in the machine-readable format"
   grep -q '^Files: .*tests/data/kinematic_data1.txt' "$file" || fail "$file does not cover the test data"
+  awk '/^Files: \*$/ { own = 1; next } own && /^License:/ { print $2; exit } /^$/ { own = 0 }' "$file" |
+    grep -qx Expat || fail "$file does not give our own files the MIT (Expat) licence"
   grep -q '^ Permission is hereby granted' "$file" || fail "$file lacks the Expat licence text"
 }

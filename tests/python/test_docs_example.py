@@ -10,3 +10,12 @@ def test_python_example_runs(source_dir, capsys):
     for block in blocks:
         exec(compile(block, "docs/python.md", "exec"), namespace)
     assert "2638" in capsys.readouterr().out
+
+
+def test_module_names_its_licence_and_version(source_dir):
+    import faldoran
+
+    assert faldoran.__license__ == "MIT"
+    assert (source_dir / "LICENSE").read_text(encoding="utf-8").startswith("MIT License")
+    project = (source_dir / "CMakeLists.txt").read_text(encoding="utf-8")
+    assert re.search(r"project\(Faldoran VERSION " + re.escape(faldoran.__version__) + r"\b", project)
