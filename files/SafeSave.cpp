@@ -1,6 +1,8 @@
 #include "SafeSave.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,50 @@ ssize_t WriteSome(int fd, const void* data, size_t size) {
 }
 
 int Flush(int fd) { return g_fsync != nullptr ? g_fsync(fd) : ::fsync(fd); }
+
+// The temporary files a signal handler removes: a fixed table, since the
+// handler may not allocate. A slot is Free, being Filled by its writer, or
+// Ready (its name complete, for the handler to unlink).
+enum SlotState : int { kFree = 0, kFilling = 1, kReady = 2 };
+struct CleanupSlot {
+  std::atomic<int> state{kFree};
+  char path[PATH_MAX];
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots' state");
+constexpr int kCleanupSlots = 32;
+CleanupSlot g_cleanup[kCleanupSlots];
+
+// Enters `path` in the table before the file is created, so that no moment
+// has the file without its entry; -1 when the table is full or the name too
+// long (the file is then only removed by its writer).
+int RegisterTemporary(const std::string& path) {
+  if (path.size() >= PATH_MAX) return -1;
+  for (int i = 0; i < kCleanupSlots; ++i) {
+    int expected = kFree;
+    if (!g_cleanup[i].state.compare_exchange_strong(expected, kFilling)) continue;
+    std::memcpy(g_cleanup[i].path, path.c_str(), path.size() + 1);
+    g_cleanup[i].state.store(kReady);
+    return i;
+  }
+  return -1;
+}
+
+void ForgetTemporary(int& slot) {
+  if (slot >= 0) g_cleanup[slot].state.store(kFree);
+  slot = -1;
+}
+
+extern "C" void RemoveTemporariesAndRaise(int signal) {
+  for (CleanupSlot& slot : g_cleanup)
+    if (slot.state.load() == kReady) (void)::unlink(slot.path);
+  // The default action, once this handler returns: the process ends by the
+  // signal, which stays blocked until then.
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  (void)::sigaction(signal, &action, nullptr);
+  (void)::raise(signal);
+}
 
 [[noreturn]] void Fail(ESafeSaveError::Stage stage, int error, const std::string& what) {
   throw ESafeSaveError(stage, error, what + ": " + std::strerror(error));
@@ -93,6 +139,19 @@ std::string FolderOfPath(const std::string& path) {
 void SetSafeSaveWriteForTesting(SafeSaveWriteFn write) { g_write = write; }
 void SetSafeSaveFsyncForTesting(SafeSaveFsyncFn fsync) { g_fsync = fsync; }
 
+void RemoveTemporaryFilesOnSignals() {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporariesAndRaise;
+    sigemptyset(&action.sa_mask);
+    // The other two wait while one removes the files.
+    for (int other : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, other);
+    (void)::sigaction(signal, &action, nullptr);
+  }
+}
+
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
   using Stage = ESafeSaveError::Stage;
   if (path.empty()) Fail(Stage::Create, ENOENT, "cannot create ''");
@@ -121,9 +180,11 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
   }
   for (int attempt = 0; fd_ < 0; ++attempt) {
     temporary_ = TemporaryName(target_);
+    cleanupSlot_ = RegisterTemporary(temporary_);
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) break;
     const int error = errno;
+    ForgetTemporary(cleanupSlot_);
     if (error != EEXIST || attempt >= 100) Fail(Stage::Create, error, "cannot create " + path);
   }
   if (replacing) {
@@ -135,10 +196,11 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
 AtomicFileWriter::~AtomicFileWriter() {
   if (fd_ >= 0) (void)::close(fd_);
   if (!committed_ && !temporary_.empty()) (void)::unlink(temporary_.c_str());
+  ForgetTemporary(cleanupSlot_);
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {
-  if (committed_ || fd_ < 0) throw std::logic_error("AtomicFileWriter: write after commit");
+  if (committed_ || finished_ || fd_ < 0) throw std::logic_error("AtomicFileWriter: write after commit");
   if (buffer_.size() + bytes.size() <= kBufferSize) {
     buffer_ += bytes;
     return;
@@ -157,9 +219,9 @@ void AtomicFileWriter::FlushBuffer() {
   buffer_.clear();
 }
 
-void AtomicFileWriter::Commit() {
+void AtomicFileWriter::Finish() {
   using Stage = ESafeSaveError::Stage;
-  if (committed_ || fd_ < 0) throw std::logic_error("AtomicFileWriter: committed twice");
+  if (committed_ || finished_ || fd_ < 0) throw std::logic_error("AtomicFileWriter: finished twice");
   FlushBuffer();
   if (!direct_ && Flush(fd_) != 0) {
     const int error = errno;
@@ -171,6 +233,13 @@ void AtomicFileWriter::Commit() {
     const int error = errno;
     Fail(Stage::Write, error, "cannot close " + path_);
   }
+  finished_ = true;
+}
+
+void AtomicFileWriter::Commit() {
+  using Stage = ESafeSaveError::Stage;
+  if (committed_) throw std::logic_error("AtomicFileWriter: committed twice");
+  if (!finished_) Finish();
   if (direct_) {
     committed_ = true;
     return;
@@ -180,6 +249,7 @@ void AtomicFileWriter::Commit() {
     Fail(Stage::Commit, error, "cannot replace " + path_);
   }
   committed_ = true;
+  ForgetTemporary(cleanupSlot_);
   FlushFolder(target_);
 }
 

@@ -34,8 +34,9 @@ class ESafeSaveError : public std::runtime_error {
 /// parts go to a temporary file in the target's folder (through a buffer of
 /// kBufferSize bytes); Commit flushes it to the disk and renames it over the
 /// target. Until Commit succeeds the target is untouched, and a writer
-/// destroyed without a successful Commit removes its temporary file. Targets
-/// are handled as SaveBytesAtomically describes. Every failure throws
+/// destroyed without a successful Commit removes its temporary file; so
+/// does a signal that RemoveTemporaryFilesOnSignals handles. Targets are
+/// handled as SaveBytesAtomically describes. Every failure throws
 /// ESafeSaveError.
 class AtomicFileWriter {
  public:
@@ -50,7 +51,12 @@ class AtomicFileWriter {
   /// Appends bytes (Write errors).
   void Write(std::string_view bytes);
 
-  /// Writes what is buffered, flushes, closes and renames (Write, Commit errors).
+  /// Writes what is buffered, flushes it to the disk and closes the
+  /// temporary file (Write errors), leaving only the rename to Commit; so
+  /// several files can all be complete before the first is put in place.
+  void Finish();
+
+  /// Finishes (when Finish was not called) and renames (Write, Commit errors).
   void Commit();
 
  private:
@@ -61,9 +67,19 @@ class AtomicFileWriter {
   std::string temporary_;  // empty when writing straight into a device
   std::string buffer_;
   int fd_ = -1;
+  int cleanupSlot_ = -1;  // the temporary file's entry for the signal handler
   bool direct_ = false;
+  bool finished_ = false;
   bool committed_ = false;
 };
+
+/// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of every
+/// AtomicFileWriter still open, then end the process by the same signal
+/// (its default action), so the exit status is the signal's. A signal the
+/// process ignores at the call stays ignored. The handler is async-signal-
+/// safe: it only unlinks the names of a fixed table, filled before each
+/// temporary file is created. Call once, early in main.
+void RemoveTemporaryFilesOnSignals();
 
 /// Writes `bytes` to `path` atomically (see the header comment). A symbolic
 /// link at `path` is followed, so the file it points to is replaced and the

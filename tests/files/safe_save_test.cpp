@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -113,6 +115,64 @@ TEST_F(SafeSaveTest, AWriterLeftWithoutCommitOrFailingPartWayLeavesTheOldFile) {
   }
   EXPECT_EQ(ReadFile(path_), old_);
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+}
+
+// Finish puts every byte on the disk but leaves the target alone, so that a
+// run can finish all its files before it replaces the first; a flush that
+// fails there leaves the old file and, once the writer is gone, nothing else.
+TEST_F(SafeSaveTest, FinishCompletesTheFileButOnlyCommitReplacesTheTarget) {
+  WriteFile(path_, old_);
+  {
+    AtomicFileWriter file(path_);
+    file.Write("nuevo");
+    file.Finish();
+    EXPECT_EQ(ReadFile(path_), old_);
+    EXPECT_EQ(folder_.Names().size(), 2u);  // the finished temporary file beside the target
+    EXPECT_THROW(file.Write("más"), std::logic_error);
+    file.Commit();
+  }
+  EXPECT_EQ(ReadFile(path_), "nuevo");
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+
+  try {
+    AtomicFileWriter file(path_);
+    file.Write("otro");
+    ScopedSaveFault flushFails(0, EIO, true);
+    file.Finish();
+    ADD_FAILURE() << "finished";
+  } catch (const ESafeSaveError& e) {
+    EXPECT_EQ(e.stage(), ESafeSaveError::Stage::Write);
+    EXPECT_EQ(e.error(), EIO);
+  }
+  EXPECT_EQ(ReadFile(path_), "nuevo");
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
+}
+
+// SIGINT, SIGTERM and SIGHUP remove the temporary files of the writers still
+// open (finished or not) and end the process by the signal itself; a
+// committed file stays.
+TEST_F(SafeSaveTest, ASignalRemovesTheOpenTemporaryFilesAndEndsTheProcessByIt) {
+  const std::string kept = folder_.File("hecho.csv");
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    WriteFile(path_, old_);
+    EXPECT_EXIT(
+        {
+          RemoveTemporaryFilesOnSignals();
+          SaveBytesAtomically(kept, "hecho");
+          AtomicFileWriter open(path_);
+          open.Write(std::string(AtomicFileWriter::kBufferSize * 2, 'n'));
+          AtomicFileWriter finished(folder_.File("otro.csv"));
+          finished.Write("otro");
+          finished.Finish();
+          std::raise(signal);
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(signal), "")
+        << signal;
+    EXPECT_EQ(ReadFile(path_), old_);
+    EXPECT_EQ(ReadFile(kept), "hecho");
+    EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"hecho.csv", "red.fdr"})) << signal;
+  }
 }
 
 TEST_F(SafeSaveTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
