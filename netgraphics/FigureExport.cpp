@@ -351,23 +351,48 @@ std::optional<FigureFormat> FigureFormatOfName(std::string_view name) {
 
 int FigurePixelWidth(double widthMm, int dpi) { return static_cast<int>(std::lround(widthMm / 25.4 * dpi)); }
 
+namespace {
+
+// The lines of the caption block that every figure has: regime,
+// projection, shading, step and counts.
+constexpr int kFewestCaptionLines = 5;
+
+QSize PixelSizeOf(const Layout& l, double widthMm, int dpi) {
+  return {FigurePixelWidth(widthMm, dpi), FigurePixelWidth(l.height / kUnitsPerMm, dpi)};
+}
+
+void CheckPixels(const QSize& size) {
+  if (size.width() > kMaxFigurePixels || size.height() > kMaxFigurePixels)
+    throw EFigureInput("la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución");
+}
+
+Layout LayoutOf(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& request,
+                const NetShading& shading) {
+  return Layout(request.widthMm, static_cast<int>(CaptionBlock(state, counts, step, request, shading).size()));
+}
+
+}  // namespace
+
 void CheckFigureSize(double widthMm, int dpi) {
   if (!(std::isfinite(widthMm) && widthMm >= kMinFigureWidthMm && widthMm <= kMaxFigureWidthMm))
     throw EFigureInput("el ancho de la figura debe estar entre 40 y 1000 mm");
   if (!(dpi >= kMinFigureDpi && dpi <= kMaxFigureDpi))
     throw EFigureInput("la resolución de la figura debe estar entre 36 y 2400 ppp");
-  const Layout l(widthMm, 24);
-  if (FigurePixelWidth(widthMm, dpi) > kMaxFigurePixels ||
-      FigurePixelWidth(l.height / kUnitsPerMm, dpi) > kMaxFigurePixels)
-    throw EFigureInput("la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución");
+  CheckPixels(PixelSizeOf(Layout(widthMm, kFewestCaptionLines), widthMm, dpi));
+}
+
+QSize FigurePixelSize(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& request) {
+  const NetShading shading(state, request.choice.quantity, counts.reactivated > 0 ? counts.dmax : 0);
+  return PixelSizeOf(LayoutOf(state, counts, step, request, shading), request.widthMm, request.dpi);
 }
 
 QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const SweepCounts& counts, double step,
                         const FigureRequest& request) {
   CheckFigureSize(request.widthMm, request.dpi);
   const NetShading shading(state, request.choice.quantity, counts.reactivated > 0 ? counts.dmax : 0);
-  const Layout layout(request.widthMm,
-                      static_cast<int>(CaptionBlock(state, counts, step, request, shading).size()));
+  const Layout layout = LayoutOf(state, counts, step, request, shading);
+  const QSize pixels = PixelSizeOf(layout, request.widthMm, request.dpi);
+  CheckPixels(pixels);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -376,7 +401,7 @@ QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const S
     case FigureFormat::Svg: {
       QSvgGenerator svg;
       svg.setOutputDevice(&buffer);
-      svg.setSize(QSize(FigurePixelWidth(request.widthMm, request.dpi), FigurePixelWidth(heightMm, request.dpi)));
+      svg.setSize(pixels);
       svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
       svg.setResolution(request.dpi);
       svg.setTitle(QStringLiteral("Faldoran: ") + QString::fromUtf8(ShadeQuantityName(request.choice.quantity)));
@@ -398,8 +423,7 @@ QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const S
       break;
     }
     case FigureFormat::Png: {
-      QImage image(FigurePixelWidth(request.widthMm, request.dpi), FigurePixelWidth(heightMm, request.dpi),
-                   QImage::Format_RGB32);
+      QImage image(pixels, QImage::Format_RGB32);
       if (image.isNull()) throw std::bad_alloc();
       image.fill(Qt::white);
       const int dotsPerMetre = static_cast<int>(std::lround(request.dpi / 0.0254));

@@ -11,6 +11,7 @@
 // height follows from the layout.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -56,9 +57,15 @@ struct FigureRequest {
 };
 
 /// Checks the width (kMinFigureWidthMm..kMaxFigureWidthMm, NaN refused),
-/// the resolution (kMinFigureDpi..kMaxFigureDpi) and that neither the PNG
-/// nor the shading image passes kMaxFigurePixels. Throws EFigureInput.
+/// the resolution (kMinFigureDpi..kMaxFigureDpi) and that the smallest
+/// figure of that width (a caption of only the lines every figure has)
+/// does not pass kMaxFigurePixels, the check that can be made before the
+/// sweep; RenderFigure checks the figure's own size. Throws EFigureInput.
 void CheckFigureSize(double widthMm, int dpi);
+
+/// The size in pixels of the figure RenderFigure makes from these inputs
+/// (the PNG's size; the SVG's nominal size), from the same layout.
+QSize FigurePixelSize(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& request);
 
 /// The pixel width of a figure: widthMm / 25.4 * dpi, rounded.
 int FigurePixelWidth(double widthMm, int dpi);
@@ -66,7 +73,8 @@ int FigurePixelWidth(double widthMm, int dpi);
 /// The figure's bytes. `state` holds the analysis parameters (as given,
 /// before the sweep); `counts` the sweep's counts (its Dmax sets the
 /// margin's scale); `step` the sampling step (degrees). Throws EFigureInput
-/// as CheckFigureSize and EStressInput for parameters without a stress state.
+/// as CheckFigureSize, or when FigurePixelSize passes kMaxFigurePixels, and
+/// EStressInput for parameters without a stress state.
 QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const SweepCounts& counts, double step,
                         const FigureRequest& request);
 

@@ -111,6 +111,27 @@ TEST(FigureExport, RefusesSizesOutOfRange) {
   EXPECT_THROW(fig.Render(FigureFormat::Png), EFigureInput);
 }
 
+// The size checked is the figure's own, from the layout the drawing uses:
+// the PNG has exactly FigurePixelSize; a width and resolution are refused
+// before the sweep only when even the shortest caption passes 20000 pixels,
+// and the rendering refuses a figure whose own caption makes it pass.
+TEST(FigureExport, TheSizeCheckedIsTheFiguresOwn) {
+  Figure fig(ShadeQuantity::Dpf);
+  const QImage png = QImage::fromData(fig.Render(FigureFormat::Png), "PNG");
+  EXPECT_EQ(png.size(), FigurePixelSize(fig.state, fig.counts, 5.0, fig.request));
+
+  fig.request.widthMm = 1000;
+  fig.request.captionLines.clear();
+  for (int i = 0; i < 9; ++i) fig.request.captionLines << QStringLiteral("línea %1").arg(i);
+  fig.request.dpi = 323;
+  EXPECT_NO_THROW(CheckFigureSize(1000, 323));
+  EXPECT_LT(FigurePixelSize(fig.state, fig.counts, 5.0, fig.request).height(), kMaxFigurePixels);
+  fig.request.dpi = 400;
+  EXPECT_NO_THROW(CheckFigureSize(1000, 400));
+  EXPECT_GT(FigurePixelSize(fig.state, fig.counts, 5.0, fig.request).height(), kMaxFigurePixels);
+  EXPECT_THROW(fig.Render(FigureFormat::Png), EFigureInput);
+}
+
 TEST(FigureExport, FormatFollowsTheExtension) {
   EXPECT_EQ(FigureFormatOfName("a/b.SVG"), FigureFormat::Svg);
   EXPECT_EQ(FigureFormatOfName("x.pdf"), FigureFormat::Pdf);
