@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -198,12 +197,12 @@ bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
   throw std::runtime_error(fault.what() + NameCulprits(Culprits(given, faults), given, sources));
 }
 
-// The poles CSV, one row per re-activated orientation, written to a
-// temporary file as the sweep finds them and put in place by Commit.
+// The poles CSV, one row per re-activated orientation, written to its
+// temporary file as the sweep finds them.
 class PolesCsv {
  public:
-  explicit PolesCsv(const std::string& path) : file_(path) {
-    file_.Write("azimuth,plunge,dip_direction,dip,margin_mpa,grey_level\n");
+  explicit PolesCsv(OutputFiles& files) : files_(files), index_(files.IndexOf("--poles")) {
+    files_.Write(index_, "azimuth,plunge,dip_direction,dip,margin_mpa,grey_level\n");
   }
   void Add(const ReactivatedPole& p, double dmax) {
     row_.clear();
@@ -213,23 +212,33 @@ class PolesCsv {
     }
     row_ += std::to_string(ShadeLevel(p.margin, dmax));
     row_ += '\n';
-    file_.Write(row_);
+    files_.Write(index_, row_);
   }
-  void Commit() { file_.Commit(); }
 
  private:
-  AtomicFileWriter file_;
+  OutputFiles& files_;
+  std::size_t index_;
   std::string row_;
 };
 
-// Runs `write`, turning the atomic save's errors into the output's message.
-void WriteOutput(const OutputTarget& target, const std::function<void()>& write) {
+// The check of the analysis parameters that every run makes, whatever it
+// then does with them: the intact rock's differential stress must be
+// computed without a floating-point fault and fit the double that every
+// output writes.
+void CheckBaseParameters(const AnalysisState& given, double step, const ParamSources& sources) {
+  Real diffRock = 0;
   try {
-    write();
-  } catch (const ESafeSaveError& e) {
-    if (target.kind == OutputKind::Picture && e.stage() == ESafeSaveError::Stage::Write)
-      throw FileError(target.path + ": Stream write error (" + SystemErrorText(e.error()) + ")");
-    throw FileError(OutputErrorMessage(target, e.error(), SystemErrorText(e.error())));
+    AnalysisState s = given;
+    ClearFloatFaults();
+    diffRock = RockDifferentialStress(s);
+    ThrowOnFloatFault();
+  } catch (const EFloatingPointFault& fault) {
+    ReportFault(fault, given, step, sources);
+  }
+  if (!FitsDouble(diffRock)) {
+    const auto tooLarge = [](AnalysisState& s) { return !FitsDouble(RockDifferentialStress(s)); };
+    throw std::runtime_error("el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble" +
+                             NameCulprits(Culprits(given, tooLarge), given, sources));
   }
 }
 
@@ -279,7 +288,13 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
   for (const std::string& warning : m.set.warnings) err << "faldoran-cli: aviso: " << o.planesFile << ": " << warning << "\n";
   for (const RejectedLine& r : m.set.rejected)
     err << "faldoran-cli: " << o.planesFile << ":" << r.line << ": línea rechazada: " << r.reason << "\n";
-  if (m.set.planes.empty()) err << "faldoran-cli: aviso: " << o.planesFile << " no da ningún plano\n";
+  // A table or a count of no plane would pass for a result.
+  if (m.set.planes.empty()) {
+    if (m.set.rejected.empty())
+      throw FileError(o.planesFile + ": ningún plano aceptado (el archivo no tiene líneas de datos)");
+    const RejectedLine& first = m.set.rejected.front();
+    throw FileError(o.planesFile + ": ningún plano aceptado (línea " + std::to_string(first.line) + ": " + first.reason + ")");
+  }
 
   const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   StressState stress;
@@ -381,7 +396,13 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.studyFile.empty()) targets.push_back({"--study", o.studyFile, OutputKind::Other});
   if (!o.probabilityFile.empty()) targets.push_back({"--probability", o.probabilityFile, OutputKind::Other});
   if (!o.mohrFile.empty()) targets.push_back({"--mohr", o.mohrFile, OutputKind::Other});
-  CheckOutputTargets(targets);
+  std::vector<InputFile> inputs;
+  if (!o.paramsFile.empty()) inputs.push_back({"--params", o.paramsFile});
+  if (!o.planesFile.empty()) inputs.push_back({"--planes", o.planesFile});
+  CheckOutputTargets(targets, inputs);
+  // The temporary files are made now: a folder that will not take one
+  // stops the run before any work, and none is replaced before all are done.
+  OutputFiles files(targets);
 
   AnalysisState state;
   DefaultAnalysisState(state);
@@ -412,6 +433,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (o.shmaxAzimuth) state.ShmaxAzimuth = *o.shmaxAzimuth;
   const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   const AnalysisState given = state;
+  CheckBaseParameters(given, o.step, sources);
 
   // The measured planes are read and classified before the sweep, so that a
   // bad file or stress is reported at once.
@@ -419,7 +441,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, err);
 
   // A parameter study or an uncertainty run writes its own outputs.
-  if (!o.vary.empty() || o.monteCarlo > 0) return RunStudyCli(o, given, planes ? &planes->study : nullptr, targets, out, err);
+  if (!o.vary.empty() || o.monteCarlo > 0) return RunStudyCli(o, given, planes ? &planes->study : nullptr, files, out, err);
 
   SweepCounts counts;
   int gauge = 0;
@@ -482,17 +504,12 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
         figureBytes = RenderFigure(*FigureFormatOfName(o.figureFile), given, counts, o.step, request);
       } catch (const EStressInput& e) {
         throw std::runtime_error(std::string("--figure: ") + e.what());
+      } catch (const EFigureInput& e) {
+        throw std::runtime_error(std::string("--figure: ") + e.what());
       }
     }
   } catch (const EFloatingPointFault& fault) {
     ReportFault(fault, given, o.step, sources);
-  }
-
-  // Every number the outputs write is a double.
-  if (!FitsDouble(state.DiffRock)) {
-    const auto tooLarge = [](AnalysisState& s) { return !FitsDouble(RockDifferentialStress(s)); };
-    throw std::runtime_error("el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble" +
-                             NameCulprits(Culprits(given, tooLarge), given, sources));
   }
 
   // The Mohr diagram: the analysis stress with the sampled orientations, or
@@ -506,46 +523,40 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
                                 planes ? planes->values : std::vector<PlaneValues>{});
   }
 
-  // The poles go to a temporary file now that Dmax (and so each grey level)
-  // is known: those kept from the sweep, or those a second sweep finds again.
-  std::unique_ptr<PolesCsv> poles;
+  // The poles go to their temporary file now that Dmax (and so each grey
+  // level) is known: those kept from the sweep, or those a second sweep
+  // finds again.
   if (!o.polesFile.empty()) {
-    const OutputTarget& target = *std::find_if(targets.begin(), targets.end(),
-                                                [](const OutputTarget& t) { return t.option == "--poles"; });
-    WriteOutput(target, [&] {
-      poles = std::make_unique<PolesCsv>(o.polesFile);
-      AnalysisState again = given;
-      const double dmax = counts.dmax;
-      if (keepPoles) {
-        for (const ReactivatedPole& p : keptPoles) poles->Add(p, dmax);
-        return;
-      }
-      const SweepCounts second = SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles->Add(p, dmax); });
+    PolesCsv poles(files);
+    AnalysisState again = given;
+    const double dmax = counts.dmax;
+    if (keepPoles) {
+      for (const ReactivatedPole& p : keptPoles) poles.Add(p, dmax);
+    } else {
+      const SweepCounts second = SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles.Add(p, dmax); });
       if (second.reactivated != counts.reactivated || second.dmax != counts.dmax)
         throw std::logic_error("the second sweep found other poles");
-    });
+    }
   }
 
-  // Everything is ready; the files are put in place one after the other.
-  for (const OutputTarget& target : targets) {
-    WriteOutput(target, [&] {
-      if (target.kind == OutputKind::ParamFile) {
-        SaveBytesAtomically(target.path, FormatParamFile(state, RegimeFileCode(regime)));
-      } else if (target.kind == OutputKind::Picture) {
-        SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
-                                                          static_cast<std::size_t>(pictureBytes.size())));
-      } else if (target.option == "--figure") {
-        SaveBytesAtomically(target.path, std::string_view(figureBytes.constData(),
-                                                          static_cast<std::size_t>(figureBytes.size())));
-      } else if (target.option == "--classify") {
-        SaveClassificationCsv(target.path, planes->set, planes->values);
-      } else if (target.option == "--mohr") {
-        SaveBytesAtomically(target.path, std::string_view(mohrBytes.constData(), static_cast<std::size_t>(mohrBytes.size())));
-      } else {
-        poles->Commit();
-      }
-    });
+  // Everything is ready: the other files get their bytes, then all are put
+  // in place together.
+  const auto bytesOf = [](const QByteArray& a) { return std::string_view(a.constData(), static_cast<std::size_t>(a.size())); };
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const OutputTarget& target = targets[i];
+    if (target.kind == OutputKind::ParamFile) {
+      files.Write(i, FormatParamFile(state, RegimeFileCode(regime)));
+    } else if (target.kind == OutputKind::Picture) {
+      files.Write(i, bytesOf(pictureBytes));
+    } else if (target.option == "--figure") {
+      files.Write(i, bytesOf(figureBytes));
+    } else if (target.option == "--classify") {
+      files.Write(i, FormatClassificationCsv(planes->set, planes->values));
+    } else if (target.option == "--mohr") {
+      files.Write(i, bytesOf(mohrBytes));
+    }
   }
+  files.CommitAll();
 
   std::optional<PlaneCounts> planeCounts;
   if (planes) planeCounts = planes->counts;

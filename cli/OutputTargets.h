@@ -3,9 +3,13 @@
 // first byte is written, so that a run either can write every output or
 // refuses before touching any.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "SafeSave.h"
 
 namespace faldoran::cli {
 
@@ -29,15 +33,63 @@ struct OutputTarget {
   OutputKind kind = OutputKind::Other;
 };
 
+/// A file the run reads (--params, --planes): no output may replace it.
+struct InputFile {
+  std::string option;
+  std::string path;
+};
+
 /// The message for a target that cannot be written: `error` an errno value
 /// for the program's own message (0: none fits), `reason` in Spanish.
 std::string OutputErrorMessage(const OutputTarget& target, int error, const std::string& reason);
 
+/// The error of a failed save of `target`, in the words of its kind.
+FileError SaveFailure(const OutputTarget& target, const ESafeSaveError& error);
+
 /// Checks every target before anything is written. A target must lie in an
 /// existing folder that the process may write into; when it exists it must
 /// be a regular file (a symbolic link to one is followed) that the process
-/// may write: a folder, a device, a pipe or a socket is refused. Two options
-/// may not name the same file. Throws FileError for the first problem.
-void CheckOutputTargets(const std::vector<OutputTarget>& targets);
+/// may write: a folder, a device, a pipe or a socket is refused. No two
+/// options may name the same file, nor may a target be one of `inputs`,
+/// however the names are written: files that exist are compared by device
+/// and inode (so hard and symbolic links are caught), names of new files by
+/// their resolved path. Throws FileError for the first problem.
+void CheckOutputTargets(const std::vector<OutputTarget>& targets, const std::vector<InputFile>& inputs = {});
+
+/// The absolute path, without symbolic links, "." or "..", of the file a
+/// save to `path` writes: realpath() of an existing file; for a new name
+/// the resolved folder joined with the last component (a dangling symbolic
+/// link is such a name: the save replaces the link itself). The path as
+/// given when its folder cannot be resolved.
+std::string ResolvedOutputPath(const std::string& path);
+
+/// The files of a run, all or nothing: every target's temporary file is
+/// created beside it before the work starts (which proves that its folder
+/// takes the file), the run fills them, and CommitAll puts them in place
+/// only once every one is complete on the disk. Until then no target is
+/// touched; files not committed are removed when this is destroyed.
+class OutputFiles {
+ public:
+  /// Creates the temporary files; FileError for the first that cannot be
+  /// created (those already made are removed).
+  explicit OutputFiles(const std::vector<OutputTarget>& targets);
+
+  /// The index of the output of `option` (std::logic_error if none).
+  std::size_t IndexOf(const std::string& option) const;
+
+  /// Appends bytes to output `index` (FileError on failure).
+  void Write(std::size_t index, std::string_view bytes);
+
+  /// Writes every file's last bytes to the disk, then renames each over
+  /// its target in order (FileError on failure).
+  void CommitAll();
+
+ private:
+  struct Entry {
+    OutputTarget target;
+    std::unique_ptr<AtomicFileWriter> writer;
+  };
+  std::vector<Entry> entries_;
+};
 
 }  // namespace faldoran::cli

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 
 #include <QString>
@@ -10,9 +9,7 @@
 #include "AnnotatedPicture.h"
 #include "CliRun.h"
 #include "ProbabilityNet.h"
-#include "SafeSave.h"
 #include "StudyTables.h"
-#include "SystemErrorText.h"
 
 namespace faldoran::cli {
 
@@ -37,20 +34,6 @@ std::string Num(double value) {
   return s;
 }
 
-void Save(const OutputTarget& target, const std::function<void()>& write) {
-  try {
-    write();
-  } catch (const ESafeSaveError& e) {
-    throw FileError(OutputErrorMessage(target, e.error(), SystemErrorText(e.error())));
-  }
-}
-
-const OutputTarget* TargetOf(const std::vector<OutputTarget>& targets, const std::string& option) {
-  for (const OutputTarget& t : targets)
-    if (t.option == option) return &t;
-  return nullptr;
-}
-
 std::string QuantileJson(const std::string& prefix, const Quantiles& q) {
   return "\"" + prefix + "_p05\": " + Num(q.p05) + ", \"" + prefix + "_p50\": " + Num(q.p50) + ", \"" + prefix +
          "_p95\": " + Num(q.p95);
@@ -60,7 +43,7 @@ std::string QuantileJson(const std::string& prefix, const Quantiles& q) {
 std::string JsonNumber(double v) { return std::isfinite(v) ? Num(v) : "null"; }
 
 int RunStudy(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
-             const std::vector<OutputTarget>& targets, std::ostream& out) {
+             OutputFiles& files, std::ostream& out) {
   RunControl control;
   control.threads = o.threads;
   std::vector<StudyRow> rows;
@@ -70,8 +53,8 @@ int RunStudy(const CliOptions& o, const AnalysisState& base, const StudyPlanes* 
     throw UsageError(std::string("--vary: ") + e.what());
   }
   const std::string csv = StudyCsv(o.vary, rows, planes != nullptr);
-  const OutputTarget& target = *TargetOf(targets, "--study");
-  Save(target, [&] { SaveBytesAtomically(target.path, csv); });
+  files.Write(files.IndexOf("--study"), csv);
+  files.CommitAll();
   if (o.json) {
     out << "{\"regime\": \"" << RegimeWord(RegimeOfVerticalAxis(base.VerticalAxis)) << "\", \"step\": " << Num(o.step)
         << ", \"combinations\": " << rows.size() << "}\n";
@@ -82,7 +65,7 @@ int RunStudy(const CliOptions& o, const AnalysisState& base, const StudyPlanes* 
 }
 
 int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
-                   const std::vector<OutputTarget>& targets, std::ostream& out, std::ostream& err) {
+                   OutputFiles& files, std::ostream& out, std::ostream& err) {
   MonteCarloInput input;
   input.samples = o.monteCarlo;
   input.seed = o.seed.value_or(kDefaultMonteCarloSeed);
@@ -114,16 +97,11 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
                      QString::fromStdString(o.pictureFile).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
     pictureBytes = png ? EncodePng(picture) : EncodeBmp(picture);
   }
-  for (const OutputTarget& target : targets) {
-    Save(target, [&] {
-      if (target.option == "--probability") {
-        SaveBytesAtomically(target.path, ProbabilityCsv(orientations, result.probability));
-      } else if (target.option == "--picture") {
-        SaveBytesAtomically(target.path, std::string_view(pictureBytes.constData(),
-                                                          static_cast<std::size_t>(pictureBytes.size())));
-      }
-    });
-  }
+  if (!o.probabilityFile.empty()) files.Write(files.IndexOf("--probability"), ProbabilityCsv(orientations, result.probability));
+  if (!o.pictureFile.empty())
+    files.Write(files.IndexOf("--picture"),
+                std::string_view(pictureBytes.constData(), static_cast<std::size_t>(pictureBytes.size())));
+  files.CommitAll();
 
   const Regime regime = RegimeOfVerticalAxis(base.VerticalAxis);
   if (o.json) {
@@ -160,10 +138,10 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
 
 }  // namespace
 
-int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
-                const std::vector<OutputTarget>& targets, std::ostream& out, std::ostream& err) {
-  if (!o.vary.empty()) return RunStudy(o, base, planes, targets, out);
-  return RunUncertainty(o, base, planes, targets, out, err);
+int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes, OutputFiles& files,
+                std::ostream& out, std::ostream& err) {
+  if (!o.vary.empty()) return RunStudy(o, base, planes, files, out);
+  return RunUncertainty(o, base, planes, files, out, err);
 }
 
 }  // namespace faldoran::cli

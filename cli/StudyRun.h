@@ -13,11 +13,11 @@
 namespace faldoran::cli {
 
 /// Runs the study or the uncertainty run `o` asks for on `base`, with
-/// `planes` when measured planes were read, writes the outputs of
-/// `targets` (already checked) atomically and the summary (or JSON) to
-/// `out`; warnings, such as clamped draws, go to `err`. Returns the exit
-/// status; errors throw as RunCli's.
-int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
-                const std::vector<OutputTarget>& targets, std::ostream& out, std::ostream& err);
+/// `planes` when measured planes were read, fills and commits the run's
+/// `files` (checked and opened) and writes the summary (or JSON) to `out`;
+/// warnings, such as clamped draws, go to `err`. Returns the exit status;
+/// errors throw as RunCli's.
+int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes, OutputFiles& files,
+                std::ostream& out, std::ostream& err);
 
 }  // namespace faldoran::cli

@@ -16,6 +16,7 @@
 #include "CliRun.h"
 #include "FloatFaults.h"
 #include "Language.h"
+#include "SafeSave.h"
 #include "SystemErrorText.h"
 
 namespace {
@@ -74,6 +75,8 @@ class TranslatingErrorBuffer : public std::streambuf {
 int main(int argc, char** argv) {
   using namespace faldoran::cli;
   faldoran::SetFloatingPointEnvironment();
+  // An interrupted run leaves no temporary file behind.
+  faldoran::RemoveTemporaryFilesOnSignals();
   const std::vector<std::string> args(argv + 1, argv + argc);
   // --lang first: the help and every message below are made in it. Errors
   // are made in Spanish and translated here, where they are written.

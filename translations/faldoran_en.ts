@@ -780,6 +780,22 @@
         <translation>cannot write to the standard output: %1</translation>
     </message>
     <message>
+        <source>no se puede escribir %1 (%2): %3</source>
+        <translation>cannot write %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>es el archivo que lee %1</source>
+        <translation>is the file that %1 reads</translation>
+    </message>
+    <message>
+        <source>ya es la salida de %1</source>
+        <translation>is already the output of %1</translation>
+    </message>
+    <message>
+        <source>la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución</source>
+        <translation>the figure would pass 20000 pixels a side: reduce the width or the resolution</translation>
+    </message>
+    <message>
         <source>no existe el archivo</source>
         <translation>no such file</translation>
     </message>
@@ -828,8 +844,12 @@
         <translation>%1: line rejected: %2</translation>
     </message>
     <message>
-        <source>%1 no da ningún plano</source>
-        <translation>%1 gives no plane</translation>
+        <source>%1: ningún plano aceptado (el archivo no tiene líneas de datos)</source>
+        <translation>%1: no plane accepted (the file has no data lines)</translation>
+    </message>
+    <message>
+        <source>%1: ningún plano aceptado (línea %2: %3)</source>
+        <translation>%1: no plane accepted (line %2: %3)</translation>
     </message>
     <message>
         <source>%1 tiene %2 de los 10 valores, y el que falta se toma como 0</source>

@@ -59,6 +59,83 @@ printf '%s' "$msg" | grep -q "p.fdr: Invalid filename (no existe la carpeta" || 
 run --picture "$dir/multi/falta/n.bmp"
 printf '%s' "$msg" | grep -q "Cannot create file .*falta/n.bmp (no existe la carpeta" || fail "message: $msg"
 
+# No output may replace an input, however either is named: the same name
+# written otherwise, a symbolic link, a hard link. The input stays.
+mkdir "$dir/io" "$dir/io/sub"
+printf 'dip_direction,dip\n120,30\n# nota\nmal,mal\n' > "$dir/io/nb.txt"
+cp "$dir/io/nb.txt" "$dir/io/nb.orig"
+ln -s nb.txt "$dir/io/enlace.txt"
+ln "$dir/io/nb.txt" "$dir/io/duro.txt"
+for name in nb.txt ./nb.txt sub/../nb.txt enlace.txt duro.txt; do
+  run --planes "$dir/io/nb.txt" --classify "$dir/io/$name"
+  [ $status -eq 1 ] || fail "--classify $name over the planes: exit $status: $msg"
+  printf '%s' "$msg" | grep -q "no se puede escribir .*$name (--classify): es el archivo que lee --planes" \
+    || fail "--classify $name over the planes: $msg"
+  cmp -s "$dir/io/nb.txt" "$dir/io/nb.orig" || fail "the planes file was replaced through $name"
+done
+"$cli" --save-params "$dir/io/p.fdr" > /dev/null
+cp "$dir/io/p.fdr" "$dir/io/p.orig"
+run --params "$dir/io/p.fdr" --regime inverso --save-params "$dir/io/sub/../p.fdr"
+printf '%s' "$msg" | grep -q "p.fdr: Invalid filename (es el archivo que lee --params)" || fail "--save-params over --params: $msg"
+run --params "$dir/io/p.fdr" --poles "$dir/io/./p.fdr"
+[ $status -eq 1 ] || fail "--poles over --params: exit $status"
+cmp -s "$dir/io/p.fdr" "$dir/io/p.orig" || fail "the parameter file was replaced"
+[ "$(ls -A "$dir/io" | grep -c '\.tmp$')" -eq 0 ] || fail "temporary files left: $(ls -A "$dir/io")"
+
+# Two outputs may not name one new file either, however written; nothing is
+# written then.
+mkdir "$dir/new" "$dir/new/sub"
+ln -s nada.csv "$dir/new/colgado.csv"
+for pair in "--poles same.csv --save-params ./same.csv" "--poles x.csv --save-params sub/../x.csv" \
+            "--poles colgado.csv --save-params ./colgado.csv" "--picture s.png --mohr ./s.png"; do
+  set -- $pair
+  run $1 "$dir/new/$2" $3 "$dir/new/$4"
+  [ $status -eq 1 ] || fail "$pair: exit $status: $msg"
+  printf '%s' "$msg" | grep -q "ya es la salida de --" || fail "$pair: $msg"
+  [ "$(ls -A "$dir/new")" = "$(printf 'colgado.csv\nsub')" ] || fail "$pair wrote: $(ls -A "$dir/new")"
+done
+
+# All or nothing: when a later output cannot be written, no earlier one has
+# been replaced. Here the poles pass the file size limit (EFBIG, the signal
+# ignored) after the parameter file is complete.
+mkdir "$dir/todo"
+printf 'viejo\n' > "$dir/todo/p.fdr"
+set +e
+msg=$(ulimit -f 100; trap '' XFSZ; "$cli" --save-params "$dir/todo/p.fdr" --poles "$dir/todo/poles.csv" 2>&1)
+status=$?
+set -e
+[ $status -eq 1 ] || fail "a too large poles file: exit $status: $msg"
+printf '%s' "$msg" | grep -q "no se puede escribir .*poles.csv (--poles): " || fail "a too large poles file: $msg"
+[ "$(cat "$dir/todo/p.fdr")" = viejo ] || fail "the parameter file was replaced although the poles failed"
+[ "$(ls -A "$dir/todo")" = p.fdr ] || fail "left behind: $(ls -A "$dir/todo")"
+# A folder that will not take the temporary file is found before the run
+# (as root the permission bits stop nothing: the case above stands for it).
+if [ "$(id -u)" -ne 0 ]; then
+  mkdir "$dir/ro"
+  printf 'viejo\n' > "$dir/ro/t.csv"
+  chmod 555 "$dir/ro"
+  run --save-params "$dir/todo/p.fdr" --poles "$dir/ro/t.csv"
+  chmod 755 "$dir/ro"
+  [ $status -eq 1 ] || fail "--poles in a read-only folder: exit $status"
+  [ "$(cat "$dir/todo/p.fdr")" = viejo ] || fail "the parameter file was replaced"
+fi
+
+# An interrupted run removes its temporary files and ends by the signal.
+# (Job control on, so that the background run does not ignore SIGINT.)
+for sig in INT TERM HUP; do
+  mkdir "$dir/sig$sig"
+  set -m
+  "$cli" --step 0.02 --poles "$dir/sig$sig/poles.csv" > /dev/null 2>&1 &
+  pid=$!
+  set +m
+  for i in $(seq 200); do ls -A "$dir/sig$sig" | grep -q '\.tmp$' && break; sleep 0.05; done
+  ls -A "$dir/sig$sig" | grep -q '\.tmp$' || fail "SIG$sig: no temporary file while running"
+  kill -s $sig $pid
+  set +e; wait $pid; status=$?; set -e
+  [ $status -eq $((128 + $(kill -l $sig))) ] || fail "SIG$sig: exit status $status"
+  [ -z "$(ls -A "$dir/sig$sig")" ] || fail "SIG$sig left: $(ls -A "$dir/sig$sig")"
+done
+
 # A full disk: the message names the file and says why in Spanish, and the
 # old file stays (only where this process may mount a small tmpfs).
 mkdir "$dir/lleno"

@@ -110,8 +110,13 @@ run --planes "$clidata/principal_planes.csv" --classify "$dir/same.csv" --poles 
 "$cli" --picture "$dir/plain.bmp" > /dev/null
 "$cli" --picture "$dir/geo0.bmp" --geographic > /dev/null
 cmp -s "$dir/plain.bmp" "$dir/geo0.bmp" || fail "the geographic view with SHmax north differs from the default picture"
-"$cli" --picture "$dir/none.bmp" --planes "$clidata/two_values.fdr" --columns dip,dip_direction > /dev/null 2>&1
-cmp -s "$dir/plain.bmp" "$dir/none.bmp" || fail "a file without planes changed the picture"
+# A file of which no line is accepted is an error, and the outputs stay as
+# they were.
+cp "$dir/p.csv" "$dir/p.orig"
+run --picture "$dir/none.bmp" --classify "$dir/p.csv" --planes "$clidata/two_values.fdr" --columns dip,dip_direction
+[ $status -eq 1 ] || fail "no accepted plane: exit $status"
+grep -q "two_values.fdr: ningún plano aceptado (línea 1: " "$dir/err" || fail "no accepted plane: $(cat "$dir/err")"
+[ ! -e "$dir/none.bmp" ] && cmp -s "$dir/p.csv" "$dir/p.orig" || fail "outputs written without an accepted plane"
 "$cli" --picture "$dir/geo90.bmp" --geographic --shmax-azimuth 90 > /dev/null
 ! cmp -s "$dir/plain.bmp" "$dir/geo90.bmp" || fail "the geographic view did not turn"
 "$cli" --picture "$dir/planes.bmp" --planes "$data/angelier_data.txt" > /dev/null
