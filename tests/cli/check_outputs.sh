@@ -96,17 +96,17 @@ for pair in "--poles same.csv --save-params ./same.csv" "--poles x.csv --save-pa
 done
 
 # All or nothing: when a later output cannot be written, no earlier one has
-# been replaced. Here the poles pass the file size limit (EFBIG, the signal
-# ignored) after the parameter file is complete.
+# been replaced. Here the picture (about 660 kB) passes the file size limit
+# (EFBIG, the signal ignored) after the parameter file is complete.
 mkdir "$dir/todo"
 printf 'viejo\n' > "$dir/todo/p.fdr"
 set +e
-msg=$(ulimit -f 100; trap '' XFSZ; "$cli" --save-params "$dir/todo/p.fdr" --poles "$dir/todo/poles.csv" 2>&1)
+msg=$(ulimit -f 100; trap '' XFSZ; "$cli" --save-params "$dir/todo/p.fdr" --picture "$dir/todo/n.bmp" 2>&1)
 status=$?
 set -e
-[ $status -eq 1 ] || fail "a too large poles file: exit $status: $msg"
-printf '%s' "$msg" | grep -q "no se puede escribir .*poles.csv (--poles): " || fail "a too large poles file: $msg"
-[ "$(cat "$dir/todo/p.fdr")" = viejo ] || fail "the parameter file was replaced although the poles failed"
+[ $status -eq 1 ] || fail "a too large picture: exit $status: $msg"
+printf '%s' "$msg" | grep -q "n.bmp: Stream write error" || fail "a too large picture: $msg"
+[ "$(cat "$dir/todo/p.fdr")" = viejo ] || fail "the parameter file was replaced although the picture failed"
 [ "$(ls -A "$dir/todo")" = p.fdr ] || fail "left behind: $(ls -A "$dir/todo")"
 # A folder that will not take the temporary file is found before the run
 # (as root the permission bits stop nothing: the case above stands for it).
