@@ -1,9 +1,14 @@
 #include "PoleDensity.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 namespace faldoran {
 
@@ -11,6 +16,26 @@ namespace {
 
 // At most this many cells per axis (64^3 = 262144 cells).
 constexpr int kMostCells = 64;
+
+// exp(x) for x in [-700, 0], within a few units in the last place, without
+// branches or tables so that a loop over it vectorises: x = n ln 2 + r with
+// |r| <= ln 2 / 2 (ln 2 in two parts, Cody and Waite), e^r by its Taylor
+// polynomial of degree 13 (truncation below 2e-18), 2^n put in the exponent.
+inline double ExpNonPositive(double x) {
+  constexpr double kLog2e = 1.4426950408889634;
+  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52: adding it rounds to an integer
+  constexpr double kLn2High = 0.6931471803691238;  // 0x3fe62e42fee00000, n * kLn2High exact
+  constexpr double kLn2Low = 1.9082149292705877e-10;
+  const double t = x * kLog2e + kShift;
+  const double n = t - kShift;
+  const double r = (x - n * kLn2High) - n * kLn2Low;
+  const double p =
+      1 + r * (1 + r * (1.0 / 2 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120 + r * (1.0 / 720 + r * (1.0 / 5040 +
+      r * (1.0 / 40320 + r * (1.0 / 362880 + r * (1.0 / 3628800 + r * (1.0 / 39916800 + r * (1.0 / 479001600 +
+      r * (1.0 / 6227020800)))))))))))));
+  const std::int64_t exponent = std::bit_cast<std::int64_t>(t) - std::bit_cast<std::int64_t>(kShift) + 1023;
+  return p * std::bit_cast<double>(exponent << 52);
+}
 
 }  // namespace
 
@@ -33,7 +58,7 @@ PoleDensity::PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod m
     area_ = 1 / exponent_;
     expected_ = n / exponent_;
     sigma_ = std::sqrt(n * (exponent_ - 2) / (2 * exponent_ * exponent_));
-    reach_ = (40 + std::log(n)) / exponent_;
+    reach_ = (20 + std::log(n)) / exponent_;
   }
   direct_ = reach_ >= 0.5;
   if (direct_) return;
@@ -41,7 +66,9 @@ PoleDensity::PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod m
   // Every pole is within the chord sqrt(2 reach) of the direction it
   // counts for; a little more covers the rounding of the dot product.
   chord_ = std::sqrt(2 * reach_) * (1 + 1e-9) + 1e-12;
-  cells_ = std::clamp(static_cast<int>(std::ceil(2 / chord_)), 1, kMostCells);
+  // Cells a third of the chord wide: the cells a direction visits then
+  // hug the ball of that radius about it.
+  cells_ = std::clamp(static_cast<int>(std::ceil(4 / chord_)), 1, kMostCells);
   cell_ = 2.0 / cells_;
   const auto cellOf = [this](double c) { return std::clamp(static_cast<int>((c + 1) / cell_), 0, cells_ - 1); };
   const auto indexOf = [&](const UnitVector& p) {
@@ -74,7 +101,7 @@ double PoleDensity::Sum(const UnitVector& n) const {
       if (kamb)
         sum += c >= least ? 1 : 0;
       else
-        sum += std::exp(exponent_ * (c - 1));
+        sum += ExpNonPositive(exponent_ * (c - 1));  // >= -k >= -700: a wide cone has a small k
     }
     return sum;
   }
@@ -85,30 +112,53 @@ double PoleDensity::Sum(const UnitVector& n) const {
     lo[a] = std::clamp(static_cast<int>((n[a] - chord_ + 1) / cell_), 0, cells_ - 1);
     hi[a] = std::clamp(static_cast<int>((n[a] + chord_ + 1) / cell_), 0, cells_ - 1);
   }
-  const double nx = n[0], ny = n[1], nz = n[2], k = exponent_;
-  std::size_t counted = 0;
-  for (int i = lo[0]; i <= hi[0]; ++i)
+  const double nx = n[0], ny = n[1], nz = n[2];
+  // The cosines of the poles within the cone, packed (at most 2N visited).
+  thread_local std::vector<double> inside;
+  if (inside.size() < x_.size()) inside.resize(x_.size());
+  double* kept = inside.data();
+  std::size_t m = 0;
+  // The distance from c to the cell [b h - 1, (b + 1) h - 1] along an axis.
+  const auto gap = [this](double c, int b) {
+    return std::max({0.0, (b * cell_ - 1) - c, c - ((b + 1) * cell_ - 1)});
+  };
+  const double chord2 = chord_ * chord_;
+  for (int i = lo[0]; i <= hi[0]; ++i) {
+    const double gx = gap(nx, i);
     for (int j = lo[1]; j <= hi[1]; ++j) {
+      // Only the cells of the column that meet the ball of radius chord.
+      const double gy = gap(ny, j), left = chord2 - gx * gx - gy * gy;
+      if (left < 0) continue;
+      const double dz = std::sqrt(left);
+      const int zlo = std::clamp(static_cast<int>((nz - dz + 1) / cell_), 0, cells_ - 1);
+      const int zhi = std::clamp(static_cast<int>((nz + dz + 1) / cell_), 0, cells_ - 1);
       const std::size_t row = (static_cast<std::size_t>(i) * cells_ + j) * cells_;
-      const std::uint32_t first = start_[row + lo[2]], last = start_[row + hi[2] + 1];
-      if (kamb) {
-        for (std::uint32_t q = first; q < last; ++q) counted += x_[q] * nx + y_[q] * ny + z_[q] * nz >= least;
-      } else {
-        for (std::uint32_t q = first; q < last; ++q) {
-          const double c = x_[q] * nx + y_[q] * ny + z_[q] * nz;
-          if (c >= least) sum += std::exp(k * (c - 1));
-        }
+      const std::uint32_t last = start_[row + zhi + 1];
+      for (std::uint32_t q = start_[row + zlo]; q < last; ++q) {
+        const double c = x_[q] * nx + y_[q] * ny + z_[q] * nz;
+        kept[m] = c;
+        m += c >= least;
       }
     }
-  return kamb ? static_cast<double>(counted) : sum;
+  }
+  if (kamb) return static_cast<double>(m);
+  // Within the cone k (c - 1) >= -(20 + ln N): ExpNonPositive's range. The
+  // weights in a loop that vectorises, then their sum in order.
+  const double k = exponent_;
+  for (std::size_t q = 0; q < m; ++q) kept[q] = ExpNonPositive(k * (kept[q] - 1));
+  for (std::size_t q = 0; q < m; ++q) sum += kept[q];
+  return sum;
 }
 
 double PoleDensity::At(const UnitVector& direction) const { return Sum(direction) / sigma_; }
 
 std::vector<double> PoleDensity::At(const std::vector<UnitVector>& directions) const {
-  std::vector<double> values;
-  values.reserve(directions.size());
-  for (const UnitVector& d : directions) values.push_back(At(d));
+  // Each direction on its own: the values are the same whatever the threads.
+  std::vector<double> values(directions.size());
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, directions.size(), 256),
+                    [&](const tbb::blocked_range<std::size_t>& r) {
+                      for (std::size_t i = r.begin(); i < r.end(); ++i) values[i] = At(directions[i]);
+                    });
   return values;
 }
 
@@ -128,11 +178,18 @@ ContourGrid DensityGrid(const PoleDensity& density, ContourGrid layout, const Ne
     throw std::invalid_argument("density grid: the origin and steps must be finite, the steps positive");
   layout.values.assign(static_cast<std::size_t>(layout.nx) * static_cast<std::size_t>(layout.ny),
                        std::numeric_limits<double>::quiet_NaN());
+  // The directions on the calling thread, then their densities.
+  std::vector<UnitVector> directions;
+  std::vector<std::size_t> nodes;
   for (int j = 0; j < layout.ny; ++j)
     for (int i = 0; i < layout.nx; ++i) {
       const std::optional<UnitVector> d = directionAt(layout.x0 + i * layout.dx, layout.y0 + j * layout.dy);
-      if (d) layout.values[static_cast<std::size_t>(j) * static_cast<std::size_t>(layout.nx) + i] = density.At(*d);
+      if (!d) continue;
+      directions.push_back(*d);
+      nodes.push_back(static_cast<std::size_t>(j) * static_cast<std::size_t>(layout.nx) + static_cast<std::size_t>(i));
     }
+  const std::vector<double> values = density.At(directions);
+  for (std::size_t k = 0; k < nodes.size(); ++k) layout.values[nodes[k]] = values[k];
   return layout;
 }
 

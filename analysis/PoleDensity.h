@@ -23,7 +23,8 @@
 //
 // Speed: the poles (and their antipodes) are put in cubic cells of space,
 // so a direction visits only the poles near its cone; the exponential
-// weights below e^-(40 + ln N) are left out (their sum is below e^-40).
+// weights below e^-(20 + ln N) are left out (their sum is below e^-20,
+// 2.1e-9 counts, far below the resolution of any contour).
 // Contouring a net takes a grid of a few thousand to tens of thousands of
 // nodes (about one node per degree, DensityGrid); the pixels of a filled
 // picture are interpolated from it. Arithmetic in double: these are

@@ -90,7 +90,9 @@ TEST(PoleDensity, MatchesDirectCountingOverEveryPole) {
       }
       nonZero += inside > 0;
       EXPECT_EQ(kamb.At(probe), inside / sigma) << n;
-      EXPECT_NEAR(exponential.At(probe), weights / sigmaExp, 1e-12 * (1 + weights / sigmaExp)) << n;
+      // Weights below e^-(20 + ln N) are left out: at most e^-20 in all.
+      EXPECT_NEAR(exponential.At(probe), weights / sigmaExp, std::exp(-20.0) / sigmaExp + 1e-12 * weights / sigmaExp)
+          << n;
       // The other end of the line has the same density.
       const UnitVector opposite{-probe[0], -probe[1], -probe[2]};
       EXPECT_EQ(kamb.At(opposite), kamb.At(probe));
