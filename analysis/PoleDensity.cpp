@@ -17,7 +17,7 @@ namespace {
 // At most this many cells per axis (64^3 = 262144 cells).
 constexpr int kMostCells = 64;
 
-// exp(x) for x in [-700, 0], within a few units in the last place, without
+// exp(x) for x in [-700, 1e-9], within a few units in the last place, without
 // branches or tables so that a loop over it vectorises: x = n ln 2 + r with
 // |r| <= ln 2 / 2 (ln 2 in two parts, Cody and Waite), e^r by its Taylor
 // polynomial of degree 13 (truncation below 2e-18), 2^n put in the exponent.
@@ -41,8 +41,9 @@ inline double ExpNonPositive(double x) {
 
 PoleDensity::PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod method, double sigmas)
     : method_(method) {
-  if (!(std::isfinite(sigmas) && sigmas > 0))
-    throw std::invalid_argument("el múltiplo de sigma del círculo de conteo debe ser un número positivo");
+  if (!(sigmas > 0 && sigmas <= 100))
+    throw std::invalid_argument(
+        "el múltiplo de sigma del círculo de conteo debe ser un número mayor que 0 y no mayor que 100");
   poles_ = PoleVectors(poles);
   if (poles_.empty()) throw std::invalid_argument("el conjunto de datos no tiene orientaciones");
   count_ = poles_.size();
@@ -66,8 +67,8 @@ PoleDensity::PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod m
   // Every pole is within the chord sqrt(2 reach) of the direction it
   // counts for; a little more covers the rounding of the dot product.
   chord_ = std::sqrt(2 * reach_) * (1 + 1e-9) + 1e-12;
-  // Cells a third of the chord wide: the cells a direction visits then
-  // hug the ball of that radius about it.
+  // Cells half the chord wide: the cells a direction visits then hug the
+  // ball of that radius about it.
   cells_ = std::clamp(static_cast<int>(std::ceil(4 / chord_)), 1, kMostCells);
   cell_ = 2.0 / cells_;
   const auto cellOf = [this](double c) { return std::clamp(static_cast<int>((c + 1) / cell_), 0, cells_ - 1); };

@@ -49,7 +49,7 @@ class PoleDensity {
   /// The density of `poles` (trend, plunge in degrees; PoleVectors checks
   /// them) by `method`, with s = `sigmas` (3 by Kamb's rule). Throws
   /// std::invalid_argument (Spanish message) for no poles, a pole
-  /// PoleVectors refuses, or s not finite and positive.
+  /// PoleVectors refuses, or s outside (0, 100].
   PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod method, double sigmas = 3);
 
   /// The density (multiples of sigma) at the unit vector `direction`

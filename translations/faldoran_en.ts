@@ -400,8 +400,8 @@
         <translation>plunge out of range (-90 to 90)</translation>
     </message>
     <message>
-        <source>el múltiplo de sigma del círculo de conteo debe ser un número positivo</source>
-        <translation>the counting circle&apos;s multiple of sigma must be a positive number</translation>
+        <source>el múltiplo de sigma del círculo de conteo debe ser un número mayor que 0 y no mayor que 100</source>
+        <translation>the counting circle&apos;s multiple of sigma must be greater than 0 and not greater than 100</translation>
     </message>
     <message>
         <source>el intervalo entre niveles de densidad debe ser un número positivo</source>

@@ -90,7 +90,8 @@ TEST(OrientationStatistics, GirdlesGiveTheirAxisAsThePoleOfTheBestFitCircle) {
   // and the other): S = (0.6, 0.4, 0), mean 120/00.
   const UnitVector axis = LineVector(30, 20), d0 = LineVector(120, 0), d1 = Cross(axis, d0);
   std::vector<UnitVector> fan;
-  for (const double psi : {-60, -30, 0, 30, 60}) fan.push_back(Combine(std::cos(psi * kDeg), d0, std::sin(psi * kDeg), d1));
+  for (const double psi : {-60, -30, 0, 30, 60})
+    fan.push_back(Combine(std::cos(psi * kDeg), d0, std::sin(psi * kDeg), d1));
   const OrientationStatistics s = OrientationStatisticsOfVectors(fan);
   EXPECT_NEAR(s.eigenvalues[0], 0.6, 1e-12);
   EXPECT_NEAR(s.eigenvalues[1], 0.4, 1e-12);

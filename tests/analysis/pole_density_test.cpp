@@ -204,6 +204,8 @@ TEST(PoleDensity, Levels) {
 
 TEST(PoleDensity, RefusesWhatItCannotCount) {
   const std::vector<LineAttitude> some{{10, 20}, {30, 40}};
+  const char* badSigmas =
+      "el múltiplo de sigma del círculo de conteo debe ser un número mayor que 0 y no mayor que 100";
   struct Case {
     std::vector<LineAttitude> poles;
     double sigmas;
@@ -213,9 +215,11 @@ TEST(PoleDensity, RefusesWhatItCannotCount) {
       {{}, 3, "el conjunto de datos no tiene orientaciones"},
       {{{10, std::nan("")}}, 3, "una orientación no es un número finito"},
       {{{10, 95}}, 3, "inmersión fuera de rango (-90 a 90)"},
-      {some, 0, "el múltiplo de sigma del círculo de conteo debe ser un número positivo"},
-      {some, -3, "el múltiplo de sigma del círculo de conteo debe ser un número positivo"},
-      {some, std::nan(""), "el múltiplo de sigma del círculo de conteo debe ser un número positivo"},
+      {some, 0, badSigmas},
+      {some, -3, badSigmas},
+      {some, std::nan(""), badSigmas},
+      {some, 100.5, badSigmas},
+      {some, std::numeric_limits<double>::infinity(), badSigmas},
   };
   for (const Case& c : cases)
     for (const DensityMethod method : {DensityMethod::Kamb, DensityMethod::ExponentialKamb}) {
