@@ -45,6 +45,7 @@ TEST(OrientationStatistics, LinesAndVectorsBothWays) {
       {{0, -1, 0}, 90, 0},        {{0, 0, 1}, 0, 90},       // vertical, down
       {{0, 0, -1}, 0, 90},        {{-0.5, -0.5, h}, 225, 45},  // vertical up; south-west down
       {{0.5, 0.5, -h}, 225, 45},  {{0, 3, 4}, 90, std::asin(0.8) / kDeg},  // a vector of length 5
+      {{0, 1, -1e-17}, 90, 0},    {{0, -1, 1e-17}, 90, 0},  // horizontal within rounding
   };
   for (const Case& c : cases) {
     const LineAttitude l = LowerHemisphereLine(c.v);

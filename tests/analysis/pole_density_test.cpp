@@ -67,8 +67,9 @@ std::vector<UnitVector> Probes(const std::vector<LineAttitude>& poles, int n, un
 }  // namespace
 
 TEST(PoleDensity, MatchesDirectCountingOverEveryPole) {
-  // Few poles sum over all of them; many go through the cells of space.
-  for (const int n : {5, 120, 600, 3000}) {
+  // Few poles sum over all of them; many go through the cells of space
+  // (6000 poles make Kamb's cone narrower than two of the most cells).
+  for (const int n : {5, 120, 600, 3000, 6000}) {
     const std::vector<LineAttitude> poles = MixedPoles(n, 17u + static_cast<unsigned>(n));
     const std::vector<UnitVector> vectors = PoleVectors(poles);
     const double count = n;
