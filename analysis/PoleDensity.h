@@ -25,9 +25,14 @@
 // so a direction visits only the poles near its cone; the exponential
 // weights below e^-(20 + ln N) are left out (their sum is below e^-20,
 // 2.1e-9 counts, far below the resolution of any contour).
-// Contouring a net takes a grid of a few thousand to tens of thousands of
-// nodes (about one node per degree, DensityGrid); the pixels of a filled
-// picture are interpolated from it. Arithmetic in double: these are
+// The weights use a branch-free exponential (a few units in the last
+// place) in a loop that vectorises, and the directions of a grid are
+// shared out over oneTBB's threads (each value is the same whatever the
+// threads). Contouring a net takes a grid of a few thousand to tens of
+// thousands of nodes, about one per degree (DensityGrid; 10 000 poles over
+// the ~9 000 nodes of a 421 px net at 4 px take some 13 ms of processor
+// time in all, bench_density); the pixels of a filled picture are
+// interpolated from it. Arithmetic in double: these are
 // statistics of measured data, not the extended arithmetic of the
 // re-activation analysis.
 
@@ -56,7 +61,8 @@ class PoleDensity {
   /// (north, east, down; either end of the line).
   double At(const UnitVector& direction) const;
 
-  /// The density at each of `directions`, in order.
+  /// The density at each of `directions`, in order (computed on oneTBB's
+  /// threads).
   std::vector<double> At(const std::vector<UnitVector>& directions) const;
 
   DensityMethod Method() const { return method_; }
@@ -103,6 +109,7 @@ ContourGrid NetGridLayout(int n);
 /// the density at each node's direction, NaN where `directionAt` gives none.
 /// A caller that wants the contour lines to reach the primitive circle can
 /// give nodes just outside it the direction of the nearest point on it.
+/// `directionAt` is called on the calling thread only, once per node.
 /// Throws std::invalid_argument for a layout that ContourLines refuses.
 ContourGrid DensityGrid(const PoleDensity& density, ContourGrid layout, const NetDirection& directionAt);
 
