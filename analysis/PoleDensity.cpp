@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
@@ -95,6 +96,8 @@ PoleDensity::PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod m
 double PoleDensity::Sum(const UnitVector& n) const {
   const bool kamb = method_ == DensityMethod::Kamb;
   const double least = 1 - reach_;  // the smallest |p . n| that counts
+  if (!(std::isfinite(n[0]) && std::isfinite(n[1]) && std::isfinite(n[2])))
+    return std::numeric_limits<double>::quiet_NaN();
   double sum = 0;
   if (direct_) {
     for (const UnitVector& p : poles_) {
@@ -172,26 +175,36 @@ ContourGrid NetGridLayout(int n) {
   return grid;
 }
 
-ContourGrid DensityGrid(const PoleDensity& density, ContourGrid layout, const NetDirection& directionAt) {
+NetNodes NetNodesOf(ContourGrid layout, const NetDirection& directionAt) {
   if (layout.nx < 2 || layout.ny < 2) throw std::invalid_argument("density grid: smaller than 2 x 2");
   if (!(std::isfinite(layout.dx) && layout.dx > 0 && std::isfinite(layout.dy) && layout.dy > 0 &&
         std::isfinite(layout.x0) && std::isfinite(layout.y0)))
     throw std::invalid_argument("density grid: the origin and steps must be finite, the steps positive");
-  layout.values.assign(static_cast<std::size_t>(layout.nx) * static_cast<std::size_t>(layout.ny),
-                       std::numeric_limits<double>::quiet_NaN());
-  // The directions on the calling thread, then their densities.
-  std::vector<UnitVector> directions;
-  std::vector<std::size_t> nodes;
+  NetNodes nodes;
+  layout.values.clear();
+  nodes.layout = layout;
   for (int j = 0; j < layout.ny; ++j)
     for (int i = 0; i < layout.nx; ++i) {
       const std::optional<UnitVector> d = directionAt(layout.x0 + i * layout.dx, layout.y0 + j * layout.dy);
       if (!d) continue;
-      directions.push_back(*d);
-      nodes.push_back(static_cast<std::size_t>(j) * static_cast<std::size_t>(layout.nx) + static_cast<std::size_t>(i));
+      nodes.directions.push_back(*d);
+      nodes.places.push_back(static_cast<std::size_t>(j) * static_cast<std::size_t>(layout.nx) +
+                             static_cast<std::size_t>(i));
     }
-  const std::vector<double> values = density.At(directions);
-  for (std::size_t k = 0; k < nodes.size(); ++k) layout.values[nodes[k]] = values[k];
-  return layout;
+  return nodes;
+}
+
+ContourGrid DensityGrid(const PoleDensity& density, const NetNodes& nodes) {
+  ContourGrid grid = nodes.layout;
+  grid.values.assign(static_cast<std::size_t>(grid.nx) * static_cast<std::size_t>(grid.ny),
+                     std::numeric_limits<double>::quiet_NaN());
+  const std::vector<double> values = density.At(nodes.directions);
+  for (std::size_t k = 0; k < nodes.places.size(); ++k) grid.values[nodes.places[k]] = values[k];
+  return grid;
+}
+
+ContourGrid DensityGrid(const PoleDensity& density, ContourGrid layout, const NetDirection& directionAt) {
+  return DensityGrid(density, NetNodesOf(std::move(layout), directionAt));
 }
 
 std::vector<double> DensityLevels(double highest, double step) {

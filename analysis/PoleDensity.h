@@ -36,6 +36,7 @@
 // statistics of measured data, not the extended arithmetic of the
 // re-activation analysis.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,7 +59,8 @@ class PoleDensity {
   PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod method, double sigmas = 3);
 
   /// The density (multiples of sigma) at the unit vector `direction`
-  /// (north, east, down; either end of the line).
+  /// (north, east, down; either end of the line); NaN when a component is
+  /// not finite.
   double At(const UnitVector& direction) const;
 
   /// The density at each of `directions`, in order (computed on oneTBB's
@@ -105,12 +107,27 @@ using NetDirection = std::function<std::optional<UnitVector>(double x, double y)
 /// origin: from -1 to 1 in x and y. n >= 2.
 ContourGrid NetGridLayout(int n);
 
-/// `layout` (nx, ny, x0, y0, dx, dy as Contours.h defines them) filled with
-/// the density at each node's direction, NaN where `directionAt` gives none.
-/// A caller that wants the contour lines to reach the primitive circle can
-/// give nodes just outside it the direction of the nearest point on it.
-/// `directionAt` is called on the calling thread only, once per node.
-/// Throws std::invalid_argument for a layout that ContourLines refuses.
+/// The nodes of a grid on a net and the direction each looks at: found once
+/// per net size and view, reused for every data set.
+struct NetNodes {
+  ContourGrid layout;                   ///< nx, ny, x0, y0, dx, dy; no values
+  std::vector<UnitVector> directions;   ///< of the nodes on the net
+  std::vector<std::size_t> places;      ///< their places in layout.values
+};
+
+/// The nodes of `layout` (nx, ny, x0, y0, dx, dy as Contours.h defines
+/// them) with a direction from `directionAt`, which is called on the
+/// calling thread only, once per node. A caller that wants the contour
+/// lines to reach the primitive circle can give nodes just outside it the
+/// direction of the nearest point on it. Throws std::invalid_argument for a
+/// layout that ContourLines refuses.
+NetNodes NetNodesOf(ContourGrid layout, const NetDirection& directionAt);
+
+/// The nodes' layout filled with the density at each node's direction, NaN
+/// at the nodes off the net.
+ContourGrid DensityGrid(const PoleDensity& density, const NetNodes& nodes);
+
+/// The same in one step: DensityGrid(density, NetNodesOf(layout, directionAt)).
 ContourGrid DensityGrid(const PoleDensity& density, ContourGrid layout, const NetDirection& directionAt);
 
 /// The contour levels step, 2 step, ... up to `highest` (multiples of

@@ -1,13 +1,14 @@
 // Pole densities for contouring: 10 000 poles (Kamb and exponential Kamb)
 // over the grid of a 421 px equal-area net, nodes every 2, 3 or 4 px
-// (about 34 000, 15 000 or 8 700 nodes on the net; the contour lines come
-// from this grid and a filled picture interpolates its pixels from it).
-// Timed: the poles put in cells, and the density at every node found
-// through the net's inverse projection. Target: <= 15 ms at 4 px
-// (about 1.2 degrees between nodes, finer than the 1.5 degree smoothing
-// of the exponential weights of 10 000 poles).
+// (about 35 500, 16 000 or 9 100 nodes on the net and a step round it; the
+// contour lines come from this grid and a filled picture interpolates its
+// pixels from it). Timed: the poles put in cells and the density at every
+// node, the nodes' directions found once per net (BM_NetNodes times that).
+// Target: <= 15 ms at 4 px (about 1.2 degrees between nodes, finer than
+// the 1.5 degree cone of the exponential weights of 10 000 poles).
 // Two sets: a mixed one (a cluster, a girdle and a scattered third) and
-// the worst case for the cells, every pole in one tight cluster.
+// the worst case for the cells, every pole in one tight cluster. Real time
+// and the processor time of every thread are reported.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -72,19 +73,27 @@ NetDirection LowerEqualArea(double reach) {
   };
 }
 
+// The nodes' directions are found once per net (NetNodes), as the net
+// window keeps them; what is timed is the work of each data set.
 void Density(benchmark::State& bench, const std::vector<LineAttitude>& poles, DensityMethod method) {
   const int step = static_cast<int>(bench.range(0));
   const ContourGrid layout = NetLayout(step);
-  const NetDirection look = LowerEqualArea(layout.dx * std::sqrt(2.0));
-  std::size_t nodes = 0;
+  const NetNodes nodes = NetNodesOf(layout, LowerEqualArea(layout.dx * std::sqrt(2.0)));
   for (auto _ : bench) {
     const PoleDensity density(poles, method);
-    const ContourGrid grid = DensityGrid(density, layout, look);
+    const ContourGrid grid = DensityGrid(density, nodes);
     benchmark::DoNotOptimize(grid.values.data());
-    nodes = 0;
-    for (const double v : grid.values) nodes += !std::isnan(v);
   }
-  bench.counters["nodes"] = static_cast<double>(nodes);
+  bench.counters["nodes"] = static_cast<double>(nodes.directions.size());
+}
+
+// The nodes' directions through the inverse projection, for comparison.
+void BM_NetNodes(benchmark::State& bench) {
+  const ContourGrid layout = NetLayout(static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    const NetNodes nodes = NetNodesOf(layout, LowerEqualArea(layout.dx * std::sqrt(2.0)));
+    benchmark::DoNotOptimize(nodes.directions.data());
+  }
 }
 
 void BM_KambMixed(benchmark::State& bench) { Density(bench, MixedPoles(), DensityMethod::Kamb); }
@@ -103,6 +112,7 @@ DENSITY_BENCHMARK(BM_KambMixed);
 DENSITY_BENCHMARK(BM_ExponentialKambMixed);
 DENSITY_BENCHMARK(BM_KambCluster);
 DENSITY_BENCHMARK(BM_ExponentialKambCluster);
+DENSITY_BENCHMARK(BM_NetNodes);
 
 }  // namespace
 }  // namespace faldoran

@@ -175,6 +175,23 @@ TEST(PoleDensity, GridOverANetAndItsContourLevels) {
       else
         EXPECT_TRUE(std::isnan(v));
     }
+  // The nodes found once serve every data set, the callback called once per node.
+  int calls = 0;
+  const NetNodes nodes = NetNodesOf(NetGridLayout(41), [&](double x, double y) {
+    ++calls;
+    return look(x, y);
+  });
+  EXPECT_EQ(calls, 41 * 41);
+  const PoleDensity other(MixedPoles(300, 3u), DensityMethod::Kamb);
+  const ContourGrid reused = DensityGrid(other, nodes), once = DensityGrid(other, NetGridLayout(41), look);
+  ASSERT_EQ(reused.values.size(), once.values.size());
+  for (std::size_t k = 0; k < once.values.size(); ++k)
+    if (std::isnan(once.values[k]))
+      EXPECT_TRUE(std::isnan(reused.values[k])) << k;
+    else
+      EXPECT_EQ(reused.values[k], once.values[k]) << k;
+  EXPECT_EQ(DensityGrid(density, nodes).values.size(), grid.values.size());
+
   const double highest = HighestDensity(grid);
   EXPECT_EQ(highest, grid.values[20 * 41 + 20]);  // the centre, a local maximum
   const std::vector<double> levels = DensityLevels(highest);
@@ -232,6 +249,12 @@ TEST(PoleDensity, RefusesWhatItCannotCount) {
       }
     }
   const PoleDensity density(some, DensityMethod::Kamb);
+  for (const int n : {2, 4000}) {  // directly and through the cells
+    const PoleDensity d(std::vector<LineAttitude>(static_cast<std::size_t>(n), LineAttitude{10, 20}),
+                        DensityMethod::ExponentialKamb);
+    EXPECT_TRUE(std::isnan(d.At(UnitVector{std::nan(""), 0, 1}))) << n;
+    EXPECT_TRUE(std::isnan(d.At(UnitVector{0, std::numeric_limits<double>::infinity(), 0}))) << n;
+  }
   ContourGrid bad = NetGridLayout(3);
   bad.dx = 0;
   EXPECT_THROW(DensityGrid(density, bad, [](double, double) { return std::nullopt; }), std::invalid_argument);
