@@ -53,7 +53,10 @@ std::vector<UnitVector> PoleVectors(const std::vector<LineAttitude>& poles);
 struct OrientationStatistics {
   std::size_t count = 0;  ///< `count`: the number of poles N
 
-  double meanTrend = 0;   ///< `mean_trend` (degrees) of the mean pole, lower hemisphere
+  /// `mean_trend` (degrees) of the mean pole, lower hemisphere. Where
+  /// S1 = S2 the hemisphere the poles are turned to is that of any line of
+  /// the first two eigenvectors' plane, so the mean is not defined either.
+  double meanTrend = 0;
   double meanPlunge = 0;  ///< `mean_plunge` (degrees)
   /// `resultant_length`: R = |sum p| of the poles turned to the first
   /// eigenvector's hemisphere, in (0, N].
