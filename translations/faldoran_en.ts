@@ -388,6 +388,34 @@
         <translation>pole plunge out of range (0 to 90)</translation>
     </message>
     <message>
+        <source>el conjunto de datos no tiene orientaciones</source>
+        <translation>the data set has no orientations</translation>
+    </message>
+    <message>
+        <source>una orientación no es un número finito</source>
+        <translation>an orientation is not a finite number</translation>
+    </message>
+    <message>
+        <source>inmersión fuera de rango (-90 a 90)</source>
+        <translation>plunge out of range (-90 to 90)</translation>
+    </message>
+    <message>
+        <source>el múltiplo de sigma del círculo de conteo debe ser un número mayor que 0 y no mayor que 100</source>
+        <translation>the counting circle&apos;s multiple of sigma must be greater than 0 and not greater than 100</translation>
+    </message>
+    <message>
+        <source>el intervalo entre niveles de densidad debe ser un número positivo</source>
+        <translation>the interval between density levels must be a positive number</translation>
+    </message>
+    <message>
+        <source>la anchura de los pétalos debe ser un número de 0.05 a 180 que divida 180</source>
+        <translation>the petal width must be a number from 0.05 to 180 that divides 180</translation>
+    </message>
+    <message>
+        <source>la anchura de los pétalos debe ser un número de 0.1 a 360 que divida 360</source>
+        <translation>the petal width must be a number from 0.1 to 360 that divides 360</translation>
+    </message>
+    <message>
         <source>falta el rumbo</source>
         <translation>the strike is missing</translation>
     </message>
