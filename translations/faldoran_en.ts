@@ -576,6 +576,26 @@
         <translation>more values than columns (%1)</translation>
     </message>
     <message>
+        <source>no se entiende la cabecera: se toman la columna %1 como dirección y la columna %2 como buzamiento</source>
+        <translation>the header is not understood: column %1 is taken as the direction and column %2 as the dip</translation>
+    </message>
+    <message>
+        <source>no se entiende la cabecera: se toma la columna %1 como dirección y buzamiento</source>
+        <translation>the header is not understood: column %1 is taken as the direction and the dip</translation>
+    </message>
+    <message>
+        <source>la cabecera no nombra la columna de dirección: se toma %1 como dirección</source>
+        <translation>the header names no direction column: %1 is taken as the direction</translation>
+    </message>
+    <message>
+        <source>no se puede leer el archivo de planos (%1)</source>
+        <translation>cannot read the planes file (%1)</translation>
+    </message>
+    <message>
+        <source>no se puede leer como archivo de planos (pasa de 64 MiB)</source>
+        <translation>cannot be read as a planes file (larger than 64 MiB)</translation>
+    </message>
+    <message>
         <source>no se puede abrir el archivo de planos &quot;%1&quot;: %2</source>
         <translation>cannot open the planes file &quot;%1&quot;: %2</translation>
     </message>
@@ -1887,6 +1907,10 @@ ending: .svg or .png)</translation>
     <message>
         <source>Coma</source>
         <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Punto y coma</source>
+        <translation>Semicolon</translation>
     </message>
     <message>
         <source>Tabulador</source>
