@@ -21,11 +21,11 @@ std::string_view Trim(std::string_view t) {
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-// Whole turns off: [0, 360); a result that rounds to 360 becomes 0.
+// Whole turns off: [0, 360); a result that rounds to 360 becomes 0, and -0 is 0.
 double Azimuth(double a) {
   double r = std::fmod(a, 360.0);
   if (r < 0) r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
+  return r >= 360.0 ? 0.0 : r + 0.0;
 }
 
 // The number at the start of `t` (digits, ".", exponent); the rest is left
@@ -40,11 +40,29 @@ std::optional<double> TakeNumber(std::string_view& t) {
 
 [[noreturn]] void Fail(const std::string& why) { throw EPlaneNotation(why); }
 
-std::string Quoted(std::string_view t) { return "\"" + std::string(t) + "\""; }
+std::string Quoted(std::string_view t) { return QuotedExcerpt(t); }
 
+// A dip in [0, 90]; -0 is 0.
 double CheckedDip(double dip) {
   if (!(dip >= 0 && dip <= 90)) Fail("buzamiento fuera de rango (0 a 90)");
-  return dip;
+  return dip + 0.0;
+}
+
+// The length of the valid UTF-8 sequence at the start of `t`, 0 if none.
+std::size_t Utf8Length(std::string_view t) {
+  const auto byte = [&t](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t n = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) n = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) n = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+  else if (lead >= 0xF0 && lead <= 0xF4) n = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+  else return 0;
+  if (t.size() < n || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < n; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return n;
 }
 
 // Azimuth of a cardinal or intercardinal point ("N", "NE", ...); -1 if none.
@@ -70,6 +88,38 @@ std::string Number(double v) {
 }
 
 }  // namespace
+
+std::string QuotedExcerpt(std::string_view text, std::size_t maxCharacters) {
+  std::string out = "\"";
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < text.size(); ++shown) {
+    if (shown == maxCharacters) {
+      out += "\u2026";
+      break;
+    }
+    const std::size_t n = Utf8Length(text.substr(i));
+    const auto c = static_cast<unsigned char>(text[i]);
+    // C1 controls are U+0080 to U+009F: 0xC2 0x80 to 0xC2 0x9F.
+    const bool control = n == 1 ? (c < 0x20 || c == 0x7F) : n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (n == 0 || control) {
+      const std::size_t bytes = n == 0 ? 1 : n;
+      for (std::size_t k = 0; k < bytes; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        char escape[8];
+        if (b == '\t') std::snprintf(escape, sizeof escape, "\\t");
+        else if (b == '\n') std::snprintf(escape, sizeof escape, "\\n");
+        else if (b == '\r') std::snprintf(escape, sizeof escape, "\\r");
+        else std::snprintf(escape, sizeof escape, "\\x%02x", b);
+        out += escape;
+      }
+      i += bytes;
+    } else {
+      out.append(text.substr(i, n));
+      i += n;
+    }
+  }
+  return out + '"';
+}
 
 PlaneAttitude PlaneFromDipDirection(double dipDirection, double dip) {
   if (!std::isfinite(dipDirection)) Fail("dirección de buzamiento no válida");

@@ -83,6 +83,12 @@ PlaneAttitude ParseQuadrantPlane(std::string_view text);
 /// letters of the dip direction's quadrant (or of its cardinal point).
 std::string QuadrantText(const PlaneAttitude& plane);
 
+/// `text` between double quotes for a message: control characters (C0,
+/// DEL, C1) and bytes that are no UTF-8 shown as escapes ("\t", "\x1b"),
+/// and text beyond `maxCharacters` characters cut and ended by "…", so
+/// that a quoted input can neither drive a terminal nor flood it.
+std::string QuotedExcerpt(std::string_view text, std::size_t maxCharacters = 60);
+
 /// The notation's word: "dd", "rhr", "quadrant", "pole"; and back.
 const char* NotationWord(PlaneNotation notation);
 std::optional<PlaneNotation> NotationOfWord(std::string_view word);

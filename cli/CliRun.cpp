@@ -269,19 +269,11 @@ struct MeasuredPlanes {
 // under `state`) and classifies every plane.
 MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, std::ostream& err) {
   MeasuredPlanes m;
-  // Only a regular file is read: a folder would read as no planes, and a
-  // device or a pipe might never end.
-  struct stat info {};
-  if (::stat(o.planesFile.c_str(), &info) != 0)
-    throw FileError(o.planesFile + ": no se puede abrir el archivo de planos (" + SystemErrorText(errno) + ")");
-  if (S_ISDIR(info.st_mode)) throw FileError(o.planesFile + ": no se puede leer como archivo de planos (es una carpeta)");
-  if (!S_ISREG(info.st_mode))
-    throw FileError(o.planesFile + ": no se puede leer como archivo de planos (no es un archivo normal)");
   PlaneReadOptions read;
   read.notation = o.notation;
   read.columns = o.columns;
   try {
-    m.set = ReadPlaneFile(o.planesFile, read);
+    m.set = ReadPlaneFile(o.planesFile, read);  // only a regular file of a bounded size
   } catch (const EPlaneFile& e) {
     throw FileError(o.planesFile + ": " + e.what());
   }

@@ -47,6 +47,9 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages",
                         "no se sabe la notación de los planos: se supone dirección de buzamiento/buzamiento "
                         "(indíquela con las columnas o la notación)"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede leer como archivo de planos (es una carpeta)"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede leer como archivo de planos (no es un archivo normal)"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede leer como archivo de planos (pasa de 64 MiB)"),
       QT_TRANSLATE_NOOP("Messages", "no queda espacio en el dispositivo"),
       QT_TRANSLATE_NOOP("Messages", "se ha superado la cuota de disco"),
       QT_TRANSLATE_NOOP("Messages", "el archivo es demasiado grande"),
@@ -83,6 +86,12 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "inmersión fuera de rango (0 a 90) del eje de %1"),
       QT_TRANSLATE_NOOP("Messages", "los ejes de %1 y %2 no son perpendiculares (tolerancia 0.5 grados)"),
       QT_TRANSLATE_NOOP("Messages", "más valores que columnas (%1)"),
+      QT_TRANSLATE_NOOP("Messages", "no se entiende la cabecera: se toman la columna %1 como dirección y la columna "
+                                    "%2 como buzamiento"),
+      QT_TRANSLATE_NOOP("Messages", "no se entiende la cabecera: se toma la columna %1 como dirección y buzamiento"),
+      QT_TRANSLATE_NOOP("Messages", "la cabecera no nombra la columna de dirección: se toma %1 como dirección"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede abrir el archivo de planos (%1)"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede leer el archivo de planos (%1)"),
       QT_TRANSLATE_NOOP("Messages", "no se puede abrir el archivo de planos \"%1\": %2"),
       QT_TRANSLATE_NOOP("Messages", "no se puede leer el archivo de planos \"%1\""),
       QT_TRANSLATE_NOOP("Messages", "valor numérico no válido para %1: \"%2\""),

@@ -5,13 +5,17 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <initializer_list>
 #include <limits>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "DecimalText.h"
 #include "SafeSave.h"
+#include "SystemErrorText.h"
 
 namespace faldoran {
 
@@ -24,6 +28,7 @@ struct Column {
   Role role = Role::Extra;
   DirectionKind kind = DirectionKind::None;  // for a direction column
   bool plunge = false;                       // for a dip column: a pole's plunge
+  bool known = false;                        // a name the reader knows (extra ones too)
   std::string name;                          // as written, unquoted
 };
 
@@ -35,44 +40,65 @@ std::string_view Trim(std::string_view t) {
   return t;
 }
 
-// Lower case, blanks and "-" as "_".
+// A column name compared: lower case, accents off the Latin letters ("ó" as
+// "o", "ñ" as "n"), and no blanks, "-" or "_" between the words.
 std::string NormalName(std::string_view name) {
+  // The base letters of U+00C0 to U+00DF and of U+00E0 to U+00FF; '?' keeps the letter.
+  static constexpr char kBase[] = "aaaaaa?ceeeeiiii?nooooo?ouuuuy??";
   std::string out;
-  for (char c : Trim(name)) {
-    if (c == ' ' || c == '-') c = '_';
-    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  name = Trim(name);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c == ' ' || c == '\t' || c == '-' || c == '_') continue;
+    if (c == 0xC3 && i + 1 < name.size()) {
+      const auto d = static_cast<unsigned char>(name[i + 1]);
+      if (d >= 0x80 && d <= 0xBF && kBase[(d - 0x80) & 0x1F] != '?') {
+        out += kBase[(d - 0x80) & 0x1F];
+        ++i;
+        continue;
+      }
+    }
+    out += static_cast<char>(std::tolower(c));
   }
   return out;
 }
 
+bool OneOf(const std::string& n, std::initializer_list<const char*> names) {
+  return std::any_of(names.begin(), names.end(), [&n](const char* name) { return n == name; });
+}
+
 Column ColumnNamed(std::string_view written) {
   Column c;
-  c.name = std::string(Trim(written));
+  c.name = std::string(written);  // a quoted name keeps its blanks
   const std::string n = NormalName(written);
-  if (n == "dip_direction" || n == "dipdir" || n == "dipdirection" || n == "dd" || n == "azi" ||
-      n == "azimuth") {
+  c.known = true;
+  if (OneOf(n, {"dipdirection", "dipdir", "dd", "azi", "azimuth", "azimut", "direcciondebuzamiento",
+                "direccionbuzamiento"})) {
     c.role = Role::Direction;
     c.kind = DirectionKind::DipDirection;
-  } else if (n == "strike") {
+  } else if (OneOf(n, {"strike", "rumbo"})) {
     c.role = Role::Direction;
     c.kind = DirectionKind::Strike;
-  } else if (n == "trend") {
+  } else if (OneOf(n, {"trend", "direcciondelpolo"})) {
     c.role = Role::Direction;
     c.kind = DirectionKind::Trend;
-  } else if (n == "dip" || n == "inc") {
+  } else if (OneOf(n, {"dip", "inc", "buzamiento"})) {
     c.role = Role::Dip;
-  } else if (n == "plunge") {
+  } else if (OneOf(n, {"plunge", "inmersion", "inmersiondelpolo"})) {
     c.role = Role::Dip;
     c.plunge = true;
+  } else if (OneOf(n, {"rake", "pitch", "cabeceo", "sense", "sentido", "id", "name", "nombre", "sitio", "site"})) {
+    c.role = Role::Extra;  // passed through, but a name that makes the line a header
   } else {
+    c.known = false;
     for (const char* computed : kClassificationColumns)
-      if (n == computed) c.role = Role::Dropped;
+      if (n == NormalName(computed)) c.role = Role::Dropped, c.known = true;
   }
   return c;
 }
 
 // Splits a line at `delimiter` (0: runs of blanks), with '"' quoting for
-// commas and tabs ("" inside quotes is one quote).
+// the other delimiters ("" inside quotes is one quote).
 std::vector<std::string> SplitFields(std::string_view line, char delimiter) {
   std::vector<std::string> fields;
   if (delimiter == 0) {
@@ -132,22 +158,28 @@ bool HasLetters(std::string_view t) {
   return std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
 }
 
+bool HasDigits(std::string_view t) {
+  return std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 double Number(std::string_view text, const char* what) {
   const std::optional<Real> v = ParseDecimalReal(Trim(text));
   if (!v) {
     if (Trim(text).empty()) throw EPlaneNotation(std::string("falta ") + what);
-    throw EPlaneNotation(std::string(what) + ": no es un número: \"" + std::string(Trim(text)) + "\"");
+    throw EPlaneNotation(std::string(what) + ": no es un número: " + QuotedExcerpt(Trim(text)));
   }
   // Beyond any double: refused before the conversion could overflow.
   if (!(std::fabs(*v) <= std::numeric_limits<double>::max())) throw EPlaneNotation(std::string(what) + " fuera de rango");
   return static_cast<double>(*v);
 }
 
-double Azimuth(std::string_view text, const char* what) {
-  const double a = Number(text, what);
+// An azimuth as measured: 0 to 360, no wrapping of other values.
+double CheckedAzimuth(double a, const char* what) {
   if (!(a >= 0 && a <= 360)) throw EPlaneNotation(std::string(what) + " fuera de rango (0 a 360)");
   return a;
 }
+
+double Azimuth(std::string_view text, const char* what) { return CheckedAzimuth(Number(text, what), what); }
 
 PlaneAttitude PlaneOf(PlaneNotation notation, std::string_view direction, std::string_view dip) {
   switch (notation) {
@@ -174,16 +206,50 @@ bool SplitCombined(std::string_view field, std::string& a, std::string& b) {
   return true;
 }
 
+// The letters of a dip quadrant or a cardinal point, alone ("NW", "s").
+bool IsQuadrantLetters(std::string_view t) {
+  if (t.empty() || t.size() > 2) return false;
+  std::string upper;
+  for (char c : t) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return OneOf(upper, {"N", "S", "E", "W", "NE", "NW", "SE", "SW", "EN", "ES", "WN", "WS"});
+}
+
+// Blank-separated quadrant attitudes: the letters of a dip written apart
+// from it ("45 NW", "W30N/46.7 S") join the number before them.
+void JoinDipLetters(std::vector<std::string>& fields) {
+  for (std::size_t i = 1; i < fields.size();) {
+    const std::string& before = fields[i - 1];
+    if (IsQuadrantLetters(fields[i]) && !before.empty() && before.back() >= '0' && before.back() <= '9') {
+      fields[i - 1] += fields[i];
+      fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+// A decimal comma as a point (the attitude's fields of a ";" file).
+std::string DecimalPoint(std::string t) {
+  std::replace(t.begin(), t.end(), ',', '.');
+  return t;
+}
+
 std::string Num17(double v) {
   if (std::isnan(v)) return {};
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  if (v == 0) return "0";  // -0 too
   char buf[40];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
   return std::string(buf, r.ptr);
 }
 
+// A text field of the table, quoted when a reader would otherwise take it
+// apart or change it: a separator, a quote, a comment sign, a line end, or
+// blanks at either end.
 std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  const bool plain = text.find_first_of(",;\"#\n\r") == std::string::npos &&
+                     (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back())));
+  if (plain) return text;
   std::string out = "\"";
   for (char c : text) {
     if (c == '"') out += '"';
@@ -192,37 +258,72 @@ std::string CsvField(const std::string& text) {
   return out + '"';
 }
 
-}  // namespace
-
-namespace {
-
-// The lines with content, numbered (1-based), without comments and line ends.
+// The lines with content, numbered (1-based), without comments and line
+// ends. CR LF, LF and CR alone each end a line.
 std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text, std::size_t maxLines) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
   std::vector<std::pair<int, std::string_view>> lines;
   int number = 0;
   for (std::size_t start = 0; start <= text.size() && lines.size() < maxLines;) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     ++number;
     const std::string_view content = Uncommented(text.substr(start, end - start));
     if (!content.empty()) lines.emplace_back(number, content);
-    start = end + 1;
+    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
   }
   return lines;
 }
 
-// The delimiter SplitFields takes for `separator`; Auto looks at the first line.
-char DelimiterOf(FieldSeparator separator, std::string_view first) {
+// The number of fields of a line split at `delimiter`, empty fields at the end left out.
+std::size_t FieldCount(std::string_view line, char delimiter) {
+  std::vector<std::string> fields = SplitFields(line, delimiter);
+  while (!fields.empty() && fields.back().empty()) fields.pop_back();
+  return fields.size();
+}
+
+// The delimiter SplitFields takes for `separator`. Auto: the one that splits
+// the most of the first lines into the same number of fields (two or more),
+// in the order ";", ",", tab, blanks when they split as many; so a comma or
+// a semicolon inside a text field does not decide alone. When none splits
+// the lines, the first line's comma, else semicolon, else tab, else blanks.
+char DelimiterOf(FieldSeparator separator, const std::vector<std::pair<int, std::string_view>>& lines) {
   switch (separator) {
     case FieldSeparator::Comma: return ',';
+    case FieldSeparator::Semicolon: return ';';
     case FieldSeparator::Tab: return '\t';
     case FieldSeparator::Blanks: return 0;
     case FieldSeparator::Auto: break;
   }
-  return first.find(',') != std::string_view::npos    ? ','
-         : first.find('\t') != std::string_view::npos ? '\t'
-                                                      : 0;
+  constexpr std::size_t kSample = 100;
+  const std::size_t sample = std::min(lines.size(), kSample);
+  char best = 0;
+  std::size_t bestAgreeing = 0;
+  for (const char delimiter : {';', ',', '\t', '\0'}) {
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < sample; ++i) counts.push_back(FieldCount(lines[i].second, delimiter));
+    std::size_t agreeing = 0;
+    for (const std::size_t count : counts) {
+      if (count < 2) continue;
+      const auto same = static_cast<std::size_t>(std::count(counts.begin(), counts.end(), count));
+      agreeing = std::max(agreeing, same);
+    }
+    if (agreeing > bestAgreeing) best = delimiter, bestAgreeing = agreeing;
+  }
+  if (bestAgreeing > 0) return best;
+  const std::string_view first = lines.empty() ? std::string_view() : lines.front().second;
+  for (const char delimiter : {',', ';', '\t'})
+    if (first.find(delimiter) != std::string_view::npos) return delimiter;
+  return 0;
+}
+
+FieldSeparator SeparatorOf(char delimiter) {
+  switch (delimiter) {
+    case ',': return FieldSeparator::Comma;
+    case ';': return FieldSeparator::Semicolon;
+    case '\t': return FieldSeparator::Tab;
+    default: return FieldSeparator::Blanks;
+  }
 }
 
 Column ColumnOf(const ColumnSpec& spec, std::size_t index) {
@@ -274,7 +375,26 @@ void CheckLayout(const std::vector<ColumnSpec>& layout, const std::optional<Plan
   }
 }
 
+// Quadrant letters in the attitude's fields of a plane's line.
+bool AttitudeHasLetters(const std::vector<std::string>& fields, int direction, int dip) {
+  if (direction < 0 || static_cast<std::size_t>(direction) >= fields.size()) return false;
+  const std::string& d = fields[static_cast<std::size_t>(direction)];
+  std::string a, b;
+  if (dip < 0 && SplitCombined(d, a, b)) return HasLetters(a) || HasLetters(b);
+  return HasLetters(d) || (dip >= 0 && static_cast<std::size_t>(dip) < fields.size() &&
+                           HasLetters(fields[static_cast<std::size_t>(dip)]));
+}
+
+// The name of column `i` in a message.
+std::string ShownName(const std::vector<std::string>& names, std::size_t i) {
+  return QuotedExcerpt(i < names.size() && !names[i].empty() ? names[i] : "col" + std::to_string(i + 1));
+}
+
 }  // namespace
+
+PlaneAttitude MeasuredDipDirectionPlane(double dipDirection, double dip) {
+  return PlaneFromDipDirection(CheckedAzimuth(dipDirection, "dirección de buzamiento"), dip);
+}
 
 PlaneColumn ColumnRoleOfName(std::string_view name) {
   const Column c = ColumnNamed(name);
@@ -292,10 +412,10 @@ PlaneColumn ColumnRoleOfName(std::string_view name) {
 
 PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines) {
   PlaneTextPreview preview;
-  const auto lines = ContentLines(text, maxLines);
-  const char delimiter = DelimiterOf(separator, lines.empty() ? std::string_view() : lines.front().second);
-  preview.separator = delimiter == ',' ? FieldSeparator::Comma : delimiter == '\t' ? FieldSeparator::Tab
-                                                                                   : FieldSeparator::Blanks;
+  auto lines = ContentLines(text, std::max<std::size_t>(maxLines, 100));
+  const char delimiter = DelimiterOf(separator, lines);
+  if (lines.size() > maxLines) lines.resize(maxLines);
+  preview.separator = SeparatorOf(delimiter);
   for (const auto& [number, content] : lines) {
     preview.lines.push_back(number);
     preview.fields.push_back(SplitFields(content, delimiter));
@@ -310,17 +430,20 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   PlaneSet set;
   if (lines.empty()) return set;
   const std::string_view first = lines.front().second;
-  const char delimiter = DelimiterOf(options.separator, first);
+  const char delimiter = DelimiterOf(options.separator, lines);
 
-  // Header: a first line holding a known column name, unless told.
+  // Header: a first line holding a known column name, or only words (no
+  // plane is written without a digit), unless told.
   std::vector<Column> columns;
   std::vector<std::string> headerNames;
   bool header = false;
+  bool understood = true;  // the header's names tell the attitude's columns
   if (options.header != HeaderLine::Absent) {
     std::vector<Column> named;
-    for (const std::string& f : SplitFields(first, delimiter)) named.push_back(ColumnNamed(f));
-    header = options.header == HeaderLine::Present ||
-             std::any_of(named.begin(), named.end(), [](const Column& c) { return c.role != Role::Extra; });
+    const std::vector<std::string> names = SplitFields(first, delimiter);
+    for (const std::string& f : names) named.push_back(ColumnNamed(f));
+    header = options.header == HeaderLine::Present || !HasDigits(first) ||
+             std::any_of(named.begin(), named.end(), [](const Column& c) { return c.known; });
     if (header) columns = named;
     for (const Column& c : named) headerNames.push_back(c.name);
   }
@@ -330,9 +453,24 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   } else if (!options.columns.empty()) {
     columns.clear();
     for (const std::string& name : options.columns) columns.push_back(ColumnNamed(name));
-  } else if (header && options.header == HeaderLine::Present &&
-             std::none_of(columns.begin(), columns.end(), [](const Column& c) { return c.role != Role::Extra; })) {
-    columns.clear();  // a header of unknown names only: the columns are placed as without names
+  } else if (header) {
+    const auto has = [&columns](Role role) {
+      return std::any_of(columns.begin(), columns.end(), [role](const Column& c) { return c.role == role; });
+    };
+    if (!has(Role::Direction) && has(Role::Dip)) {
+      // A dip named, the direction not: the first column of a name the
+      // reader does not know is taken as the direction, and the reader says so.
+      const auto unknown = std::find_if(columns.begin(), columns.end(),
+                                        [](const Column& c) { return c.role == Role::Extra && !c.known; });
+      if (unknown != columns.end()) {
+        unknown->role = Role::Direction;
+        set.warnings.push_back("la cabecera no nombra la columna de dirección: se toma " +
+                               QuotedExcerpt(unknown->name) + " como dirección");
+      }
+    } else if (!has(Role::Direction) && !has(Role::Dip)) {
+      columns.clear();  // names that tell no attitude: the columns are placed as without names
+      understood = false;
+    }
   }
   set.header = header;
   const bool named = !columns.empty();
@@ -340,6 +478,9 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   const bool quadrantText = std::any_of(options.layout.begin(), options.layout.end(), [](const ColumnSpec& c) {
     return c.role == PlaneColumn::QuadrantText;
   });
+  // The first plane's line, split as written.
+  const std::vector<std::string> firstFields =
+      dataStart < lines.size() ? SplitFields(lines[dataStart].second, delimiter) : std::vector<std::string>{};
 
   // The attitude's columns.
   int direction = -1, dip = -1;
@@ -352,13 +493,52 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     throw EPlaneFile("no hay columna de dirección (dip direction, dd, azimuth, strike o trend)");
   if (!named) {
     // Without names: the first two fields, or one combined field.
-    const std::vector<std::string> fields =
-        SplitFields(dataStart < lines.size() ? lines[dataStart].second : first, delimiter);
     std::string a, b;
-    const bool combined = !fields.empty() && SplitCombined(fields[0], a, b);
     direction = 0;
-    dip = combined ? -1 : 1;
-    const std::size_t used = combined ? 1 : 2;
+    dip = !firstFields.empty() && SplitCombined(firstFields[0], a, b) ? -1 : 1;
+  }
+
+  // The notation.
+  const DirectionKind kind = named ? columns[static_cast<std::size_t>(direction)].kind : DirectionKind::None;
+  if (options.notation) {
+    set.notation = *options.notation;
+  } else if (kind == DirectionKind::DipDirection) {
+    set.notation = PlaneNotation::DipDirection;
+  } else if (kind == DirectionKind::Trend) {
+    set.notation = PlaneNotation::Pole;
+  } else if (AttitudeHasLetters(firstFields, direction, dip)) {
+    // Quadrant letters in the first plane's values tell quadrant notation.
+    set.notation = PlaneNotation::Quadrant;
+  } else if (kind == DirectionKind::Strike) {
+    set.notation = PlaneNotation::RightHandRule;
+  } else {
+    set.notation = PlaneNotation::DipDirection;
+    set.warnings.push_back(
+        "no se sabe la notación de los planos: se supone dirección de buzamiento/buzamiento "
+        "(indíquela con las columnas o la notación)");
+  }
+
+  // A line's fields. Blank-separated quadrant attitudes keep a dip's letters
+  // with the dip, and a whole attitude written "N30E 45NW" in one column.
+  const bool blankQuadrant = delimiter == 0 && set.notation == PlaneNotation::Quadrant;
+  const bool decimalComma = delimiter == ';';
+  const auto splitLine = [&](std::string_view line) {
+    std::vector<std::string> fields = SplitFields(line, delimiter);
+    if (blankQuadrant) JoinDipLetters(fields);
+    const auto d = static_cast<std::size_t>(direction);
+    if (blankQuadrant && dip < 0 && d + 1 < fields.size() && fields[d].find('/') == std::string::npos) {
+      fields[d] += ' ' + fields[d + 1];
+      fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(d) + 1);
+    }
+    return fields;
+  };
+
+  if (!named) {
+    const std::vector<std::string> fields =
+        dataStart < lines.size() ? splitLine(lines[dataStart].second) : std::vector<std::string>{};
+    std::string a, b;
+    dip = !fields.empty() && SplitCombined(fields[0], a, b) ? -1 : 1;
+    const std::size_t used = dip < 0 ? 1 : 2;
     for (std::size_t i = 0; i < std::max(fields.size(), used); ++i) {
       Column c;
       c.role = i == 0 ? Role::Direction : (i == 1 && dip == 1) ? Role::Dip : Role::Extra;
@@ -366,50 +546,21 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
                                                                            : "col" + std::to_string(i + 1);
       columns.push_back(c);
     }
+    if (header && !understood)
+      set.warnings.insert(set.warnings.begin(),
+                          dip < 0 ? "no se entiende la cabecera: se toma la columna " + ShownName(headerNames, 0) +
+                                        " como dirección y buzamiento"
+                                  : "no se entiende la cabecera: se toman la columna " + ShownName(headerNames, 0) +
+                                        " como dirección y la columna " + ShownName(headerNames, 1) +
+                                        " como buzamiento");
   }
   for (const Column& c : columns)
     if (c.role == Role::Extra) set.extraNames.push_back(c.name);
 
-  // The notation.
-  const Column& dirColumn = columns[static_cast<std::size_t>(direction)];
-  if (options.notation) {
-    set.notation = *options.notation;
-  } else if (named && dirColumn.kind == DirectionKind::DipDirection) {
-    set.notation = PlaneNotation::DipDirection;
-  } else if (named && dirColumn.kind == DirectionKind::Trend) {
-    set.notation = PlaneNotation::Pole;
-  } else {
-    // Quadrant letters in the first plane's values tell quadrant notation.
-    bool letters = false;
-    if (dataStart < lines.size()) {
-      const std::vector<std::string> fields = SplitFields(lines[dataStart].second, delimiter);
-      std::string a, b;
-      if (static_cast<std::size_t>(direction) < fields.size()) {
-        if (dip < 0 && SplitCombined(fields[static_cast<std::size_t>(direction)], a, b)) {
-          letters = HasLetters(a) || HasLetters(b);
-        } else {
-          letters = HasLetters(fields[static_cast<std::size_t>(direction)]) ||
-                    (dip >= 0 && static_cast<std::size_t>(dip) < fields.size() &&
-                     HasLetters(fields[static_cast<std::size_t>(dip)]));
-        }
-      }
-    }
-    if (letters) {
-      set.notation = PlaneNotation::Quadrant;
-    } else if (named && dirColumn.kind == DirectionKind::Strike) {
-      set.notation = PlaneNotation::RightHandRule;
-    } else {
-      set.notation = PlaneNotation::DipDirection;
-      set.warnings.push_back(
-          "no se sabe la notación de los planos: se supone dirección de buzamiento/buzamiento "
-          "(indíquela con las columnas o la notación)");
-    }
-  }
-
   // The planes.
   for (std::size_t i = dataStart; i < lines.size(); ++i) {
     const int line = lines[i].first;
-    std::vector<std::string> fields = SplitFields(lines[i].second, delimiter);
+    std::vector<std::string> fields = splitLine(lines[i].second);
     while (fields.size() > columns.size() && fields.back().empty()) fields.pop_back();
     if (fields.size() > columns.size()) {
       set.rejected.push_back({line, "más valores que columnas (" + std::to_string(columns.size()) + ")"});
@@ -426,6 +577,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
       }
       if (Trim(a).empty()) throw EPlaneNotation("falta la dirección");
       if (Trim(b).empty()) throw EPlaneNotation("falta el buzamiento");
+      if (decimalComma) a = DecimalPoint(a), b = DecimalPoint(b);
       MeasuredPlane p;
       p.line = line;
       p.plane = PlaneOf(set.notation, a, b);
@@ -440,12 +592,48 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
 }
 
 std::string ReadPlaneFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EPlaneFile("no se puede abrir el archivo de planos \"" + path + "\": " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw EPlaneFile("no se puede leer el archivo de planos \"" + path + "\"");
-  return bytes.str();
+  // Only a regular file is read: a folder would read as no planes, and a
+  // device or a pipe might never end (so it is not even opened).
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0)
+    throw EPlaneFileAccess(errno, "no se puede abrir el archivo de planos (" + SystemErrorText(errno) + ")");
+  const auto refuseKind = [](const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) throw EPlaneFileAccess(EISDIR, "no se puede leer como archivo de planos (es una carpeta)");
+    if (!S_ISREG(st.st_mode))
+      throw EPlaneFileAccess(EACCES, "no se puede leer como archivo de planos (no es un archivo normal)");
+  };
+  refuseKind(info);
+  const auto refuseSize = [](const struct stat& st) {
+    if (static_cast<std::uintmax_t>(st.st_size) > kPlaneFileReadLimit)
+      throw EPlaneFileAccess(EFBIG, "no se puede leer como archivo de planos (pasa de 64 MiB)");
+  };
+  refuseSize(info);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw EPlaneFileAccess(errno, "no se puede abrir el archivo de planos (" + SystemErrorText(errno) + ")");
+  std::string bytes;
+  try {
+    // What is opened is checked again: the name may have been replaced since.
+    if (::fstat(fd, &info) != 0)
+      throw EPlaneFileAccess(errno, "no se puede leer el archivo de planos (" + SystemErrorText(errno) + ")");
+    refuseKind(info);
+    refuseSize(info);
+    // The bound holds for what is read, whatever the size the file reported.
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw EPlaneFileAccess(errno, "no se puede leer el archivo de planos (" + SystemErrorText(errno) + ")");
+      if (n == 0) break;
+      if (bytes.size() + static_cast<std::size_t>(n) > kPlaneFileReadLimit)
+        throw EPlaneFileAccess(EFBIG, "no se puede leer como archivo de planos (pasa de 64 MiB)");
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return bytes;
 }
 
 PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options) {

@@ -2,25 +2,36 @@
 // Files of measured planes: reading a field data set and writing the table
 // of the planes' stress values. No Qt.
 //
-// Reading. Text with one plane a line; fields separated by commas, tabs or
-// blanks (the first line that is neither blank nor a comment decides: a
-// comma makes it CSV, else a tab TSV, else runs of blanks); "#" starts a
-// comment to the line's end; blank lines are skipped; CR LF or LF endings;
-// fields may be quoted with '"'.
+// Reading. Text with one plane a line; fields separated by commas,
+// semicolons, tabs or blanks; "#" starts a comment to the line's end; blank
+// lines are skipped; CR LF, LF or CR alone end a line; fields may be quoted
+// with '"'. Unless told, the separator is the one that splits the most of
+// the first 100 lines with content into the same number of fields (two or
+// more), ";" before "," before tab before blanks where they split as many,
+// so a comma in a text field does not make a tab- or blank-separated file
+// CSV. With ";" (a spreadsheet's CSV in a Spanish locale) the attitude's
+// numbers take a decimal comma, "120,5".
 //
-// Columns. A first line that holds a known column name is a header. Known
-// names, in any case, quoted or not, with blanks, "-" or "_" alike:
-//   direction: dip direction, dip_direction, dipdir, dd, azi, azimuth (dip
-//              direction); strike; trend (of the pole)
-//   dip:       dip, inc; plunge (of the pole)
-// Any other name is an extra column (site, structure, id): its values are
-// kept as text and passed through to the output. The computed columns of
-// the classification table (pole_trend ... reactivated) are dropped, so a
-// file this tool wrote reads back as its planes and extra columns. Without
-// a header the caller may name the columns (PlaneReadOptions::columns);
-// otherwise the first two fields are direction and dip and the others
-// extra columns "col3", "col4", ... A direction column without a dip column
-// holds both in one field, "N30E/45NW" or "215/10E".
+// Columns. A first line that holds a known column name, or no digit at all,
+// is a header. Known names, in any case, with or without accents, quoted or
+// not, with blanks, "-", "_" or nothing between the words:
+//   direction: dip direction, dipdir, dd, azi, azimuth, azimut, dirección de
+//              buzamiento (dip direction); strike, rumbo; trend, dirección
+//              del polo (of the pole)
+//   dip:       dip, inc, buzamiento; plunge, inmersión (of the pole)
+//   extra:     rake, pitch, cabeceo, sense, sentido, id, name, nombre, sitio,
+//              site (passed through)
+// Any other name is an extra column too: its values are kept as text and
+// passed through to the output. The computed columns of the classification
+// table (pole_trend ... reactivated) are dropped, so a file this tool wrote
+// reads back as its planes and extra columns. A header that names a dip but
+// no direction takes its first unknown column as the direction; one that
+// names neither is not understood: the columns are placed as without a
+// header. Either says so in a warning. Without a header the caller may name
+// the columns (PlaneReadOptions::columns); otherwise the first two fields
+// are direction and dip and the others extra columns "col3", "col4", ... A
+// direction column without a dip column holds both in one field,
+// "N30E/45NW" or "215/10E".
 //
 // Notation. Given by the caller, or told by the column names (dip direction
 // names: dd; strike: right-hand rule, or quadrant notation when the first
@@ -28,19 +39,28 @@
 // names, quadrant notation when the first plane's values carry letters.
 // Otherwise dip direction/dip is assumed and a warning says so. A notation
 // given by the caller reads the first direction column and the first dip
-// column, whatever their names.
+// column, whatever their names. In a blank-separated file in quadrant
+// notation the letters of a dip written apart belong to it ("45 NW",
+// "W30N/46.7 S"), and a whole-attitude column takes a strike and a dip
+// written as two fields ("N30E 45NW").
 //
 // Every line that gives no plane is reported with its number (1-based) and
-// the reason (Spanish); the other planes are read.
+// the reason (Spanish; quoted input shown by QuotedExcerpt); the other
+// planes are read. Angles are taken as measured: azimuths from 0 to 360
+// (360 is 0), dips and plunges from 0 to 90; others are refused, not wrapped.
 //
 // Writing. The classification table (CSV, "," and "." always): the extra
 // columns first, then dip_direction, dip, pole_trend, pole_plunge,
 // sigma_n_mpa, tau_mpa, slip_tendency, slip_tendency_norm,
 // dilation_tendency, critical_dpf_mpa, margin_mpa, reactivated. Numbers with
-// 17 significant digits; an undefined value (NaN) is an empty field,
-// infinities "inf" and "-inf"; margin_mpa is empty where no margin was
-// computed; reactivated is 1 or 0. Saved atomically.
+// 17 significant digits (zero as "0", never "-0"); an undefined value (NaN)
+// is an empty field, infinities "inf" and "-inf"; margin_mpa is empty where
+// no margin was computed; reactivated is 1 or 0. A text field that holds a
+// separator (",", ";"), a quote, "#", a line end, or blanks at either end is
+// quoted, so the table reads back to the same planes and columns. Saved
+// atomically.
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,10 +78,25 @@ class EPlaneFile : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// A planes file that cannot be opened or read, or is no regular file, or
+/// passes kPlaneFileReadLimit; error() is the errno that says why.
+class EPlaneFileAccess : public EPlaneFile {
+ public:
+  EPlaneFileAccess(int error, const std::string& message) : EPlaneFile(message), error_(error) {}
+  int error() const noexcept { return error_; }
+
+ private:
+  int error_;
+};
+
+/// The largest planes file read (64 MiB, some two million planes).
+inline constexpr std::size_t kPlaneFileReadLimit = std::size_t{64} << 20;
+
 /// How the fields of a line are separated.
 enum class FieldSeparator {
-  Auto,    ///< told by the first line with content: comma, else tab, else blanks
+  Auto,       ///< told by the lines' field counts (see the file's comment)
   Comma,
+  Semicolon,  ///< with a decimal comma in the attitude's numbers
   Tab,
   Blanks,  ///< runs of blanks (spaces and tabs)
 };
@@ -137,13 +172,22 @@ struct PlaneSet {
 /// reported in the result.
 PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options = {});
 
-/// Reads the file at `path` as ReadPlaneText does. Throws EPlaneFile when it
-/// cannot be opened or read.
+/// Reads the file at `path` as ReadPlaneText does, after ReadPlaneFileBytes'
+/// checks.
 PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options = {});
 
-/// The bytes of the file at `path`, for ReadPlaneText (EPlaneFile when it
-/// cannot be opened or read).
+/// The bytes of the file at `path`, for ReadPlaneText: the one place where
+/// the program, the CLI and the Python module read a planes file. Only a
+/// regular file (a symbolic link to one is followed) of at most
+/// kPlaneFileReadLimit bytes is read; a folder, a device or a pipe is
+/// refused without reading (a pipe is not even waited for). Throws
+/// EPlaneFileAccess with the reason (Spanish, without the path).
 std::string ReadPlaneFileBytes(const std::string& path);
+
+/// A plane from a dip direction and dip in degrees by the reader's rule:
+/// the dip direction from 0 to 360 (360 is 0), the dip from 0 to 90, -0 as
+/// 0. Throws EPlaneNotation with the reader's reason otherwise (NaN too).
+PlaneAttitude MeasuredDipDirectionPlane(double dipDirection, double dip);
 
 /// What a header's column name tells (Extra for a name the reader does not
 /// know; Ignored for the classification table's computed columns).

@@ -86,11 +86,22 @@ py::dict Sweep(const py::object& params, const std::string& regime, double step)
   return result;
 }
 
-// The planes: a file's path, or (dip direction, dip) pairs in degrees.
+// The planes: a file's path, or (dip direction, dip) pairs in degrees. A
+// file is read and checked as faldoran-cli reads it (ReadPlaneFileBytes),
+// and its errors carry the CLI's message: OSError (with the errno, so a
+// missing file is FileNotFoundError) when it cannot be read, ValueError
+// when its layout gives no plane. The pairs take the reader's angle rule.
 faldoran::PlaneSet PlanesOf(const py::object& planes) {
   if (py::isinstance<py::str>(planes) || py::hasattr(planes, "__fspath__")) {
     const std::string path = py::str(py::module_::import("os").attr("fspath")(planes));
-    return faldoran::ReadPlaneFile(path);
+    try {
+      return faldoran::ReadPlaneFile(path);
+    } catch (const faldoran::EPlaneFileAccess& e) {
+      PyErr_SetObject(PyExc_OSError, py::make_tuple(e.error(), path + ": " + e.what()).ptr());
+      throw py::error_already_set();
+    } catch (const faldoran::EPlaneFile& e) {
+      throw py::value_error(path + ": " + e.what());
+    }
   }
   faldoran::PlaneSet set;
   int line = 0;
@@ -99,8 +110,12 @@ faldoran::PlaneSet PlanesOf(const py::object& planes) {
     const auto values = py::reinterpret_borrow<py::sequence>(pair);
     if (!py::isinstance<py::sequence>(pair) || values.size() != 2)
       throw py::value_error("el plano " + std::to_string(line) + " no es un par (dirección de buzamiento, buzamiento)");
-    set.planes.push_back(
-        {line, faldoran::PlaneFromDipDirection(values[0].cast<double>(), values[1].cast<double>()), {}});
+    try {
+      set.planes.push_back(
+          {line, faldoran::MeasuredDipDirectionPlane(values[0].cast<double>(), values[1].cast<double>()), {}});
+    } catch (const faldoran::EPlaneNotation& e) {
+      throw py::value_error("el plano " + std::to_string(line) + ": " + e.what());
+    }
   }
   return set;
 }
@@ -337,7 +352,12 @@ arrays de numpy: dip_direction, dip, pole_trend, pole_plunge (grados),
 sigma_n_mpa (efectivo), tau_mpa, slip_tendency, slip_tendency_norm,
 dilation_tendency, critical_dpf_mpa, margin_mpa (NaN fuera del esfuerzo de
 rotura), reactivated (bool); y rejected (líneas sin plano: (línea, motivo)) y
-warnings.)doc");
+warnings.
+Lanza OSError, con el mensaje de faldoran-cli, si el archivo no se puede leer
+(no existe, es una carpeta, no es un archivo normal o pasa de 64 MiB), y
+ValueError si sus columnas no dan ningún plano o si un par tiene un ángulo
+fuera de rango (dirección de buzamiento de 0 a 360, buzamiento de 0 a 90),
+como el lector de archivos.)doc");
   m.def("study", &Study, py::arg("vary"), py::arg("params") = py::none(), py::arg("regime") = "normal",
         py::arg("step") = 1.0, py::arg("threads") = 0,
         R"doc(Estudio de parámetros, como faldoran-cli --vary ... --study.

@@ -220,8 +220,9 @@ const std::vector<HelpTopic> kTopics = {
      "Muestra las primeras líneas del archivo como una tabla; la primera fila de la tabla "
      "dice qué contiene cada columna. Elija hasta que los planos se lean bien y pulse "
      "<b>Cargar</b>; <b>Cancelar</b> deja los planos que hubiera.</p>"),
-     QT_TRANSLATE_NOOP("HelpTopics", "<ul><li><b>Separador</b>: <i>Automático</i> (la primera línea decide: una coma hace "
-     "CSV, si no un tabulador, si no los espacios), <i>Coma</i>, <i>Tabulador</i> o "
+     QT_TRANSLATE_NOOP("HelpTopics", "<ul><li><b>Separador</b>: <i>Automático</i> (el que parte las líneas en un mismo "
+     "número de campos), <i>Coma</i>, <i>Punto y coma</i> (con coma decimal: <tt>120,5;45</tt>), "
+     "<i>Tabulador</i> o "
      "<i>Espacios</i> (uno o varios espacios o tabuladores).</li>"
      "<li><b>La primera línea es una cabecera</b>: marcada, la primera línea no se lee "
      "como plano y sus nombres pasan a las columnas adicionales.</li>"

@@ -22,8 +22,8 @@ constexpr PlaneColumn kRoles[] = {PlaneColumn::DipDirection, PlaneColumn::Strike
                                   PlaneColumn::Dip,          PlaneColumn::Plunge,       PlaneColumn::QuadrantText,
                                   PlaneColumn::Extra,        PlaneColumn::Ignored};
 
-constexpr FieldSeparator kSeparators[] = {FieldSeparator::Auto, FieldSeparator::Comma, FieldSeparator::Tab,
-                                          FieldSeparator::Blanks};
+constexpr FieldSeparator kSeparators[] = {FieldSeparator::Auto, FieldSeparator::Comma, FieldSeparator::Semicolon,
+                                          FieldSeparator::Tab, FieldSeparator::Blanks};
 
 bool IsDirection(PlaneColumn r) {
   return r == PlaneColumn::DipDirection || r == PlaneColumn::Strike || r == PlaneColumn::Trend ||
@@ -68,7 +68,7 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
 
   SeparatorBox = new QComboBox(this);
   SeparatorBox->setObjectName(QStringLiteral("SeparatorBox"));
-  SeparatorBox->addItems({tr("Automático"), tr("Coma"), tr("Tabulador"),
+  SeparatorBox->addItems({tr("Automático"), tr("Coma"), tr("Punto y coma"), tr("Tabulador"),
                           tr("Espacios")});
   HeaderBox = new QCheckBox(tr("La primera línea es una cabecera"), this);
   HeaderBox->setObjectName(QStringLiteral("HeaderBox"));

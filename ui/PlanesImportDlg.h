@@ -34,7 +34,7 @@ class TPlanesImportDlg : public QDialog {
   /// How many lines with content the preview shows.
   static constexpr std::size_t kPreviewLines = 20;
 
-  QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Tabulador", "Espacios"
+  QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Punto y coma", "Tabulador", "Espacios"
   QCheckBox* HeaderBox;     ///< "La primera línea es una cabecera"
   QComboBox* NotationBox;   ///< the four notations, in PlaneNotation's order
   QTableWidget* PreviewTable;  ///< row 0: the columns' meanings; then the lines

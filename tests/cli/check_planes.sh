@@ -92,6 +92,37 @@ near "$(field tilted 7 "$dir/t.csv")" 0 1e-12 "tau on the plane normal to S1"
 near "$(field tilted 10 "$dir/t.csv")" 0 1e-12 "dilation tendency on the plane normal to S1"
 near "$(field east 6 "$dir/t.csv")" 45 1e-12 "S2 - Pp on the plane normal to S2"
 
+# --- A table with nasty text fields reads back through --planes to the
+# same planes and columns: written again, it is the same table.
+printf '%s\n' 'site,nota;x,dd,dip,rake' '"B # not comment"," lead",120.5,45,"a,b"' \
+  '"q""t","trail ",-0,20,c;d' 'plain,"#",300,89.5,"tab	in"' > "$dir/nasty.csv"
+run --planes "$dir/nasty.csv" --classify "$dir/n1.csv" --json
+[ $status -eq 0 ] || fail "nasty table: exit $status: $(cat "$dir/err")"
+grep -q '"planes_read": 3, "planes_rejected": 0' "$dir/out" || fail "nasty table counts: $(cat "$dir/out")"
+grep -q '^"B # not comment"," lead",' "$dir/n1.csv" || fail "nasty table not quoted: $(cat "$dir/n1.csv")"
+grep -q '^"q""t","trail ","c;d",0,20,180,70,' "$dir/n1.csv" || fail "nasty table row 2: $(cat "$dir/n1.csv")"
+run --planes "$dir/n1.csv" --classify "$dir/n2.csv" --json
+[ $status -eq 0 ] && [ ! -s "$dir/err" ] || fail "nasty table read back: exit $status: $(cat "$dir/err")"
+cmp -s "$dir/n1.csv" "$dir/n2.csv" || fail "nasty table changed on reading back: $(diff "$dir/n1.csv" "$dir/n2.csv")"
+
+# --- Rejected input is shown escaped and cut, never echoed raw.
+{ printf 'dd,dip\n\033]0;pwned\007\033[2J,45\n'; head -c 10000000 /dev/zero | tr '\0' 9; printf 'x,45\n10,20\n'; } > "$dir/raw.csv"
+run --planes "$dir/raw.csv" --json
+[ $status -eq 0 ] || fail "raw bytes: exit $status"
+! grep -q "$(printf '\033')" "$dir/err" || fail "a control character reached the terminal"
+grep -qF ':2: línea rechazada: dirección de buzamiento: no es un número: "\x1b]0;pwned\x07\x1b[2J"' "$dir/err" \
+  || fail "control characters not escaped: $(cat -v "$dir/err")"
+grep -q ':3: línea rechazada: .*"9\{60\}…"$' "$dir/err" || fail "a long field not cut: $(head -c 300 "$dir/err")"
+[ "$(wc -c < "$dir/err")" -lt 1000 ] || fail "the rejection messages echo the input: $(wc -c < "$dir/err") bytes"
+
+# --- Files as other programs write them: CR line ends, a Spanish
+# spreadsheet's semicolons and decimal commas, Spanish names.
+printf 'Dirección de buzamiento;Buzamiento;Sitio\r120,5;45,25;A\r10;20;B\r' > "$dir/es.csv"
+run --planes "$dir/es.csv" --classify "$dir/es-out.csv" --json
+[ $status -eq 0 ] && [ ! -s "$dir/err" ] || fail "Spanish file: exit $status: $(cat "$dir/err")"
+grep -q '"planes_read": 2, "planes_rejected": 0' "$dir/out" || fail "Spanish file counts: $(cat "$dir/out")"
+sed -n 2p "$dir/es-out.csv" | grep -q '^A,120.5,45.25,300.5,44.75,' || fail "Spanish file row: $(sed -n 2p "$dir/es-out.csv")"
+
 # --- The table is an output like the others: checked before anything is
 # written, and an existing file is left as it was when the run fails.
 printf 'viejo\n' > "$dir/old.csv"

@@ -3,10 +3,14 @@
 // classification table it writes and reads back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "PlaneFile.h"
 #include "TempFolder.h"
@@ -56,6 +60,39 @@ TEST(ReadPlaneText, LayoutsAndNotations) {
        PlaneNotation::Quadrant, {"site"}, {{2, 300, 45, {"A"}}, {3, 300, 45, {"B"}}}, false},
       {"a quoted extra with a comma", "dd,dip,note\n10,20,\"a, b\"\n", {}, PlaneNotation::DipDirection,
        {"note"}, {{2, 10, 20, {"a, b"}}}, false},
+      // Headers in Spanish or with accents, blanks, "-" or "_" between the words.
+      {"Spanish names, accents and case", "Sitio;Dirección de buzamiento;BUZAMIENTO;Cabeceo\nA;120;45;30\n", {},
+       PlaneNotation::DipDirection, {"Sitio", "Cabeceo"}, {{2, 120, 45, {"A", "30"}}}, false},
+      {"Spanish names without accents, with underscores and hyphens",
+       "nombre,direccion_de-buzamiento,buzamiento\nB,10,20\n", {}, PlaneNotation::DipDirection, {"nombre"},
+       {{2, 10, 20, {"B"}}}, false},
+      {"rumbo tells the right-hand rule", "Rumbo Buzamiento Sentido\n30 45 N\n", {},
+       PlaneNotation::RightHandRule, {"Sentido"}, {{2, 120, 45, {"N"}}}, false},
+      {"dip dir and dd with blanks and hyphens", "Dip-Dir\tDip\n200\t10\n", {}, PlaneNotation::DipDirection, {},
+       {{2, 200, 10, {}}}, false},
+      // Separators told by the lines' field counts.
+      {"semicolons with decimal commas", "dd;dip;nota\n120,5;45,25;a, b\n", {}, PlaneNotation::DipDirection,
+       {"nota"}, {{2, 120.5, 45.25, {"a, b"}}}, false},
+      {"semicolons, no header", "120,5;45\n10;20\n", {}, PlaneNotation::DipDirection, {},
+       {{1, 120.5, 45, {}}, {2, 10, 20, {}}}, true},
+      {"tabs, a comma in a text field", "site\tdd\tdip\nCala, norte\t120\t45\nB\t10\t20\n", {},
+       PlaneNotation::DipDirection, {"site"}, {{2, 120, 45, {"Cala, norte"}}, {3, 10, 20, {"B"}}}, false},
+      {"blanks, a comma in a text field", "120 45 a,b\n10 20 c\n", {}, PlaneNotation::DipDirection, {"col3"},
+       {{1, 120, 45, {"a,b"}}, {2, 10, 20, {"c"}}}, true},
+      // Line ends: CR alone, as old Mac programs write, and a mix.
+      {"CR alone ends a line", "dd,dip\r120,45\r\r10,20\r", {}, PlaneNotation::DipDirection, {},
+       {{2, 120, 45, {}}, {4, 10, 20, {}}}, false},
+      {"CR, LF and CR LF mixed", "dd,dip\r\n120,45\r10,20\n30,40", {}, PlaneNotation::DipDirection, {},
+       {{2, 120, 45, {}}, {3, 10, 20, {}}, {4, 30, 40, {}}}, false},
+      // Quadrant attitudes written with blanks.
+      {"a dip apart from its letters", "N30E 45 NW\nS10W 80 e\n", {}, PlaneNotation::Quadrant, {},
+       {{1, 300, 45, {}}, {2, 100, 80, {}}}, false},
+      {"a whole attitude with its letters apart", "W30N/46.7 S\n", {}, PlaneNotation::Quadrant, {},
+       {{1, 210, 46.7, {}}}, false},
+      {"letters apart, notation given", "N30E 45 NW A1\n", {PlaneNotation::Quadrant, {}}, PlaneNotation::Quadrant,
+       {"col3"}, {{1, 300, 45, {"A1"}}}, false},
+      {"strike and dip as two fields of a named attitude column", "strike site\nN30E 45NW A\nN30E/45 NW B\n", {},
+       PlaneNotation::Quadrant, {"site"}, {{2, 300, 45, {"A"}}, {3, 300, 45, {"B"}}}, false},
       {"a table this tool wrote reads back",
        "site,dip_direction,dip,pole_trend,pole_plunge,sigma_n_mpa,tau_mpa,slip_tendency,slip_tendency_norm,"
        "dilation_tendency,critical_dpf_mpa,margin_mpa,reactivated\nA,120,45,300,45,1,2,3,4,5,6,,1\n",
@@ -116,6 +153,157 @@ TEST(ReadPlaneText, RejectsBadLinesWithNumberAndReason) {
   EXPECT_THROW(ReadPlaneText("dip,site\n10,a\n"), EPlaneFile);  // no direction column
   EXPECT_TRUE(ReadPlaneText("# nothing\n\n").planes.empty());
   EXPECT_THROW(ReadPlaneFile("/nonexistent/planes.csv"), EPlaneFile);
+}
+
+TEST(ReadPlaneText, AHeaderNotUnderstoodIsSaidAndChoosesNoNotation) {
+  // A header's letters never tell quadrant notation: the names that are not
+  // understood are said, with the columns taken; the values then read.
+  struct Case {
+    const char* what;
+    const char* text;
+    PlaneNotation notation;
+    Strings extraNames;
+    Strings warnings;
+    Plane plane;
+  };
+  const std::string assumed =
+      "no se sabe la notación de los planos: se supone dirección de buzamiento/buzamiento (indíquela con las "
+      "columnas o la notación)";
+  const Case cases[] = {
+      {"a dip named, the direction not", "Direccion,Buzamiento\n120,45\n", PlaneNotation::DipDirection, {},
+       {"la cabecera no nombra la columna de dirección: se toma \"Direccion\" como dirección", assumed},
+       {2, 120, 45, {}}},
+      {"no name known", "Datos,Valores,Lugar\n120,45,X\n", PlaneNotation::DipDirection, {"Lugar"},
+       {"no se entiende la cabecera: se toman la columna \"Datos\" como dirección y la columna \"Valores\" como "
+        "buzamiento",
+        assumed},
+       {2, 120, 45, {"X"}}},
+      {"only a known extra column", "id;a;b\n120;45;7\n", PlaneNotation::DipDirection, {"b"},
+       {"no se entiende la cabecera: se toman la columna \"id\" como dirección y la columna \"a\" como buzamiento",
+        assumed},
+       {2, 120, 45, {"7"}}},
+      {"a whole attitude under an unknown name: its values tell the notation", "Actitud Lugar\nN30E/45NW X\n",
+       PlaneNotation::Quadrant, {"Lugar"},
+       {"no se entiende la cabecera: se toma la columna \"Actitud\" como dirección y buzamiento"},
+       {2, 300, 45, {"X"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlaneSet set = ReadPlaneText(c.text);
+    EXPECT_TRUE(set.header);
+    EXPECT_EQ(set.notation, c.notation);
+    EXPECT_EQ(set.extraNames, c.extraNames);
+    EXPECT_EQ(set.warnings, c.warnings);
+    EXPECT_TRUE(set.rejected.empty()) << set.rejected.front().reason;
+    ASSERT_EQ(set.planes.size(), 1u);
+    EXPECT_EQ(set.planes[0].line, c.plane.line);
+    EXPECT_NEAR(set.planes[0].plane.dipDirection, c.plane.dd, 1e-12);
+    EXPECT_EQ(set.planes[0].plane.dip, c.plane.dip);
+    EXPECT_EQ(set.planes[0].extra, c.plane.extra);
+  }
+  // A dip named and no column left for the direction: the layout is refused.
+  EXPECT_THROW(ReadPlaneText("buzamiento;sitio\n10;a\n"), EPlaneFile);
+}
+
+TEST(ReadPlaneText, QuotedInputIsEscapedAndCut) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"terminal controls", "dd,dip\n\x1b]0;pwned\x07\x1b[2J,45\n",
+       "dirección de buzamiento: no es un número: \"\\x1b]0;pwned\\x07\\x1b[2J\""},
+      {"C1 control and a byte that is no UTF-8", "strike,dip\nN30E,45\xc2\x9b\xff\n",
+       "cuadrante del buzamiento desconocido: \"45\\xc2\\x9b\\xff\""},
+      {"a tab inside a quoted field", "dd,dip\n\"1\t2\",45\n", "dirección de buzamiento: no es un número: \"1\\t2\""},
+      {"a long field cut at 60 characters", "dd,dip\n" + std::string(10'000'000, '9') + "x,45\n",
+       "dirección de buzamiento: no es un número: \"" + std::string(60, '9') + "\u2026\""},
+      {"60 characters are shown whole, accents as they are", "dd,dip\n" + std::string(58, 'a') + "ñó,45\n",
+       "dirección de buzamiento: no es un número: \"" + std::string(58, 'a') + "ñó\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlaneSet set = ReadPlaneText(c.text);
+    ASSERT_EQ(set.rejected.size(), 1u);
+    EXPECT_EQ(set.rejected[0].reason, c.reason);
+  }
+}
+
+TEST(MeasuredDipDirectionPlane, TheReadersAngleRule) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double dd, dip;
+    const char* refused;  // the reason, or null when read
+    double readDd, readDip;
+  } cases[] = {
+      {120, 45, nullptr, 120, 45},
+      {360, 90, nullptr, 0, 90},
+      {-0.0, -0.0, nullptr, 0, 0},
+      {-1, 45, "dirección de buzamiento fuera de rango (0 a 360)", 0, 0},
+      {720.5, 45, "dirección de buzamiento fuera de rango (0 a 360)", 0, 0},
+      {nan, 45, "dirección de buzamiento fuera de rango (0 a 360)", 0, 0},
+      {10, 90.5, "buzamiento fuera de rango (0 a 90)", 0, 0},
+      {10, -1e-300, "buzamiento fuera de rango (0 a 90)", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dd);
+    if (c.refused) {
+      try {
+        MeasuredDipDirectionPlane(c.dd, c.dip);
+        ADD_FAILURE() << "read";
+      } catch (const EPlaneNotation& e) {
+        EXPECT_STREQ(e.what(), c.refused);
+      }
+      continue;
+    }
+    const PlaneAttitude p = MeasuredDipDirectionPlane(c.dd, c.dip);
+    EXPECT_EQ(p.dipDirection, c.readDd);
+    EXPECT_EQ(p.dip, c.readDip);
+    EXPECT_FALSE(std::signbit(p.dipDirection) || std::signbit(p.dip));
+  }
+  // The reader takes the same rule, and "-0" is written as 0.
+  const PlaneSet set = ReadPlaneText("dd,dip\n-0,-0\n-1,45\n720.5,45\n");
+  ASSERT_EQ(set.planes.size(), 1u);
+  EXPECT_EQ(set.rejected.size(), 2u);
+  PlaneValues v{};
+  v.tau = -0.0;
+  const std::string csv = FormatClassificationCsv(set, {v});
+  EXPECT_EQ(csv.substr(csv.find('\n') + 1), "0,0,180,90,0,0,0,0,0,0,,0\n");
+}
+
+TEST(ReadPlaneFileBytes, OnlyARegularFileOfABoundedSize) {
+  faldoran::testing::TempFolder folder;
+  const std::string fifo = folder.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = folder.File("big.csv");
+  faldoran::testing::WriteFile(big, "dd,dip\n");
+  ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(kPlaneFileReadLimit) + 1), 0);  // sparse: no disk used
+  const std::string fits = folder.File("fits.csv");
+  faldoran::testing::WriteFile(fits, "dd,dip\r10,20\r");
+  const struct {
+    std::string path;
+    int error;
+    const char* message;
+  } cases[] = {
+      {folder.File("missing.csv"), ENOENT, "no se puede abrir el archivo de planos (no existe el archivo o la carpeta)"},
+      {folder.File(""), EISDIR, "no se puede leer como archivo de planos (es una carpeta)"},
+      {fifo, EACCES, "no se puede leer como archivo de planos (no es un archivo normal)"},  // not waited for
+      {"/dev/zero", EACCES, "no se puede leer como archivo de planos (no es un archivo normal)"},
+      {big, EFBIG, "no se puede leer como archivo de planos (pasa de 64 MiB)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      ReadPlaneFile(c.path);
+      ADD_FAILURE() << "read";
+    } catch (const EPlaneFileAccess& e) {
+      EXPECT_EQ(e.error(), c.error);
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  EXPECT_EQ(ReadPlaneFileBytes(fits), "dd,dip\r10,20\r");
+  EXPECT_EQ(ReadPlaneFile(fits).planes.size(), 1u);
 }
 
 TEST(ReadPlaneText, AnyTextGivesPlanesRejectsOrALayoutError) {
@@ -212,6 +400,32 @@ TEST(ClassificationCsv, WritesTheTableAndReadsBack) {
   std::stringstream bytes;
   bytes << in.rdbuf();
   EXPECT_EQ(bytes.str(), csv);
+}
+
+TEST(ClassificationCsv, ANastyTableReadsBackToTheSamePlanesAndColumns) {
+  // Text fields that a reader would take apart or change unless quoted.
+  PlaneSet set;
+  set.extraNames = {"nota #", " sitio", "a;b", "q\"", "tab\there"};
+  const Strings values[] = {
+      {"B # not comment", " lead", "trail ", "x\"y", "a\tb"},
+      {"#", "a,b", "c;d", "\"", ""},
+      {"plain", "  ", "1,5", "-0", "dip"},
+  };
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    set.planes.push_back({static_cast<int>(i + 2), {i * 120.25, 90 - i * 30.5}, values[i]});
+  const std::vector<PlaneValues> v(set.planes.size());
+  const std::string csv = FormatClassificationCsv(set, v);
+  const PlaneSet back = ReadPlaneText(csv);
+  EXPECT_TRUE(back.rejected.empty()) << back.rejected.front().reason;
+  EXPECT_TRUE(back.warnings.empty());
+  EXPECT_EQ(back.extraNames, set.extraNames);
+  ASSERT_EQ(back.planes.size(), set.planes.size());
+  for (std::size_t i = 0; i < set.planes.size(); ++i) {
+    EXPECT_EQ(back.planes[i].extra, set.planes[i].extra);
+    EXPECT_EQ(back.planes[i].plane.dipDirection, set.planes[i].plane.dipDirection);
+    EXPECT_EQ(back.planes[i].plane.dip, set.planes[i].plane.dip);
+  }
+  EXPECT_EQ(FormatClassificationCsv(back, v), csv);
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST(ReadPlaneLayout, ColumnsSeparatorAndHeaderAsTold) {
        Options(PlaneNotation::DipDirection, {{C::Extra, "id"}, {C::DipDirection, ""}, {C::Dip, ""}},
                FieldSeparator::Tab),
        {"id"}, {{1, 10, 20, {"A,1"}}}, {}, false},
+      {"semicolons told: decimal commas in the attitude, the text as written", "A,1;120,5;45,5\n",
+       Options(PlaneNotation::DipDirection, {{C::Extra, "id"}, {C::DipDirection, ""}, {C::Dip, ""}},
+               FieldSeparator::Semicolon),
+       {"id"}, {{1, 120.5, 45.5, {"A,1"}}}, {}, false},
       {"right-hand-rule strike", "0,30\n270,90\n",
        Options(PlaneNotation::RightHandRule, {{C::Strike, ""}, {C::Dip, ""}}), {},
        {{1, 90, 30, {}}, {2, 0, 90, {}}}, {}, false},
@@ -154,6 +158,14 @@ TEST(PreviewPlaneText, SplitsTheFirstLinesWithContentAsTheReaderDoes) {
     EXPECT_EQ(p.fields, c.fields);
   }
   EXPECT_TRUE(PreviewPlaneText("", FieldSeparator::Auto, 5).lines.empty());
+
+  // Told by the lines' field counts, over more lines than are shown: a comma
+  // in a text field of a tab file does not make it CSV; semicolons win over
+  // the decimal commas they come with.
+  const PlaneTextPreview tabs = PreviewPlaneText("a, b\t1\t2\rc\t3\t4\r", FieldSeparator::Auto, 1);
+  EXPECT_EQ(tabs.separator, FieldSeparator::Tab);
+  EXPECT_EQ(tabs.fields, (std::vector<Strings>{{"a, b", "1", "2"}}));
+  EXPECT_EQ(PreviewPlaneText("1,5;2\n3;4,5\n", FieldSeparator::Auto, 5).separator, FieldSeparator::Semicolon);
 }
 
 }  // namespace

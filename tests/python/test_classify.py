@@ -1,6 +1,8 @@
 # faldoran.classify: measured planes under the stress at which intact rock
 # fails (the sweep's criteria) or under measured stress magnitudes.
 import math
+import os
+import subprocess
 
 import numpy as np
 import pytest
@@ -59,9 +61,74 @@ def test_a_planes_file_reads_with_its_extra_columns_and_rejected_lines(tmp_path)
         (([(10.0, 45.0, 3.0)],), {}, ValueError),                  # not a pair
         (([(10.0, 45.0)],), {"stress": {"sv": 1.0}}, ValueError),  # magnitudes missing
         (([(10.0, 45.0)],), {"stress": dict(MAGNITUDES, shmin=90.0)}, ValueError),  # SHmax < Shmin
-        (("/no/existe/planos.csv",), {}, ValueError),
+        (("/no/existe/planos.csv",), {}, OSError),                # the CLI's file checks
     ],
 )
 def test_bad_planes_or_stress_are_clear_errors(args, kwargs, error):
     with pytest.raises(error):
         faldoran.classify(*args, **kwargs)
+
+
+@pytest.mark.parametrize(
+    "plane,reason",
+    [
+        ((-1, 45), "dirección de buzamiento fuera de rango (0 a 360)"),
+        ((720.5, 45), "dirección de buzamiento fuera de rango (0 a 360)"),
+        ((float("nan"), 45), "dirección de buzamiento fuera de rango (0 a 360)"),
+        ((10, 90.5), "buzamiento fuera de rango (0 a 90)"),
+        ((10, -1e-300), "buzamiento fuera de rango (0 a 90)"),
+    ],
+)
+def test_angles_out_of_range_are_refused_as_the_reader_refuses_them(tmp_path, plane, reason):
+    with pytest.raises(ValueError, match=r"^el plano 2: " + reason.replace("(", r"\(").replace(")", r"\)") + "$"):
+        faldoran.classify([(10, 20), plane])
+    # The same angles in a file: the reader rejects the line for the same
+    # reason (a NaN is no number a file can hold).
+    if any(math.isnan(x) for x in plane):
+        return
+    path = tmp_path / "planos.csv"
+    path.write_text("dd,dip\n%r,%r\n10,20\n" % plane, encoding="utf-8")
+    assert faldoran.classify(path)["rejected"] == [(2, reason)]
+
+
+def test_the_ends_of_the_ranges_and_minus_zero_read_as_in_a_file(tmp_path):
+    table = faldoran.classify([(360, 90), (-0.0, -0.0)])
+    assert list(table["dip_direction"]) == [0.0, 0.0]
+    assert list(table["dip"]) == [90.0, 0.0]
+    assert not any(math.copysign(1, x) < 0 for x in list(table["dip_direction"]) + list(table["dip"]))
+    path = tmp_path / "planos.csv"
+    path.write_text("dd,dip\n360,90\n-0,-0\n", encoding="utf-8")
+    from_file = faldoran.classify(path)
+    for column in ["dip_direction", "dip", "pole_trend", "pole_plunge"]:
+        assert list(from_file[column]) == list(table[column]), column
+
+
+def test_a_planes_file_is_checked_as_the_cli_checks_it(cli, tmp_path):
+    fifo = tmp_path / "tuberia"
+    os.mkfifo(fifo)
+    big = tmp_path / "grande.csv"
+    big.write_text("dd,dip\n", encoding="utf-8")
+    os.truncate(big, 64 * 1024 * 1024 + 1)  # sparse: no disk used
+    cases = [
+        (tmp_path / "no-existe.csv", FileNotFoundError),
+        (tmp_path, IsADirectoryError),
+        (fifo, PermissionError),          # refused at once, not waited for
+        ("/dev/zero", PermissionError),   # never read
+        (big, OSError),
+    ]
+    for path, error in cases:
+        with pytest.raises(error) as raised:
+            faldoran.classify(path)
+        # The CLI's message, word for word.
+        done = subprocess.run([cli, "--planes", str(path)], capture_output=True, text=True,
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        assert done.returncode == 1, path
+        assert raised.value.strerror in done.stderr, (raised.value.strerror, done.stderr)
+        assert raised.value.strerror.startswith(str(path) + ": ")
+
+
+def test_a_layout_without_planes_is_a_value_error_with_the_cli_message(tmp_path):
+    path = tmp_path / "planos.csv"
+    path.write_text("buzamiento,sitio\n10,a\n", encoding="utf-8")
+    with pytest.raises(ValueError, match="^" + str(path) + ": no hay columna de dirección"):
+        faldoran.classify(path)

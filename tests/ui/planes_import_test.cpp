@@ -66,7 +66,8 @@ TEST_F(PlanesImportTest, ShownOnlyWhenTheFileDoesNotTellItsColumnsAndNotation) {
   };
   const Case cases[] = {
       {"dip_direction,dip\n90,60\n", false},
-      {"strike;dip\n", true},  // one unknown name: no header
+      {"strike|dip\n", true},  // one unknown name: a header not understood
+      {"strike;dip\n0;30\n", false},     // semicolons separate
       {"strike,dip\n0,30\n", false},       // right-hand rule told by the name
       {"trend plunge\n270 30\n", false},   // poles
       {"90,60\n", true},                   // no header
