@@ -16,6 +16,7 @@
 #include "DecimalText.h"
 #include "FigureExport.h"
 #include "Language.h"
+#include "ParallelRuns.h"
 #include "ParamFields.h"
 #include "StudyOptions.h"
 
@@ -476,8 +477,9 @@ void CliParser::Define() {
   Value("--threads", "N", QT_TRANSLATE_NOOP("faldoran-cli", "hilos de cálculo de --vary y --monte-carlo\n(por omisión uno por núcleo)"),
         [this](const std::string& text) {
           const Real n = ParseNumber("--threads", text);
-          if (!(n >= 1 && n <= 256 && n == std::floor(n)))
-            throw UsageError("--threads: el número de hilos debe ser un entero entre 1 y 256");
+          if (!(n >= 1 && n <= kMaxRunThreads && n == std::floor(n)))
+            throw UsageError("--threads: el número de hilos debe ser un entero entre 1 y " +
+                             std::to_string(kMaxRunThreads));
           o_.threads = static_cast<int>(n);
         });
   FileName("--mohr", QT_TRANSLATE_NOOP("faldoran-cli", "dibuja el diagrama de Mohr con leyenda y\n"

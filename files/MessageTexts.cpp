@@ -106,6 +106,8 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "la dispersión de %1 se da dos veces"),
       QT_TRANSLATE_NOOP("Messages", "la dispersión de %1 debe ser un número finito no negativo, no %2"),
       QT_TRANSLATE_NOOP("Messages", "demasiados planos medidos por muestra: %1 planos x %2 muestras pasan de %3 valores"),
+      QT_TRANSLATE_NOOP("Messages", "sin memoria suficiente para el cálculo de incertidumbre: %1 muestras de %2 orientaciones"),
+      QT_TRANSLATE_NOOP("Messages", "sin memoria suficiente para el estudio de parámetros: %1 combinaciones de %2 orientaciones"),
       QT_TRANSLATE_NOOP("Messages", "%1: el diagrama de Mohr se exporta a archivos .png o .svg"),
       QT_TRANSLATE_NOOP("Messages", "%1: la figura se guarda como .svg, .pdf o .png"),
       QT_TRANSLATE_NOOP("Messages", "No se puede escribir %1: %2"),

@@ -964,8 +964,8 @@
         <translation>--spread gives %1 twice</translation>
     </message>
     <message>
-        <source>--threads: el número de hilos debe ser un entero entre 1 y 256</source>
-        <translation>--threads: the number of threads must be a whole number from 1 to 256</translation>
+        <source>--threads: el número de hilos debe ser un entero entre 1 y %1</source>
+        <translation>--threads: the number of threads must be a whole number from 1 to %1</translation>
     </message>
     <message>
         <source>--mohr: el nombre debe terminar en .svg o .png: &quot;%1&quot;</source>
@@ -1038,6 +1038,14 @@
     <message>
         <source>--spread %1: la dispersión debe ser un número no negativo, no &quot;%2&quot;</source>
         <translation>--spread %1: the spread must be a non-negative number, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>sin memoria suficiente para el cálculo de incertidumbre: %1 muestras de %2 orientaciones</source>
+        <translation>not enough memory for the uncertainty run: %1 samples of %2 orientations</translation>
+    </message>
+    <message>
+        <source>sin memoria suficiente para el estudio de parámetros: %1 combinaciones de %2 orientaciones</source>
+        <translation>not enough memory for the parameter study: %1 combinations of %2 orientations</translation>
     </message>
 </context>
 <context>
