@@ -2070,6 +2070,10 @@ ending: .svg or .png)</translation>
         <source>no</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>σn&apos; ≤ 0: la presión de fluido mantiene abierto el plano; sin fricción, no hay tendencia al deslizamiento</source>
+        <translation>σn&apos; ≤ 0: the fluid pressure holds the plane open; without friction there is no slip tendency</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TStudyForm</name>
