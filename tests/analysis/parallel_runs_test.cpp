@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -125,6 +126,38 @@ TEST(ParallelRuns, AFailingRunIsReportedWhenThreadsFailToStart) {
     ADD_FAILURE() << "no exception";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "run 17");
+  }
+}
+
+TEST(ParallelRuns, RunningOutOfMemoryIsSaidInWords) {
+  // The progress report of the first run fails as an allocation would.
+  RunControl control;
+  control.threads = 2;
+  control.progress = [](long, long) { throw std::bad_alloc(); };
+  const AnalysisState base = Defaults();
+  MonteCarloInput input;
+  input.samples = 5;
+  input.spreads = {{"Friction2", &AnalysisState::Friction2, SpreadShape::Normal, 0.1L}};
+  const std::vector<VariedParameter> varied = {{"PPF2", &AnalysisState::PPF2, 0, 0.9L, 4}};
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    const char* message;
+  } cases[] = {
+      {"uncertainty", [&] { RunMonteCarlo(base, input, nullptr, control); },
+       "sin memoria suficiente para el cálculo de incertidumbre: 5 muestras de 5244 orientaciones"},
+      {"study", [&] { RunParameterStudy(base, 1.0, varied, nullptr, control); },
+       "sin memoria suficiente para el estudio de parámetros: 4 combinaciones de 5244 orientaciones"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.run();
+      ADD_FAILURE() << c.name << ": no exception";
+    } catch (const std::bad_alloc&) {
+      ADD_FAILURE() << c.name << ": std::bad_alloc";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.name;
+    }
   }
 }
 
