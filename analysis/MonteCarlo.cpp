@@ -1,7 +1,10 @@
 #include "MonteCarlo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <mutex>
+#include <new>
 #include <random>
 
 #include "ParameterStudy.h"
@@ -75,6 +78,48 @@ Quantiles QuantilesOf(std::vector<double> values) {
   return {Quantile(values, 0.05), Quantile(values, 0.50), Quantile(values, 0.95)};
 }
 
+namespace {
+
+// The samples' re-activated orientations added up: one count per
+// orientation for the whole run, shared by the workers. The counts are cut
+// into stripes, each under its own lock, so that workers adding at once
+// rarely wait; integer sums do not depend on the order of the additions.
+class OrientationCounts {
+ public:
+  explicit OrientationCounts(std::size_t orientations)
+      : counts_(orientations, 0), stripeSize_(std::max<std::size_t>(1, (orientations + kStripes - 1) / kStripes)) {}
+
+  /// Adds one to the count of each of `indices` (ascending); `worker`
+  /// chooses the stripe to start at.
+  void Add(const std::vector<std::uint32_t>& indices, int worker) {
+    if (indices.empty()) return;
+    const std::size_t first = static_cast<std::size_t>(worker) % kStripes;
+    for (std::size_t k = 0; k < kStripes; ++k) {
+      const std::size_t stripe = (first + k) % kStripes;
+      const std::size_t begin = stripe * stripeSize_, end = begin + stripeSize_;
+      auto i = std::lower_bound(indices.begin(), indices.end(), begin);
+      if (i == indices.end() || *i >= end) continue;
+      std::lock_guard<std::mutex> lock(locks_[stripe]);
+      for (; i != indices.end() && *i < end; ++i) ++counts_[*i];
+    }
+  }
+
+  const std::vector<std::uint32_t>& Counts() const { return counts_; }
+
+ private:
+  static constexpr std::size_t kStripes = 64;
+  std::vector<std::uint32_t> counts_;
+  std::size_t stripeSize_;
+  std::array<std::mutex, kStripes> locks_;
+};
+
+std::string OutOfMemoryText(const MonteCarloInput& input, std::size_t orientations) {
+  return "sin memoria suficiente para el cálculo de incertidumbre: " + std::to_string(input.samples) +
+         " muestras de " + std::to_string(orientations) + " orientaciones";
+}
+
+}  // namespace
+
 MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput& input, const StudyPlanes* planes,
                                const RunControl& control) {
   CheckMonteCarloInput(base, input);
@@ -85,73 +130,77 @@ MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput&
                            std::to_string(input.samples) + " muestras pasan de " +
                            std::to_string(kMaxMonteCarloPlaneValues) + " valores");
   const std::size_t n = static_cast<std::size_t>(input.samples);
-  const std::size_t orientations = SweepOrientations(base.VerticalAxis, input.step).size();
+  const std::size_t orientations = SweepOrientationCount(base.VerticalAxis, input.step);
+  try {
+    // Per sample only its few numbers; per orientation one count for the
+    // whole run. A worker holds one sweep at a time, and no more workers
+    // run at once than the memory budget allows, so the memory does not
+    // grow with the thread count.
+    std::vector<double> gauges(n);
+    std::vector<double> dpf(planeCount * n);  // plane-major: dpf[p * n + i]
+    std::vector<std::uint8_t> planeReactivated(planeCount * n);
+    std::vector<std::uint8_t> clampedFlags(input.spreads.size() * n);
+    OrientationCounts counts(orientations);
 
-  std::vector<double> gauges(n);
-  std::vector<double> dpf(planeCount * n);          // plane-major: dpf[p * n + i]
-  std::vector<std::uint8_t> planeReactivated(planeCount * n);
-  std::vector<std::uint8_t> clampedFlags(input.spreads.size() * n);
-  // Each thread adds its samples' flags into its own counts; integer sums
-  // do not depend on the order.
-  std::vector<std::vector<std::uint32_t>> partialCounts(static_cast<std::size_t>(ThreadCount(control.threads)));
-
-  const auto runs = [&](long index, int worker) {
-    std::vector<std::uint32_t>& counts = partialCounts[static_cast<std::size_t>(worker)];
-    if (counts.empty()) counts.assign(orientations, 0);
-    std::vector<bool> clamped;
-    const AnalysisState state = SampleParameters(base, input, index, &clamped);
-    const auto i = static_cast<std::size_t>(index);
-    try {
-      std::vector<std::uint8_t> flags;
-      const SweepRunResult run = RunOneSweep(state, input.step, &flags);
-      for (std::size_t k = 0; k < flags.size(); ++k) counts[k] += flags[k];
-      gauges[i] = run.gauge;
-      if (planes) {
-        const PlaneClassifier classifier = StudyClassifier(*planes, state);
-        for (std::size_t p = 0; p < planeCount; ++p) {
-          const PlaneValues v = classifier.ClassifyPole(planes->poles[p]);
-          dpf[p * n + i] = v.criticalDpf;
-          planeReactivated[p * n + i] = v.reactivated ? 1 : 0;
+    const auto runs = [&](long index, int worker) {
+      std::vector<bool> clamped;
+      const AnalysisState state = SampleParameters(base, input, index, &clamped);
+      const auto i = static_cast<std::size_t>(index);
+      try {
+        std::vector<std::uint32_t> reactivated;
+        const SweepRunResult run = RunOneSweepIndices(state, input.step, reactivated);
+        counts.Add(reactivated, worker);
+        gauges[i] = run.gauge;
+        if (planes) {
+          const PlaneClassifier classifier = StudyClassifier(*planes, state);
+          for (std::size_t p = 0; p < planeCount; ++p) {
+            const PlaneValues v = classifier.ClassifyPole(planes->poles[p]);
+            dpf[p * n + i] = v.criticalDpf;
+            planeReactivated[p * n + i] = v.reactivated ? 1 : 0;
+          }
         }
+      } catch (const ERunsCancelled&) {
+        throw;
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception& e) {
+        std::string where = "muestra " + std::to_string(index + 1);
+        for (const ParameterSpread& s : input.spreads) where += ", " + s.name + " = " + StudyNumber(state.*s.field);
+        throw std::runtime_error(std::string(e.what()) + " (" + where + ")");
       }
-    } catch (const ERunsCancelled&) {
-      throw;
-    } catch (const std::exception& e) {
-      std::string where = "muestra " + std::to_string(index + 1);
-      for (const ParameterSpread& s : input.spreads) where += ", " + s.name + " = " + StudyNumber(state.*s.field);
-      throw std::runtime_error(std::string(e.what()) + " (" + where + ")");
-    }
-    for (std::size_t k = 0; k < clamped.size(); ++k) clampedFlags[k * n + i] = clamped[k] ? 1 : 0;
-  };
-  ParallelRuns(input.samples, control, runs);
+      for (std::size_t k = 0; k < clamped.size(); ++k) clampedFlags[k * n + i] = clamped[k] ? 1 : 0;
+    };
+    RunControl bounded = control;
+    bounded.threads = ThreadsWithinMemory(control.threads, SweepRunBytes(orientations, true));
+    ParallelRuns(input.samples, bounded, runs);
 
-  MonteCarloResult result;
-  result.samples = input.samples;
-  std::vector<std::uint64_t> total(orientations, 0);
-  for (const auto& counts : partialCounts)
-    for (std::size_t k = 0; k < counts.size(); ++k) total[k] += counts[k];
-  result.probability.resize(orientations);
-  for (std::size_t k = 0; k < orientations; ++k)
-    result.probability[k] = static_cast<double>(total[k]) / static_cast<double>(n);
-  long double gaugeSum = 0;
-  for (double g : gauges) gaugeSum += g;
-  result.gaugeMean = static_cast<double>(gaugeSum / static_cast<long double>(n));
-  result.gauge = QuantilesOf(gauges);
-  for (std::size_t p = 0; p < planeCount; ++p) {
-    long hits = 0;
-    for (std::size_t i = 0; i < n; ++i) hits += planeReactivated[p * n + i];
-    PlaneUncertainty u;
-    u.probability = static_cast<double>(hits) / static_cast<double>(n);
-    u.dpf = QuantilesOf(std::vector<double>(dpf.begin() + static_cast<long>(p * n),
-                                            dpf.begin() + static_cast<long>((p + 1) * n)));
-    result.planes.push_back(u);
+    MonteCarloResult result;
+    result.samples = input.samples;
+    result.probability.resize(orientations);
+    for (std::size_t k = 0; k < orientations; ++k)
+      result.probability[k] = static_cast<double>(counts.Counts()[k]) / static_cast<double>(n);
+    long double gaugeSum = 0;
+    for (double g : gauges) gaugeSum += g;
+    result.gaugeMean = static_cast<double>(gaugeSum / static_cast<long double>(n));
+    result.gauge = QuantilesOf(gauges);
+    for (std::size_t p = 0; p < planeCount; ++p) {
+      long hits = 0;
+      for (std::size_t i = 0; i < n; ++i) hits += planeReactivated[p * n + i];
+      PlaneUncertainty u;
+      u.probability = static_cast<double>(hits) / static_cast<double>(n);
+      u.dpf = QuantilesOf(std::vector<double>(dpf.begin() + static_cast<long>(p * n),
+                                              dpf.begin() + static_cast<long>((p + 1) * n)));
+      result.planes.push_back(u);
+    }
+    for (std::size_t k = 0; k < input.spreads.size(); ++k) {
+      long c = 0;
+      for (std::size_t i = 0; i < n; ++i) c += clampedFlags[k * n + i];
+      result.clampedDraws.push_back(c);
+    }
+    return result;
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error(OutOfMemoryText(input, orientations));
   }
-  for (std::size_t k = 0; k < input.spreads.size(); ++k) {
-    long c = 0;
-    for (std::size_t i = 0; i < n; ++i) c += clampedFlags[k * n + i];
-    result.clampedDraws.push_back(c);
-  }
-  return result;
 }
 
 }  // namespace faldoran

@@ -4,8 +4,10 @@
 // number of threads or on which thread ran what.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace faldoran {
 
@@ -15,25 +17,51 @@ class ERunsCancelled : public std::runtime_error {
   ERunsCancelled() : std::runtime_error("Cálculo cancelado") {}
 };
 
+/// The most threads a set of runs may be asked for: the limit of the
+/// command line's --threads and of the Python module's `threads`.
+inline constexpr int kMaxRunThreads = 256;
+
+/// The memory (bytes) that the workers of one set of runs may hold at once
+/// for their sweeps; ThreadsWithinMemory keeps to it.
+inline constexpr std::size_t kRunMemoryBudget = std::size_t{1} << 30;
+
 /// How runs are carried out.
 struct RunControl {
   int threads = 0;                           ///< threads to use; 0 for one per core
   const std::atomic<bool>* cancel = nullptr; ///< set to stop before the next run
   /// Called after each finished run with the runs done and their total,
-  /// from whichever thread finished it (one call at a time).
+  /// from whichever thread finished it (one call at a time). An exception
+  /// it throws fails the run it reports.
   std::function<void(long done, long total)> progress;
 };
 
 /// The threads `requested` means: itself when >= 1, else one per core.
 int ThreadCount(int requested);
 
+/// ThreadCount(requested), lowered so that that many workers, each holding
+/// `bytesPerWorker` while it runs, stay within kRunMemoryBudget; at least 1.
+/// The results do not depend on the thread count, only the memory does.
+int ThreadsWithinMemory(int requested, std::size_t bytesPerWorker);
+
 /// Calls run(i, worker) for i = 0 .. count - 1 on up to control.threads
 /// threads (the calling thread is worker 0; the others 1, 2, ... below
 /// ThreadCount(control.threads)); each thread starts with the
-/// analysis' floating-point environment. An exception stops the threads
-/// from starting new runs; the runs already started finish, and the
-/// exception of the lowest failing index is rethrown here, whatever the
-/// threads' timing. A cancel throws ERunsCancelled.
+/// analysis' floating-point environment. A thread that cannot be started
+/// (the system's limit of processes, memory) is not an error: the runs go
+/// on with the threads started, the calling thread at least, and give the
+/// same results. An exception of a run stops the threads from starting new
+/// runs; the runs already started finish, and the exception of the lowest
+/// failing index is rethrown here, whatever the threads' timing. A cancel
+/// throws ERunsCancelled.
 void ParallelRuns(long count, const RunControl& control, const std::function<void(long index, int worker)>& run);
+
+/// Starts the thread of worker `worker` (>= 1) running `body`, as
+/// std::thread does: throws (std::system_error) when it cannot.
+using ThreadStarter = std::function<std::thread(int worker, std::function<void()> body)>;
+
+/// Replaces how ParallelRuns starts its threads (tests make chosen starts
+/// fail); an empty starter restores std::thread. Not to be called while
+/// runs are going on.
+void SetThreadStarterForTesting(ThreadStarter starter);
 
 }  // namespace faldoran

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 
 namespace faldoran {
 
@@ -41,24 +42,23 @@ std::vector<Real> GridValues(const VariedParameter& v) {
   return values;
 }
 
-std::vector<StudyRow> RunParameterStudy(const AnalysisState& base, double step,
-                                        const std::vector<VariedParameter>& varied, const StudyPlanes* planes,
-                                        const RunControl& control) {
-  if (varied.empty() || varied.size() > 2) throw EStudyInput("un estudio varía uno o dos parámetros");
-  if (varied.size() == 2 && varied[0].field == varied[1].field)
-    throw EStudyInput("el parámetro " + varied[0].name + " se varía dos veces");
-  CheckSweepStep(step);
-  std::vector<std::vector<Real>> grids;
-  for (const VariedParameter& v : varied) grids.push_back(GridValues(v));
+namespace {
+
+std::vector<StudyRow> StudyRows(const AnalysisState& base, double step, const std::vector<VariedParameter>& varied,
+                                const std::vector<std::vector<Real>>& grids, const StudyPlanes* planes,
+                                const RunControl& control, std::size_t orientations) {
   const std::size_t inner = grids.size() == 2 ? grids[1].size() : 1;
   const std::size_t total = grids[0].size() * inner;
-
   std::vector<StudyRow> rows(total);
   for (std::size_t i = 0; i < total; ++i) {
     rows[i].values.push_back(grids[0][i / inner]);
     if (grids.size() == 2) rows[i].values.push_back(grids[1][i % inner]);
   }
-  ParallelRuns(static_cast<long>(total), control, [&](long index, int) {
+  // A worker holds one sweep at a time, and no more workers run at once
+  // than the memory budget allows.
+  RunControl bounded = control;
+  bounded.threads = ThreadsWithinMemory(control.threads, SweepRunBytes(orientations, false));
+  ParallelRuns(static_cast<long>(total), bounded, [&](long index, int) {
     StudyRow& row = rows[static_cast<std::size_t>(index)];
     AnalysisState state = base;
     std::string where;
@@ -80,11 +80,36 @@ std::vector<StudyRow> RunParameterStudy(const AnalysisState& base, double step,
       }
     } catch (const ERunsCancelled&) {
       throw;
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception& e) {
       throw std::runtime_error(std::string(e.what()) + " (con " + where + ")");
     }
   });
   return rows;
+}
+
+}  // namespace
+
+std::vector<StudyRow> RunParameterStudy(const AnalysisState& base, double step,
+                                        const std::vector<VariedParameter>& varied, const StudyPlanes* planes,
+                                        const RunControl& control) {
+  if (varied.empty() || varied.size() > 2) throw EStudyInput("un estudio varía uno o dos parámetros");
+  if (varied.size() == 2 && varied[0].field == varied[1].field)
+    throw EStudyInput("el parámetro " + varied[0].name + " se varía dos veces");
+  CheckSweepStep(step);
+  std::vector<std::vector<Real>> grids;
+  for (const VariedParameter& v : varied) grids.push_back(GridValues(v));
+  const std::size_t inner = grids.size() == 2 ? grids[1].size() : 1;
+  const std::size_t total = grids[0].size() * inner;
+
+  const std::size_t orientations = SweepOrientationCount(base.VerticalAxis, step);
+  try {
+    return StudyRows(base, step, varied, grids, planes, control, orientations);
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error("sin memoria suficiente para el estudio de parámetros: " + std::to_string(total) +
+                             " combinaciones de " + std::to_string(orientations) + " orientaciones");
+  }
 }
 
 }  // namespace faldoran

@@ -48,7 +48,7 @@ PlaneValues PlaneClassifier::ClassifyPole(const Vector3& pole) const {
   PlaneValues v;
   v.sigmaN = static_cast<double>(effective);
   v.tau = static_cast<double>(tau);
-  v.slipTendency = effective > 0 ? static_cast<double>(tau / effective) : kInfinity;
+  v.slipTendency = effective > 0 ? static_cast<double>(tau / effective) : kNaN;
   v.slipTendencyNorm = std::isnan(maxSlipTendency_) ? kNaN : v.slipTendency / maxSlipTendency_;
   v.dilationTendency = d13 > 0 ? static_cast<double>((s[0] - sigmaN) / d13) : kNaN;
   const Real mu = strength_.friction;
@@ -69,6 +69,12 @@ PlaneValues PlaneClassifier::ClassifyPole(const Vector3& pole) const {
     v.reactivated = v.criticalDpf <= 0;
   }
   return v;
+}
+
+std::string EmptySlipTendencyNote(long open, long total) {
+  return "tendencia al deslizamiento vacía en " + std::to_string(open) + " de " + std::to_string(total) +
+         " planos: su esfuerzo normal efectivo σn' es ≤ 0 (la presión de poro alcanza el esfuerzo normal y los "
+         "mantiene abiertos, sin fricción que los sujete)";
 }
 
 }  // namespace faldoran

@@ -7,9 +7,13 @@
 // floating-point flag is raised).
 //
 // Per plane:
-// - slip tendency Ts = tau / sigma_n' (+infinity where sigma_n' <= 0);
-// - normalised slip tendency Ts / Ts,max, where Ts,max is the largest slip
-//   tendency over all orientations, computed in closed form from the
+// - slip tendency Ts = tau / sigma_n'; NaN (empty) where sigma_n' <= 0: a
+//   plane whose pore pressure reaches its normal stress is held open, no
+//   friction acts on it, and the ratio has no meaning (negative, infinite
+//   or 0/0). Such a plane slips already (dPf <= 0 whenever tau >= C);
+// - normalised slip tendency Ts / Ts,max (NaN where Ts is), where Ts,max
+//   is the largest slip tendency over all orientations, computed in closed
+//   form from the
 //   effective sigma1', sigma3' (the tangent from the origin to the largest
 //   Mohr circle): (sigma1' - sigma3') / (2 sqrt(sigma1' sigma3')), exact to
 //   rounding. NaN when sigma3' <= 0 (Ts,max unbounded) or sigma1' = sigma3'
@@ -29,6 +33,7 @@
 // is dPf <= 0 and the margin is absent.
 
 #include <optional>
+#include <string>
 
 #include "PlaneNotation.h"
 #include "StressState.h"
@@ -49,8 +54,8 @@ PlaneStrength PlaneStrengthOf(const AnalysisState& state);
 struct PlaneValues {
   double sigmaN = 0;            ///< (MPa) effective normal stress sigma_n'
   double tau = 0;               ///< (MPa) shear stress
-  double slipTendency = 0;      ///< tau / sigma_n'
-  double slipTendencyNorm = 0;  ///< slip tendency / its largest value
+  double slipTendency = 0;      ///< tau / sigma_n'; NaN where sigma_n' <= 0
+  double slipTendencyNorm = 0;  ///< slip tendency / its largest value; NaN where either is
   double dilationTendency = 0;  ///< (sigma1 - sigma_n) / (sigma1 - sigma3)
   double criticalDpf = 0;       ///< (MPa) pore-pressure increase to slip
   std::optional<double> margin; ///< (MPa) the criteria's margin, analysis stress only
@@ -80,5 +85,10 @@ class PlaneClassifier {
   double maxSlipTendency_;
   Real diffRock_ = 0;
 };
+
+/// The reason, said once per set of planes, why the slip tendency of
+/// `open` of `total` planes is empty (their sigma_n' <= 0): one Spanish
+/// sentence.
+std::string EmptySlipTendencyNote(long open, long total);
 
 }  // namespace faldoran

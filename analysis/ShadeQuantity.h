@@ -14,7 +14,8 @@
 // - dilation: dilation tendency (sigma1 - sigma_n) / (sigma1 - sigma3) (0 to 1);
 // - dpf: the critical pore-pressure increase dPf (MPa, <= 0 slips already),
 //   on a scale symmetric about 0.
-// The tendencies and dPf are defined on the whole hemisphere.
+// dPf and the dilation tendency are defined on the whole hemisphere; the
+// slip tendencies are NaN (no colour) where sigma_n' <= 0 (PlaneStress.h).
 
 #include <optional>
 #include <string_view>

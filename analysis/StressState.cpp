@@ -1,5 +1,6 @@
 #include "StressState.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -137,6 +138,38 @@ StressState StressFromPrincipal(double s1, double s2, double s3, double pp,
   const Vector3& after = s.axes[static_cast<std::size_t>((third + 2) % 3)];
   s.axes[static_cast<std::size_t>(third)] = Unit(Cross(next, after));
   return s;
+}
+
+namespace {
+
+// A magnitude in MPa as written in a message: the shortest text that reads back.
+std::string Mpa(double value) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
+}  // namespace
+
+std::vector<std::string> QuestionableStress(const std::vector<NamedMagnitude>& magnitudes, double porePressure) {
+  std::vector<std::string> warnings;
+  const NamedMagnitude* least = nullptr;
+  for (const NamedMagnitude& m : magnitudes) {
+    if (!(m.value > 0))
+      warnings.push_back(m.name + (" = " + Mpa(m.value)) +
+                         " MPa no es una compresión: en profundidad los esfuerzos principales son compresivos "
+                         "(positivos con este convenio)");
+    if (!least || m.value < least->value) least = &m;
+  }
+  if (porePressure < 0)
+    warnings.push_back("la presión de poro Pp = " + Mpa(porePressure) +
+                       " MPa es negativa: en profundidad la presión de fluido es positiva");
+  if (least && porePressure > least->value)
+    warnings.push_back("la presión de poro Pp = " + Mpa(porePressure) + " MPa supera a " + least->name + " = " +
+                       Mpa(least->value) +
+                       " MPa: el esfuerzo efectivo mínimo es de tracción, los planos que la presión de fluido "
+                       "mantiene abiertos (σn' ≤ 0) no tienen tendencia al deslizamiento");
+  return warnings;
 }
 
 }  // namespace faldoran

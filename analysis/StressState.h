@@ -17,6 +17,8 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AnalysisState.h"
 #include "PlaneNotation.h"
@@ -70,5 +72,20 @@ StressState StressFromMagnitudes(double sv, double shmax, double shmin, double p
 /// order, not exactly two axes, or axes not perpendicular.
 StressState StressFromPrincipal(double s1, double s2, double s3, double pp,
                                 const std::array<std::optional<LineAttitude>, 3>& axes);
+
+/// A measured stress magnitude as the user named it (MPa, total).
+struct NamedMagnitude {
+  const char* name;  ///< "Sv", "SHmax", "Shmin", "S1", ...
+  double value;
+};
+
+/// What is questionable, though computable, in measured magnitudes and pore
+/// pressure Pp (MPa, total, finite): a magnitude that is not a compression
+/// (<= 0), a negative Pp, and a Pp above the least magnitude (a negative
+/// effective stress: planes across that stress are held open). Each warning
+/// is one Spanish sentence for a geologist; none when nothing is
+/// questionable. Values that are not finite are refused where the stress is
+/// made, not here.
+std::vector<std::string> QuestionableStress(const std::vector<NamedMagnitude>& magnitudes, double porePressure);
 
 }  // namespace faldoran

@@ -67,7 +67,10 @@ std::shared_ptr<const SweepGeometry> CachedGeometry(int vertical, double step) {
   return it->second;
 }
 
-SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<std::uint8_t>* reactivated) {
+namespace {
+
+// One sweep; `indices` (may be null) gets the re-activated orientations.
+SweepRunResult SweepOnce(const AnalysisState& state, double step, std::vector<std::uint32_t>* indices) {
   AnalysisState working = state;
   SweepRunResult result;
   const int vertical = VerticalIndex(state.VerticalAxis);
@@ -76,26 +79,22 @@ SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<
     // order and faults, with the geometry of the sampling computed once.
     CheckSweepStep(step);
     const std::shared_ptr<const SweepGeometry> geometry = CachedGeometry(vertical, step);
-    thread_local WarmSweepPoles poles;
-    poles.clear();
-    result.counts = RunWarmSweep(*geometry, working, reactivated ? &poles : nullptr, 1);
-    if (reactivated) {
-      reactivated->assign(geometry->Size(), 0);
-      for (const std::uint32_t i : poles.index) (*reactivated)[i] = 1;
-    }
-  } else if (!reactivated) {
+    WarmSweepPoles poles;
+    result.counts = RunWarmSweep(*geometry, working, indices ? &poles : nullptr, 1);
+    if (indices) indices->swap(poles.index);
+  } else if (!indices) {
     result.counts = SampleOrientations(working, step, {});
   } else {
     // A regime vector that names no regime: the cold sweep, its poles found
     // among the sampled orientations in sweep order.
     const OrientationList list = CachedOrientations(state.VerticalAxis, step);
     const std::vector<SweepOrientation>& all = *list;
-    reactivated->assign(all.size(), 0);
+    indices->clear();
     std::size_t next = 0;
     result.counts = SampleOrientations(working, step, [&](const ReactivatedPole& p) {
       while (next < all.size() && !(all[next].azimuth == p.azimuth && all[next].plunge == p.plunge)) ++next;
       if (next == all.size()) throw std::logic_error("a re-activated pole is not among the sampled orientations");
-      (*reactivated)[next++] = 1;
+      indices->push_back(static_cast<std::uint32_t>(next++));
     });
     if (static_cast<std::size_t>(result.counts.sampled) != all.size())
       throw std::logic_error("the sweep sampled another number of orientations");
@@ -103,6 +102,36 @@ SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<
   result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
   result.diffRock = working.DiffRock;
   return result;
+}
+
+}  // namespace
+
+SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<std::uint8_t>* reactivated) {
+  if (!reactivated) return SweepOnce(state, step, nullptr);
+  std::vector<std::uint32_t> indices;
+  const SweepRunResult result = SweepOnce(state, step, &indices);
+  reactivated->assign(static_cast<std::size_t>(result.counts.sampled), 0);
+  for (const std::uint32_t i : indices) (*reactivated)[i] = 1;
+  return result;
+}
+
+SweepRunResult RunOneSweepIndices(const AnalysisState& state, double step, std::vector<std::uint32_t>& reactivated) {
+  return SweepOnce(state, step, &reactivated);
+}
+
+std::size_t SweepOrientationCount(const Vector3& verticalAxis, double step) {
+  CheckSweepStep(step);
+  const int vertical = VerticalIndex(verticalAxis);
+  if (vertical >= 0) return CachedGeometry(vertical, step)->Size();
+  return CachedOrientations(verticalAxis, step)->size();
+}
+
+std::size_t SweepRunBytes(std::size_t orientations, bool indices) {
+  // The warm sweep's chunks keep an index and a margin per re-activated
+  // orientation (12 bytes, at most all of them); with indices the merged
+  // list is as large again. Room for the growth of vectors and the thread.
+  const std::size_t perOrientation = indices ? 2 * 12 : 12;
+  return orientations * perOrientation * 3 / 2 + (std::size_t{1} << 20);
 }
 
 }  // namespace faldoran

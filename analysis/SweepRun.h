@@ -40,4 +40,19 @@ struct SweepRunResult {
 /// throws (EFloatingPointFault for absurd parameters).
 SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<std::uint8_t>* reactivated = nullptr);
 
+/// RunOneSweep giving, instead of a flag per orientation, the indices of the
+/// re-activated orientations in sweep order (ascending): memory in
+/// proportion to what re-activates, for runs that only add them up.
+SweepRunResult RunOneSweepIndices(const AnalysisState& state, double step, std::vector<std::uint32_t>& reactivated);
+
+/// The number of orientations a sweep of `step` samples in the regime of
+/// `verticalAxis` (SweepOrientations(...).size(), from the geometry kept for
+/// the runs). Throws std::invalid_argument for a bad step.
+std::size_t SweepOrientationCount(const Vector3& verticalAxis, double step);
+
+/// A bound (bytes) of what one RunOneSweep of `orientations` holds while it
+/// runs, with (`indices`) or without the re-activated orientations: what
+/// each worker of a parallel set of runs needs.
+std::size_t SweepRunBytes(std::size_t orientations, bool indices);
+
 }  // namespace faldoran

@@ -16,6 +16,7 @@
 #include "DecimalText.h"
 #include "FigureExport.h"
 #include "Language.h"
+#include "ParallelRuns.h"
 #include "ParamFields.h"
 #include "StudyOptions.h"
 
@@ -67,7 +68,8 @@ std::string Footer() {
           "  Esfuerzos en MPa, compresión positiva; σn' efectivo (σn − Pp), τ el\n"
           "  cizallamiento. Columnas de la tabla: dip_direction, dip, pole_trend,\n"
           "  pole_plunge, sigma_n_mpa (σn'), tau_mpa (τ), slip_tendency (τ/σn'),\n"
-          "  slip_tendency_norm (entre su máximo), dilation_tendency\n"
+          "  slip_tendency_norm (entre su máximo; las dos vacías donde σn' ≤ 0,\n"
+          "  plano abierto por la presión de fluido), dilation_tendency\n"
           "  ((σ1 − σn)/(σ1 − σ3)), critical_dpf_mpa (aumento de presión de poro que\n"
           "  hace deslizar el plano; ≤ 0 ya desliza), margin_mpa (margen del análisis;\n"
           "  vacío con --stress) y reactivated (1 o 0). Sin --stress los esfuerzos son\n"
@@ -476,8 +478,9 @@ void CliParser::Define() {
   Value("--threads", "N", QT_TRANSLATE_NOOP("faldoran-cli", "hilos de cálculo de --vary y --monte-carlo\n(por omisión uno por núcleo)"),
         [this](const std::string& text) {
           const Real n = ParseNumber("--threads", text);
-          if (!(n >= 1 && n <= 256 && n == std::floor(n)))
-            throw UsageError("--threads: el número de hilos debe ser un entero entre 1 y 256");
+          if (!(n >= 1 && n <= kMaxRunThreads && n == std::floor(n)))
+            throw UsageError("--threads: el número de hilos debe ser un entero entre 1 y " +
+                             std::to_string(kMaxRunThreads));
           o_.threads = static_cast<int>(n);
         });
   FileName("--mohr", QT_TRANSLATE_NOOP("faldoran-cli", "dibuja el diagrama de Mohr con leyenda y\n"

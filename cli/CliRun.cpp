@@ -308,18 +308,31 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
     throw std::runtime_error(e.what());
   }
 
+  if (o.stress) {
+    const std::vector<NamedMagnitude> named =
+        o.stress->principal ? std::vector<NamedMagnitude>{{"S1", o.stress->a}, {"S2", o.stress->b}, {"S3", o.stress->c}}
+                            : std::vector<NamedMagnitude>{{"Sv", o.stress->a}, {"SHmax", o.stress->b},
+                                                          {"Shmin", o.stress->c}};
+    for (const std::string& warning : QuestionableStress(named, o.stress->pp))
+      err << "faldoran-cli: aviso: --stress: " << warning << "\n";
+  }
+
   m.stress = stress;
   const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
   m.values.reserve(m.set.planes.size());
   m.symbols.reserve(m.set.planes.size());
+  long open = 0;  // planes whose slip tendency is empty (sigma_n' <= 0)
   for (const MeasuredPlane& plane : m.set.planes) {
     const Vector3 pole = PoleVector(plane.plane);
     const PlaneValues v = classifier.ClassifyPole(pole);
     m.values.push_back(v);
     m.symbols.push_back({NetPoleOf(pole, stress, regime, m.turn), v.reactivated});
     if (v.reactivated) ++m.counts.reactivated;
+    if (v.sigmaN <= 0) ++open;
     m.study.poles.push_back(pole);
   }
+  if (open > 0)
+    err << "faldoran-cli: aviso: " << EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())) << "\n";
   if (o.stress) m.study.fixedStress = stress;
   m.counts.read = static_cast<long>(m.set.planes.size());
   m.counts.rejected = static_cast<long>(m.set.rejected.size());

@@ -101,6 +101,18 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "%1: no es un número: \"%2\""),
       QT_TRANSLATE_NOOP("Messages", "%1 fuera de rango (0 a 360)"),
       QT_TRANSLATE_NOOP("Messages", "%1 fuera de rango"),
+      // Measured stresses that are questionable but computed, and planes
+      // held open by their pore pressure.
+      QT_TRANSLATE_NOOP("Messages", "%1 = %2 MPa no es una compresión: en profundidad los esfuerzos principales son "
+                                    "compresivos (positivos con este convenio)"),
+      QT_TRANSLATE_NOOP("Messages",
+                        "la presión de poro Pp = %1 MPa es negativa: en profundidad la presión de fluido es positiva"),
+      QT_TRANSLATE_NOOP("Messages", "la presión de poro Pp = %1 MPa supera a %2 = %3 MPa: el esfuerzo efectivo mínimo "
+                                    "es de tracción, los planos que la presión de fluido mantiene abiertos (σn' ≤ 0) "
+                                    "no tienen tendencia al deslizamiento"),
+      QT_TRANSLATE_NOOP("Messages", "tendencia al deslizamiento vacía en %1 de %2 planos: su esfuerzo normal efectivo "
+                                    "σn' es ≤ 0 (la presión de poro alcanza el esfuerzo normal y los mantiene "
+                                    "abiertos, sin fricción que los sujete)"),
       // The parts such messages are made of.
       QT_TRANSLATE_NOOP("Messages", "dirección de buzamiento"),
       QT_TRANSLATE_NOOP("Messages", "buzamiento"),
@@ -123,6 +135,8 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "la dispersión de %1 se da dos veces"),
       QT_TRANSLATE_NOOP("Messages", "la dispersión de %1 debe ser un número finito no negativo, no %2"),
       QT_TRANSLATE_NOOP("Messages", "demasiados planos medidos por muestra: %1 planos x %2 muestras pasan de %3 valores"),
+      QT_TRANSLATE_NOOP("Messages", "sin memoria suficiente para el cálculo de incertidumbre: %1 muestras de %2 orientaciones"),
+      QT_TRANSLATE_NOOP("Messages", "sin memoria suficiente para el estudio de parámetros: %1 combinaciones de %2 orientaciones"),
       QT_TRANSLATE_NOOP("Messages", "%1: el diagrama de Mohr se exporta a archivos .png o .svg"),
       QT_TRANSLATE_NOOP("Messages", "%1: la figura se guarda como .svg, .pdf o .png"),
       QT_TRANSLATE_NOOP("Messages", "No se puede escribir %1: %2"),

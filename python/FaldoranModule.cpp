@@ -120,6 +120,11 @@ faldoran::PlaneSet PlanesOf(const py::object& planes) {
   return set;
 }
 
+// A UserWarning for the caller's line (an exception when warnings are errors).
+void Warn(const std::string& text) {
+  if (PyErr_WarnEx(PyExc_UserWarning, text.c_str(), 1) != 0) throw py::error_already_set();
+}
+
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
                   double shmaxAzimuth, const py::object& stress) {
   faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
@@ -135,7 +140,14 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   }
   faldoran::PlaneSet set = PlanesOf(planes);
   const faldoran::StressState stressState = faldoran::python::StressFor(state, magnitudes);
+  if (magnitudes)
+    for (const std::string& text : faldoran::QuestionableStress(
+             {{"Sv", magnitudes->sv}, {"SHmax", magnitudes->shmax}, {"Shmin", magnitudes->shmin}}, magnitudes->pp))
+      Warn(text);
   const faldoran::python::PlaneTable table = faldoran::python::ClassifyPlanes(std::move(set), stressState, state);
+  long open = 0;
+  for (const faldoran::PlaneValues& v : table.values) open += v.sigmaN <= 0;
+  if (open > 0) Warn(faldoran::EmptySlipTendencyNote(open, static_cast<long>(table.values.size())));
 
   const std::size_t n = table.values.size();
   std::vector<int> line(n);
@@ -186,6 +198,14 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
 
 // Parameter studies and uncertainty runs.
 
+// The threads a study or uncertainty run may be asked for: the CLI's limit.
+int CheckedThreads(int threads) {
+  if (threads < 0 || threads > faldoran::kMaxRunThreads)
+    throw py::value_error("threads debe ser un entero entre 0 (uno por núcleo) y " +
+                          std::to_string(faldoran::kMaxRunThreads) + ", no " + std::to_string(threads));
+  return threads;
+}
+
 // The field named `name` and a value of it (number or text with unit) in SI units.
 std::pair<const faldoran::ParamField*, faldoran::Real> FieldValue(const std::string& name, const py::handle& value) {
   const faldoran::ParamField* field = faldoran::FindParamField(name);
@@ -196,6 +216,7 @@ std::pair<const faldoran::ParamField*, faldoran::Real> FieldValue(const std::str
 }
 
 py::dict Study(const py::list& vary, const py::object& params, const std::string& regime, double step, int threads) {
+  CheckedThreads(threads);
   const faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
   faldoran::CheckSweepStep(step);
   std::vector<faldoran::VariedParameter> varied;
@@ -240,6 +261,7 @@ py::dict Study(const py::list& vary, const py::object& params, const std::string
 
 py::dict MonteCarlo(long samples, const py::dict& spread, const py::object& params, const std::string& regime,
                     double step, std::uint64_t seed, int threads) {
+  CheckedThreads(threads);
   faldoran::MonteCarloInput input;
   input.samples = samples;
   input.seed = seed;
@@ -357,15 +379,19 @@ Lanza OSError, con el mensaje de faldoran-cli, si el archivo no se puede leer
 (no existe, es una carpeta, no es un archivo normal o pasa de 64 MiB), y
 ValueError si sus columnas no dan ningún plano o si un par tiene un ángulo
 fuera de rango (dirección de buzamiento de 0 a 360, buzamiento de 0 a 90),
-como el lector de archivos.)doc");
+como el lector de archivos. slip_tendency y slip_tendency_norm son NaN donde
+sigma_n' <= 0 (la presión de poro mantiene abierto el plano), y lo avisa un
+UserWarning; otro avisa de un esfuerzo medido dudoso (magnitudes <= 0, pp
+negativa o mayor que el esfuerzo mínimo), que se calcula igual. NaN e
+infinitos se rechazan.)doc");
   m.def("study", &Study, py::arg("vary"), py::arg("params") = py::none(), py::arg("regime") = "normal",
         py::arg("step") = 1.0, py::arg("threads") = 0,
         R"doc(Estudio de parámetros, como faldoran-cli --vary ... --study.
 
 vary: lista de una o dos tuplas (nombre, desde, hasta, n): n valores de desde
     a hasta, ambos incluidos (números en unidades SI o textos con unidad).
-params, regime, step: como en sweep. threads: hilos (0: uno por núcleo); el
-    resultado no depende de ellos.
+params, regime, step: como en sweep. threads: hilos, de 0 (uno por núcleo)
+    a 256; el resultado no depende de ellos.
 
 Devuelve un dict de arrays de numpy, una fila por combinación (el primer
 parámetro por fuera): los parámetros variados por su nombre (SI), sampled,
@@ -378,7 +404,8 @@ reactivated, gauge (%), dmax (MPa, 0 si no se reactiva ninguno).)doc");
 samples: número de muestras. spread: dict {nombre: ("normal", desviación) o
     ("uniform", semiancho)}; los valores sorteados fuera de su intervalo
     válido se recortan a él (clamped dice cuántos, por parámetro).
-seed: semilla; la misma semilla da el mismo resultado con cualquier threads.
+seed: semilla; la misma semilla da el mismo resultado con cualquier threads
+    (de 0, uno por núcleo, a 256).
 
 Devuelve un dict: azimuth, plunge y probability (de reactivación), una por
 orientación muestreada del octante en el orden del recorrido; gauge_mean,

@@ -46,6 +46,14 @@ int TPlanesTableModel::columnCount(const QModelIndex& parent) const { return par
 QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (role == Qt::ToolTipRole) {
+    // Why the slip tendencies of a plane held open are empty.
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    if ((index.column() == 4 || index.column() == 5) && row < values_.size() && values_[row].sigmaN <= 0)
+      return tr("σn' ≤ 0: la presión de fluido mantiene abierto el plano; sin fricción, no hay tendencia al "
+                "deslizamiento");
+    return {};
+  }
   if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
   const std::size_t r = static_cast<std::size_t>(index.row());
   const int c = index.column();

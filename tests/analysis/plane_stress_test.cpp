@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Criteria.h"
 #include "DefaultState.h"
@@ -149,15 +151,46 @@ TEST(PlaneStress, DegenerateStressesGiveNoFault) {
   EXPECT_TRUE(std::isnan(iso.dilationTendency));
   EXPECT_NEAR(iso.criticalDpf, 40, 1e-12);
   // sigma3' <= 0: the largest slip tendency is unbounded; an open plane's
-  // slip tendency is infinite.
+  // slip tendency is empty.
   const PlaneClassifier open(StressFromMagnitudes(100, 80, 50, 60, 0), {0.6L, 0});
   EXPECT_TRUE(std::isnan(open.MaxSlipTendency()));
-  EXPECT_EQ(open.ClassifyPole({0, 1, 0}).slipTendency, inf);
+  EXPECT_TRUE(std::isnan(open.ClassifyPole({0, 1, 0}).slipTendency));
   // mu = 0: only the cohesion holds the plane, whatever the pore pressure.
   const PlaneClassifier frictionless(StressFromMagnitudes(100, 80, 50, 40, 0), {0, 20});
   EXPECT_EQ(frictionless.ClassifyPole({0, -h, h}).criticalDpf, -inf);  // tau 25 >= 20
   EXPECT_EQ(frictionless.ClassifyPole({0, 0, 1}).criticalDpf, inf);    // tau 0 < 20
   EXPECT_TRUE(frictionless.ClassifyPole({0, -h, h}).reactivated);
+}
+
+// One rule for the slip tendency: empty (NaN) wherever sigma_n' <= 0, be
+// the ratio negative, infinite or 0/0; the dilation tendency and dPf stay.
+TEST(PlaneStress, SlipTendencyIsEmptyWhereTheEffectiveNormalStressIsNotPositive) {
+  const Real d = std::sqrt(0.5L);  // 45 degrees from sigma1 and sigma3
+  struct Case {
+    const char* name;
+    double pp;
+    Vector3 pole;
+    bool empty;
+    double dilation;
+  } cases[] = {
+      {"sigma_n' > 0", 40, {0, d, d}, false, 0.5},
+      {"sigma_n' < 0 with shear", 80, {0, d, d}, true, 0.5},
+      {"sigma_n' = 0 without shear (0/0)", 50, {0, 1, 0}, true, 1},
+      {"sigma_n' < 0 without shear", 60, {0, 1, 0}, true, 1},
+      {"sigma_n' = 0 on sigma1's plane", 100, {0, 0, 1}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlaneValues v = PlaneClassifier(StressFromMagnitudes(100, 80, 50, c.pp, 0), {0.6L, 0}).ClassifyPole(c.pole);
+    EXPECT_EQ(v.sigmaN <= 0, c.empty) << v.sigmaN;
+    EXPECT_EQ(std::isnan(v.slipTendency), c.empty) << v.slipTendency;
+    EXPECT_EQ(std::isnan(v.slipTendencyNorm), c.empty || c.pp >= 50) << v.slipTendencyNorm;
+    if (!c.empty) {
+      EXPECT_NEAR(v.slipTendency, 25.0 / 35.0, 1e-12);
+    }
+    EXPECT_NEAR(v.dilationTendency, c.dilation, 1e-12);
+    EXPECT_FALSE(std::isnan(v.criticalDpf));
+  }
 }
 
 TEST(PlaneStress, AnalysisStressAtRockFailure) {
@@ -251,6 +284,47 @@ TEST(PlaneStress, MarginAndCriticalPorePressureAgreeOverASweep) {
     EXPECT_GT(reactivated, 0);
     EXPECT_GT(compared - reactivated, 0);
   }
+}
+
+}  // namespace
+}  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+// Questionable measured stresses are computed but warned about, one
+// sentence per reason, naming the magnitude as the user gave it.
+TEST(PlaneStress, QuestionableStressesAreNamedInTheirWarnings) {
+  struct Case {
+    const char* name;
+    std::vector<NamedMagnitude> magnitudes;
+    double pp;
+    std::vector<std::string> expected;  // a piece of each warning, in order
+  } cases[] = {
+      {"usual", {{"Sv", 100}, {"SHmax", 80}, {"Shmin", 50}}, 40, {}},
+      {"dry rock, Pp equal to the least", {{"Sv", 100}, {"SHmax", 80}, {"Shmin", 50}}, 50, {}},
+      {"zero magnitude", {{"Sv", 100}, {"SHmax", 80}, {"Shmin", 0}}, 0,
+       {"Shmin = 0 MPa no es una compresión"}},
+      {"negative magnitudes",
+       {{"S1", 10}, {"S2", -2.5}, {"S3", -4}},
+       -5,
+       {"S2 = -2.5 MPa no es una compresión", "S3 = -4 MPa no es una compresión",
+        "la presión de poro Pp = -5 MPa es negativa"}},
+      {"Pp above the least", {{"Sv", 60}, {"SHmax", 70}, {"Shmin", 45}}, 50,
+       {"la presión de poro Pp = 50 MPa supera a Shmin = 45 MPa: el esfuerzo efectivo mínimo es de tracción"}},
+      {"Pp above the least, principal", {{"S1", 60}, {"S2", 50}, {"S3", 30.25}}, 31,
+       {"Pp = 31 MPa supera a S3 = 30.25 MPa"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> warnings = QuestionableStress(c.magnitudes, c.pp);
+    ASSERT_EQ(warnings.size(), c.expected.size());
+    for (std::size_t k = 0; k < warnings.size(); ++k)
+      EXPECT_NE(warnings[k].find(c.expected[k]), std::string::npos) << warnings[k];
+  }
+  // Such stresses are still computed; only what is not a number is refused.
+  EXPECT_NO_THROW(StressFromMagnitudes(100, 80, 0, 90, 0));
+  EXPECT_NO_THROW(StressFromMagnitudes(-10, -20, -30, -5, 0));
 }
 
 }  // namespace

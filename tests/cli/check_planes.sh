@@ -136,6 +136,32 @@ run --planes "$clidata/principal_planes.csv" --classify "$dir/same.csv" --poles 
 [ $status -eq 1 ] || fail "--classify and --poles on one file: exit $status"
 [ ! -e "$dir/same.csv" ] || fail "written although refused"
 
+# --- Questionable measured stresses are computed, with a warning a geologist
+# reads; a plane held open by its pore pressure (sigma_n' <= 0) has an empty
+# slip tendency, said once. Sv = S1 vertical, SHmax north, Shmin east:
+# horizontal plane sigma_n' 20 without shear, the plane facing east
+# sigma_n' -10, the one dipping 45 north sigma_n' 15, tau 5.
+printf 'dip_direction,dip\n0,0\n90,90\n0,45\n' > "$dir/open.csv"
+run --planes "$dir/open.csv" --stress Sv=60,SHmax=50,Shmin=30,Pp=40 --classify "$dir/o.csv"
+[ $status -eq 0 ] || fail "open planes: exit $status: $(cat "$dir/err")"
+grep -q 'aviso: --stress: la presión de poro Pp = 40 MPa supera a Shmin = 30 MPa' "$dir/err" || fail "Pp above Shmin: $(cat "$dir/err")"
+[ "$(grep -c 'tendencia al deslizamiento vacía en 1 de 3 planos' "$dir/err")" -eq 1 ] || fail "open planes note: $(cat "$dir/err")"
+[ "$(sed -n 3p "$dir/o.csv" | cut -d, -f5,7,8,9)" = "-10,,,1" ] || fail "open plane's row: $(sed -n 3p "$dir/o.csv")"
+[ "$(sed -n 2p "$dir/o.csv" | cut -d, -f7)" = 0 ] || fail "horizontal plane's slip tendency: $(sed -n 2p "$dir/o.csv")"
+near "$(sed -n 4p "$dir/o.csv" | cut -d, -f7)" 0.33333333333333331 1e-12 "plane dipping 45"
+run --planes "$dir/open.csv" --stress Sv=60,SHmax=0,Shmin=-5,Pp=-10 --json
+[ $status -eq 0 ] || fail "negative magnitudes: exit $status: $(cat "$dir/err")"
+for said in 'SHmax = 0 MPa no es una compresión' 'Shmin = -5 MPa no es una compresión' 'Pp = -10 MPa es negativa' \
+            'Pp = -10 MPa supera'; do
+  case $said in *supera) ! grep -q "$said" "$dir/err" || fail "Pp below Shmin called above: $(cat "$dir/err")" ;;
+                *) grep -q "$said" "$dir/err" || fail "not said: $said: $(cat "$dir/err")" ;; esac
+done
+run --planes "$dir/open.csv" --stress Sv=60,SHmax=50,Shmin=30,Pp=20 --json
+! grep -q aviso "$dir/err" || fail "a usual stress was warned about: $(cat "$dir/err")"
+run --lang en --planes "$dir/open.csv" --stress Sv=60,SHmax=50,Shmin=-5,Pp=40 --json
+grep -q 'warning: --stress: Shmin = -5 MPa is not a compression' "$dir/err" || fail "English warning: $(cat "$dir/err")"
+grep -q 'slip tendency empty for 1 of 3 planes' "$dir/err" || fail "English note: $(cat "$dir/err")"
+
 # --- The picture: unchanged without planes; the planes add only their
 # colours; the geographic view with the frames coinciding is the default.
 "$cli" --picture "$dir/plain.bmp" > /dev/null

@@ -132,3 +132,33 @@ def test_a_layout_without_planes_is_a_value_error_with_the_cli_message(tmp_path)
     path.write_text("buzamiento,sitio\n10,a\n", encoding="utf-8")
     with pytest.raises(ValueError, match="^" + str(path) + ": no hay columna de dirección"):
         faldoran.classify(path)
+def test_open_planes_have_nan_slip_tendency_with_one_warning():
+    # Pp 60 above Shmin 50: the plane facing east (sigma_n' -10) is held
+    # open; the horizontal one (sigma_n' 40) is not.
+    with pytest.warns(UserWarning) as caught:
+        table = faldoran.classify([(0.0, 0.0), (90.0, 90.0), (90.0, 45.0)], stress=dict(MAGNITUDES, pp=60.0))
+    texts = [str(w.message) for w in caught]
+    assert sum("tendencia al deslizamiento vacía en 1 de 3 planos" in t for t in texts) == 1, texts
+    assert any("Pp = 60 MPa supera a Shmin = 50 MPa" in t for t in texts), texts
+    assert table["sigma_n_mpa"][1] == pytest.approx(-10.0, abs=1e-9)
+    assert math.isnan(table["slip_tendency"][1]) and math.isnan(table["slip_tendency_norm"][1])
+    assert table["dilation_tendency"][1] == pytest.approx(1.0, abs=1e-9)
+    assert table["slip_tendency"][0] == pytest.approx(0.0, abs=1e-12)
+    assert table["slip_tendency"][2] == pytest.approx(25.0 / 15.0, rel=1e-12)  # sigma_n' 75 - 60, tau 25
+
+
+@pytest.mark.parametrize("stress,said", [
+    (dict(MAGNITUDES, shmin=0.0), "Shmin = 0 MPa no es una compresión"),
+    (dict(MAGNITUDES, pp=-5.0), "Pp = -5 MPa es negativa"),
+])
+def test_questionable_stresses_are_computed_with_a_warning(stress, said):
+    with pytest.warns(UserWarning, match=said):
+        table = faldoran.classify([(0.0, 45.0)], stress=stress)
+    assert len(table["slip_tendency"]) == 1
+
+
+def test_a_usual_stress_gives_no_warning():
+    import warnings
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        faldoran.classify([(0.0, 45.0)], stress=dict(MAGNITUDES, pp=20.0))

@@ -75,3 +75,17 @@ def test_monte_carlo_equals_cli(cli, tmp_path):
 def test_bad_input_is_refused(call, message):
     with pytest.raises(ValueError, match=message):
         call()
+
+
+@pytest.mark.parametrize("call", [
+    lambda t: faldoran.study([("PPF2", 0, 0.9, 3)], threads=t),
+    lambda t: faldoran.monte_carlo(3, {"PPF2": ("normal", 0.1)}, threads=t),
+])
+def test_threads_share_the_cli_limit(call):
+    # 0 (one per core) to 256, as --threads; beyond it a ValueError, never a
+    # crash of the interpreter.
+    assert call(0) is not None
+    assert call(256) is not None
+    for bad in (-1, 257, 100000):
+        with pytest.raises(ValueError, match="entre 0 .* y 256"):
+            call(bad)

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
+#include <QLocale>
 #include <QTimer>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "PlaneSymbols.h"
 #include "PlanesImportDlg.h"
 #include "PlanesTableForm.h"
+#include "PlanesTableModel.h"
 #include "Sweep.h"
 
 namespace faldoran::test {
@@ -287,6 +289,27 @@ TEST_F(MeasuredPlanesTest, TableListsSortsSelectsBothWaysAndExports) {
   EXPECT_EQ(view->rowCount(), 0);
   EXPECT_FALSE(form->ExportButton->isEnabled());
   EXPECT_TRUE(EANetForm->MathImage1->Highlight().isEmpty());
+}
+
+// A plane held open by its pore pressure (sigma_n' <= 0) has empty slip
+// tendencies in the table, with the reason as the cells' tooltip; its other
+// values stay.
+TEST(PlanesTableModel, SlipTendenciesOfAnOpenPlaneAreEmptyWithTheReason) {
+  PlaneSet set;
+  set.planes = {{1, {0, 0}, {}}, {2, {90, 90}, {}}};  // sigma_n' 40 and -10
+  const PlaneClassifier classifier(StressFromMagnitudes(100, 80, 50, 60, 0), {0.6L, 0});
+  std::vector<PlaneValues> values;
+  for (const MeasuredPlane& p : set.planes) values.push_back(classifier.Classify(p.plane));
+  TPlanesTableModel model;
+  model.SetPlanes(set, values);
+  for (const int column : {4, 5}) {
+    EXPECT_EQ(model.data(model.index(1, column)).toString(), QString()) << column;
+    EXPECT_TRUE(model.data(model.index(1, column), Qt::ToolTipRole).toString().contains(QStringLiteral("σn' ≤ 0")));
+    EXPECT_FALSE(model.data(model.index(0, column), Qt::ToolTipRole).isValid()) << column;
+  }
+  EXPECT_EQ(model.data(model.index(0, 4)).toString(), QLocale().toString(0.0, 'f', 4));
+  EXPECT_FALSE(model.data(model.index(1, 2)).toString().isEmpty());  // sigma_n' itself
+  EXPECT_FALSE(model.data(model.index(1, 6)).toString().isEmpty());  // Td
 }
 
 }  // namespace
