@@ -143,20 +143,26 @@ WeightedFaults Gather(const std::vector<FaultSlip>& faults, const std::vector<do
   return g;
 }
 
-// sum w (1 - cos theta) for axes q (columns sigma1, sigma2, sigma3) and R:
-// in the stress frame the reduced tensor is diag(1, R, 0).
+// The cosine of the angle between a slip and the shear traction of the
+// reduced tensor diag(1, R, 0), from the first two stress-frame components
+// of the footwall normal (n0, n1) and of the slip (s0, s1). With t =
+// (n0, R n1, 0) and sigma_n = n0^2 + R n1^2, the shear is t - sigma_n n:
+// its square length is |t|^2 - sigma_n^2, and its product with the slip is
+// t . s, since the slip lies in the plane (n . s = 0). No shear: cosine 0.
+inline double ShearCosine(double n0, double n1, double s0, double s1, double ratio) {
+  const double sigma = n0 * n0 + ratio * n1 * n1;
+  const double shear2 = n0 * n0 + ratio * ratio * n1 * n1 - sigma * sigma;
+  return shear2 > 1e-24 ? (n0 * s0 + ratio * n1 * s1) / std::sqrt(shear2) : 0.0;
+}
+
+// sum w (1 - cos theta) for axes q (columns sigma1, sigma2, sigma3) and R.
 double AngularMisfit(const WeightedFaults& data, const Eigen::Matrix3d& q, double ratio) {
-  const Matrix3X n = q.transpose() * data.normals;
-  const Matrix3X s = q.transpose() * data.slips;
+  const Eigen::Matrix<double, 2, 3> rows = q.leftCols<2>().transpose();
+  const Eigen::Matrix<double, 2, Eigen::Dynamic> n = rows * data.normals;
+  const Eigen::Matrix<double, 2, Eigen::Dynamic> s = rows * data.slips;
   double sum = 0;
-  for (long k = 0; k < n.cols(); ++k) {
-    const Eigen::Vector3d t(n(0, k), ratio * n(1, k), 0.0);
-    const double normal = t.dot(n.col(k));
-    const Eigen::Vector3d shear = t - normal * n.col(k);
-    const double size = shear.norm();
-    const double cosine = size > 1e-12 ? shear.dot(s.col(k)) / size : 0.0;
-    sum += data.weights(k) * (1.0 - cosine);
-  }
+  for (long k = 0; k < n.cols(); ++k)
+    sum += data.weights(k) * (1.0 - ShearCosine(n(0, k), n(1, k), s(0, k), s(1, k), ratio));
   return sum;
 }
 
@@ -248,7 +254,7 @@ Eigen::Vector4d NelderMead(const F& f, const Eigen::Vector4d& x0, const Eigen::V
 // A local search from axes q and R: two Nelder-Mead runs, the second
 // restarted from the first's best with smaller steps, each turning the
 // axes by a small rotation of the current ones. Returns the misfit.
-double Refine(const WeightedFaults& data, Eigen::Matrix3d& q, double& ratio, double step, int maxEvaluations) {
+double Refine(const WeightedFaults& data, Eigen::Matrix3d& q, double& ratio, double step, double tolerance, int maxEvaluations) {
   double value = 0;
   for (const double scale : {1.0, 0.1}) {
     const Eigen::Matrix3d base = q;
@@ -256,7 +262,7 @@ double Refine(const WeightedFaults& data, Eigen::Matrix3d& q, double& ratio, dou
       return AngularMisfit(data, Turned(base, x.head<3>()), std::clamp(x(3), 0.0, 1.0));
     };
     const Eigen::Vector4d steps(step * scale, step * scale, step * scale, ratio > 0.5 ? -step * scale : step * scale);
-    const Eigen::Vector4d x = NelderMead(f, Eigen::Vector4d(0, 0, 0, ratio), steps, 1e-10, maxEvaluations);
+    const Eigen::Vector4d x = NelderMead(f, Eigen::Vector4d(0, 0, 0, ratio), steps, tolerance, maxEvaluations);
     q = Turned(base, x.head<3>());
     ratio = std::clamp(x(3), 0.0, 1.0);
     value = f(x);
@@ -294,16 +300,23 @@ StressFit AngelierGlobal(const WeightedFaults& data) {
       q.col(0) = s1;
       q.col(1) = std::cos(phi) * e2 + std::sin(phi) * e3;
       q.col(2) = s1.cross(q.col(1));
+      // The stress-frame components do not depend on R: once per orientation.
+      const Eigen::Matrix<double, 2, 3> rows = q.leftCols<2>().transpose();
+      const Eigen::Matrix<double, 2, Eigen::Dynamic> n = rows * data.normals;
+      const Eigen::Matrix<double, 2, Eigen::Dynamic> sl = rows * data.slips;
       for (int k = 0; k < 10; ++k) {
         const double ratio = 0.05 + 0.1 * k;
-        keep(AngularMisfit(data, q, ratio), q, ratio);
+        double sum = 0;
+        for (long f = 0; f < n.cols(); ++f)
+          sum += data.weights(f) * (1.0 - ShearCosine(n(0, f), n(1, f), sl(0, f), sl(1, f), ratio));
+        keep(sum, q, ratio);
       }
     }
   }
   Candidate chosen{0, Eigen::Matrix3d::Identity(), 0};
   bool first = true;
   for (Candidate c : best) {
-    c.value = Refine(data, c.q, c.ratio, 0.1, 2000);
+    c.value = Refine(data, c.q, c.ratio, 0.1, 1e-10, 2000);
     if (first || c.value < chosen.value) chosen = c;
     first = false;
   }
@@ -376,7 +389,7 @@ std::optional<StressFit> FitStress(const std::vector<FaultSlip>& faults, const s
   if (!start) return AngelierGlobal(data);
   Eigen::Matrix3d q = AxesMatrix(*start);
   double ratio = start->ratio;
-  Refine(data, q, ratio, 0.1, 1000);
+  Refine(data, q, ratio, 0.05, 1e-8, 1000);
   return FitOfAxes(q, ratio);
 }
 
