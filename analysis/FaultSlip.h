@@ -54,7 +54,9 @@ inline constexpr double kSenseUndecidedAngle = 1.0;
 struct FaultSlip {
   PlaneAttitude plane{0, 0};
   Eigen::Vector3d normal = Eigen::Vector3d::Zero();  ///< unit, into the hanging wall
-  Eigen::Vector3d slip = Eigen::Vector3d::Zero();    ///< unit, in the plane: the hanging wall's motion
+  /// Unit, in the plane (perpendicular to `normal`, which the inversion's
+  /// angular misfit relies on): the hanging wall's motion.
+  Eigen::Vector3d slip = Eigen::Vector3d::Zero();
   double deviation = 0;  ///< (degrees) how far the given striation lay off the plane; 0 for a rake
 };
 

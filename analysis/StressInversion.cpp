@@ -436,6 +436,7 @@ BootstrapResult BootstrapStress(const std::vector<FaultSlip>& faults, const Inve
   std::vector<std::size_t> kept;
   for (std::size_t i = 0; i < faults.size(); ++i)
     if (i >= result.faults.size() || !result.faults[i].dropped) kept.push_back(i);
+  if (kept.empty()) Fail("datos insuficientes: no hay fallas");
 
   // Michael's normal equations of each fault, summed per resample.
   std::vector<Matrix5> g;

@@ -26,7 +26,8 @@
 //   200 sigma1 directions over the hemisphere, sigma2 every 10 degrees
 //   around it, R from 0.05 to 0.95 every 0.1), then refined by a
 //   Nelder-Mead search from the three best grid points, with the
-//   orientation varied as a small rotation of the current axes.
+//   orientation varied as a small rotation of the current axes (restarted
+//   once with steps ten times smaller).
 //
 // Both methods have four unknowns that the slip directions can tell (three
 // angles and R) and need at least kMinIndependentFaults faults whose planes
@@ -141,7 +142,9 @@ struct BootstrapOptions {
 /// Bootstrap confidence of a fit. Resample i draws as many faults as were
 /// kept, with replacement, from std::mt19937_64 seeded through std::seed_seq
 /// from (seed, i) as the Monte Carlo runs are, and is fitted by the result's
-/// method (Angelier from the result's fit: a local search); so the results
+/// method (Angelier by the local search alone, from the result's fit: a
+/// resample's optimum lies near it, and a global grid for each would cost
+/// a hundred times more); so the results
 /// do not depend on the threads. Resamples that are under-determined are
 /// counted and left out.
 struct BootstrapResult {
