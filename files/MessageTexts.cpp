@@ -69,7 +69,28 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "el destino está en otro sistema de archivos"),
       QT_TRANSLATE_NOOP("Messages", "argumento no válido"),
       QT_TRANSLATE_NOOP("Messages", "es un número sin unidad"),
+      // Fault-slip data and the stress inversion.
+      QT_TRANSLATE_NOOP("Messages", "cabeceo fuera de rango (-180 a 180)"),
+      QT_TRANSLATE_NOOP("Messages", "dirección de la estría no válida"),
+      QT_TRANSLATE_NOOP("Messages", "inmersión de la estría fuera de rango (0 a 90)"),
+      QT_TRANSLATE_NOOP("Messages", "sentido ambiguo: una estría según el rumbo no distingue normal de inverso"),
+      QT_TRANSLATE_NOOP("Messages", "sentido ambiguo: una estría según el buzamiento no distingue dextral de sinistral"),
+      QT_TRANSLATE_NOOP("Messages", "el paso de la malla debe dividir 90 grados y estar entre 0.1 y 90"),
+      QT_TRANSLATE_NOOP("Messages", "datos insuficientes: no hay fallas"),
+      QT_TRANSLATE_NOOP("Messages", "datos insuficientes: una sola falla"),
+      QT_TRANSLATE_NOOP("Messages", "datos insuficientes: todas las fallas son paralelas"),
+      QT_TRANSLATE_NOOP("Messages", "datos insuficientes: las estrías no determinan el tensor de esfuerzos"),
+      QT_TRANSLATE_NOOP("Messages", "datos insuficientes: ningún remuestreo determina el tensor de esfuerzos"),
+      QT_TRANSLATE_NOOP("Messages", "el desajuste máximo debe ser mayor que 0 y no mayor que 180 grados"),
+      QT_TRANSLATE_NOOP("Messages", "la parte isótropa del tensor debe ser un número finito positivo"),
+      QT_TRANSLATE_NOOP("Messages", "el cociente de esfuerzos R debe estar entre 0 y 1"),
       // Templates, the most specific first.
+      // Fault-slip data and the stress inversion; the dropping note first, as
+      // it may close any of the others.
+      QT_TRANSLATE_NOOP("Messages", "%1 (tras descartar %2 fallas con desajuste mayor que %3 grados)"),
+      QT_TRANSLATE_NOOP("Messages", "estría a %1 grados del plano de falla (más de 10)"),
+      QT_TRANSLATE_NOOP("Messages", "datos insuficientes: %1 planos de falla distintos; hacen falta al menos %2"),
+      QT_TRANSLATE_NOOP("Messages", "el número de remuestreos debe estar entre 1 y %1"),
       QT_TRANSLATE_NOOP("Messages", "error del sistema %1"),
       QT_TRANSLATE_NOOP("Messages", "Tamaño de imagen no válido: %1"),
       QT_TRANSLATE_NOOP("Messages", "rumbo en cuadrantes no válido: %1"),

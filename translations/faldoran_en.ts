@@ -1131,6 +1131,78 @@
         <source>tendencia al deslizamiento vacía en %1 de %2 planos: su esfuerzo normal efectivo σn&apos; es ≤ 0 (la presión de poro alcanza el esfuerzo normal y los mantiene abiertos, sin fricción que los sujete)</source>
         <translation>slip tendency empty for %1 of %2 planes: their effective normal stress σn&apos; is ≤ 0 (the pore pressure reaches the normal stress and holds them open, with no friction to hold them)</translation>
     </message>
+    <message>
+        <source>cabeceo fuera de rango (-180 a 180)</source>
+        <translation>rake out of range (-180 to 180)</translation>
+    </message>
+    <message>
+        <source>dirección de la estría no válida</source>
+        <translation>invalid striation trend</translation>
+    </message>
+    <message>
+        <source>inmersión de la estría fuera de rango (0 a 90)</source>
+        <translation>striation plunge out of range (0 to 90)</translation>
+    </message>
+    <message>
+        <source>sentido ambiguo: una estría según el rumbo no distingue normal de inverso</source>
+        <translation>ambiguous sense: a striation along the strike does not tell normal from reverse</translation>
+    </message>
+    <message>
+        <source>sentido ambiguo: una estría según el buzamiento no distingue dextral de sinistral</source>
+        <translation>ambiguous sense: a striation along the dip does not tell dextral from sinistral</translation>
+    </message>
+    <message>
+        <source>el paso de la malla debe dividir 90 grados y estar entre 0.1 y 90</source>
+        <translation>the grid step must divide 90 degrees and lie between 0.1 and 90</translation>
+    </message>
+    <message>
+        <source>datos insuficientes: no hay fallas</source>
+        <translation>insufficient data: no faults</translation>
+    </message>
+    <message>
+        <source>datos insuficientes: una sola falla</source>
+        <translation>insufficient data: a single fault</translation>
+    </message>
+    <message>
+        <source>datos insuficientes: todas las fallas son paralelas</source>
+        <translation>insufficient data: all the faults are parallel</translation>
+    </message>
+    <message>
+        <source>datos insuficientes: las estrías no determinan el tensor de esfuerzos</source>
+        <translation>insufficient data: the striations do not determine the stress tensor</translation>
+    </message>
+    <message>
+        <source>datos insuficientes: ningún remuestreo determina el tensor de esfuerzos</source>
+        <translation>insufficient data: no resample determines the stress tensor</translation>
+    </message>
+    <message>
+        <source>el desajuste máximo debe ser mayor que 0 y no mayor que 180 grados</source>
+        <translation>the maximum misfit must be above 0 and at most 180 degrees</translation>
+    </message>
+    <message>
+        <source>la parte isótropa del tensor debe ser un número finito positivo</source>
+        <translation>the isotropic part of the tensor must be a finite positive number</translation>
+    </message>
+    <message>
+        <source>el cociente de esfuerzos R debe estar entre 0 y 1</source>
+        <translation>the stress ratio R must lie between 0 and 1</translation>
+    </message>
+    <message>
+        <source>%1 (tras descartar %2 fallas con desajuste mayor que %3 grados)</source>
+        <translation>%1 (after dropping %2 faults with a misfit above %3 degrees)</translation>
+    </message>
+    <message>
+        <source>estría a %1 grados del plano de falla (más de 10)</source>
+        <translation>striation %1 degrees off the fault plane (more than 10)</translation>
+    </message>
+    <message>
+        <source>datos insuficientes: %1 planos de falla distintos; hacen falta al menos %2</source>
+        <translation>insufficient data: %1 distinct fault planes; at least %2 are needed</translation>
+    </message>
+    <message>
+        <source>el número de remuestreos debe estar entre 1 y %1</source>
+        <translation>the number of resamples must lie between 1 and %1</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

@@ -244,6 +244,15 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
        "the value 2 of Friction2 is outside its valid range, 0 to 1"},
       {"x.bmp: el diagrama de Mohr se exporta a archivos .png o .svg",
        "x.bmp: the Mohr diagram is exported to .png or .svg files"},
+      // Fault-slip data and the stress inversion: a note that closes another
+      // message, and a template inside a file's message.
+      {"datos insuficientes: 3 planos de falla distintos; hacen falta al menos 4 (tras descartar 2 fallas con "
+       "desajuste mayor que 30 grados)",
+       "insufficient data: 3 distinct fault planes; at least 4 are needed (after dropping 2 faults with a misfit "
+       "above 30 degrees)"},
+      {"fallas.txt: estría a 12.0 grados del plano de falla (más de 10)",
+       "fallas.txt: striation 12.0 degrees off the fault plane (more than 10)"},
+      {"datos insuficientes: todas las fallas son paralelas", "insufficient data: all the faults are parallel"},
       // Messages the program writes in English, and unknown ones, stay.
       {"Invalid numeric input", "Invalid numeric input"},
       {"algo que no está en la tabla", "algo que no está en la tabla"},

@@ -1,0 +1,526 @@
+#include "StressInversion.h"
+
+#include <Eigen/Cholesky>
+#include <Eigen/Eigenvalues>
+#include <Eigen/Geometry>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "MonteCarlo.h"
+
+namespace faldoran {
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+using Vector5 = Eigen::Matrix<double, 5, 1>;
+using Matrix5 = Eigen::Matrix<double, 5, 5>;
+using Matrix3X = Eigen::Matrix<double, 3, Eigen::Dynamic>;
+
+[[noreturn]] void Fail(const std::string& why) { throw EInversionData(why); }
+
+std::string Number(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", x);
+  return text;
+}
+
+// Faults of weight > 0 whose planes differ by more than kParallelPlanes,
+// counted up to `enough` (the count stops there).
+int IndependentPlanes(const std::vector<FaultSlip>& faults, const std::vector<double>& weights, int enough) {
+  const double parallel = std::cos(kParallelPlanes * kDegree);
+  std::vector<Eigen::Vector3d> kinds;
+  for (std::size_t i = 0; i < faults.size() && static_cast<int>(kinds.size()) < enough; ++i) {
+    if (!(weights[i] > 0)) continue;
+    bool seen = false;
+    for (const auto& k : kinds)
+      if (std::fabs(k.dot(faults[i].normal)) >= parallel) { seen = true; break; }
+    if (!seen) kinds.push_back(faults[i].normal);
+  }
+  return static_cast<int>(kinds.size());
+}
+
+// Why a set of faults is under-determined, or nothing.
+std::optional<std::string> UnderDetermined(const std::vector<FaultSlip>& faults, const std::vector<double>& weights) {
+  std::size_t count = 0;
+  for (double w : weights)
+    if (w > 0) ++count;
+  if (count == 0) return "datos insuficientes: no hay fallas";
+  if (count == 1) return "datos insuficientes: una sola falla";
+  const int planes = IndependentPlanes(faults, weights, kMinIndependentFaults);
+  if (planes == 1) return "datos insuficientes: todas las fallas son paralelas";
+  if (planes < kMinIndependentFaults)
+    return "datos insuficientes: " + std::to_string(planes) + " planos de falla distintos; hacen falta al menos " +
+           std::to_string(kMinIndependentFaults);
+  return std::nullopt;
+}
+
+// The principal axes (lower-hemisphere ends) and R of a symmetric tensor,
+// compression positive; nothing when its principal values are all equal.
+std::optional<StressFit> FitOfTensor(const Eigen::Matrix3d& tensor) {
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> eigen(tensor);
+  const Eigen::Vector3d values = eigen.eigenvalues();  // ascending
+  const double spread = values(2) - values(0);
+  if (!(spread > 1e-12 * std::max(1.0, values.cwiseAbs().maxCoeff()))) return std::nullopt;
+  StressFit fit;
+  for (int k = 0; k < 3; ++k) {
+    Eigen::Vector3d a = eigen.eigenvectors().col(2 - k).normalized();
+    if (a.z() < 0) a = -a;
+    fit.axes[static_cast<std::size_t>(k)] = a;
+  }
+  fit.ratio = std::clamp((values(1) - values(0)) / spread, 0.0, 1.0);
+  return fit;
+}
+
+// Michael's equations of one fault: A x = s with x = (S11, S12, S13, S22,
+// S23), S33 = -S11 - S22, and A = (I - n n^T) M(n) for the normal n that
+// points into the footwall.
+Eigen::Matrix<double, 3, 5> MichaelRows(const FaultSlip& fault) {
+  const Eigen::Vector3d n = -fault.normal;
+  Eigen::Matrix<double, 3, 5> m;
+  m << n(0), n(1), n(2), 0, 0,
+       0, n(0), 0, n(1), n(2),
+       -n(2), 0, n(0), -n(2), n(1);
+  const Eigen::Matrix3d project = Eigen::Matrix3d::Identity() - n * n.transpose();
+  return project * m;
+}
+
+Eigen::Matrix3d DeviatoricOf(const Vector5& x) {
+  Eigen::Matrix3d s;
+  s << x(0), x(1), x(2),
+       x(1), x(3), x(4),
+       x(2), x(4), -x(0) - x(3);
+  return s;
+}
+
+// The Michael fit from the summed normal equations; nothing when they leave
+// the tensor undetermined.
+std::optional<StressFit> MichaelFromNormalEquations(const Matrix5& g, const Vector5& h) {
+  const Eigen::SelfAdjointEigenSolver<Matrix5> eigen(g, Eigen::EigenvaluesOnly);
+  const double largest = eigen.eigenvalues()(4), smallest = eigen.eigenvalues()(0);
+  if (!(largest > 0 && smallest > 1e-10 * largest)) return std::nullopt;
+  const Vector5 x = g.ldlt().solve(h);
+  return FitOfTensor(DeviatoricOf(x));
+}
+
+std::optional<StressFit> MichaelFit(const std::vector<FaultSlip>& faults, const std::vector<double>& weights) {
+  Matrix5 g = Matrix5::Zero();
+  Vector5 h = Vector5::Zero();
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    if (!(weights[i] > 0)) continue;
+    const Eigen::Matrix<double, 3, 5> a = MichaelRows(faults[i]);
+    g.noalias() += weights[i] * (a.transpose() * a);
+    h.noalias() += weights[i] * (a.transpose() * faults[i].slip);
+  }
+  return MichaelFromNormalEquations(g, h);
+}
+
+// The faults of weight > 0, for the misfit sums: footwall normals and slips
+// as columns.
+struct WeightedFaults {
+  Matrix3X normals;
+  Matrix3X slips;
+  Eigen::VectorXd weights;
+};
+
+WeightedFaults Gather(const std::vector<FaultSlip>& faults, const std::vector<double>& weights) {
+  long count = 0;
+  for (double w : weights)
+    if (w > 0) ++count;
+  WeightedFaults g{Matrix3X(3, count), Matrix3X(3, count), Eigen::VectorXd(count)};
+  long k = 0;
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    if (!(weights[i] > 0)) continue;
+    g.normals.col(k) = -faults[i].normal;
+    g.slips.col(k) = faults[i].slip;
+    g.weights(k) = weights[i];
+    ++k;
+  }
+  return g;
+}
+
+// The cosine of the angle between a slip and the shear traction of the
+// reduced tensor diag(1, R, 0), from the first two stress-frame components
+// of the footwall normal (n0, n1) and of the slip (s0, s1). With t =
+// (n0, R n1, 0) and sigma_n = n0^2 + R n1^2, the shear is t - sigma_n n:
+// its square length is |t|^2 - sigma_n^2, and its product with the slip is
+// t . s, since the slip lies in the plane (n . s = 0). No shear: cosine 0.
+inline double ShearCosine(double n0, double n1, double s0, double s1, double ratio) {
+  const double sigma = n0 * n0 + ratio * n1 * n1;
+  const double shear2 = n0 * n0 + ratio * ratio * n1 * n1 - sigma * sigma;
+  return shear2 > 1e-24 ? (n0 * s0 + ratio * n1 * s1) / std::sqrt(shear2) : 0.0;
+}
+
+// sum w (1 - cos theta) for axes q (columns sigma1, sigma2, sigma3) and R.
+double AngularMisfit(const WeightedFaults& data, const Eigen::Matrix3d& q, double ratio) {
+  const Eigen::Matrix<double, 2, 3> rows = q.leftCols<2>().transpose();
+  const Eigen::Matrix<double, 2, Eigen::Dynamic> n = rows * data.normals;
+  const Eigen::Matrix<double, 2, Eigen::Dynamic> s = rows * data.slips;
+  double sum = 0;
+  for (long k = 0; k < n.cols(); ++k)
+    sum += data.weights(k) * (1.0 - ShearCosine(n(0, k), n(1, k), s(0, k), s(1, k), ratio));
+  return sum;
+}
+
+Eigen::Matrix3d AxesMatrix(const StressFit& fit) {
+  Eigen::Matrix3d q;
+  q.col(0) = fit.axes[0];
+  q.col(1) = fit.axes[1];
+  q.col(2) = fit.axes[0].cross(fit.axes[1]);
+  return q;
+}
+
+StressFit FitOfAxes(const Eigen::Matrix3d& q, double ratio) {
+  StressFit fit;
+  for (int k = 0; k < 3; ++k) {
+    Eigen::Vector3d a = q.col(k).normalized();
+    if (a.z() < 0) a = -a;
+    fit.axes[static_cast<std::size_t>(k)] = a;
+  }
+  fit.ratio = std::clamp(ratio, 0.0, 1.0);
+  return fit;
+}
+
+Eigen::Matrix3d Turned(const Eigen::Matrix3d& q, const Eigen::Vector3d& rotation) {
+  const double angle = rotation.norm();
+  if (angle == 0) return q;
+  return q * Eigen::AngleAxisd(angle, rotation / angle).toRotationMatrix();
+}
+
+// Nelder-Mead minimisation of f over four parameters from x0 with the
+// given initial steps; stops when the simplex's values agree within
+// `tolerance` or after `maxEvaluations`.
+template <class F>
+Eigen::Vector4d NelderMead(const F& f, const Eigen::Vector4d& x0, const Eigen::Vector4d& steps, double tolerance,
+                           int maxEvaluations) {
+  std::array<Eigen::Vector4d, 5> x;
+  std::array<double, 5> y;
+  x[0] = x0;
+  for (int i = 0; i < 4; ++i) {
+    x[static_cast<std::size_t>(i + 1)] = x0;
+    x[static_cast<std::size_t>(i + 1)](i) += steps(i);
+  }
+  for (std::size_t i = 0; i < 5; ++i) y[i] = f(x[i]);
+  int evaluations = 5;
+  std::array<std::size_t, 5> order{0, 1, 2, 3, 4};
+  while (true) {
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return y[a] < y[b]; });
+    const std::size_t best = order[0], worst = order[4], second = order[3];
+    if (y[worst] - y[best] <= tolerance * (1.0 + std::fabs(y[best])) || evaluations >= maxEvaluations) break;
+    Eigen::Vector4d centre = Eigen::Vector4d::Zero();
+    for (std::size_t k = 0; k < 4; ++k) centre += x[order[k]];
+    centre /= 4.0;
+    const Eigen::Vector4d reflected = centre + (centre - x[worst]);
+    const double yr = f(reflected);
+    ++evaluations;
+    if (yr < y[best]) {
+      const Eigen::Vector4d expanded = centre + 2.0 * (centre - x[worst]);
+      const double ye = f(expanded);
+      ++evaluations;
+      if (ye < yr) {
+        x[worst] = expanded, y[worst] = ye;
+      } else {
+        x[worst] = reflected, y[worst] = yr;
+      }
+    } else if (yr < y[second]) {
+      x[worst] = reflected, y[worst] = yr;
+    } else {
+      const bool outside = yr < y[worst];
+      const Eigen::Vector4d contracted = outside ? centre + 0.5 * (reflected - centre) : centre + 0.5 * (x[worst] - centre);
+      const double yc = f(contracted);
+      ++evaluations;
+      if (yc < (outside ? yr : y[worst])) {
+        x[worst] = contracted, y[worst] = yc;
+      } else {
+        for (std::size_t k = 1; k < 5; ++k) {
+          const std::size_t i = order[k];
+          x[i] = x[best] + 0.5 * (x[i] - x[best]);
+          y[i] = f(x[i]);
+          ++evaluations;
+        }
+      }
+    }
+  }
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < 5; ++i)
+    if (y[i] < y[best]) best = i;
+  return x[best];
+}
+
+// A local search from axes q and R: two Nelder-Mead runs, the second
+// restarted from the first's best with smaller steps, each turning the
+// axes by a small rotation of the current ones. Returns the misfit.
+double Refine(const WeightedFaults& data, Eigen::Matrix3d& q, double& ratio, double step, double tolerance, int maxEvaluations) {
+  double value = 0;
+  for (const double scale : {1.0, 0.1}) {
+    const Eigen::Matrix3d base = q;
+    const auto f = [&](const Eigen::Vector4d& x) {
+      return AngularMisfit(data, Turned(base, x.head<3>()), std::clamp(x(3), 0.0, 1.0));
+    };
+    const Eigen::Vector4d steps(step * scale, step * scale, step * scale, ratio > 0.5 ? -step * scale : step * scale);
+    const Eigen::Vector4d x = NelderMead(f, Eigen::Vector4d(0, 0, 0, ratio), steps, tolerance, maxEvaluations);
+    q = Turned(base, x.head<3>());
+    ratio = std::clamp(x(3), 0.0, 1.0);
+    value = f(x);
+  }
+  return value;
+}
+
+// The global grid of the Angelier search, then refinement of its three
+// best points.
+StressFit AngelierGlobal(const WeightedFaults& data) {
+  struct Candidate {
+    double value;
+    Eigen::Matrix3d q;
+    double ratio;
+  };
+  std::vector<Candidate> best;
+  const auto keep = [&](double value, const Eigen::Matrix3d& q, double ratio) {
+    if (best.size() == 3 && value >= best.back().value) return;
+    if (best.size() == 3) best.pop_back();
+    best.push_back({value, q, ratio});
+    std::sort(best.begin(), best.end(), [](const Candidate& a, const Candidate& b) { return a.value < b.value; });
+  };
+  // sigma1 directions on a Fibonacci spiral over the lower hemisphere.
+  constexpr int kDirections = 200;
+  const double golden = std::numbers::pi * (3.0 - std::sqrt(5.0));
+  for (int i = 0; i < kDirections; ++i) {
+    const double z = (i + 0.5) / kDirections;
+    const double r = std::sqrt(1.0 - z * z);
+    const Eigen::Vector3d s1(r * std::cos(golden * i), r * std::sin(golden * i), z);
+    const Eigen::Vector3d e2 = s1.unitOrthogonal();
+    const Eigen::Vector3d e3 = s1.cross(e2);
+    for (int j = 0; j < 18; ++j) {
+      const double phi = j * 10.0 * kDegree;
+      Eigen::Matrix3d q;
+      q.col(0) = s1;
+      q.col(1) = std::cos(phi) * e2 + std::sin(phi) * e3;
+      q.col(2) = s1.cross(q.col(1));
+      // The stress-frame components do not depend on R: once per orientation.
+      const Eigen::Matrix<double, 2, 3> rows = q.leftCols<2>().transpose();
+      const Eigen::Matrix<double, 2, Eigen::Dynamic> n = rows * data.normals;
+      const Eigen::Matrix<double, 2, Eigen::Dynamic> sl = rows * data.slips;
+      for (int k = 0; k < 10; ++k) {
+        const double ratio = 0.05 + 0.1 * k;
+        double sum = 0;
+        for (long f = 0; f < n.cols(); ++f)
+          sum += data.weights(f) * (1.0 - ShearCosine(n(0, f), n(1, f), sl(0, f), sl(1, f), ratio));
+        keep(sum, q, ratio);
+      }
+    }
+  }
+  Candidate chosen{0, Eigen::Matrix3d::Identity(), 0};
+  bool first = true;
+  for (Candidate c : best) {
+    c.value = Refine(data, c.q, c.ratio, 0.1, 1e-10, 2000);
+    if (first || c.value < chosen.value) chosen = c;
+    first = false;
+  }
+  return FitOfAxes(chosen.q, chosen.ratio);
+}
+
+std::vector<FaultFit> FaultFits(const std::vector<FaultSlip>& faults, const StressFit& fit, double isotropic) {
+  const Eigen::Matrix3d tensor = ReducedTensor(fit, isotropic);
+  std::vector<FaultFit> out;
+  out.reserve(faults.size());
+  for (const FaultSlip& f : faults) out.push_back({MisfitAngle(tensor, f), SlipTendency(tensor, f.normal), false});
+  return out;
+}
+
+void CheckOptions(const InversionOptions& options) {
+  if (options.maxMisfit && !(*options.maxMisfit > 0 && *options.maxMisfit <= 180))
+    Fail("el desajuste máximo debe ser mayor que 0 y no mayor que 180 grados");
+  if (!(std::isfinite(options.isotropic) && options.isotropic > 0))
+    Fail("la parte isótropa del tensor debe ser un número finito positivo");
+}
+
+// The fit of InvertStress on the faults of weight 1, with its reasons.
+StressFit CheckedFit(const std::vector<FaultSlip>& faults, const std::vector<double>& weights, InversionMethod method,
+                     const std::string& after) {
+  if (const auto why = UnderDetermined(faults, weights)) Fail(*why + after);
+  const auto fit = FitStress(faults, weights, method);
+  if (!fit) Fail("datos insuficientes: las estrías no determinan el tensor de esfuerzos" + after);
+  return *fit;
+}
+
+}  // namespace
+
+const char* InversionMethodWord(InversionMethod method) {
+  return method == InversionMethod::Angelier ? "angelier" : "michael";
+}
+
+std::optional<InversionMethod> InversionMethodOfWord(std::string_view word) {
+  if (word == "michael") return InversionMethod::Michael;
+  if (word == "angelier") return InversionMethod::Angelier;
+  return std::nullopt;
+}
+
+Eigen::Matrix3d ReducedTensor(const StressFit& fit, double isotropic) {
+  const std::array<double, 3> values{1.0 + isotropic, fit.ratio + isotropic, isotropic};
+  Eigen::Matrix3d t = Eigen::Matrix3d::Zero();
+  for (std::size_t k = 0; k < 3; ++k) t += values[k] * fit.axes[k] * fit.axes[k].transpose();
+  return t;
+}
+
+double MisfitAngle(const Eigen::Matrix3d& tensor, const FaultSlip& fault) {
+  const Eigen::Vector3d n = -fault.normal;
+  const Eigen::Vector3d t = tensor * n;
+  const Eigen::Vector3d shear = t - t.dot(n) * n;
+  const double size = shear.norm();
+  if (!(size > 1e-12 * std::max(1.0, t.norm()))) return 90.0;
+  return std::acos(std::clamp(shear.dot(fault.slip) / size, -1.0, 1.0)) / kDegree;
+}
+
+double SlipTendency(const Eigen::Matrix3d& tensor, const Eigen::Vector3d& normal) {
+  const Eigen::Vector3d t = tensor * normal;
+  const double sigma = t.dot(normal);
+  return (t - sigma * normal).norm() / sigma;
+}
+
+std::optional<StressFit> FitStress(const std::vector<FaultSlip>& faults, const std::vector<double>& weights,
+                                   InversionMethod method, const StressFit* start) {
+  if (UnderDetermined(faults, weights)) return std::nullopt;
+  if (method == InversionMethod::Michael) return MichaelFit(faults, weights);
+  const WeightedFaults data = Gather(faults, weights);
+  if (!start) return AngelierGlobal(data);
+  Eigen::Matrix3d q = AxesMatrix(*start);
+  double ratio = start->ratio;
+  Refine(data, q, ratio, 0.05, 1e-8, 1000);
+  return FitOfAxes(q, ratio);
+}
+
+InversionResult InvertStress(const std::vector<FaultSlip>& faults, const InversionOptions& options) {
+  CheckOptions(options);
+  std::vector<double> weights(faults.size(), 1.0);
+  InversionResult result;
+  result.method = options.method;
+  result.fit = CheckedFit(faults, weights, options.method, "");
+  result.faults = FaultFits(faults, result.fit, options.isotropic);
+
+  if (options.maxMisfit) {
+    for (std::size_t i = 0; i < faults.size(); ++i)
+      if (result.faults[i].misfit > *options.maxMisfit) {
+        result.dropped.push_back(i);
+        weights[i] = 0;
+      }
+    if (!result.dropped.empty()) {
+      const std::string after = " (tras descartar " + std::to_string(result.dropped.size()) +
+                                " fallas con desajuste mayor que " + Number(*options.maxMisfit) + " grados)";
+      result.fit = CheckedFit(faults, weights, options.method, after);
+      result.faults = FaultFits(faults, result.fit, options.isotropic);
+      for (std::size_t i : result.dropped) result.faults[i].dropped = true;
+    }
+  }
+
+  for (std::size_t k = 0; k < 3; ++k) result.axisLines[k] = AxisLine(result.fit.axes[k]);
+  double sum = 0;
+  long kept = 0;
+  for (const FaultFit& f : result.faults) {
+    if (f.dropped) continue;
+    sum += f.misfit;
+    result.maxMisfit = std::max(result.maxMisfit, f.misfit);
+    ++kept;
+  }
+  result.meanMisfit = sum / static_cast<double>(kept);
+  return result;
+}
+
+BootstrapResult BootstrapStress(const std::vector<FaultSlip>& faults, const InversionResult& result,
+                                const BootstrapOptions& options, const RunControl& control) {
+  if (options.resamples < 1 || options.resamples > kMaxBootstrapResamples)
+    Fail("el número de remuestreos debe estar entre 1 y " + std::to_string(kMaxBootstrapResamples));
+  std::vector<std::size_t> kept;
+  for (std::size_t i = 0; i < faults.size(); ++i)
+    if (i >= result.faults.size() || !result.faults[i].dropped) kept.push_back(i);
+  if (kept.empty()) Fail("datos insuficientes: no hay fallas");
+
+  // Michael's normal equations of each fault, summed per resample.
+  std::vector<Matrix5> g;
+  std::vector<Vector5> h;
+  if (result.method == InversionMethod::Michael) {
+    for (std::size_t i : kept) {
+      const Eigen::Matrix<double, 3, 5> a = MichaelRows(faults[i]);
+      g.push_back(a.transpose() * a);
+      h.push_back(a.transpose() * faults[i].slip);
+    }
+  }
+
+  const auto n = static_cast<std::size_t>(options.resamples);
+  std::vector<std::optional<StressFit>> fits(n);
+  ParallelRuns(options.resamples, control, [&](long index, int) {
+    const auto seed = options.seed;
+    const auto i = static_cast<std::uint64_t>(index);
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                           static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)};
+    std::mt19937_64 generator(sequence);
+    std::uniform_int_distribution<std::size_t> pick(0, kept.size() - 1);
+    std::vector<double> weights(faults.size(), 0.0);
+    std::vector<int> counts(kept.size(), 0);
+    for (std::size_t k = 0; k < kept.size(); ++k) ++counts[pick(generator)];
+    for (std::size_t k = 0; k < kept.size(); ++k) weights[kept[k]] = counts[k];
+    std::optional<StressFit>& slot = fits[static_cast<std::size_t>(index)];
+    if (UnderDetermined(faults, weights)) return;
+    if (result.method == InversionMethod::Michael) {
+      Matrix5 gs = Matrix5::Zero();
+      Vector5 hs = Vector5::Zero();
+      for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (counts[k] == 0) continue;
+        gs.noalias() += counts[k] * g[k];
+        hs.noalias() += counts[k] * h[k];
+      }
+      slot = MichaelFromNormalEquations(gs, hs);
+    } else {
+      slot = FitStress(faults, weights, result.method, &result.fit);
+    }
+  });
+
+  BootstrapResult out;
+  out.resamples = options.resamples;
+  std::array<std::vector<double>, 3> angles;
+  std::vector<double> ratios;
+  for (const auto& fit : fits) {
+    if (!fit) {
+      ++out.underDetermined;
+      continue;
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double c = std::min(1.0, std::fabs(fit->axes[k].dot(result.fit.axes[k])));
+      angles[k].push_back(std::acos(c) / kDegree);
+    }
+    ratios.push_back(fit->ratio);
+    out.fits.push_back(*fit);
+  }
+  if (out.fits.empty()) Fail("datos insuficientes: ningún remuestreo determina el tensor de esfuerzos");
+  for (std::size_t k = 0; k < 3; ++k) out.axisConfidence[k] = Quantile(angles[k], 0.95);
+  out.ratioLow = Quantile(ratios, 0.025);
+  out.ratioHigh = Quantile(ratios, 0.975);
+  return out;
+}
+
+StressState StressOfFit(const StressFit& fit, double sigma1, double sigma3, double porePressure) {
+  if (!(fit.ratio >= 0 && fit.ratio <= 1)) throw EStressInput("el cociente de esfuerzos R debe estar entre 0 y 1");
+  const double sigma2 = sigma3 + fit.ratio * (sigma1 - sigma3);
+  // The middle value rounded between the two is kept within them.
+  const double middle = std::isfinite(sigma2) ? std::clamp(sigma2, std::min(sigma1, sigma3), std::max(sigma1, sigma3))
+                                              : sigma2;
+  return StressFromPrincipal(sigma1, middle, sigma3, porePressure,
+                             {AxisLine(fit.axes[0]), AxisLine(fit.axes[1]), std::nullopt});
+}
+
+std::array<Vector3, 3> StressTensor(const StressState& stress) {
+  std::array<Vector3, 3> t{};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = i; j < 3; ++j) {
+      Real sum = 0;
+      for (std::size_t k = 0; k < 3; ++k) sum += stress.principal[k] * (stress.axes[k][i] * stress.axes[k][j]);
+      t[i][j] = sum;
+      t[j][i] = sum;  // symmetric to the last bit
+    }
+  return t;
+}
+
+}  // namespace faldoran
