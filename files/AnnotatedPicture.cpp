@@ -142,6 +142,14 @@ void SaveEncodedPicture(const QString& path, const QByteArray& bytes) {
   }
 }
 
-void SaveAnnotatedPicture(const QString& path, const QImage& picture) { SaveEncodedPicture(path, EncodeBmp(picture)); }
+bool NamesPngPicture(const QString& path) { return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive); }
+
+QByteArray EncodePictureForName(const QString& path, const QImage& picture) {
+  return NamesPngPicture(path) ? EncodePng(picture) : EncodeBmp(picture);
+}
+
+void SaveAnnotatedPicture(const QString& path, const QImage& picture) {
+  SaveEncodedPicture(path, EncodePictureForName(path, picture));
+}
 
 }  // namespace faldoran

@@ -71,8 +71,16 @@ QByteArray EncodePng(const QImage& picture);
 /// place, EWriteError ("Stream write error") when writing fails part-way.
 void SaveEncodedPicture(const QString& path, const QByteArray& bytes);
 
-/// Saves the picture as a BMP file under `path`, whatever its extension
-/// (".wmf", ".ico" included). Errors as SaveEncodedPicture.
+/// True when `path` ends in ".png" (any case): the one name the picture is
+/// written as PNG for; every other name gets a BMP.
+bool NamesPngPicture(const QString& path);
+
+/// The picture encoded for `path`: PNG when NamesPngPicture, else BMP.
+QByteArray EncodePictureForName(const QString& path, const QImage& picture);
+
+/// Saves the picture under `path`: a PNG file for a name ending in ".png",
+/// a BMP file for any other name (".bmp", ".wmf", ".ico" and none
+/// included). Errors as SaveEncodedPicture.
 void SaveAnnotatedPicture(const QString& path, const QImage& picture);
 
 }  // namespace faldoran
