@@ -12,6 +12,7 @@
 
 #include "DecimalText.h"
 #include "SafeSave.h"
+#include "SystemErrorText.h"
 
 namespace faldoran {
 
@@ -441,7 +442,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
 
 std::string ReadPlaneFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw EPlaneFile("no se puede abrir el archivo de planos \"" + path + "\": " + std::strerror(errno));
+  if (!in) throw EPlaneFile("no se puede abrir el archivo de planos \"" + path + "\": " + SystemErrorText(errno));
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw EPlaneFile("no se puede leer el archivo de planos \"" + path + "\"");

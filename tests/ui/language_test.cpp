@@ -4,6 +4,7 @@
 // they are shown.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "Preferences.h"
 #include "StartOptions.h"
 #include "StudyForm.h"
+#include "SystemErrorText.h"
 #include "UncertaintyForm.h"
 #include "UiFixture.h"
 
@@ -244,6 +246,13 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
        "the value 2 of Friction2 is outside its valid range, 0 to 1"},
       {"x.bmp: el diagrama de Mohr se exporta a archivos .png o .svg",
        "x.bmp: the Mohr diagram is exported to .png or .svg files"},
+      // The atomic save's messages, with the reason in the language.
+      {"no se puede crear /x/p.csv: permiso denegado", "cannot create /x/p.csv: permission denied"},
+      {"no se puede llevar al disco /x/p.csv: error de entrada/salida",
+       "cannot flush /x/p.csv: input/output error"},
+      // The import dialog's refusals and the windows' names of the parameters.
+      {"las columnas dadas necesitan una notación", "the columns given need a notation"},
+      {"Cohesión de las fracturas", "Cohesion of the fractures"},
       // Messages the program writes in English, and unknown ones, stay.
       {"Invalid numeric input", "Invalid numeric input"},
       {"algo que no está en la tabla", "algo que no está en la tabla"},
@@ -254,6 +263,21 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
   SetProgramLanguage(Language::Spanish);
   for (const MessageCase& c : cases)
     EXPECT_EQ(TranslateMessage(QString::fromUtf8(c.spanish)), QString::fromUtf8(c.spanish)) << c.spanish;
+}
+
+// Every reason of a failed file operation has its English: the C
+// library's texts are never shown, so none comes in the wrong language.
+TEST(MessageTranslation, EverySystemErrorReasonHasItsEnglish) {
+  SetProgramLanguage(Language::English);
+  for (int error = 1; error < 134; ++error) {
+    const QString spanish = QString::fromStdString(SystemErrorText(error));
+    const QString english = TranslateMessage(spanish);
+    EXPECT_NE(english, spanish) << error;
+    EXPECT_FALSE(english.isEmpty()) << error;
+  }
+  EXPECT_EQ(TranslateMessage(QString::fromStdString(SystemErrorText(EACCES))), "permission denied");
+  SetProgramLanguage(Language::Spanish);
+  EXPECT_EQ(TranslateMessage(QString::fromStdString(SystemErrorText(EACCES))), "permiso denegado");
 }
 
 TEST(StartOptions, FilesNamedAreKeptInOrderBesideTheLanguage) {

@@ -4,10 +4,12 @@
 
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QTimer>
 #include <cmath>
 
+#include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
 #include "HelpTopics.h"
 #include "PlaneSymbols.h"
@@ -287,6 +289,28 @@ TEST_F(MeasuredPlanesTest, TableListsSortsSelectsBothWaysAndExports) {
   EXPECT_EQ(view->rowCount(), 0);
   EXPECT_FALSE(form->ExportButton->isEnabled());
   EXPECT_TRUE(EANetForm->MathImage1->Highlight().isEmpty());
+}
+
+// A table that cannot be saved says why in the program's language, never
+// in the C library's English ("No such file or directory"); the error box
+// ends the message with a full stop.
+TEST_F(MeasuredPlanesTest, AFailedExportSaysWhyInTheProgramsLanguage) {
+  Load("dip_direction,dip\n90,60\n");
+  const QString target = Path("falta/out.csv");
+  for (const Language language : {Language::Spanish, Language::English}) {
+    TFaldoranApplication::SetLanguage(language);
+    boxes.clear();
+    answer = target;
+    EANetForm->TableAction->trigger();
+    QTest::mouseClick(PlanesTableForm->ExportButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString expected = language == Language::Spanish
+                                 ? "no se puede crear " + target + ": no existe el archivo o la carpeta."
+                                 : "cannot create " + target + ": no such file or folder.";
+    EXPECT_EQ(boxes[0].text.toStdString(), expected.toStdString());
+  }
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 }  // namespace
