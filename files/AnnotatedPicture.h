@@ -46,6 +46,11 @@ QString FormatCaptionValue(Real value, const QString& decimalSeparator);
 /// frictions, density (kg/m3), pore factors, depth (m), cohesions (MPa), R.
 QStringList CaptionLines(const AnalysisState& state, const QString& decimalSeparator);
 
+/// CaptionLines with the labels in the language of the translator installed
+/// in the application (context "Figures"), for the exported figures. The
+/// annotated picture keeps the Spanish labels in every language.
+QStringList TranslatedCaptionLines(const AnalysisState& state, const QString& decimalSeparator);
+
 /// The captions' font: Liberation Sans at 11 pixels (8 points at 96 dpi),
 /// black, no antialiasing. Its text cell is 12 pixels high, so on the 421
 /// surface the nine lines take rows 400 to 507.

@@ -110,6 +110,7 @@ void TMohrForm::RetranslateUi() {
   ExportAction->setText(tr("Exportar diagrama de Mohr…"));
   HelpAction->setText(tr("Ayuda sobre el diagrama de Mohr"));
   StatusLine->clear();  // a read-out on screen was written in the language before
+  View->update();       // the legend and the axes are drawn in the language now chosen
 }
 
 void TMohrForm::changeEvent(QEvent* event) {
