@@ -68,6 +68,16 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "el destino está en otro sistema de archivos"),
       QT_TRANSLATE_NOOP("Messages", "argumento no válido"),
       QT_TRANSLATE_NOOP("Messages", "es un número sin unidad"),
+      // The parameters' names in windows (ParamFields.h).
+      QT_TRANSLATE_NOOP("Messages", "Coeficiente de fricción de la roca intacta"),
+      QT_TRANSLATE_NOOP("Messages", "Coeficiente de fricción de las fracturas"),
+      QT_TRANSLATE_NOOP("Messages", "Densidad"),
+      QT_TRANSLATE_NOOP("Messages", "Factor de presión de fluido en poro de la roca intacta"),
+      QT_TRANSLATE_NOOP("Messages", "Factor de presión de fluido en poro de las fracturas"),
+      QT_TRANSLATE_NOOP("Messages", "Profundidad"),
+      QT_TRANSLATE_NOOP("Messages", "Cohesión de la roca intacta"),
+      QT_TRANSLATE_NOOP("Messages", "Cohesión de las fracturas"),
+      QT_TRANSLATE_NOOP("Messages", "Factor de forma del elipsoide de esfuerzos"),
       // Templates, the most specific first.
       QT_TRANSLATE_NOOP("Messages", "error del sistema %1"),
       QT_TRANSLATE_NOOP("Messages", "Tamaño de imagen no válido: %1"),

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "AnnotatedPicture.h"
 #include "ColourBarView.h"
+#include "FigureTexts.h"
 #include "HelpTopics.h"
 #include "Language.h"
 #include "MohrForm.h"
@@ -133,6 +135,20 @@ TEST_F(LanguageTest, AddedMenuEntriesAndExtraWindowsFollowTheChoiceAndComeBackEx
       {[] { return StudyForm->SecondCheck->text(); }, "Segundo parámetro", "Second parameter"},
       {[] { return UncertaintyForm->windowTitle(); }, "Incertidumbre", "Uncertainty"},
       {[] { return UncertaintyForm->ShapeBoxes[0]->itemText(2); }, "uniforme", "uniform"},
+      // The parameters by the dialog's names, with units; the study chart's
+      // and the figures' words.
+      {[] { return UncertaintyForm->SpreadLabels[1]->text(); }, "Coeficiente de fricción de las fracturas",
+       "Friction coefficient of the fractures"},
+      {[] { return UncertaintyForm->SpreadLabels[7]->text(); }, "Cohesión de las fracturas (MPa)",
+       "Cohesion of the fractures (MPa)"},
+      {[] { return StudyForm->Rows[1].name->itemText(2); }, "Densidad (kg/m3)", "Density (kg/m3)"},
+      {[] { return StudyForm->Rows[0].name->itemText(4); }, "Factor de presión de fluido en poro de las fracturas",
+       "Pore fluid pressure factor of the fractures"},
+      {[] { return TStudyLineChart::GaugeTitle(); }, "Índice de reactivación (%)", "Re-activation index (%)"},
+      {[] { return FigureText("Probabilidad de reactivación"); }, "Probabilidad de reactivación",
+       "Re-activation probability"},
+      {[] { return TranslatedCaptionLines(MainForm->SweptState, QStringLiteral(".")).at(5); },
+       "Profundidad (metros): 10000.00", "Depth (metres): 10000.00"},
       {[] { return ShadeQuantityTitle(ShadeQuantity::Dilation); }, "Tendencia de dilatación", "Dilation tendency"},
       {[] { return HelpPopupHtml(kStudyHelpContext).section(QStringLiteral("</i>"), 0, 0).section(QStringLiteral("<i>"), 1); },
        "Estudio de parámetros…", "Parameter study…"},
