@@ -53,6 +53,9 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "es el archivo que lee %1"),
         QT_TRANSLATE_NOOP("Messages", "ya es la salida de %1"),
         QT_TRANSLATE_NOOP("Messages", "la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución"),
+        QT_TRANSLATE_NOOP("Messages", "no es un archivo normal (dispositivo, tubería o socket)"),
+        QT_TRANSLATE_NOOP("Messages", "no existe la carpeta %1"),
+        QT_TRANSLATE_NOOP("Messages", "%1 no es una carpeta"),
         // The run's warnings (one a line on standard error) and faults.
         QT_TRANSLATE_NOOP("Messages", "faldoran-cli: aviso: %1"),
         QT_TRANSLATE_NOOP("Messages", "%1 = %2 se calcula como %3, el valor que muestra el programa"),
@@ -60,6 +63,8 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "%1: línea rechazada: %2"),
         QT_TRANSLATE_NOOP("Messages", "%1: ningún plano aceptado (el archivo no tiene líneas de datos)"),
         QT_TRANSLATE_NOOP("Messages", "%1: ningún plano aceptado (línea %2: %3)"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "%1 de %2 valores sorteados de %3 se recortaron a su intervalo válido, de %4 a %5"),
         QT_TRANSLATE_NOOP("Messages", "%1 tiene %2 de los 10 valores, y el que falta se toma como 0"),
         QT_TRANSLATE_NOOP("Messages", "%1 tiene %2 de los 10 valores, y los %3 que faltan se toman como 0"),
         QT_TRANSLATE_NOOP("Messages", "%1: revise el parámetro %2"),

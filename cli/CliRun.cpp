@@ -26,6 +26,7 @@
 #include "GeneralNumberText.h"
 #include "GeographicView.h"
 #include "InOutError.h"
+#include "Language.h"
 #include "LoadedParameters.h"
 #include "MohrOutput.h"
 #include "OutputTargets.h"
@@ -125,6 +126,8 @@ void EnsureGuiApplication() {
   static char name[] = "faldoran-cli";
   static char* argv[] = {name, nullptr};
   static QGuiApplication app(argc, argv);
+  // The words drawn into figures follow --lang (QCoreApplication::translate).
+  if (ProgramLanguage() == Language::English) QCoreApplication::installTranslator(&ProgramTranslator());
 }
 
 namespace {
@@ -504,7 +507,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       if (planes) request.planes = planes->symbols;
       request.regimeIndex = static_cast<int>(regime);
       request.decimalSeparator = QLocale::system().decimalPoint();
-      request.captionLines = CaptionLines(given, request.decimalSeparator);
+      request.captionLines = TranslatedCaptionLines(given, request.decimalSeparator);
       try {
         figureBytes = RenderFigure(*FigureFormatOfName(o.figureFile), given, counts, o.step, request);
       } catch (const EStressInput& e) {

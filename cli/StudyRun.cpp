@@ -8,6 +8,7 @@
 
 #include "AnnotatedPicture.h"
 #include "CliRun.h"
+#include "FigureTexts.h"
 #include "ProbabilityNet.h"
 #include "StudyTables.h"
 
@@ -91,7 +92,7 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
   QByteArray pictureBytes;
   if (!o.pictureFile.empty()) {
     EnsureGuiApplication();
-    const QString caption = QStringLiteral("%1 muestras, semilla %2").arg(input.samples).arg(input.seed);
+    const QString caption = FigureText("%1 muestras, semilla %2").arg(input.samples).arg(input.seed);
     const QImage picture = RenderProbabilityPicture(orientations, result.probability, o.pictureSize, caption);
     const bool png = o.pictureFile.size() >= 4 &&
                      QString::fromStdString(o.pictureFile).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);

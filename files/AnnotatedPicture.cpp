@@ -1,6 +1,7 @@
 #include "AnnotatedPicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,16 +26,25 @@ struct Caption {
   Real (*value)(const AnalysisState&);
 };
 
+// The labels stay Spanish on the annotated picture; figures translate them
+// (context "Figures").
 const std::array<Caption, 9> kCaptions = {{
-    {"Coeficiente de fricción (roca intacta): ", [](const AnalysisState& s) { return s.FrictionRock; }},
-    {"Coeficiente de fricción (planos de anisotropía): ", [](const AnalysisState& s) { return s.Friction2; }},
-    {"Densidad (kg/m3): ", [](const AnalysisState& s) { return s.Density; }},
-    {"Factor de presión en poros (roca intacta): ", [](const AnalysisState& s) { return s.PPF1; }},
-    {"Factor de presión en poros (planos de anisotropía): ", [](const AnalysisState& s) { return s.PPF2; }},
-    {"Profundidad (metros): ", [](const AnalysisState& s) { return s.Depth; }},
-    {"Cohesión (roca intacta, MPa): ", [](const AnalysisState& s) { return s.Cohesion1 * 1e-6L; }},
-    {"Cohesión (planos de anisotropía, MPa): ", [](const AnalysisState& s) { return s.Cohesion2 * 1e-6L; }},
-    {"Factor de forma del elipsoide: ", [](const AnalysisState& s) { return s.ShapeFactorR; }},
+    {QT_TRANSLATE_NOOP("Figures", "Coeficiente de fricción (roca intacta): "),
+     [](const AnalysisState& s) { return s.FrictionRock; }},
+    {QT_TRANSLATE_NOOP("Figures", "Coeficiente de fricción (planos de anisotropía): "),
+     [](const AnalysisState& s) { return s.Friction2; }},
+    {QT_TRANSLATE_NOOP("Figures", "Densidad (kg/m3): "), [](const AnalysisState& s) { return s.Density; }},
+    {QT_TRANSLATE_NOOP("Figures", "Factor de presión en poros (roca intacta): "),
+     [](const AnalysisState& s) { return s.PPF1; }},
+    {QT_TRANSLATE_NOOP("Figures", "Factor de presión en poros (planos de anisotropía): "),
+     [](const AnalysisState& s) { return s.PPF2; }},
+    {QT_TRANSLATE_NOOP("Figures", "Profundidad (metros): "), [](const AnalysisState& s) { return s.Depth; }},
+    {QT_TRANSLATE_NOOP("Figures", "Cohesión (roca intacta, MPa): "),
+     [](const AnalysisState& s) { return s.Cohesion1 * 1e-6L; }},
+    {QT_TRANSLATE_NOOP("Figures", "Cohesión (planos de anisotropía, MPa): "),
+     [](const AnalysisState& s) { return s.Cohesion2 * 1e-6L; }},
+    {QT_TRANSLATE_NOOP("Figures", "Factor de forma del elipsoide: "),
+     [](const AnalysisState& s) { return s.ShapeFactorR; }},
 }};
 
 QString ExponentNotation(const DecimalDigits& d, const QString& separator) {
@@ -100,6 +110,13 @@ QStringList CaptionLines(const AnalysisState& state, const QString& decimalSepar
   return lines;
 }
 
+QStringList TranslatedCaptionLines(const AnalysisState& state, const QString& decimalSeparator) {
+  QStringList lines;
+  for (const Caption& c : kCaptions)
+    lines << QCoreApplication::translate("Figures", c.label) + FormatCaptionValue(c.value(state), decimalSeparator);
+  return lines;
+}
+
 QFont CaptionFont() {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
@@ -142,6 +159,14 @@ void SaveEncodedPicture(const QString& path, const QByteArray& bytes) {
   }
 }
 
-void SaveAnnotatedPicture(const QString& path, const QImage& picture) { SaveEncodedPicture(path, EncodeBmp(picture)); }
+bool NamesPngPicture(const QString& path) { return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive); }
+
+QByteArray EncodePictureForName(const QString& path, const QImage& picture) {
+  return NamesPngPicture(path) ? EncodePng(picture) : EncodeBmp(picture);
+}
+
+void SaveAnnotatedPicture(const QString& path, const QImage& picture) {
+  SaveEncodedPicture(path, EncodePictureForName(path, picture));
+}
 
 }  // namespace faldoran

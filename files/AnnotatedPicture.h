@@ -46,6 +46,11 @@ QString FormatCaptionValue(Real value, const QString& decimalSeparator);
 /// frictions, density (kg/m3), pore factors, depth (m), cohesions (MPa), R.
 QStringList CaptionLines(const AnalysisState& state, const QString& decimalSeparator);
 
+/// CaptionLines with the labels in the language of the translator installed
+/// in the application (context "Figures"), for the exported figures. The
+/// annotated picture keeps the Spanish labels in every language.
+QStringList TranslatedCaptionLines(const AnalysisState& state, const QString& decimalSeparator);
+
 /// The captions' font: Liberation Sans at 11 pixels (8 points at 96 dpi),
 /// black, no antialiasing. Its text cell is 12 pixels high, so on the 421
 /// surface the nine lines take rows 400 to 507.
@@ -71,8 +76,16 @@ QByteArray EncodePng(const QImage& picture);
 /// place, EWriteError ("Stream write error") when writing fails part-way.
 void SaveEncodedPicture(const QString& path, const QByteArray& bytes);
 
-/// Saves the picture as a BMP file under `path`, whatever its extension
-/// (".wmf", ".ico" included). Errors as SaveEncodedPicture.
+/// True when `path` ends in ".png" (any case): the one name the picture is
+/// written as PNG for; every other name gets a BMP.
+bool NamesPngPicture(const QString& path);
+
+/// The picture encoded for `path`: PNG when NamesPngPicture, else BMP.
+QByteArray EncodePictureForName(const QString& path, const QImage& picture);
+
+/// Saves the picture under `path`: a PNG file for a name ending in ".png",
+/// a BMP file for any other name (".bmp", ".wmf", ".ico" and none
+/// included). Errors as SaveEncodedPicture.
 void SaveAnnotatedPicture(const QString& path, const QImage& picture);
 
 }  // namespace faldoran

@@ -44,6 +44,16 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "indique los ejes de dos esfuerzos principales, no de tres"),
       QT_TRANSLATE_NOOP("Messages", "indique los ejes de dos esfuerzos principales"),
       QT_TRANSLATE_NOOP("Messages", "no hay columna de dirección (dip direction, dd, azimuth, strike o trend)"),
+      QT_TRANSLATE_NOOP("Messages", "las columnas dadas necesitan una notación"),
+      QT_TRANSLATE_NOOP("Messages",
+                        "la notación dirección de buzamiento/buzamiento necesita una columna de dirección de "
+                        "buzamiento y una de buzamiento"),
+      QT_TRANSLATE_NOOP("Messages", "la notación rumbo/buzamiento necesita una columna de rumbo y una de buzamiento"),
+      QT_TRANSLATE_NOOP("Messages",
+                        "la notación por cuadrantes necesita una columna de rumbo y una de buzamiento, o una "
+                        "columna con la actitud entera (N30E/45NW)"),
+      QT_TRANSLATE_NOOP("Messages",
+                        "la notación de polos necesita una columna de dirección y una de inmersión del polo"),
       QT_TRANSLATE_NOOP("Messages",
                         "no se sabe la notación de los planos: se supone dirección de buzamiento/buzamiento "
                         "(indíquela con las columnas o la notación)"),
@@ -84,6 +94,16 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "el desajuste máximo debe ser mayor que 0 y no mayor que 180 grados"),
       QT_TRANSLATE_NOOP("Messages", "la parte isótropa del tensor debe ser un número finito positivo"),
       QT_TRANSLATE_NOOP("Messages", "el cociente de esfuerzos R debe estar entre 0 y 1"),
+      // The parameters' names in windows (ParamFields.h).
+      QT_TRANSLATE_NOOP("Messages", "Coeficiente de fricción de la roca intacta"),
+      QT_TRANSLATE_NOOP("Messages", "Coeficiente de fricción de las fracturas"),
+      QT_TRANSLATE_NOOP("Messages", "Densidad"),
+      QT_TRANSLATE_NOOP("Messages", "Factor de presión de fluido en poro de la roca intacta"),
+      QT_TRANSLATE_NOOP("Messages", "Factor de presión de fluido en poro de las fracturas"),
+      QT_TRANSLATE_NOOP("Messages", "Profundidad"),
+      QT_TRANSLATE_NOOP("Messages", "Cohesión de la roca intacta"),
+      QT_TRANSLATE_NOOP("Messages", "Cohesión de las fracturas"),
+      QT_TRANSLATE_NOOP("Messages", "Factor de forma del elipsoide de esfuerzos"),
       // Templates, the most specific first.
       // Fault-slip data and the stress inversion; the dropping note first, as
       // it may close any of the others.
@@ -161,6 +181,14 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "%1: el diagrama de Mohr se exporta a archivos .png o .svg"),
       QT_TRANSLATE_NOOP("Messages", "%1: la figura se guarda como .svg, .pdf o .png"),
       QT_TRANSLATE_NOOP("Messages", "No se puede escribir %1: %2"),
+      // The atomic save's messages (SafeSave), each followed by ": reason".
+      QT_TRANSLATE_NOOP("Messages", "no se puede crear ''"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede crear %1"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede abrir %1"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede escribir %1"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede llevar al disco %1"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede cerrar %1"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede reemplazar %1"),
       QT_TRANSLATE_NOOP("Messages", "No se puede guardar %1: %2"),
       // A message about a file or an option, and a message with its reason.
       QT_TRANSLATE_NOOP("Messages", "%1: %2"),

@@ -24,24 +24,28 @@ enum class ParamQuantity {
 };
 
 /// One user parameter: its field name (used on the command line), the state
-/// field and what it measures.
+/// field, what it measures and the name windows show for it.
 struct ParamField {
   const char* name;
   Real AnalysisState::*field;
   ParamQuantity quantity;
+  /// The name as the parameter dialog says it (its group's words joined to
+  /// its label), in Spanish and without a unit; shown through the
+  /// translation of messages (files/MessageTexts.cpp lists it).
+  const char* displayName;
 };
 
 /// The nine parameters in the parameter file's line order (lines 1 to 9).
 inline constexpr std::array<ParamField, 9> kParamFields = {{
-    {"FrictionRock", &AnalysisState::FrictionRock, ParamQuantity::None},
-    {"Friction2", &AnalysisState::Friction2, ParamQuantity::None},
-    {"Density", &AnalysisState::Density, ParamQuantity::Density},
-    {"PPF1", &AnalysisState::PPF1, ParamQuantity::None},
-    {"PPF2", &AnalysisState::PPF2, ParamQuantity::None},
-    {"Depth", &AnalysisState::Depth, ParamQuantity::Length},
-    {"Cohesion1", &AnalysisState::Cohesion1, ParamQuantity::Pressure},
-    {"Cohesion2", &AnalysisState::Cohesion2, ParamQuantity::Pressure},
-    {"ShapeFactorR", &AnalysisState::ShapeFactorR, ParamQuantity::None},
+    {"FrictionRock", &AnalysisState::FrictionRock, ParamQuantity::None, "Coeficiente de fricción de la roca intacta"},
+    {"Friction2", &AnalysisState::Friction2, ParamQuantity::None, "Coeficiente de fricción de las fracturas"},
+    {"Density", &AnalysisState::Density, ParamQuantity::Density, "Densidad"},
+    {"PPF1", &AnalysisState::PPF1, ParamQuantity::None, "Factor de presión de fluido en poro de la roca intacta"},
+    {"PPF2", &AnalysisState::PPF2, ParamQuantity::None, "Factor de presión de fluido en poro de las fracturas"},
+    {"Depth", &AnalysisState::Depth, ParamQuantity::Length, "Profundidad"},
+    {"Cohesion1", &AnalysisState::Cohesion1, ParamQuantity::Pressure, "Cohesión de la roca intacta"},
+    {"Cohesion2", &AnalysisState::Cohesion2, ParamQuantity::Pressure, "Cohesión de las fracturas"},
+    {"ShapeFactorR", &AnalysisState::ShapeFactorR, ParamQuantity::None, "Factor de forma del elipsoide de esfuerzos"},
 }};
 
 /// The state's fields stored in the parameter file, in the file's order.

@@ -1,5 +1,7 @@
 #include "SafeSave.h"
 
+#include "SystemErrorText.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -72,7 +74,7 @@ extern "C" void RemoveTemporariesAndRaise(int signal) {
 }
 
 [[noreturn]] void Fail(ESafeSaveError::Stage stage, int error, const std::string& what) {
-  throw ESafeSaveError(stage, error, what + ": " + std::strerror(error));
+  throw ESafeSaveError(stage, error, what + ": " + SystemErrorText(error));
 }
 
 // The file a save replaces: the target of a symbolic link, else the path.
@@ -122,7 +124,7 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
     const ssize_t n = WriteSome(fd, data, left);
     const int error = n < 0 ? errno : EIO;
     if (n < 0 && error == EINTR) continue;
-    if (n <= 0) Fail(ESafeSaveError::Stage::Write, error, "cannot write " + path);
+    if (n <= 0) Fail(ESafeSaveError::Stage::Write, error, "no se puede escribir " + path);
     data += n;
     left -= static_cast<std::size_t>(n);
   }
@@ -154,28 +156,28 @@ void RemoveTemporaryFilesOnSignals() {
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
   using Stage = ESafeSaveError::Stage;
-  if (path.empty()) Fail(Stage::Create, ENOENT, "cannot create ''");
+  if (path.empty()) Fail(Stage::Create, ENOENT, "no se puede crear ''");
   if (struct stat st {}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
     // A device, pipe or socket (such as /dev/stdout) cannot be replaced;
     // its bytes are written straight to it.
     fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0) {
       const int error = errno;
-      Fail(Stage::Create, error, "cannot open " + path);
+      Fail(Stage::Create, error, "no se puede abrir " + path);
     }
     direct_ = true;
     return;
   }
   target_ = ResolveTarget(path);
-  if (target_.back() == '/') Fail(Stage::Create, EISDIR, "cannot create " + path);
+  if (target_.back() == '/') Fail(Stage::Create, EISDIR, "no se puede crear " + path);
 
   struct stat old {};
   const bool replacing = ::stat(target_.c_str(), &old) == 0;
   if (replacing) {
-    if (S_ISDIR(old.st_mode)) Fail(Stage::Create, EISDIR, "cannot create " + path);
+    if (S_ISDIR(old.st_mode)) Fail(Stage::Create, EISDIR, "no se puede crear " + path);
     if (::access(target_.c_str(), W_OK) != 0) {
       const int error = errno;
-      Fail(Stage::Create, error, "cannot create " + path);
+      Fail(Stage::Create, error, "no se puede crear " + path);
     }
   }
   for (int attempt = 0; fd_ < 0; ++attempt) {
@@ -185,7 +187,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path) {
     if (fd_ >= 0) break;
     const int error = errno;
     ForgetTemporary(cleanupSlot_);
-    if (error != EEXIST || attempt >= 100) Fail(Stage::Create, error, "cannot create " + path);
+    if (error != EEXIST || attempt >= 100) Fail(Stage::Create, error, "no se puede crear " + path);
   }
   if (replacing) {
     (void)::fchmod(fd_, old.st_mode & 07777);
@@ -225,13 +227,13 @@ void AtomicFileWriter::Finish() {
   FlushBuffer();
   if (!direct_ && Flush(fd_) != 0) {
     const int error = errno;
-    Fail(Stage::Write, error, "cannot flush " + path_);
+    Fail(Stage::Write, error, "no se puede llevar al disco " + path_);
   }
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {
     const int error = errno;
-    Fail(Stage::Write, error, "cannot close " + path_);
+    Fail(Stage::Write, error, "no se puede cerrar " + path_);
   }
   finished_ = true;
 }
@@ -246,7 +248,7 @@ void AtomicFileWriter::Commit() {
   }
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
-    Fail(Stage::Commit, error, "cannot replace " + path_);
+    Fail(Stage::Commit, error, "no se puede reemplazar " + path_);
   }
   committed_ = true;
   ForgetTemporary(cleanupSlot_);

@@ -12,7 +12,9 @@
 
 namespace faldoran {
 
-/// A failed atomic save. stage() says where it failed, error() the errno.
+/// A failed atomic save. stage() says where it failed, error() the errno;
+/// the message says it in Spanish ("no se puede crear X: permiso denegado",
+/// translated where it is shown).
 class ESafeSaveError : public std::runtime_error {
  public:
   enum class Stage {

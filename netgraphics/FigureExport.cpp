@@ -1,5 +1,7 @@
 #include "FigureExport.h"
 
+#include "FigureTexts.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -51,25 +53,25 @@ QStringList CaptionBlock(const AnalysisState& state, const SweepCounts& counts, 
   QStringList lines = r.captionLines;
   if (!lines.isEmpty()) lines << QString();
   const QString unit = QString::fromUtf8(ShadeQuantityUnit(r.choice.quantity));
-  const QString name = QString::fromUtf8(ShadeQuantityName(r.choice.quantity));
+  const QString name = ShadeQuantityText(r.choice.quantity);
   const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
-  lines << QStringLiteral("Régimen: ") + QString::fromUtf8(RegimeText(regime));
-  lines << QStringLiteral("Proyección: ") + QString::fromUtf8(ProjectionName(r.choice.view.projection)) +
-               QStringLiteral(", hemisferio ") + QString::fromUtf8(HemisphereName(r.choice.view.hemisphere));
-  lines << QStringLiteral("Sombreado: ") + (unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
-  lines << QStringLiteral("Paso de muestreo: ") + Number(step, step < 1 ? 2 : 0, r.decimalSeparator) + QStringLiteral("°");
-  lines << QStringLiteral("Reactivadas: %1 de %2 (%3 %)")
+  lines << FigureText("Régimen: %1").arg(RegimeNameText(regime));
+  lines << FigureText("Proyección: %1, hemisferio %2")
+               .arg(ProjectionText(r.choice.view.projection), HemisphereText(r.choice.view.hemisphere));
+  lines << FigureText("Sombreado: %1").arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  lines << FigureText("Paso de muestreo: %1°").arg(Number(step, step < 1 ? 2 : 0, r.decimalSeparator));
+  lines << FigureText("Reactivadas: %1 de %2 (%3 %)")
                .arg(counts.reactivated)
                .arg(counts.sampled)
                .arg(GaugePercent(counts.reactivated, std::max(1L, counts.sampled)));
   if (counts.reactivated > 0)
-    lines << QStringLiteral("Dmax: ") + Number(counts.dmax, 2, r.decimalSeparator) + QStringLiteral(" MPa");
+    lines << FigureText("Dmax: %1 MPa").arg(Number(counts.dmax, 2, r.decimalSeparator));
   if (r.contours.value_or(r.choice.quantity != ShadeQuantity::Margin)) {
     QStringList levels;
     for (double v : DefaultContourLevels(shading)) levels << Number(v, 1, r.decimalSeparator);
-    if (!levels.isEmpty()) lines << QStringLiteral("Contornos: ") + levels.join(QStringLiteral("; "));
+    if (!levels.isEmpty()) lines << FigureText("Contornos: %1").arg(levels.join(QStringLiteral("; ")));
   }
-  if (!r.planes.empty()) lines << QStringLiteral("Planos medidos: %1").arg(r.planes.size());
+  if (!r.planes.empty()) lines << FigureText("Planos medidos: %1").arg(r.planes.size());
   return lines;
 }
 
@@ -155,7 +157,7 @@ class FigurePainter {
 
   QString QuantityTitle() const {
     const QString unit = QString::fromUtf8(ShadeQuantityUnit(r_.choice.quantity));
-    const QString name = QString::fromUtf8(ShadeQuantityName(r_.choice.quantity));
+    const QString name = ShadeQuantityText(r_.choice.quantity);
     return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
   }
 
@@ -404,7 +406,7 @@ QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const S
       svg.setSize(pixels);
       svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
       svg.setResolution(request.dpi);
-      svg.setTitle(QStringLiteral("Faldoran: ") + QString::fromUtf8(ShadeQuantityName(request.choice.quantity)));
+      svg.setTitle(QStringLiteral("Faldoran: ") + ShadeQuantityText(request.choice.quantity));
       svg.setDescription(request.captionLines.join(QLatin1Char('\n')));
       QPainter painter(&svg);
       FigurePainter(painter, layout, state, counts, step, request).Paint();
@@ -413,7 +415,7 @@ QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const S
     case FigureFormat::Pdf: {
       QPdfWriter pdf(&buffer);
       pdf.setCreator(QStringLiteral("Faldoran"));
-      pdf.setTitle(QStringLiteral("Faldoran: ") + QString::fromUtf8(ShadeQuantityName(request.choice.quantity)));
+      pdf.setTitle(QStringLiteral("Faldoran: ") + ShadeQuantityText(request.choice.quantity));
       pdf.setResolution(request.dpi);
       pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(request.widthMm, heightMm), QPageSize::Millimeter),
                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

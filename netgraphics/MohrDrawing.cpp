@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FigureTexts.h"
 #include "GreyShade.h"
 #include "MathImage.h"
 #include "PlaneSymbols.h"
@@ -95,11 +96,11 @@ void DrawAxes(QPainter& p, const MohrChartLayout& layout) {
     p.drawLine(QPointF(a.x(), layout.plot.top()), QPointF(a.x(), layout.plot.bottom()));
   }
   p.setPen(QPen(QColor(0, 0, 0), 1));
-  const QString xl = QStringLiteral("σn' (MPa)");
+  const QString xl = FigureText("σn' (MPa)");
   p.drawText(QPointF(layout.plot.center().x() - fm.horizontalAdvance(xl) / 2,
                      layout.plot.bottom() + 9 + fm.height() + fm.ascent()),
              xl);
-  const QString yl = QStringLiteral("τ (MPa)");
+  const QString yl = FigureText("τ (MPa)");
   p.save();
   p.translate(fm.ascent() + 2, layout.plot.center().y() + fm.horizontalAdvance(yl) / 2);
   p.rotate(-90);
@@ -118,33 +119,33 @@ void DrawLegend(QPainter& p, const MohrScene& scene, const QRectF& box) {
     p.drawText(QPointF(x + 30, y + fm.ascent() + 1), text);
     y += line;
   };
-  sample(QStringLiteral("Círculos de Mohr"), [&](QPointF c) {
+  sample(FigureText("Círculos de Mohr"), [&](QPointF c) {
     p.setPen(QPen(kCircleColour, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 6, 6);
   });
   if (scene.stress.rockEnvelope)
-    sample(QStringLiteral("Envolvente de la roca intacta"), [&](QPointF c) {
+    sample(FigureText("Envolvente de la roca intacta"), [&](QPointF c) {
       p.setPen(QPen(kRockColour, 2));
       p.drawLine(c - QPointF(10, -4), c + QPointF(10, -4));
     });
-  sample(QStringLiteral("Recta de deslizamiento de los planos"), [&](QPointF c) {
+  sample(FigureText("Recta de deslizamiento de los planos"), [&](QPointF c) {
     p.setPen(QPen(kSlipColour, 2, Qt::DashLine));
     p.drawLine(c - QPointF(10, -4), c + QPointF(10, -4));
   });
   if (scene.sweep) {
-    sample(QStringLiteral("Orientación reactivada (gris: margen)"), [&](QPointF c) {
+    sample(FigureText("Orientación reactivada (gris: margen)"), [&](QPointF c) {
       p.fillRect(QRectF(c.x() - 9, c.y() - 3, 6, 6), QColor(0, 0, 0));
       p.fillRect(QRectF(c.x() - 3, c.y() - 3, 6, 6), QColor(110, 110, 110));
       p.fillRect(QRectF(c.x() + 3, c.y() - 3, 6, 6), QColor(200, 200, 200));
     });
-    sample(QStringLiteral("Orientación no reactivada"), [&](QPointF c) {
+    sample(FigureText("Orientación no reactivada"), [&](QPointF c) {
       p.fillRect(QRectF(c.x() - 3, c.y() - 3, 6, 6), kLightPoint);
     });
   }
   if (!scene.planes.empty()) {
     for (const bool r : {true, false})
-      sample(r ? QStringLiteral("Plano medido reactivado") : QStringLiteral("Plano medido no reactivado"),
+      sample(r ? FigureText("Plano medido reactivado") : FigureText("Plano medido no reactivado"),
              [&](QPointF c) {
                p.setPen(QPen(PlaneColour(r), 2));
                p.setBrush(r ? QBrush(PlaneColour(r)) : QBrush(Qt::NoBrush));
@@ -315,7 +316,7 @@ QByteArray MohrSvgBytes(const MohrScene& scene, QSize size) {
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(QStringLiteral("Diagrama de Mohr"));
+  svg.setTitle(FigureText("Diagrama de Mohr"));
   svg.setResolution(96);
   {
     QPainter p(&svg);
@@ -327,20 +328,20 @@ QByteArray MohrSvgBytes(const MohrScene& scene, QSize size) {
 QStringList MohrParameterLines(const AnalysisState& a, const MohrStress& m) {
   const Real sv = a.Density * a.Gravity * a.Depth * 1e-6L;
   QStringList lines;
-  lines << QStringLiteral("Régimen: %1").arg(QLatin1String(RegimeText(RegimeOfVerticalAxis(a.VerticalAxis))));
+  lines << FigureText("Régimen: %1").arg(RegimeNameText(RegimeOfVerticalAxis(a.VerticalAxis)));
   lines << QStringLiteral("σ1' = %1 MPa").arg(Number(m.effective[0], 2))
         << QStringLiteral("σ2' = %1 MPa").arg(Number(m.effective[1], 2))
         << QStringLiteral("σ3' = %1 MPa").arg(Number(m.effective[2], 2));
-  lines << QStringLiteral("Pp planos = %1 MPa (λ2 = %2)")
+  lines << FigureText("Pp planos = %1 MPa (λ2 = %2)")
                .arg(Number(static_cast<double>(a.PPF2 * sv), 2), Number(static_cast<double>(a.PPF2), 2));
-  lines << QStringLiteral("Pp roca = %1 MPa (λ1 = %2)")
+  lines << FigureText("Pp roca = %1 MPa (λ1 = %2)")
                .arg(Number(static_cast<double>(a.PPF1 * sv), 2), Number(static_cast<double>(a.PPF1), 2));
-  lines << QStringLiteral("Roca: C1 = %1 MPa, μ1 = %2")
+  lines << FigureText("Roca: C1 = %1 MPa, μ1 = %2")
                .arg(Number(static_cast<double>(a.Cohesion1 * 1e-6L), 2), Number(static_cast<double>(a.FrictionRock), 2));
-  lines << QStringLiteral("Planos: C2 = %1 MPa, μ2 = %2")
+  lines << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
                .arg(Number(static_cast<double>(a.Cohesion2 * 1e-6L), 2), Number(static_cast<double>(a.Friction2), 2));
   lines << QStringLiteral("z = %1 m, R = %2").arg(Number(static_cast<double>(a.Depth), 0), Number(static_cast<double>(a.ShapeFactorR), 2));
-  lines << QStringLiteral("Esfuerzos efectivos, compresión positiva");
+  lines << FigureText("Esfuerzos efectivos, compresión positiva");
   return lines;
 }
 

@@ -16,6 +16,161 @@
     </message>
 </context>
 <context>
+    <name>Figures</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Lateral</source>
+        <translation>Strike-slip</translation>
+    </message>
+    <message>
+        <source>Inverso</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Régimen: %1</source>
+        <translation>Regime: %1</translation>
+    </message>
+    <message>
+        <source>Proyección: %1, hemisferio %2</source>
+        <translation>Projection: %1, %2 hemisphere</translation>
+    </message>
+    <message>
+        <source>Sombreado: %1</source>
+        <translation>Shading: %1</translation>
+    </message>
+    <message>
+        <source>Paso de muestreo: %1°</source>
+        <translation>Sampling step: %1°</translation>
+    </message>
+    <message>
+        <source>Reactivadas: %1 de %2 (%3 %)</source>
+        <translation>Re-activated: %1 of %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Dmax: %1 MPa</source>
+        <translation>Dmax: %1 MPa</translation>
+    </message>
+    <message>
+        <source>Contornos: %1</source>
+        <translation>Contours: %1</translation>
+    </message>
+    <message>
+        <source>Planos medidos: %1</source>
+        <translation>Measured planes: %1</translation>
+    </message>
+    <message>
+        <source>σn&apos; (MPa)</source>
+        <translation>σn&apos; (MPa)</translation>
+    </message>
+    <message>
+        <source>τ (MPa)</source>
+        <translation>τ (MPa)</translation>
+    </message>
+    <message>
+        <source>Círculos de Mohr</source>
+        <translation>Mohr circles</translation>
+    </message>
+    <message>
+        <source>Envolvente de la roca intacta</source>
+        <translation>Intact rock envelope</translation>
+    </message>
+    <message>
+        <source>Recta de deslizamiento de los planos</source>
+        <translation>Slip line of the planes</translation>
+    </message>
+    <message>
+        <source>Orientación reactivada (gris: margen)</source>
+        <translation>Re-activated orientation (grey: margin)</translation>
+    </message>
+    <message>
+        <source>Orientación no reactivada</source>
+        <translation>Orientation not re-activated</translation>
+    </message>
+    <message>
+        <source>Plano medido reactivado</source>
+        <translation>Re-activated measured plane</translation>
+    </message>
+    <message>
+        <source>Plano medido no reactivado</source>
+        <translation>Measured plane not re-activated</translation>
+    </message>
+    <message>
+        <source>Diagrama de Mohr</source>
+        <translation>Mohr diagram</translation>
+    </message>
+    <message>
+        <source>Pp planos = %1 MPa (λ2 = %2)</source>
+        <translation>Pp planes = %1 MPa (λ2 = %2)</translation>
+    </message>
+    <message>
+        <source>Pp roca = %1 MPa (λ1 = %2)</source>
+        <translation>Pp rock = %1 MPa (λ1 = %2)</translation>
+    </message>
+    <message>
+        <source>Roca: C1 = %1 MPa, μ1 = %2</source>
+        <translation>Rock: C1 = %1 MPa, μ1 = %2</translation>
+    </message>
+    <message>
+        <source>Planos: C2 = %1 MPa, μ2 = %2</source>
+        <translation>Planes: C2 = %1 MPa, μ2 = %2</translation>
+    </message>
+    <message>
+        <source>Esfuerzos efectivos, compresión positiva</source>
+        <translation>Effective stresses, compression positive</translation>
+    </message>
+    <message>
+        <source>Esfuerzos medidos (--stress)</source>
+        <translation>Measured stresses (--stress)</translation>
+    </message>
+    <message>
+        <source>Probabilidad de reactivación</source>
+        <translation>Re-activation probability</translation>
+    </message>
+    <message>
+        <source>%1 muestras, semilla %2</source>
+        <translation>%1 samples, seed %2</translation>
+    </message>
+    <message>
+        <source>Coeficiente de fricción (roca intacta): </source>
+        <translation>Friction coefficient (intact rock): </translation>
+    </message>
+    <message>
+        <source>Coeficiente de fricción (planos de anisotropía): </source>
+        <translation>Friction coefficient (anisotropy planes): </translation>
+    </message>
+    <message>
+        <source>Densidad (kg/m3): </source>
+        <translation>Density (kg/m3): </translation>
+    </message>
+    <message>
+        <source>Factor de presión en poros (roca intacta): </source>
+        <translation>Pore pressure factor (intact rock): </translation>
+    </message>
+    <message>
+        <source>Factor de presión en poros (planos de anisotropía): </source>
+        <translation>Pore pressure factor (anisotropy planes): </translation>
+    </message>
+    <message>
+        <source>Profundidad (metros): </source>
+        <translation>Depth (metres): </translation>
+    </message>
+    <message>
+        <source>Cohesión (roca intacta, MPa): </source>
+        <translation>Cohesion (intact rock, MPa): </translation>
+    </message>
+    <message>
+        <source>Cohesión (planos de anisotropía, MPa): </source>
+        <translation>Cohesion (anisotropy planes, MPa): </translation>
+    </message>
+    <message>
+        <source>Factor de forma del elipsoide: </source>
+        <translation>Shape factor of the ellipsoid: </translation>
+    </message>
+</context>
+<context>
     <name>HelpTopics</name>
     <message>
         <source>Faldoran: reactivación de planos de debilidad</source>
@@ -26,8 +181,8 @@
         <translation>&lt;p&gt;Faldoran tells which orientations of pre-existing planes (fractures, foliation, bedding, old faults) slip, that is, are &lt;b&gt;re-activated&lt;/b&gt;, at a lower differential stress than the one that breaks the intact rock along a new fracture, under a known state of stress.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Cómo se usa&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Elija el régimen de fallamiento y el factor de forma R, la profundidad y la densidad media de las rocas (grupo &lt;i&gt;Parámetros generales&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Fije la fricción, el factor de presión de fluido en poro y la cohesión de la roca intacta y de las fracturas.&lt;/li&gt;&lt;li&gt;Pulse &lt;b&gt;Calcular&lt;/b&gt;. Mientras haya cambios sin calcular, la red muestra el aviso rojo &lt;i&gt;«¡Ojo! Han sido modificados los parámetros»&lt;/i&gt; y los botones de archivo quedan desactivados: así, lo que se guarda corresponde siempre a la red que se ve.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Cómo se lee la red&lt;/h3&gt;&lt;p&gt;La ventana de la red muestra una &lt;b&gt;proyección equiareal (Schmidt) del hemisferio inferior&lt;/b&gt; con los &lt;b&gt;polos&lt;/b&gt; de los planos reactivados. La red está orientada según los ejes principales de esfuerzo: el centro es el eje vertical y las etiquetas verdes σ1, σ2 y σ3 señalan qué eje está en el centro, al este y al norte. Normal: σ1 en el centro, σ2 al norte, σ3 al este. Lateral: σ2 en el centro, σ3 al norte, σ1 al este. Inverso: σ3 en el centro, σ2 al norte, σ1 al este. Las direcciones de la red son, por tanto, relativas a los ejes de esfuerzo y no al norte geográfico. La retícula gris tiene círculos cada 10° de inmersión y radios cada 10° de azimut.&lt;/p&gt;&lt;p&gt;Cada polo se dibuja en gris según su &lt;b&gt;margen&lt;/b&gt; ΔD = Δ&lt;sub&gt;roca&lt;/sub&gt; − Δ&lt;sub&gt;plano&lt;/sub&gt; (MPa): la diferencia entre el esfuerzo diferencial que rompe la roca intacta y el que hace deslizar el plano. El negro corresponde al margen máximo, D&lt;sub&gt;max&lt;/sub&gt;; los grises más claros a márgenes menores; los márgenes inferiores a D&lt;sub&gt;max&lt;/sub&gt;/510 quedan blancos como el fondo. Gracias a la simetría ortorrómbica del estado de esfuerzos, se calcula un octante y se refleja en los cuatro cuadrantes.&lt;/p&gt;&lt;p&gt;Al mover el cursor sobre la red, la barra de estado muestra &lt;i&gt;Azimut/Inclinación&lt;/i&gt;: la dirección de buzamiento (tres cifras) y el buzamiento (dos cifras) del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt;: el margen del píxel como porcentaje de D&lt;sub&gt;max&lt;/sub&gt;, leído de su tono de gris (con una resolución de 1/255). Sobre el fondo blanco o la retícula aparece &lt;i&gt;«%Dmax no definido»&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;El indicador verde de la ventana de la red da el porcentaje de orientaciones muestreadas que se reactivan; como el muestreo es uniforme sobre la esfera, es el porcentaje del área de la red ocupada por polos de planos reactivados.&lt;/p&gt;&lt;h3&gt;Archivos&lt;/h3&gt;&lt;p&gt;Los tres botones de la parte superior leen y guardan archivos de parámetros (*.fdr) y guardan una copia de la red en formato BMP con los parámetros escritos en ella. Sólo están disponibles cuando la red corresponde a los parámetros vigentes.&lt;/p&gt;&lt;h3&gt;Cómo obtener ayuda&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; sobre un control muestra una ventana emergente con la ayuda de ese control (el que tiene el foco del teclado).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mayús+F1&lt;/b&gt; y después un clic sobre un control muestra la ayuda de ese control; el botón &lt;b&gt;?&lt;/b&gt; de la barra de título hace lo mismo: púlselo y haga clic en el control.&lt;/li&gt;&lt;li&gt;El botón de ayuda de la esquina inferior izquierda del diálogo abre este tema completo.&lt;/li&gt;&lt;li&gt;Al dejar el puntero quieto sobre un control aparece una breve indicación, y mientras se mueve una barra deslizante se ve su valor junto al cursor de la barra.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;How to use it&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose the faulting regime and the shape factor R, the depth and the mean rock density (group &lt;i&gt;General parameters&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Set the friction, the pore fluid pressure factor and the cohesion of the intact rock and of the fractures.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Compute&lt;/b&gt;. While there are changes not yet computed, the net shows the red warning &lt;i&gt;“Warning! The parameters have been changed”&lt;/i&gt; and the file buttons are disabled: what is saved always belongs to the net on screen.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;How to read the net&lt;/h3&gt;&lt;p&gt;The net window shows an &lt;b&gt;equal-area (Schmidt) projection of the lower hemisphere&lt;/b&gt; with the &lt;b&gt;poles&lt;/b&gt; of the re-activated planes. The net is oriented along the principal stress axes: the centre is the vertical axis, and the green labels σ1, σ2 and σ3 tell which axis lies at the centre, to the east and to the north. Normal: σ1 at the centre, σ2 north, σ3 east. Strike-slip: σ2 at the centre, σ3 north, σ1 east. Reverse: σ3 at the centre, σ2 north, σ1 east. The directions of the net are therefore relative to the stress axes, not to geographic north. The grey grid has circles every 10° of plunge and radii every 10° of azimuth.&lt;/p&gt;&lt;p&gt;Each pole is drawn in grey after its &lt;b&gt;margin&lt;/b&gt; ΔD = Δ&lt;sub&gt;rock&lt;/sub&gt; − Δ&lt;sub&gt;plane&lt;/sub&gt; (MPa): the difference between the differential stress that breaks the intact rock and the one that makes the plane slip. Black is the largest margin, D&lt;sub&gt;max&lt;/sub&gt;; lighter greys are smaller margins; margins below D&lt;sub&gt;max&lt;/sub&gt;/510 stay white like the background. Thanks to the orthorhombic symmetry of the stress state, one octant is computed and mirrored into the four quadrants.&lt;/p&gt;&lt;p&gt;As the cursor moves over the net, the status bar shows &lt;i&gt;Dip dir./Dip&lt;/i&gt;: the dip direction (three digits) and the dip (two digits) of the plane whose pole lies under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt;: the pixel&apos;s margin as a percentage of D&lt;sub&gt;max&lt;/sub&gt;, read from its grey (with a resolution of 1/255). Over the white background or the grid it reads &lt;i&gt;“%Dmax undefined”&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;The green gauge of the net window gives the percentage of sampled orientations that are re-activated; as the sampling is uniform over the sphere, it is the percentage of the net&apos;s area taken by poles of re-activated planes.&lt;/p&gt;&lt;h3&gt;Files&lt;/h3&gt;&lt;p&gt;The three buttons at the top read and save parameter files (*.fdr) and save a copy of the net as a BMP picture with the parameters written on it. They are available only while the net belongs to the current parameters.&lt;/p&gt;&lt;h3&gt;How to get help&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; on a control shows a pop-up window with the help of that control (the one with the keyboard focus).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Shift+F1&lt;/b&gt; and then a click on a control shows the help of that control; the &lt;b&gt;?&lt;/b&gt; button of the title bar does the same: press it and click the control.&lt;/li&gt;&lt;li&gt;The help button at the bottom left corner of the dialog opens this whole topic.&lt;/li&gt;&lt;li&gt;Resting the pointer on a control shows a short hint, and while a slider moves its value is shown beside the slider&apos;s handle.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Cómo se usa&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Elija el régimen de fallamiento y el factor de forma R, la profundidad y la densidad media de las rocas (grupo &lt;i&gt;Parámetros generales&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Fije la fricción, el factor de presión de fluido en poro y la cohesión de la roca intacta y de las fracturas.&lt;/li&gt;&lt;li&gt;Pulse &lt;b&gt;Calcular&lt;/b&gt;. Mientras haya cambios sin calcular, la red muestra el aviso rojo &lt;i&gt;«¡Ojo! Han sido modificados los parámetros»&lt;/i&gt; y los botones de archivo quedan desactivados: así, lo que se guarda corresponde siempre a la red que se ve.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Cómo se lee la red&lt;/h3&gt;&lt;p&gt;La ventana de la red muestra una &lt;b&gt;proyección equiareal (Schmidt) del hemisferio inferior&lt;/b&gt; con los &lt;b&gt;polos&lt;/b&gt; de los planos reactivados. La red está orientada según los ejes principales de esfuerzo: el centro es el eje vertical y las etiquetas verdes σ1, σ2 y σ3 señalan qué eje está en el centro, al este y al norte. Normal: σ1 en el centro, σ2 al norte, σ3 al este. Lateral: σ2 en el centro, σ3 al norte, σ1 al este. Inverso: σ3 en el centro, σ2 al norte, σ1 al este. Las direcciones de la red son, por tanto, relativas a los ejes de esfuerzo y no al norte geográfico. La retícula gris tiene círculos cada 10° de inmersión y radios cada 10° de azimut.&lt;/p&gt;&lt;p&gt;Cada polo se dibuja en gris según su &lt;b&gt;margen&lt;/b&gt; ΔD = Δ&lt;sub&gt;roca&lt;/sub&gt; − Δ&lt;sub&gt;plano&lt;/sub&gt; (MPa): la diferencia entre el esfuerzo diferencial que rompe la roca intacta y el que hace deslizar el plano. El negro corresponde al margen máximo, D&lt;sub&gt;max&lt;/sub&gt;; los grises más claros a márgenes menores; los márgenes inferiores a D&lt;sub&gt;max&lt;/sub&gt;/510 quedan blancos como el fondo. Gracias a la simetría ortorrómbica del estado de esfuerzos, se calcula un octante y se refleja en los cuatro cuadrantes.&lt;/p&gt;&lt;p&gt;Al mover el cursor sobre la red, la barra de estado muestra &lt;i&gt;Azimut/Inclinación&lt;/i&gt;: la dirección de buzamiento (tres cifras) y el buzamiento (dos cifras) del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt;: el margen del píxel como porcentaje de D&lt;sub&gt;max&lt;/sub&gt;, leído de su tono de gris (con una resolución de 1/255). Sobre el fondo blanco o la retícula aparece &lt;i&gt;«%Dmax no definido»&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;El indicador verde de la ventana de la red da el porcentaje de orientaciones muestreadas que se reactivan; como el muestreo es uniforme sobre la esfera, es el porcentaje del área de la red ocupada por polos de planos reactivados.&lt;/p&gt;&lt;h3&gt;Archivos&lt;/h3&gt;&lt;p&gt;Los tres botones de la parte superior leen y guardan archivos de parámetros (*.fdr) y guardan una copia de la red en formato BMP (PNG si el nombre termina en .png) con los parámetros escritos en ella. Sólo están disponibles cuando la red corresponde a los parámetros vigentes.&lt;/p&gt;&lt;h3&gt;Cómo obtener ayuda&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; sobre un control muestra una ventana emergente con la ayuda de ese control (el que tiene el foco del teclado).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mayús+F1&lt;/b&gt; y después un clic sobre un control muestra la ayuda de ese control; el botón &lt;b&gt;?&lt;/b&gt; de la barra de título hace lo mismo: púlselo y haga clic en el control.&lt;/li&gt;&lt;li&gt;El botón de ayuda de la esquina inferior izquierda del diálogo abre este tema completo.&lt;/li&gt;&lt;li&gt;Al dejar el puntero quieto sobre un control aparece una breve indicación, y mientras se mueve una barra deslizante se ve su valor junto al cursor de la barra.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;How to use it&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose the faulting regime and the shape factor R, the depth and the mean rock density (group &lt;i&gt;General parameters&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Set the friction, the pore fluid pressure factor and the cohesion of the intact rock and of the fractures.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Compute&lt;/b&gt;. While there are changes not yet computed, the net shows the red warning &lt;i&gt;“Warning! The parameters have been changed”&lt;/i&gt; and the file buttons are disabled: what is saved always belongs to the net on screen.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;How to read the net&lt;/h3&gt;&lt;p&gt;The net window shows an &lt;b&gt;equal-area (Schmidt) projection of the lower hemisphere&lt;/b&gt; with the &lt;b&gt;poles&lt;/b&gt; of the re-activated planes. The net is oriented along the principal stress axes: the centre is the vertical axis, and the green labels σ1, σ2 and σ3 tell which axis lies at the centre, to the east and to the north. Normal: σ1 at the centre, σ2 north, σ3 east. Strike-slip: σ2 at the centre, σ3 north, σ1 east. Reverse: σ3 at the centre, σ2 north, σ1 east. The directions of the net are therefore relative to the stress axes, not to geographic north. The grey grid has circles every 10° of plunge and radii every 10° of azimuth.&lt;/p&gt;&lt;p&gt;Each pole is drawn in grey after its &lt;b&gt;margin&lt;/b&gt; ΔD = Δ&lt;sub&gt;rock&lt;/sub&gt; − Δ&lt;sub&gt;plane&lt;/sub&gt; (MPa): the difference between the differential stress that breaks the intact rock and the one that makes the plane slip. Black is the largest margin, D&lt;sub&gt;max&lt;/sub&gt;; lighter greys are smaller margins; margins below D&lt;sub&gt;max&lt;/sub&gt;/510 stay white like the background. Thanks to the orthorhombic symmetry of the stress state, one octant is computed and mirrored into the four quadrants.&lt;/p&gt;&lt;p&gt;As the cursor moves over the net, the status bar shows &lt;i&gt;Dip dir./Dip&lt;/i&gt;: the dip direction (three digits) and the dip (two digits) of the plane whose pole lies under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt;: the pixel&apos;s margin as a percentage of D&lt;sub&gt;max&lt;/sub&gt;, read from its grey (with a resolution of 1/255). Over the white background or the grid it reads &lt;i&gt;“%Dmax undefined”&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;The green gauge of the net window gives the percentage of sampled orientations that are re-activated; as the sampling is uniform over the sphere, it is the percentage of the net&apos;s area taken by poles of re-activated planes.&lt;/p&gt;&lt;h3&gt;Files&lt;/h3&gt;&lt;p&gt;The three buttons at the top read and save parameter files (*.fdr) and save a copy of the net as a BMP picture (PNG when the name ends in .png) with the parameters written on it. They are available only while the net belongs to the current parameters.&lt;/p&gt;&lt;h3&gt;How to get help&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; on a control shows a pop-up window with the help of that control (the one with the keyboard focus).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Shift+F1&lt;/b&gt; and then a click on a control shows the help of that control; the &lt;b&gt;?&lt;/b&gt; button of the title bar does the same: press it and click the control.&lt;/li&gt;&lt;li&gt;The help button at the bottom left corner of the dialog opens this whole topic.&lt;/li&gt;&lt;li&gt;Resting the pointer on a control shows a short hint, and while a slider moves its value is shown beside the slider&apos;s handle.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Régimen de fallamiento</source>
@@ -1203,6 +1358,106 @@
         <source>el número de remuestreos debe estar entre 1 y %1</source>
         <translation>the number of resamples must lie between 1 and %1</translation>
     </message>
+    <message>
+        <source>Coeficiente de fricción de la roca intacta</source>
+        <translation>Friction coefficient of intact rock</translation>
+    </message>
+    <message>
+        <source>Coeficiente de fricción de las fracturas</source>
+        <translation>Friction coefficient of the fractures</translation>
+    </message>
+    <message>
+        <source>Densidad</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Factor de presión de fluido en poro de la roca intacta</source>
+        <translation>Pore fluid pressure factor of intact rock</translation>
+    </message>
+    <message>
+        <source>Factor de presión de fluido en poro de las fracturas</source>
+        <translation>Pore fluid pressure factor of the fractures</translation>
+    </message>
+    <message>
+        <source>Profundidad</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Cohesión de la roca intacta</source>
+        <translation>Cohesion of intact rock</translation>
+    </message>
+    <message>
+        <source>Cohesión de las fracturas</source>
+        <translation>Cohesion of the fractures</translation>
+    </message>
+    <message>
+        <source>Factor de forma del elipsoide de esfuerzos</source>
+        <translation>Shape factor of the stress ellipsoid</translation>
+    </message>
+    <message>
+        <source>no se puede crear &apos;&apos;</source>
+        <translation>cannot create &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>no se puede crear %1</source>
+        <translation>cannot create %1</translation>
+    </message>
+    <message>
+        <source>no se puede abrir %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>no se puede llevar al disco %1</source>
+        <translation>cannot flush %1</translation>
+    </message>
+    <message>
+        <source>no se puede cerrar %1</source>
+        <translation>cannot close %1</translation>
+    </message>
+    <message>
+        <source>no se puede reemplazar %1</source>
+        <translation>cannot replace %1</translation>
+    </message>
+    <message>
+        <source>las columnas dadas necesitan una notación</source>
+        <translation>the columns given need a notation</translation>
+    </message>
+    <message>
+        <source>la notación dirección de buzamiento/buzamiento necesita una columna de dirección de buzamiento y una de buzamiento</source>
+        <translation>the dip direction/dip notation needs a dip direction column and a dip column</translation>
+    </message>
+    <message>
+        <source>la notación rumbo/buzamiento necesita una columna de rumbo y una de buzamiento</source>
+        <translation>the strike/dip notation needs a strike column and a dip column</translation>
+    </message>
+    <message>
+        <source>la notación por cuadrantes necesita una columna de rumbo y una de buzamiento, o una columna con la actitud entera (N30E/45NW)</source>
+        <translation>the quadrant notation needs a strike column and a dip column, or a column with the whole attitude (N30E/45NW)</translation>
+    </message>
+    <message>
+        <source>la notación de polos necesita una columna de dirección y una de inmersión del polo</source>
+        <translation>the pole notation needs a trend column and a plunge column</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal (dispositivo, tubería o socket)</source>
+        <translation>not a regular file (device, pipe or socket)</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>%1 de %2 valores sorteados de %3 se recortaron a su intervalo válido, de %4 a %5</source>
+        <translation>%1 of %2 sampled values of %3 were clipped to their valid range, %4 to %5</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1244,6 +1499,14 @@
     <message>
         <source>Igual ángulo</source>
         <translation>Equal angle</translation>
+    </message>
+    <message>
+        <source>superior</source>
+        <translation>upper</translation>
+    </message>
+    <message>
+        <source>inferior</source>
+        <translation>lower</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2435,10 @@ ending: .svg or .png)</translation>
         <source>Así no se lee ningún plano:</source>
         <translation>Read this way, no plane is read:</translation>
     </message>
+    <message>
+        <source>Se rechazan más de la mitad de las líneas: revise el separador, la notación y las columnas. Intro no carga; pulse «Cargar» para cargar de todos modos.</source>
+        <translation>More than half of the lines are rejected: check the separator, the notation and the columns. Enter does not load; press “Load” to load anyway.</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableForm</name>
@@ -2300,6 +2567,21 @@ ending: .svg or .png)</translation>
     <message>
         <source>Exportar el estudio</source>
         <translation>Export the study</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TStudyLineChart</name>
+    <message>
+        <source>Índice de reactivación (%)</source>
+        <translation>Re-activation index (%)</translation>
+    </message>
+    <message>
+        <source>Planos medidos reactivados</source>
+        <translation>Re-activated measured planes</translation>
+    </message>
+    <message>
+        <source>Valor actual</source>
+        <translation>Current value</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ void TMainForm::ExportFigure(const NetShadeChoice& choice) {
   request.planes = MeasuredPlanes.Symbols();
   request.regimeIndex = static_cast<int>(RegimeOfVerticalAxis(SweptState.VerticalAxis));
   request.decimalSeparator = QLocale::system().decimalPoint();
-  request.captionLines = CaptionLines(SweptState, request.decimalSeparator);
+  request.captionLines = TranslatedCaptionLines(SweptState, request.decimalSeparator);
   SaveEncodedPicture(*chosen, RenderFigure(*format, SweptState, SweptCounts, SweptStep, request));
 }
 

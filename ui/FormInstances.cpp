@@ -108,6 +108,7 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::TableRequested, PlanesTableForm,
                    [] {
+                     PlaceNewWindow(PlanesTableForm, {ParameterDlg, EANetForm});
                      PlanesTableForm->show();
                      PlanesTableForm->raise();
                      PlanesTableForm->activateWindow();
@@ -122,6 +123,7 @@ void ConnectForms() {
   // Parameter studies and uncertainty: the windows follow the parameters
   // the net shows and the planes loaded; the net window's menu shows them.
   const auto show = [](QWidget* form) {
+    PlaceNewWindow(form, {ParameterDlg, EANetForm});
     form->show();
     form->raise();
     form->activateWindow();
@@ -171,6 +173,7 @@ void ConnectForms() {
   QObject::connect(MainForm, &TMainForm::PlanesClassified, MohrForm, &TMohrForm::SetPlanes, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MohrRequested, MohrForm,
                    [] {
+                     PlaceNewWindow(MohrForm, {ParameterDlg, EANetForm});
                      MohrForm->show();
                      MohrForm->raise();
                      MohrForm->activateWindow();

@@ -18,6 +18,7 @@
 #include "HelpViewer.h"
 #include "NetReadout.h"
 #include "SafeSave.h"
+#include "SystemErrorText.h"
 #include "UiFonts.h"
 
 namespace faldoran {
@@ -109,6 +110,7 @@ void TMohrForm::RetranslateUi() {
   ExportAction->setText(tr("Exportar diagrama de Mohr…"));
   HelpAction->setText(tr("Ayuda sobre el diagrama de Mohr"));
   StatusLine->clear();  // a read-out on screen was written in the language before
+  View->update();       // the legend and the axes are drawn in the language now chosen
 }
 
 void TMohrForm::changeEvent(QEvent* event) {
@@ -236,7 +238,8 @@ void TMohrForm::WriteDiagram(const MohrScene& scene, const QString& fileName, QS
   try {
     SaveBytesAtomically(QFile::encodeName(fileName).toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const ESafeSaveError& e) {
-    throw std::runtime_error(QStringLiteral("No se puede escribir %1: ").arg(QFileInfo(fileName).fileName()).toStdString() + e.what());
+    throw std::runtime_error(QStringLiteral("No se puede escribir %1: ").arg(QFileInfo(fileName).fileName()).toStdString() +
+                             SystemErrorText(e.error()));
   }
 }
 

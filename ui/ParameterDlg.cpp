@@ -329,8 +329,9 @@ void TParameterDlg::sbSaveFileClick() {
   }
 }
 
-// Saves the net with the parameters written on it as a BMP file, whatever
-// the extension of the chosen name. The picture lives only in this handler.
+// Saves the net with the parameters written on it: a PNG file for a name
+// ending in ".png", a BMP file for any other. The picture lives only in this
+// handler.
 void TParameterDlg::sbSaveImageClick() {
   if (!MainForm || !MainForm->NetSurface) throw NoNet();
   const QImage picture = BuildAnnotatedPicture(SurfacePicture(*MainForm->NetSurface),

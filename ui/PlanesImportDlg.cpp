@@ -88,11 +88,22 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   RejectedLabel->setObjectName(QStringLiteral("RejectedLabel"));
   RejectedLabel->setWordWrap(true);
   RejectedLabel->setTextFormat(Qt::PlainText);
+  DoubtLabel = new QLabel(this);
+  DoubtLabel->setObjectName(QStringLiteral("DoubtLabel"));
+  DoubtLabel->setWordWrap(true);
+  DoubtLabel->setTextFormat(Qt::PlainText);
+  DoubtLabel->hide();
   Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-  Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
+  CancelButton = Buttons->button(QDialogButtonBox::Cancel);
+  CancelButton->setText(tr("Cancelar"));
   Buttons->button(QDialogButtonBox::Help)->setText(tr("Ayuda"));
   LoadButton = Buttons->addButton(tr("Cargar"), QDialogButtonBox::AcceptRole);
   LoadButton->setObjectName(QStringLiteral("LoadButton"));
+  // Enter presses the default button only: a button with the focus does not
+  // take the default over (Refresh chooses it).
+  LoadButton->setAutoDefault(false);
+  CancelButton->setAutoDefault(false);
+  Buttons->button(QDialogButtonBox::Help)->setAutoDefault(false);
   LoadButton->setDefault(true);
 
   auto* form = new QFormLayout;
@@ -105,6 +116,7 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   layout->addWidget(PreviewTable, 1);
   layout->addWidget(CountsLabel);
   layout->addWidget(RejectedLabel);
+  layout->addWidget(DoubtLabel);
   layout->addWidget(Buttons);
 
   // Start from what the reader tells by itself.
@@ -291,7 +303,18 @@ void TPlanesImportDlg::Refresh() {
   }
   RejectedLabel->setText(rejected);
   LoadButton->setEnabled(!result_.planes.empty());
+  // Most lines rejected: the choices are probably wrong, so Enter cancels
+  // and the dialog says why; "Cargar" still loads when clicked.
+  const bool doubtful = !result_.planes.empty() && MostLinesRejected(result_);
+  LoadButton->setDefault(!doubtful);
+  CancelButton->setDefault(doubtful);
+  DoubtLabel->setText(doubtful ? tr("Se rechazan más de la mitad de las líneas: revise el separador, la notación y "
+                                    "las columnas. Intro no carga; pulse «Cargar» para cargar de todos modos.")
+                               : QString());
+  DoubtLabel->setVisible(doubtful);
 }
+
+bool MostLinesRejected(const PlaneSet& read) { return read.rejected.size() > read.planes.size(); }
 
 bool NeedsPlanesImport(const PlaneSet& readAlone) { return !readAlone.header || !readAlone.warnings.empty(); }
 

@@ -40,8 +40,11 @@ class TPlanesImportDlg : public QDialog {
   QTableWidget* PreviewTable;  ///< row 0: the columns' meanings; then the lines
   QLabel* CountsLabel;      ///< accepted planes and rejected lines
   QLabel* RejectedLabel;    ///< the first rejected lines and why, or why nothing reads
+  QLabel* DoubtLabel;       ///< why "Cargar" is not the default; hidden while it is
   QDialogButtonBox* Buttons;
-  QPushButton* LoadButton;  ///< "Cargar": disabled while no plane is read
+  QPushButton* LoadButton;  ///< "Cargar": disabled while no plane is read; the
+                            ///< default button only while most lines are read
+  QPushButton* CancelButton;  ///< the default button while most lines are rejected
 
   /// The meaning chosen for column `i` (0-based); its box is ColumnBox(i).
   QComboBox* ColumnBox(int i) const;
@@ -70,6 +73,11 @@ class TPlanesImportDlg : public QDialog {
   PlaneSet result_;
   bool updating_ = false;
 };
+
+/// Whether a reading is doubtful enough that Enter must not load it: more
+/// than half of the lines with content were rejected (a wrong guess of the
+/// columns or the notation rejects most lines, and may still accept some).
+bool MostLinesRejected(const PlaneSet& read);
 
 /// Whether a file read without options needs the import dialog: it had no
 /// header, or the header left the notation to be assumed.

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace faldoran {
@@ -85,6 +86,60 @@ void RestoreWindowPlace(QWidget* window, const QString& key) {
 
 void SaveWindowPlace(QWidget* window, const QString& key) {
   QSettings().setValue(WindowKey(key), window->saveGeometry());
+}
+
+QPoint PlaceClear(QSize size, const QRect& available, const std::vector<QRect>& clearOf) {
+  // A corner moved so that the frame lies inside `available` where it can.
+  const auto inside = [&](QPoint p) {
+    const int x = std::max(available.left(), std::min(p.x(), available.right() + 1 - size.width()));
+    const int y = std::max(available.top(), std::min(p.y(), available.bottom() + 1 - size.height()));
+    return QPoint(x, y);
+  };
+  std::vector<QPoint> tried;
+  for (const QRect& r : clearOf) {
+    tried.push_back(inside({r.right() + 1 + kWindowGap, r.top()}));
+    tried.push_back(inside({r.left(), r.bottom() + 1 + kWindowGap}));
+    tried.push_back(inside({r.left() - kWindowGap - size.width(), r.top()}));
+    tried.push_back(inside({r.left(), r.top() - kWindowGap - size.height()}));
+  }
+  for (const QPoint corner : {available.topLeft(), available.topRight(), available.bottomLeft(), available.bottomRight()})
+    tried.push_back(inside(corner));  // a corner moved inside is the frame in that corner
+  const auto covered = [&](QPoint p) {
+    const QRect frame(p, size);
+    long long area = 0;
+    for (const QRect& r : clearOf) {
+      const QRect common = frame.intersected(r);
+      if (!common.isEmpty()) area += static_cast<long long>(common.width()) * common.height();
+    }
+    return area;
+  };
+  const auto fits = [&](QPoint p) { return available.contains(QRect(p, size)); };
+  for (const QPoint p : tried)
+    if (fits(p) && covered(p) == 0) return p;
+  QPoint best = tried.front();
+  for (const QPoint p : tried)
+    if (covered(p) < covered(best)) best = p;
+  return best;
+}
+
+void PlaceNewWindow(QWidget* window, const std::vector<const QWidget*>& clearOf) {
+  if (window->property("faldoranPlaced").toBool()) return;
+  window->setProperty("faldoranPlaced", true);
+  std::vector<QRect> frames;
+  QMargins decoration;  // the window manager's frame, as the shown windows have it
+  for (const QWidget* w : clearOf) {
+    if (!w || !w->isVisible()) continue;
+    frames.push_back(w->frameGeometry());
+    const QRect g = w->geometry(), f = w->frameGeometry();
+    decoration = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+  }
+  window->ensurePolished();
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+  const QSize frame = window->size().grownBy(decoration);
+  const QScreen* screen = !clearOf.empty() && clearOf.front() ? clearOf.front()->screen() : window->screen();
+  if (!screen) return;
+  const QPoint corner = PlaceClear(frame, screen->availableGeometry(), frames);
+  window->move(corner);  // move() places the frame's corner
 }
 
 void ResetPreferences() {

@@ -16,8 +16,12 @@
 //   Figures/Projection        the net's projection and hemisphere (the CLI's
 //                             words, e.g. "equal-angle upper")
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "ShadedNet.h"
 
@@ -66,6 +70,22 @@ void SaveShadeChoice(const NetShadeChoice& choice);
 void RestoreWindowPlace(QWidget* window, const QString& key);
 /// Remembers the place and size of `window` under `key`.
 void SaveWindowPlace(QWidget* window, const QString& key);
+
+/// Where a new window goes: the top-left corner of a frame of `size` inside
+/// `available` (the screen's work area) that covers none of `clearOf` (the
+/// frames of the parameter dialog and the net window). The places tried, in
+/// order: right of, below, left of and above each rectangle of `clearOf`
+/// (kWindowGap pixels apart, top or left edges aligned, moved inside
+/// `available`), then the corners of `available`; the first that fits and
+/// covers none wins. When none does (a small screen), the place covering
+/// the least of them.
+QPoint PlaceClear(QSize size, const QRect& available, const std::vector<QRect>& clearOf);
+inline constexpr int kWindowGap = 8;
+
+/// Moves `window`, before its first show, to PlaceClear of its frame on its
+/// screen, clear of the frames of `clearOf`; later shows keep the place the
+/// user gave it (and a remembered place, restored when shown, wins).
+void PlaceNewWindow(QWidget* window, const std::vector<const QWidget*>& clearOf);
 
 /// Forgets everything remembered: the next run starts from the defaults.
 void ResetPreferences();

@@ -157,6 +157,10 @@ void TStudyForm::RetranslateUi() {
   PngButton->setText(tr("Exportar PNG…"));
   SvgButton->setText(tr("Exportar SVG…"));
   HelpButton->setText(tr("Ayuda"));
+  for (const ParameterRow& row : Rows)
+    for (int i = 0; i < row.name->count(); ++i)
+      row.name->setItemText(i, ShownLabel(ShownParameters()[static_cast<std::size_t>(i)]));
+  if (!rows_.empty()) ShowStudy();  // the chart's parameter names
 }
 
 void TStudyForm::changeEvent(QEvent* event) {
@@ -253,7 +257,7 @@ void TStudyForm::ShowStudy() {
     return static_cast<double>(v) / ShownParameters()[shown_[k]].toSi;
   };
   const auto current = [&](std::size_t k) { return shownValue(k, studied_.*(varied_[k].field)); };
-  const QString gaugeName = QStringLiteral("Índice de reactivación (%)");
+  const QString gaugeName = TStudyLineChart::GaugeTitle();
   if (varied_.size() == 1) {
     std::vector<double> xs, gauge, planes;
     for (const StudyRow& row : rows_) {
@@ -314,7 +318,7 @@ void TStudyForm::ExportSvg(const QString& path) const {
   svg.setOutputDevice(&buffer);
   svg.setSize(QSize(kExportWidth, kExportHeight));
   svg.setViewBox(QRect(0, 0, kExportWidth, kExportHeight));
-  svg.setTitle(QStringLiteral("Estudio de parámetros"));
+  svg.setTitle(tr("Estudio de parámetros"));
   {
     QPainter painter(&svg);
     RenderView(painter, QRect(0, 0, kExportWidth, kExportHeight));

@@ -1,5 +1,6 @@
 #include "StudyInputs.h"
 
+#include "Language.h"
 #include "ParamFields.h"
 
 namespace faldoran {
@@ -21,7 +22,7 @@ const std::array<ShownParameter, 9>& ShownParameters() {
 }
 
 QString ShownLabel(const ShownParameter& p) {
-  QString label = QString::fromLatin1(p.name);
+  QString label = TranslateMessage(QString::fromUtf8(FindParamField(p.name)->displayName));
   if (*p.unit) label += QStringLiteral(" (%1)").arg(QString::fromLatin1(p.unit));
   return label;
 }

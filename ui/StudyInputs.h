@@ -21,7 +21,9 @@ struct ShownParameter {
 /// The nine parameters in the parameter file's order.
 const std::array<ShownParameter, 9>& ShownParameters();
 
-/// "Friction2", or "Cohesion1 (MPa)".
+/// The parameter's name as the dialog says it, in the program's language,
+/// with the unit shown: "Coeficiente de fricción de las fracturas",
+/// "Cohesión de la roca intacta (MPa)".
 QString ShownLabel(const ShownParameter& p);
 
 /// A value shown with `decimals` decimals, in SI units: the decimal as

@@ -1,8 +1,10 @@
 #include "StudyLineChart.h"
 
+#include <QEvent>
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ChartTicks.h"
 #include "ProbabilityColours.h"
 
 namespace faldoran {
@@ -65,20 +67,26 @@ void TStudyLineChart::Paint(QPainter& painter, const QRectF& area) const {
     const double y = plot.bottom() - plot.height() * i / 4;
     painter.drawText(QRectF(area.left(), y - line / 2, plot.left() - area.left() - 5, line),
                      Qt::AlignRight | Qt::AlignVCenter, tick(25.0 * i));
-    if (withPlanes)
-      painter.drawText(QRectF(plot.right() + 5, y - line / 2, 3 * line, line), Qt::AlignLeft | Qt::AlignVCenter,
-                       tick(std::round(planeCount_ * i / 4.0 * 100) / 100));
     const double xv = x0 + (x1 - x0) * i / 4;
     const double x = px(xv);
     painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
     painter.drawText(QRectF(x - 3 * line, plot.bottom() + 5, 6 * line, line), Qt::AlignHCenter, tick(xv));
+  }
+  // The planes' axis counts whole planes.
+  if (withPlanes) {
+    for (const long count : CountTicks(planeCount_)) {
+      const double y = py(static_cast<double>(count), planeCount_);
+      painter.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + 3, y));
+      painter.drawText(QRectF(plot.right() + 5, y - line / 2, 3 * line, line), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(count));
+    }
   }
   painter.drawText(QRectF(plot.left(), plot.bottom() + 5 + line, plot.width(), line), Qt::AlignHCenter, xName_);
   painter.save();
   painter.translate(area.left() + line / 2, plot.center().y());
   painter.rotate(-90);
   painter.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignHCenter,
-                   QStringLiteral("Índice de reactivación (%)"));
+                   GaugeTitle());
   painter.restore();
   if (withPlanes) {
     painter.save();
@@ -86,7 +94,7 @@ void TStudyLineChart::Paint(QPainter& painter, const QRectF& area) const {
     painter.rotate(90);
     painter.setPen(kPlanesColour);
     painter.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignHCenter,
-                     QStringLiteral("Planos medidos reactivados"));
+                     tr("Planos medidos reactivados"));
     painter.restore();
   }
 
@@ -121,15 +129,24 @@ void TStudyLineChart::Paint(QPainter& painter, const QRectF& area) const {
     painter.drawText(QPointF(lx + 2 * line, y + metrics.ascent() / 2 - 1), text);
     lx += 2.5 * line + metrics.horizontalAdvance(text);
   };
-  legend(kGaugeColour, Qt::SolidLine, QStringLiteral("Índice de reactivación (%)"));
-  if (withPlanes) legend(kPlanesColour, Qt::SolidLine, QStringLiteral("Planos medidos reactivados"));
-  if (current_) legend(Qt::red, Qt::DashLine, QStringLiteral("Valor actual"));
+  legend(kGaugeColour, Qt::SolidLine, GaugeTitle());
+  if (withPlanes) legend(kPlanesColour, Qt::SolidLine, tr("Planos medidos reactivados"));
+  if (current_) legend(Qt::red, Qt::DashLine, tr("Valor actual"));
   painter.restore();
 }
+
+QString TStudyLineChart::GaugeTitle() { return tr("Índice de reactivación (%)"); }
+
+std::vector<long> TStudyLineChart::PlaneTicks() const { return CountTicks(planeCount_); }
 
 void TStudyLineChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   Paint(painter, rect());
+}
+
+void TStudyLineChart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) update();
+  QWidget::changeEvent(event);
 }
 
 }  // namespace faldoran

@@ -28,10 +28,18 @@ class TStudyLineChart : public QWidget {
   const std::vector<double>& Gauge() const { return gauge_; }
   const std::vector<double>& Planes() const { return planes_; }
 
+  const QString& XName() const { return xName_; }
+  /// The ticks of the planes' axis (whole numbers of planes).
+  std::vector<long> PlaneTicks() const;
+  /// The gauge's axis title and legend, in the program's language.
+  static QString GaugeTitle();
+
+  /// Paints the chart; its titles and legend in the language installed now.
   void Paint(QPainter& painter, const QRectF& area) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QString xName_;

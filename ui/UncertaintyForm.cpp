@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "ErrorBox.h"
+#include "FigureTexts.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
 #include "Language.h"
@@ -45,7 +46,8 @@ TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window
   const auto& shown = ShownParameters();
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const int row = static_cast<int>(i);
-    grid->addWidget(new QLabel(ShownLabel(shown[i]), spreads), row, 0);
+    SpreadLabels[i] = new QLabel(spreads);  // its text set by RetranslateUi
+    grid->addWidget(SpreadLabels[i], row, 0);
     ShapeBoxes[i] = new QComboBox(spreads);
     ShapeBoxes[i]->setObjectName(QStringLiteral("Shape_%1").arg(QString::fromLatin1(shown[i].name)));
     ShapeBoxes[i]->addItems({QString(), QString(), QString()});
@@ -120,10 +122,12 @@ void TUncertaintyForm::RetranslateUi() {
     box->setItemText(1, tr("normal"));
     box->setItemText(2, tr("uniforme"));
   }
+  for (std::size_t i = 0; i < SpreadLabels.size(); ++i) SpreadLabels[i]->setText(ShownLabel(ShownParameters()[i]));
   note_->setText(tr("Los valores sorteados fuera de su intervalo válido se recortan a él."));
   RunButton->setText(tr("Calcular"));
   CancelButton->setText(tr("Cancelar"));
   HelpButton->setText(tr("Ayuda"));
+  if (result_) ShowResult();  // the picture's and the summary's words
 }
 
 void TUncertaintyForm::changeEvent(QEvent* event) {
@@ -167,8 +171,9 @@ void TUncertaintyForm::Start() {
     StatusText->setText(TranslateMessage(QString::fromUtf8(e.what())));
     return;
   }
-  spreadNames_.clear();
-  for (const ParameterSpread& spread : input.spreads) spreadNames_.push_back(spread.name);
+  spreadParameters_.clear();
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (ShapeBoxes[i]->currentIndex() != 0) spreadParameters_.push_back(i);
   seed_ = input.seed;
   step_ = input.step;
   result_.reset();
@@ -199,7 +204,7 @@ void TUncertaintyForm::RunEnded(bool finished, const QString& error) {
 
 void TUncertaintyForm::ShowResult() {
   const MonteCarloResult& r = *result_;
-  const QString caption = QStringLiteral("%1 muestras, semilla %2").arg(r.samples).arg(seed_);
+  const QString caption = FigureText("%1 muestras, semilla %2").arg(r.samples).arg(seed_);
   picture_ = RenderProbabilityPicture(SweepOrientations(state_.VerticalAxis, step_), r.probability, 421, caption);
   NetPicture->setPixmap(QPixmap::fromImage(picture_));
   const QLocale locale;
@@ -213,12 +218,12 @@ void TUncertaintyForm::ShowResult() {
                 .arg(likely)
                 .arg(r.planes.size());
   }
-  for (std::size_t k = 0; k < spreadNames_.size() && k < r.clampedDraws.size(); ++k)
+  for (std::size_t k = 0; k < spreadParameters_.size() && k < r.clampedDraws.size(); ++k)
     if (r.clampedDraws[k] > 0)
       text += tr("\n%1 de %2 valores de %3 se recortaron a su intervalo válido.")
                   .arg(r.clampedDraws[k])
                   .arg(r.samples)
-                  .arg(QString::fromStdString(spreadNames_[k]));
+                  .arg(ShownLabel(ShownParameters()[spreadParameters_[k]]));
   StatusText->setText(text);
 }
 

@@ -39,6 +39,7 @@ class TUncertaintyForm : public QWidget {
   QSpinBox* SamplesEdit;   ///< "Muestras", 1 to 100000
   QLineEdit* SeedEdit;     ///< "Semilla", a whole number
   QCheckBox* FineCheck;    ///< "Alta": sampling step 0.2 degrees, else 1
+  std::array<QLabel*, 9> SpreadLabels{};  ///< the parameters' names, in ShownParameters' order
   /// Per parameter (ShownParameters order): "ninguna", "normal",
   /// "uniforme", and the standard deviation or half width in the unit shown.
   std::array<QComboBox*, 9> ShapeBoxes{};
@@ -85,7 +86,7 @@ class TUncertaintyForm : public QWidget {
   StudyPlanes planes_;
   TBackgroundRun* run_;
   std::uint64_t seed_ = 0;
-  std::vector<std::string> spreadNames_;  ///< of the run, in its order
+  std::vector<std::size_t> spreadParameters_;  ///< the run's spread parameters (ShownParameters' index), in its order
   double step_ = 1;
   std::optional<MonteCarloResult> result_;
   std::optional<MonteCarloResult> pending_;  ///< written by the worker

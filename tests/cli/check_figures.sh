@@ -34,6 +34,30 @@ for t in ['N', 'σ1', 'σ2', 'σ3', 'Tendencia de deslizamiento', 'Régimen: Nor
     assert t in texts, (t, texts)
 PY
 
+# With --lang en the figure's and the Mohr diagram's words are English (the
+# symbols and numbers stay); the default picture keeps its Spanish captions
+# and its bytes.
+"$cli" --lang en --shade slip --figure "$dir/slip-en.svg" --planes "$dir/planos.csv" > /dev/null
+"$cli" --lang en --mohr "$dir/mohr-en.svg" > /dev/null
+python3 - "$dir/slip-en.svg" "$dir/mohr-en.svg" <<'PY' || fail "English figure texts"
+import sys, xml.etree.ElementTree as ET
+def texts(name):
+    root = ET.parse(name).getroot()
+    return [''.join(e.itertext()).strip() for e in root.iter() if e.tag.split('}')[-1] == 'text']
+figure, mohr = texts(sys.argv[1]), texts(sys.argv[2])
+for t in ['N', 'σ1', 'Slip tendency', 'Regime: Normal', 'Projection: Equal area, lower hemisphere',
+          'Shading: Slip tendency', 'Sampling step: 1°', 'Depth (metres): 10000.00', 'Measured planes: 3']:
+    assert t in figure, (t, figure)
+for t in ['Mohr circles', 'Intact rock envelope', 'Slip line of the planes', 'Regime: Normal',
+          'Effective stresses, compression positive']:
+    assert t in mohr, (t, mohr)
+spanish = [t for t in figure + mohr if any(w in t for w in ('Régimen', 'Tendencia', 'Profundidad', 'Planos', 'Círculos', 'Esfuerzos', 'Reactivadas'))]
+assert not spanish, spanish
+PY
+"$cli" --lang en --picture "$dir/421-en.bmp" > /dev/null
+[ "$(sha256sum < "$dir/421-en.bmp" | cut -c1-64)" = d72e726232402933c864be0df791ed9d0bcb63c7a786cd8aa03385554391ce2e ] \
+  || fail "the default picture changed with --lang en"
+
 # PDF of dPf: page 1 renders at the figure's size and is not blank.
 "$cli" --shade dpf --figure "$dir/dpf.pdf" --width 100 > /dev/null
 head -c 5 "$dir/dpf.pdf" | grep -q '%PDF-' || fail "dpf.pdf is not a PDF"

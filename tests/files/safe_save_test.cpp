@@ -2,6 +2,8 @@
 // and no temporary file; a success replaces the file's content only.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -223,6 +225,33 @@ TEST_F(SafeSaveTest, ReportsTargetsThatCannotBeCreated) {
     }
   }
   EXPECT_TRUE(folder_.Names().empty());
+}
+
+// The messages name the file and say why in Spanish, whatever the C
+// library's locale (they are translated where they are shown).
+TEST_F(SafeSaveTest, MessagesSayWhyInSpanish) {
+  const auto message = [](const std::function<void()>& save) {
+    try {
+      save();
+    } catch (const ESafeSaveError& e) {
+      return std::string(e.what());
+    }
+    return std::string("saved");
+  };
+  EXPECT_EQ(message([&] { SaveBytesAtomically(folder_.File("falta/red.fdr"), "x"); }),
+            "no se puede crear " + folder_.File("falta/red.fdr") + ": no existe el archivo o la carpeta");
+  EXPECT_EQ(message([&] { SaveBytesAtomically(folder_.path().string(), "x"); }),
+            "no se puede crear " + folder_.path().string() + ": es una carpeta");
+  EXPECT_EQ(message([&] {
+              ScopedSaveFault diskFull(0, ENOSPC);
+              SaveBytesAtomically(path_, "x");
+            }),
+            "no se puede escribir " + path_ + ": no queda espacio en el dispositivo");
+  EXPECT_EQ(message([&] {
+              ScopedSaveFault flush(0, EIO, true);
+              SaveBytesAtomically(path_, "x");
+            }),
+            "no se puede llevar al disco " + path_ + ": error de entrada/salida");
 }
 
 // A real full disk: a tiny tmpfs, when this process may mount one.

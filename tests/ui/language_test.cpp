@@ -4,6 +4,7 @@
 // they are shown.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "AnnotatedPicture.h"
 #include "ColourBarView.h"
+#include "FigureTexts.h"
 #include "HelpTopics.h"
 #include "Language.h"
 #include "MohrForm.h"
@@ -23,6 +26,7 @@
 #include "Preferences.h"
 #include "StartOptions.h"
 #include "StudyForm.h"
+#include "SystemErrorText.h"
 #include "UncertaintyForm.h"
 #include "UiFixture.h"
 
@@ -131,6 +135,20 @@ TEST_F(LanguageTest, AddedMenuEntriesAndExtraWindowsFollowTheChoiceAndComeBackEx
       {[] { return StudyForm->SecondCheck->text(); }, "Segundo parámetro", "Second parameter"},
       {[] { return UncertaintyForm->windowTitle(); }, "Incertidumbre", "Uncertainty"},
       {[] { return UncertaintyForm->ShapeBoxes[0]->itemText(2); }, "uniforme", "uniform"},
+      // The parameters by the dialog's names, with units; the study chart's
+      // and the figures' words.
+      {[] { return UncertaintyForm->SpreadLabels[1]->text(); }, "Coeficiente de fricción de las fracturas",
+       "Friction coefficient of the fractures"},
+      {[] { return UncertaintyForm->SpreadLabels[7]->text(); }, "Cohesión de las fracturas (MPa)",
+       "Cohesion of the fractures (MPa)"},
+      {[] { return StudyForm->Rows[1].name->itemText(2); }, "Densidad (kg/m3)", "Density (kg/m3)"},
+      {[] { return StudyForm->Rows[0].name->itemText(4); }, "Factor de presión de fluido en poro de las fracturas",
+       "Pore fluid pressure factor of the fractures"},
+      {[] { return TStudyLineChart::GaugeTitle(); }, "Índice de reactivación (%)", "Re-activation index (%)"},
+      {[] { return FigureText("Probabilidad de reactivación"); }, "Probabilidad de reactivación",
+       "Re-activation probability"},
+      {[] { return TranslatedCaptionLines(MainForm->SweptState, QStringLiteral(".")).at(5); },
+       "Profundidad (metros): 10000.00", "Depth (metres): 10000.00"},
       {[] { return ShadeQuantityTitle(ShadeQuantity::Dilation); }, "Tendencia de dilatación", "Dilation tendency"},
       {[] { return HelpPopupHtml(kStudyHelpContext).section(QStringLiteral("</i>"), 0, 0).section(QStringLiteral("<i>"), 1); },
        "Estudio de parámetros…", "Parameter study…"},
@@ -253,6 +271,13 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
       {"fallas.txt: estría a 12.0 grados del plano de falla (más de 10)",
        "fallas.txt: striation 12.0 degrees off the fault plane (more than 10)"},
       {"datos insuficientes: todas las fallas son paralelas", "insufficient data: all the faults are parallel"},
+      // The atomic save's messages, with the reason in the language.
+      {"no se puede crear /x/p.csv: permiso denegado", "cannot create /x/p.csv: permission denied"},
+      {"no se puede llevar al disco /x/p.csv: error de entrada/salida",
+       "cannot flush /x/p.csv: input/output error"},
+      // The import dialog's refusals and the windows' names of the parameters.
+      {"las columnas dadas necesitan una notación", "the columns given need a notation"},
+      {"Cohesión de las fracturas", "Cohesion of the fractures"},
       // Messages the program writes in English, and unknown ones, stay.
       {"Invalid numeric input", "Invalid numeric input"},
       {"algo que no está en la tabla", "algo que no está en la tabla"},
@@ -263,6 +288,21 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
   SetProgramLanguage(Language::Spanish);
   for (const MessageCase& c : cases)
     EXPECT_EQ(TranslateMessage(QString::fromUtf8(c.spanish)), QString::fromUtf8(c.spanish)) << c.spanish;
+}
+
+// Every reason of a failed file operation has its English: the C
+// library's texts are never shown, so none comes in the wrong language.
+TEST(MessageTranslation, EverySystemErrorReasonHasItsEnglish) {
+  SetProgramLanguage(Language::English);
+  for (int error = 1; error < 134; ++error) {
+    const QString spanish = QString::fromStdString(SystemErrorText(error));
+    const QString english = TranslateMessage(spanish);
+    EXPECT_NE(english, spanish) << error;
+    EXPECT_FALSE(english.isEmpty()) << error;
+  }
+  EXPECT_EQ(TranslateMessage(QString::fromStdString(SystemErrorText(EACCES))), "permission denied");
+  SetProgramLanguage(Language::Spanish);
+  EXPECT_EQ(TranslateMessage(QString::fromStdString(SystemErrorText(EACCES))), "permiso denegado");
 }
 
 TEST(StartOptions, FilesNamedAreKeptInOrderBesideTheLanguage) {

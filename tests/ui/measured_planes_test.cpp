@@ -4,11 +4,13 @@
 
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLocale>
 #include <QTimer>
 #include <cmath>
 
+#include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
 #include "HelpTopics.h"
 #include "PlaneSymbols.h"
@@ -310,6 +312,28 @@ TEST(PlanesTableModel, SlipTendenciesOfAnOpenPlaneAreEmptyWithTheReason) {
   EXPECT_EQ(model.data(model.index(0, 4)).toString(), QLocale().toString(0.0, 'f', 4));
   EXPECT_FALSE(model.data(model.index(1, 2)).toString().isEmpty());  // sigma_n' itself
   EXPECT_FALSE(model.data(model.index(1, 6)).toString().isEmpty());  // Td
+}
+
+// A table that cannot be saved says why in the program's language, never
+// in the C library's English ("No such file or directory"); the error box
+// ends the message with a full stop.
+TEST_F(MeasuredPlanesTest, AFailedExportSaysWhyInTheProgramsLanguage) {
+  Load("dip_direction,dip\n90,60\n");
+  const QString target = Path("falta/out.csv");
+  for (const Language language : {Language::Spanish, Language::English}) {
+    TFaldoranApplication::SetLanguage(language);
+    boxes.clear();
+    answer = target;
+    EANetForm->TableAction->trigger();
+    QTest::mouseClick(PlanesTableForm->ExportButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString expected = language == Language::Spanish
+                                 ? "no se puede crear " + target + ": no existe el archivo o la carpeta."
+                                 : "cannot create " + target + ": no such file or folder.";
+    EXPECT_EQ(boxes[0].text.toStdString(), expected.toStdString());
+  }
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST_F(PictureCommand, SavesTheAnnotatedNetAsABitmapWhateverTheExtension) {
   EXPECT_TRUE(InComputedState());
 }
 
+// A name ending in ".png" (any case) gets a PNG of the same picture; the
+// other names stay BMP (above).
+TEST_F(PictureCommand, SavesAPngForANameEndingInPng) {
+  for (const char* name : {"red.png", "RED.PNG"}) {
+    SCOPED_TRACE(name);
+    dialogs.clear();
+    answer = Path(name);
+    Click(ParameterDlg->sbSaveImage);
+    ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+    const QByteArray bytes = ReadBytes(Path(name));
+    EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(bytes, EncodePng(dialogs[0].preview));
+    const QImage saved = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved, dialogs[0].preview.convertToFormat(QImage::Format_RGB32));
+  }
+  EXPECT_TRUE(InComputedState());
+}
+
 TEST_F(PictureCommand, CancellingWritesNothing) {
   answer.reset();
   const QImage net = EANetForm->Surface().Picture();

@@ -207,5 +207,55 @@ TEST_F(PlanesImportTest, EveryChoiceRereadsTheFileAndCancellingKeepsWhatWasLoade
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
 }
 
+// A guess that rejects most lines is not loaded by Enter: the dialog says
+// why and Enter cancels; once most lines read, Enter loads. kinematic_data1
+// is dip/dip direction, so the proposed dip direction/dip accepts 37 wrong
+// planes of 200.
+TEST_F(PlanesImportTest, EnterDoesNotLoadWhenMostLinesAreRejected) {
+  const QString path = QStringLiteral(FALDORAN_TEST_DATA "/kinematic_data1.txt");
+  bool answered = false;
+  LoadFile(path, [&](TPlanesImportDlg& d) {
+    answered = true;
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 37    Líneas rechazadas: 163");
+    EXPECT_TRUE(d.LoadButton->isEnabled());
+    EXPECT_FALSE(d.LoadButton->isDefault());
+    EXPECT_TRUE(d.CancelButton->isDefault());
+    EXPECT_TRUE(d.DoubtLabel->isVisible());
+    EXPECT_TRUE(d.DoubtLabel->text().contains("más de la mitad")) << d.DoubtLabel->text().toStdString();
+    d.LoadButton->setFocus();  // the focus does not make it the default
+    QTest::keyClick(&d, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());  // cancelled
+  });
+  ASSERT_TRUE(answered);
+  EXPECT_FALSE(MainForm->MeasuredPlanes.Loaded());
+
+  LoadFile(path, [&](TPlanesImportDlg& d) {
+    d.SetColumnRole(0, PlaneColumn::Dip);
+    d.SetColumnRole(1, PlaneColumn::DipDirection);
+    EXPECT_TRUE(d.LoadButton->isDefault());
+    EXPECT_FALSE(d.CancelButton->isDefault());
+    EXPECT_FALSE(d.DoubtLabel->isVisible());
+    QTest::keyClick(&d, Qt::Key_Return);
+  });
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 199u);
+}
+
+// The threshold: more than half of the lines with content rejected.
+TEST(MostLinesRejected, CountsRejectedAgainstAcceptedLines) {
+  struct Case {
+    std::size_t accepted;
+    std::size_t rejected;
+    bool doubtful;
+  };
+  const Case cases[] = {{37, 163, true}, {199, 1, false}, {2, 2, false}, {2, 3, true}, {0, 1, true}, {1, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.accepted << " accepted, " << c.rejected << " rejected");
+    PlaneSet set;
+    set.planes.resize(c.accepted);
+    set.rejected.resize(c.rejected);
+    EXPECT_EQ(MostLinesRejected(set), c.doubtful);
+  }
+}
+
 }  // namespace
 }  // namespace faldoran::test

@@ -99,6 +99,43 @@ TEST_F(PreferencesTest, ResetAsksThenForgetsEverything) {
   EXPECT_EQ(MainForm->AnalysisState.ShmaxAzimuth, 0.0L);
 }
 
+// Where a new window goes: the first place beside the dialog or the net
+// window that fits the screen and covers neither; on a screen without one,
+// the place covering them least, still on the screen.
+TEST(PlaceClear, BesideTheWindowsOnTheScreenAndCoveringNone) {
+  const QRect screen(0, 0, 1920, 1080);
+  struct Case {
+    const char* what;
+    QSize size;
+    QRect available;
+    std::vector<QRect> clearOf;
+    QPoint expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing to avoid: the screen's corner", {600, 400}, screen, {}, {0, 0}},
+      {"right of the dialog is the net: below the dialog", {600, 400}, screen,
+       {{2, 1, 400, 600}, {410, 1, 500, 500}}, {2, 609}},
+      {"a tall dialog: right of the net", {600, 400}, screen, {{0, 0, 400, 900}, {410, 0, 500, 500}}, {918, 0}},
+      {"moved inside the screen's edge", {600, 400}, QRect(0, 0, 1200, 1000), {{0, 0, 800, 300}}, {0, 308}},
+      {"a work area off the origin", {300, 200}, QRect(100, 50, 800, 600), {{100, 50, 300, 600}}, {408, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QPoint p = PlaceClear(c.size, c.available, c.clearOf);
+    EXPECT_EQ(p, c.expected);
+    EXPECT_TRUE(c.available.contains(QRect(p, c.size)));
+    for (const QRect& r : c.clearOf) EXPECT_FALSE(QRect(p, c.size).intersects(r));
+  }
+  // A screen the two windows fill: on the screen, covering as little as any place.
+  const QRect small(0, 0, 800, 600);
+  const std::vector<QRect> full = {{0, 0, 400, 600}, {400, 0, 400, 450}};
+  const QPoint p = PlaceClear({300, 200}, small, full);
+  EXPECT_TRUE(small.contains(QRect(p, QSize(300, 200))));
+  const QRect placed(p, QSize(300, 200));
+  EXPECT_EQ(placed.intersected(full[0]).isEmpty() + placed.intersected(full[1]).isEmpty(), 1)
+      << p.x() << "," << p.y();  // it overlaps one window only, not both
+}
+
 TEST(SavedValues, UnreadableValuesGiveTheDefaults) {
   ResetPreferences();
   QSettings settings;

@@ -2,14 +2,21 @@
 // window's context menu: they compute on a worker thread with progress and
 // cancel, show their results and export the study.
 
+#include <QBuffer>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QImage>
 #include <QSignalSpy>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
+#include "FaldoranApplication.h"
 #include "HelpTopics.h"
+#include "Preferences.h"
 #include "ProbabilityNet.h"
 #include "StudyForm.h"
 #include "StudyTables.h"
@@ -129,9 +136,76 @@ TEST_F(StudyWindowsTest, StudyOfOneParameterChartsTheGaugeAndExports) {
   ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
   const QByteArray svgText = svgFile.readAll();
   EXPECT_TRUE(svgText.contains("<svg"));
-  EXPECT_TRUE(svgText.contains("Friction2"));
+  // The parameter by the dialog's name, not the internal one.
+  EXPECT_TRUE(QString::fromUtf8(svgText).contains(QStringLiteral("Coeficiente de fricción de las fracturas")));
+  EXPECT_FALSE(svgText.contains("Friction2"));
   // A name that cannot be written: a clear error, nothing written.
   EXPECT_THROW(StudyForm->ExportCsv(dir.filePath(QStringLiteral("no/such/folder.csv"))), std::runtime_error);
+}
+
+// The chart's titles and legend follow the language; the planes' axis is
+// marked in whole planes (38 planes: 0, 10, 20, 30, never 9.5 or 28.5).
+TEST_F(StudyWindowsTest, ChartSpeaksTheProgramsLanguageAndCountsWholePlanes) {
+  TStudyLineChart chart;
+  chart.SetData(QStringLiteral("x"), {0.2, 0.4, 0.6}, {10, 50, 90}, {5, 20, 38}, 38, 0.4);
+  EXPECT_EQ(chart.PlaneTicks(), (std::vector<long>{0, 10, 20, 30}));
+  const auto svgTexts = [&chart] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(800, 560));
+    {
+      QPainter painter(&svg);
+      chart.Paint(painter, QRectF(0, 0, 800, 560));
+    }
+    QStringList texts;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+        texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    return texts;
+  };
+  QStringList texts = svgTexts();
+  for (const char* t : {"Índice de reactivación (%)", "Planos medidos reactivados", "Valor actual", "10", "30"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t << " in " << texts.join('|').toStdString();
+  for (const char* t : {"9.5", "19", "28.5"}) EXPECT_FALSE(texts.contains(QString::fromUtf8(t))) << t;
+
+  TFaldoranApplication::SetLanguage(Language::English);
+  texts = svgTexts();
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  for (const char* t : {"Re-activation index (%)", "Re-activated measured planes", "Current value"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t << " in " << texts.join('|').toStdString();
+  EXPECT_FALSE(texts.join('|').contains(QStringLiteral("Índice")));
+}
+
+// A new window opens beside the windows it must leave clear, on the screen;
+// shown again, it keeps the place the user gave it.
+TEST_F(StudyWindowsTest, NewWindowsOpenClearOfTheDialogAndTheNet) {
+  QWidget dialog, net, window;
+  dialog.setGeometry(10, 10, 200, 150);
+  net.setGeometry(220, 10, 200, 150);
+  window.setFixedSize(300, 200);
+  dialog.show();
+  net.show();
+  PlaceNewWindow(&window, {&dialog, &net});
+  window.show();
+  const QRect screen = dialog.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(window.frameGeometry()));
+  EXPECT_FALSE(window.frameGeometry().intersects(dialog.frameGeometry()));
+  EXPECT_FALSE(window.frameGeometry().intersects(net.frameGeometry()));
+  window.hide();
+  window.move(window.pos() + QPoint(5, 5));
+  const QPoint moved = window.pos();
+  PlaceNewWindow(&window, {&dialog, &net});
+  window.show();
+  EXPECT_EQ(window.pos(), moved);
+
+  // The program's study window is placed by the same rule: on this small
+  // screen (800 x 800) no place is clear, and it still opens on the screen.
+  EANetForm->StudyAction->trigger();
+  EXPECT_TRUE(StudyForm->screen()->availableGeometry().contains(StudyForm->frameGeometry()));
 }
 
 TEST_F(StudyWindowsTest, StudyOfTwoParametersShadesAMap) {
