@@ -992,7 +992,7 @@
     </message>
     <message>
         <source>ya es la salida de %1</source>
-        <translation>is already the output of %1</translation>
+        <translation>it is already the output of %1</translation>
     </message>
     <message>
         <source>la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución</source>
