@@ -21,7 +21,9 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the two programs: the tests and benchmarks are not needed to run.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target faldoran faldoran-cli
 	@bash scripts/run.sh $(BUILD)
 
 test: build
@@ -58,6 +60,7 @@ monkey: deps
 		--actions $(MONKEY_ACTIONS) $(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) $(MONKEY_ARGS)
 
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 screenshot: build
