@@ -147,6 +147,16 @@ std::string WidgetName(const QWidget* w) {
   return w->metaObject()->className();
 }
 
+QString InOut(int code) { return QString::fromStdString(InOutErrorMessage(code)); }
+
+// Every write fails as on a full disk.
+ssize_t DiskFullWrite(int, const void*, size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+}  // namespace
+
 // The messages of a sweep that cannot be made, as error boxes begin: the
 // floating-point faults, and the stress of parameters that give none (a
 // shaded net or a read-out computes it).
@@ -162,16 +172,6 @@ QStringList FloatFaultTexts() {
         << QStringLiteral("ningún esfuerzo principal es vertical");
   return texts;
 }
-
-QString InOut(int code) { return QString::fromStdString(InOutErrorMessage(code)); }
-
-// Every write fails as on a full disk.
-ssize_t DiskFullWrite(int, const void*, size_t) {
-  errno = ENOSPC;
-  return -1;
-}
-
-}  // namespace
 
 // --- what the dialog shows ----------------------------------------------------
 

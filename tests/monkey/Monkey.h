@@ -87,6 +87,11 @@ inline const std::set<std::string>& CheckNames() {
   return names;
 }
 
+/// The messages of a sweep that cannot be made, as error boxes begin (in
+/// Spanish): the floating-point faults, and the stress of parameters that
+/// give none.
+QStringList FloatFaultTexts();
+
 struct MonkeyOptions {
   std::uint64_t seed = 0;
   std::uint64_t actions = 10000;

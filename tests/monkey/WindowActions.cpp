@@ -54,7 +54,19 @@ bool HasFormat(const std::string& bytes, const std::string& format) {
   if (format == "png") return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
   if (format == "pdf") return bytes.compare(0, 5, "%PDF-") == 0;
   if (format == "svg") return bytes.find("<svg") != std::string::npos;
-  if (format == "csv") return bytes.find('\n') != std::string::npos && bytes.find(',') != std::string::npos;
+  if (format == "csv") {
+    // A table: every line as many fields as the header.
+    std::size_t start = 0;
+    long fields = -1;
+    while (start < bytes.size()) {
+      const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+      const long n = static_cast<long>(std::count(bytes.begin() + static_cast<long>(start), bytes.begin() + static_cast<long>(end), ','));
+      if (fields >= 0 && n != fields) return false;
+      fields = n;
+      start = end + 1;
+    }
+    return fields > 0;
+  }
   return true;
 }
 
@@ -218,6 +230,8 @@ ActionResult TMonkey::NetMenuCommand() {
       r.description = "menu \"Planos medidos…\": " + r.planes->what;
       fileAnswer_ = r.planes->answer;
       r.messagesAllowed = true;
+      // The planes are classified against the net's parameters, which may give no stress.
+      r.errorsAllowed << FloatFaultTexts();
       if (r.planes->answer) r.errorsAllowed << QFileInfo(*r.planes->answer).fileName();
       break;
     }
@@ -692,7 +706,7 @@ ActionResult TMonkey::DropFiles() {
       mime->setUrls({QUrl::fromLocalFile(*c.answer)});
       r.planes = c;
       r.messagesAllowed = true;
-      r.errorsAllowed << QFileInfo(*c.answer).fileName();
+      r.errorsAllowed << FloatFaultTexts() << QFileInfo(*c.answer).fileName();
       what = c.what;
     } else {
       mime->setText(QStringLiteral("120,45"));
@@ -728,8 +742,12 @@ void TMonkey::CheckPlanes(const ActionResult& r, const QStringList& planesBefore
   if (r.planesCleared && planes.Loaded()) Fail("planes", "\"Quitar planos medidos\" left planes loaded");
   if (!r.planes) return;
   const PlanesChoice& c = *r.planes;
-  bool errorBox = false, messageBox = false;
-  for (const CapturedBox& b : boxes_) (b.kind == BoxKind::Error ? errorBox : messageBox) = true;
+  bool errorBox = false, messageBox = false, noStress = false;
+  for (const CapturedBox& b : boxes_) {
+    (b.kind == BoxKind::Error ? errorBox : messageBox) = true;
+    for (const QString& f : FloatFaultTexts())
+      noStress |= b.text.startsWith(f) || b.text.startsWith(TranslateMessage(f));
+  }
   const bool keeps = errorBox || c.outcome == PlanesOutcome::Refused || c.outcome == PlanesOutcome::Cancelled ||
                      (c.outcome == PlanesOutcome::Imports && !importLoaded_);
   if (keeps && now != planesBefore)
@@ -742,7 +760,8 @@ void TMonkey::CheckPlanes(const ActionResult& r, const QStringList& planesBefore
   if ((c.outcome == PlanesOutcome::Imports) != (importsShown_ == 1) || importsShown_ > 1)
     Fail(refusal, c.what + ": the import dialog was shown " + std::to_string(importsShown_) + " time(s)");
   if (c.outcome == PlanesOutcome::Loads) {
-    if (errorBox) Fail("planes", c.what + ": an error box");
+    // Parameters that give no stress cannot classify planes: refused, kept.
+    if (errorBox && !noStress) Fail("planes", c.what + ": an error box");
     else if (static_cast<int>(now.size()) != c.planes)
       Fail("planes", c.what + ": " + std::to_string(now.size()) + " plane(s) loaded");
     if (c.rejectedLines != messageBox) Fail("planes", c.what + (messageBox ? ": a message" : ": no message of the rejected lines"));
@@ -778,7 +797,9 @@ void TMonkey::CheckExport(const ActionResult& r) {
   }
   const std::optional<std::string> bytes = ReadWholeFile(*c.answer);
   if (!bytes) Fail("export", c.what + ": no file written");
-  else if (!HasFormat(*bytes, c.format)) Fail("export", c.what + ": the file is not " + c.format);
+  else if (!HasFormat(*bytes, c.format))
+    Fail("export", c.what + ": the file is not " + c.format +
+                       (c.format == "csv" ? " (a line with another number of fields than the header)" : ""));
 }
 
 void TMonkey::CheckGauges() {
@@ -792,8 +813,8 @@ void TMonkey::CheckGauges() {
     std::size_t combinations = 1;
     for (const VariedParameter& v : StudyForm->Varied()) combinations *= static_cast<std::size_t>(v.count);
     if (StudyForm->StudyRows().size() != combinations)
-      Fail("gauge", "the study holds " + std::to_string(StudyForm->StudyRows().size()) + " rows for " +
-                        std::to_string(combinations) + " combinations");
+      Fail("gauge", "the study's result holds " + std::to_string(StudyForm->StudyRows().size()) +
+                        " rows, its parameters make " + std::to_string(combinations) + " combinations");
     for (const StudyRow& row : StudyForm->StudyRows())
       if (row.gauge != GaugePercent(row.counts.reactivated, row.counts.sampled)) {
         Fail("gauge", "a study row's gauge is " + std::to_string(row.gauge) + " % for " +
