@@ -116,6 +116,18 @@ std::optional<bool> ReactivatedAtEnd(const QString& text) {
   return std::nullopt;
 }
 
+// How the net is shown, for the read-out's reports.
+std::string NetViewText() {
+  const TEANetForm& net = *EANetForm;
+  std::string text;
+  for (QAction* a : net.ShadeActions)
+    if (a->isChecked()) text += Str(a->text());
+  text += net.EqualAngleAction->isChecked() ? ", equal angle" : ", equal area";
+  text += net.UpperHemisphereAction->isChecked() ? ", upper" : ", lower";
+  if (net.GeographicAction->isChecked()) text += ", north up";
+  return "[" + text + "]";
+}
+
 }  // namespace
 
 // --- helpers ------------------------------------------------------------------
@@ -565,8 +577,17 @@ ActionResult TMonkey::StudyAction() {
       AnswerNextModal([this, path](QWidget* modal) {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
           ++fileDialogsShown_;
-          dialog->selectFile(path);
-          static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept, as its button
+          // The name typed into the dialog's name box, then Return.
+          auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          if (edit) {
+            edit->setFocus();
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+          }
+          if (dialog->isVisible()) {
+            Fail("export", "Qt's file dialog of the study's export did not take the name " + Str(path));
+            dialog->reject();
+          }
         } else {
           Fail("net-menu", std::string("the study's export opened a ") + modal->metaObject()->className());
           modal->close();
@@ -854,7 +875,7 @@ void TMonkey::CheckReadout(const ActionResult& r) {
   }
   const std::optional<std::pair<int, int>> tipAttitude = Attitude(tip);
   const std::optional<bool> tipReactivated = Reactivated(tip);
-  const std::string where = "at (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")";
+  const std::string where = "at (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ") " + NetViewText();
   if (shownAttitude && tipAttitude && !SameAttitude(*shownAttitude, *tipAttitude))
     Fail("readout", where + " the status bar reads " + AttitudeText(*shownAttitude) + ", the tooltip " +
                         AttitudeText(*tipAttitude));
