@@ -365,6 +365,8 @@ ActionResult TMonkey::NetMenuCommand() {
     }
   }
   if (r.exported) {
+    // A figure and a diagram are drawn from the net's parameters, which may give no stress.
+    r.errorsAllowed << FloatFaultTexts();
     fileAnswer_ = r.exported->answer;
     // An export that is refused may say so in any words; a good one none.
     if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
@@ -493,6 +495,7 @@ ActionResult TMonkey::MohrAction() {
     r.kind = "Mohr export";
     r.exported = files_.ForExport(rng_, {"png", "svg"});
     fileAnswer_ = r.exported->answer;
+    r.errorsAllowed << FloatFaultTexts();
     if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
     if (r.exported->answer && !r.exported->format.empty()) QFile::remove(*r.exported->answer);
     r.description = "Mohr context menu, \"Exportar diagrama de Mohr…\": " + r.exported->what;
@@ -803,8 +806,12 @@ void TMonkey::CheckExport(const ActionResult& r) {
     Fail("export", std::to_string(fileDialogsShown_) + " file dialogs shown for " + c.what);
     return;
   }
-  bool errorBox = false;
-  for (const CapturedBox& b : boxes_) errorBox |= b.kind == BoxKind::Error;
+  bool errorBox = false, noStress = false;
+  for (const CapturedBox& b : boxes_) {
+    errorBox |= b.kind == BoxKind::Error;
+    for (const QString& f : FloatFaultTexts())
+      noStress |= b.text.startsWith(f) || b.text.startsWith(TranslateMessage(f));
+  }
   if (c.answer->endsWith(QLatin1String("carpeta")) && !QFileInfo(*c.answer).isDir())
     Fail("export", c.what + ": the folder was replaced");
   if (c.format.empty()) {
@@ -812,6 +819,11 @@ void TMonkey::CheckExport(const ActionResult& r) {
     return;
   }
   if (c.format == "?") return;
+  if (noStress) {
+    // Refused for parameters that give no stress: nothing is written.
+    if (QFileInfo::exists(*c.answer)) Fail("export", c.what + ": a file written despite the error box");
+    return;
+  }
   if (errorBox) {
     Fail("export", c.what + ": an error box");
     return;
