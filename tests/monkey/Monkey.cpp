@@ -160,7 +160,7 @@ ssize_t DiskFullWrite(int, const void*, size_t) {
 // The messages of a sweep that cannot be made, as error boxes begin: the
 // floating-point faults, and the stress of parameters that give none (a
 // shaded net or a read-out computes it).
-QStringList FloatFaultTexts() {
+QStringList SweepFaultTexts() {
   using K = EFloatingPointFault::Kind;
   QStringList texts;
   for (K k : {K::InvalidOperation, K::DivisionByZero, K::Overflow})
@@ -880,7 +880,7 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
     Fail("button-state", "the file buttons, \"Calcular\" and the warning are neither in the computed nor in the modified state (" +
                              ButtonStates() + ")");
 
-  const QStringList faults = FloatFaultTexts();
+  const QStringList faults = SweepFaultTexts();
   bool faulted = false;
   for (const CapturedBox& b : boxes_)
     for (const QString& f : faults)
@@ -959,7 +959,7 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
 
 void TMonkey::CheckBoxes(const ActionResult& r) {
   QStringList expected;
-  if (r.mayCompute) expected << FloatFaultTexts();
+  if (r.mayCompute) expected << SweepFaultTexts();
   if (r.commandEnabled) {
     switch (r.file.outcome) {
       case FileOutcome::NumericError: expected << InOut(106); break;

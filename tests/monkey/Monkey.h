@@ -12,8 +12,10 @@
 // application title that hold
 //  - a floating-point fault message ("Operación de coma flotante no válida",
 //    "División por cero en coma flotante", "Desbordamiento de coma
-//    flotante", "Error de coma flotante"), after an action that computes the
-//    net (Calcular, the "Alta" check box, Open);
+//    flotante", "Error de coma flotante") or of parameters that give no
+//    stress ("el coeficiente de fricción de los planos…", "valor no válido
+//    de …"), after an action that computes the net (Calcular, the "Alta"
+//    check box, Open, any change in immediate mode), loads planes or exports;
 //  - after Open, the parameter file's read errors for the file chosen:
 //    "Invalid numeric input" (a bad value), "File not found" or "Invalid
 //    filename" (a missing file or folder), "File access denied" (a folder);
@@ -90,7 +92,7 @@ inline const std::set<std::string>& CheckNames() {
 /// The messages of a sweep that cannot be made, as error boxes begin (in
 /// Spanish): the floating-point faults, and the stress of parameters that
 /// give none.
-QStringList FloatFaultTexts();
+QStringList SweepFaultTexts();
 
 struct MonkeyOptions {
   std::uint64_t seed = 0;

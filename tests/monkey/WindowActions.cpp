@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -243,7 +242,7 @@ ActionResult TMonkey::NetMenuCommand() {
       fileAnswer_ = r.planes->answer;
       r.messagesAllowed = true;
       // The planes are classified against the net's parameters, which may give no stress.
-      r.errorsAllowed << FloatFaultTexts();
+      r.errorsAllowed << SweepFaultTexts();
       if (r.planes->answer) r.errorsAllowed << QFileInfo(*r.planes->answer).fileName();
       break;
     }
@@ -366,7 +365,7 @@ ActionResult TMonkey::NetMenuCommand() {
   }
   if (r.exported) {
     // A figure and a diagram are drawn from the net's parameters, which may give no stress.
-    r.errorsAllowed << FloatFaultTexts();
+    r.errorsAllowed << SweepFaultTexts();
     fileAnswer_ = r.exported->answer;
     // An export that is refused may say so in any words; a good one none.
     if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
@@ -495,7 +494,7 @@ ActionResult TMonkey::MohrAction() {
     r.kind = "Mohr export";
     r.exported = files_.ForExport(rng_, {"png", "svg"});
     fileAnswer_ = r.exported->answer;
-    r.errorsAllowed << FloatFaultTexts();
+    r.errorsAllowed << SweepFaultTexts();
     if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
     if (r.exported->answer && !r.exported->format.empty()) QFile::remove(*r.exported->answer);
     r.description = "Mohr context menu, \"Exportar diagrama de Mohr…\": " + r.exported->what;
@@ -730,7 +729,7 @@ ActionResult TMonkey::DropFiles() {
       mime->setUrls({QUrl::fromLocalFile(*c.answer)});
       r.planes = c;
       r.messagesAllowed = true;
-      r.errorsAllowed << FloatFaultTexts() << QFileInfo(*c.answer).fileName();
+      r.errorsAllowed << SweepFaultTexts() << QFileInfo(*c.answer).fileName();
       what = c.what;
     } else {
       mime->setText(QStringLiteral("120,45"));
@@ -769,7 +768,7 @@ void TMonkey::CheckPlanes(const ActionResult& r, const QStringList& planesBefore
   bool errorBox = false, messageBox = false, noStress = false;
   for (const CapturedBox& b : boxes_) {
     (b.kind == BoxKind::Error ? errorBox : messageBox) = true;
-    for (const QString& f : FloatFaultTexts())
+    for (const QString& f : SweepFaultTexts())
       noStress |= b.text.startsWith(f) || b.text.startsWith(TranslateMessage(f));
   }
   const bool keeps = errorBox || c.outcome == PlanesOutcome::Refused || c.outcome == PlanesOutcome::Cancelled ||
@@ -809,7 +808,7 @@ void TMonkey::CheckExport(const ActionResult& r) {
   bool errorBox = false, noStress = false;
   for (const CapturedBox& b : boxes_) {
     errorBox |= b.kind == BoxKind::Error;
-    for (const QString& f : FloatFaultTexts())
+    for (const QString& f : SweepFaultTexts())
       noStress |= b.text.startsWith(f) || b.text.startsWith(TranslateMessage(f));
   }
   if (c.answer->endsWith(QLatin1String("carpeta")) && !QFileInfo(*c.answer).isDir())
