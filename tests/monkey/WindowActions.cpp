@@ -232,7 +232,7 @@ ActionResult TMonkey::NetMenuCommand() {
   ActionResult r;
   QAction* action = nullptr;
   QMenu* submenu = nullptr;
-  const int entry = Pick(0, 19);
+  const int entry = Pick(0, 20);
   switch (entry) {
     case 0: case 1: {
       action = net.OpenPlanesAction;
@@ -261,7 +261,7 @@ ActionResult TMonkey::NetMenuCommand() {
     case 4: {
       action = net.ShmaxAction;
       r.kind = "menu SHmax";
-      static const char* texts[] = {"0", "45", "90.5", "359.9", "360", "400", "-5", "abc", "", "1e3"};
+      static const char* texts[] = {"0", "30", "45", "75", "90.5", "120", "359.9", "360", "400", "-5", "abc", "", "1e3"};
       const char* text = texts[Pick(0, static_cast<int>(std::size(texts)) - 1)];
       const bool accept = Pick(0, 3) != 0;
       r.description = std::string("menu \"Orientación de SHmax…\": type '") + text + "', " +
@@ -287,7 +287,7 @@ ActionResult TMonkey::NetMenuCommand() {
       });
       break;
     }
-    case 5:
+    case 5: case 20:
       action = net.GeographicAction;
       r.kind = "menu north-up";
       r.description = std::string("menu \"Vista geográfica\" (was ") + (action->isChecked() ? "on)" : "off)");
@@ -295,20 +295,21 @@ ActionResult TMonkey::NetMenuCommand() {
       break;
     case 6: case 7: {
       submenu = net.ShadeMenu;
-      action = net.ShadeActions[Pick(0, static_cast<int>(net.ShadeActions.size()) - 1)];
+      // The grey net half of the time: the north-up view needs it.
+      action = net.ShadeActions[Pick(0, 1) ? 0 : Pick(0, static_cast<int>(net.ShadeActions.size()) - 1)];
       r.kind = "menu shading";
       r.description = "menu shading '" + Str(action->text()) + "'";
       break;
     }
     case 8:
       submenu = net.ProjectionMenu;
-      action = Pick(0, 1) ? net.EqualAreaAction : net.EqualAngleAction;
+      action = Pick(0, 2) ? net.EqualAreaAction : net.EqualAngleAction;
       r.kind = "menu projection";
       r.description = "menu projection '" + Str(action->text()) + "'";
       break;
     case 9:
       submenu = net.HemisphereMenu;
-      action = Pick(0, 1) ? net.LowerHemisphereAction : net.UpperHemisphereAction;
+      action = Pick(0, 2) ? net.LowerHemisphereAction : net.UpperHemisphereAction;
       r.kind = "menu hemisphere";
       r.description = "menu hemisphere '" + Str(action->text()) + "'";
       break;
@@ -881,6 +882,8 @@ void TMonkey::CheckReadout(const ActionResult& r) {
   const QString tip = QToolTip::text();
   QToolTip::hideText();
   if (tip.isEmpty()) {
+    // Parameters that give no stress have no exact read-out.
+    if (EANetForm->ExactText(x, y).isEmpty()) return;
     Fail("readout", "no tooltip at (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ") on the net");
     return;
   }
@@ -899,10 +902,11 @@ void TMonkey::CheckReadout(const ActionResult& r) {
                           ", the Mohr diagram's point a dip of " + std::to_string(std::lrint(m->dip)) +
                           (m->values.reactivated ? " re-activated" : " not re-activated"));
   }
-  // The grey net shows the class the tooltip names: all grey around the
-  // cursor is re-activated, all white is not (up to a margin within a few
-  // per cent of Dmax, which the sampling and the white of the smallest
-  // margins blur).
+  // The grey net shows the class the tooltip names: grey around the cursor
+  // (a fifth of the pixels at least: the north-up view's turned marks leave
+  // gaps) is re-activated, all white is not, up to a margin within a few per
+  // cent of Dmax, which the sampling and the white of the smallest margins
+  // blur.
   if (!EANetForm->ShadeChoice().IsSweepDrawing() || !tipReactivated) return;
   int grey = 0, white = 0, n = 0;
   for (int dy = -2; dy <= 2; ++dy)
@@ -914,8 +918,10 @@ void TMonkey::CheckReadout(const ActionResult& r) {
   TExactReadout exact;
   exact.SetState(MainForm->SweptState, MainForm->SweptCounts.dmax);
   const std::optional<OrientationReadout> o = exact.AtNet(x, y);
-  const double percent = o && o->marginPercent ? *o->marginPercent : 0;
-  if (grey == n && !*tipReactivated && percent < -5)
+  // The margin as a percentage of Dmax, negative for planes that do not slip.
+  const double dmax = MainForm->SweptCounts.dmax;
+  const double percent = o && o->values.margin && dmax > 0 ? *o->values.margin / dmax * 100 : 0;
+  if (grey * 5 >= n && !*tipReactivated && percent < -5)
     Fail("readout", where + " the net is grey around the cursor, the tooltip says '" +
                         Str(tip.split(QLatin1Char('\n')).last()) + "' (" + AttitudeText(tipAttitude.value_or(std::make_pair(0, 0))) + ")");
   if (white == n && *tipReactivated && percent > 5)
