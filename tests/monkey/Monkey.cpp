@@ -29,6 +29,9 @@
 #include "FloatFaults.h"
 #include "FormInstances.h"
 #include "InOutError.h"
+#include "Language.h"
+#include "PlanesImportDlg.h"
+#include "Question.h"
 #include "MainForm.h"
 #include "ParamFile.h"
 #include "ParameterDlg.h"
@@ -144,16 +147,6 @@ std::string WidgetName(const QWidget* w) {
   return w->metaObject()->className();
 }
 
-// The floating-point fault messages, as error boxes begin.
-QStringList FloatFaultTexts() {
-  using K = EFloatingPointFault::Kind;
-  QStringList texts;
-  for (K k : {K::InvalidOperation, K::DivisionByZero, K::Overflow})
-    texts << QString::fromStdString(FloatFaultMessage(k));
-  texts << QStringLiteral("Error de coma flotante");
-  return texts;
-}
-
 QString InOut(int code) { return QString::fromStdString(InOutErrorMessage(code)); }
 
 // Every write fails as on a full disk.
@@ -163,6 +156,22 @@ ssize_t DiskFullWrite(int, const void*, size_t) {
 }
 
 }  // namespace
+
+// The messages of a sweep that cannot be made, as error boxes begin: the
+// floating-point faults, and the stress of parameters that give none (a
+// shaded net or a read-out computes it).
+QStringList SweepFaultTexts() {
+  using K = EFloatingPointFault::Kind;
+  QStringList texts;
+  for (K k : {K::InvalidOperation, K::DivisionByZero, K::Overflow})
+    texts << QString::fromStdString(FloatFaultMessage(k));
+  texts << QStringLiteral("Error de coma flotante")
+        << QStringLiteral("el coeficiente de fricción de los planos debe ser un número no negativo")
+        << QStringLiteral("cohesión de los planos no válida") << QStringLiteral("valor no válido de ")
+        << QStringLiteral("los parámetros no dan esfuerzos finitos")
+        << QStringLiteral("ningún esfuerzo principal es vertical");
+  return texts;
+}
 
 // --- what the dialog shows ----------------------------------------------------
 
@@ -184,20 +193,6 @@ struct TMonkey::Controls {
     for (const QString& t : spinTexts) s += " '" + Str(t) + "'";
     return s + "; regime " + std::to_string(regime) + (alta ? "; Alta" : "");
   }
-};
-
-enum class Command { None, Open, Save, Picture };
-
-struct TMonkey::ActionResult {
-  std::string kind;         ///< for the counts
-  std::string description;  ///< for the log
-  bool mayCompute = false;  ///< the action may run a sweep (fault boxes allowed)
-  bool mustCompute = false; ///< the action ran a sweep, unless a box says why not
-  bool tabbed = false;      ///< the focus was moved on purpose (Tab, Shift+Tab)
-  bool help = false;        ///< help pop-ups or the help window may be open
-  Command command = Command::None;
-  bool commandEnabled = false;
-  FileChoice file;
 };
 
 // --- set-up -------------------------------------------------------------------
@@ -265,9 +260,41 @@ int TMonkey::Run() {
         ++fileDialogsShown_;
         return fileAnswer_;
       });
+  // "Restablecer preferencias" asks; the import dialog of a planes file is
+  // answered through its controls.
+  const QuestionPresenter previousQuestions = SetQuestionPresenter([this](const QString&, const QString&) {
+    ++questionsAsked_;
+    return questionAnswer_;
+  });
+  const PlanesImportPresenter previousImport = SetPlanesImportPresenter([this](TPlanesImportDlg& dialog) {
+    ++importsShown_;
+    // The user tries a separator, the header and a notation, then loads
+    // when something reads, or cancels.
+    if (Pick(0, 2) == 0) dialog.SeparatorBox->setCurrentIndex(Pick(0, dialog.SeparatorBox->count() - 1));
+    if (Pick(0, 3) == 0) dialog.HeaderBox->click();
+    if (Pick(0, 2) == 0) dialog.NotationBox->setCurrentIndex(Pick(0, dialog.NotationBox->count() - 1));
+    importPlanes_ = static_cast<int>(dialog.Result().planes.size());
+    importLoaded_ = dialog.LoadButton->isEnabled() && Pick(0, 3) != 0;
+    if (dialog.LoadButton->isEnabled() != (importPlanes_ > 0))
+      Fail("planes", "the import dialog's \"Cargar\" is " +
+                         std::string(dialog.LoadButton->isEnabled() ? "enabled" : "disabled") + " with " +
+                         std::to_string(importPlanes_) + " plane(s) read");
+    return importLoaded_;
+  });
+  // The dialogs a command opens modally are answered as soon as they show.
+  QTimer answerTimer;
+  QObject::connect(&answerTimer, &QTimer::timeout, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modalAnswer_) return;
+    const std::function<void(QWidget*)> answer = std::move(modalAnswer_);
+    modalAnswer_ = nullptr;
+    answer(modal);
+  });
+  answerTimer.start(20);
   // A modal window that nobody answers would stop the run: report and close it.
   QTimer modalGuard;
   QObject::connect(&modalGuard, &QTimer::timeout, [this] {
+    if (modalAnswer_) return;  // about to be answered
     if (QWidget* modal = QApplication::activeModalWidget()) {
       Fail("stray-window", std::string("a modal window opened: ") + modal->metaObject()->className() +
                                " '" + Str(modal->windowTitle()) + "'");
@@ -282,12 +309,17 @@ int TMonkey::Run() {
     const Controls before = ReadControls();
     const AnalysisState stateBefore = MainForm->AnalysisState;
     const QImage netBefore = NetPicture();
+    const QStringList planesBefore = PlanesFingerprint();
+    const std::set<QWidget*> shownBefore = ShownWindows();
     focusBefore_ = ParameterDlg->focusWidget();
     boxes_.clear();
     watchdog_->ActionStarted();
     const auto actionStart = std::chrono::steady_clock::now();
+    const bool immediate = ImmediateMode();
     ActionResult r = RandomAction();
     Settle();
+    // In immediate mode every change of a parameter computes.
+    if (immediate || ImmediateMode()) r.mayCompute = true;
     const long long actionMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - actionStart)
                                    .count();
@@ -305,13 +337,16 @@ int TMonkey::Run() {
     }
     failingBefore_ = std::move(failingNow_);
     failingNow_.clear();
-    CheckAfter(r, before, stateBefore, netBefore);
+    CheckAfter(r, before, stateBefore, netBefore, planesBefore, shownBefore);
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   StopProgram();
   modalGuard.stop();
+  answerTimer.stop();
   SetFileDialogPresenter(previousFiles);
+  SetQuestionPresenter(previousQuestions);
+  SetPlanesImportPresenter(previousImport);
   SetBoxPresenter(std::move(previousBoxes_));
 
   std::printf("\nmonkey summary: seed %llu, %llu of %llu actions in %.1f s, %d restart(s) after the dialog closed\n",
@@ -409,7 +444,7 @@ bool TMonkey::Modified() const {
 
 // --- actions ------------------------------------------------------------------
 
-TMonkey::ActionResult TMonkey::RandomAction() {
+ActionResult TMonkey::RandomAction() {
   struct Weighted {
     int weight;
     ActionResult (TMonkey::*action)();
@@ -423,7 +458,8 @@ TMonkey::ActionResult TMonkey::RandomAction() {
       {2, &TMonkey::WhatsThisClick},      {2, &TMonkey::SwitchWindow},
       {1, &TMonkey::WindowManagerClosesNet}, {2, &TMonkey::Mnemonic},
       {3, &TMonkey::WheelOnControl},      {2, &TMonkey::SpinnerContextMenu},
-      {2, &TMonkey::DoubleClick},
+      {2, &TMonkey::DoubleClick},         {14, &TMonkey::NetMenuCommand},
+      {8, &TMonkey::ExtraWindowAction},   {3, &TMonkey::DropFiles},
   };
   int total = 0;
   for (const Weighted& w : table) total += w.weight;
@@ -435,7 +471,7 @@ TMonkey::ActionResult TMonkey::RandomAction() {
   return KeyOnFocus();
 }
 
-TMonkey::ActionResult TMonkey::KeyOnFocus() {
+ActionResult TMonkey::KeyOnFocus() {
   static const int keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,
                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,    Qt::Key_End,
                              Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_Delete,
@@ -461,7 +497,9 @@ TMonkey::ActionResult TMonkey::KeyOnFocus() {
     }
     default: break;
   }
+  // Keys go to the dialog's focus (the other windows have actions of their own).
   QWidget* target = QApplication::focusWidget();
+  if (!target || (target->window() != ParameterDlg && target->window() != EANetForm)) target = ParameterDlg->focusWidget();
   if (!target) target = ParameterDlg;
   ActionResult r;
   r.kind = "key";
@@ -478,7 +516,7 @@ TMonkey::ActionResult TMonkey::KeyOnFocus() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::ClickButton() {
+ActionResult TMonkey::ClickButton() {
   ActionResult r;
   r.kind = "click button";
   if (Pick(0, 3) == 0) {
@@ -497,7 +535,7 @@ TMonkey::ActionResult TMonkey::ClickButton() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::ClickCheckBox() {
+ActionResult TMonkey::ClickCheckBox() {
   auto* box = qobject_cast<QCheckBox*>(Dlg("CheckBox1"));
   ActionResult r;
   r.kind = "click Alta";
@@ -508,7 +546,7 @@ TMonkey::ActionResult TMonkey::ClickCheckBox() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::ClickRadioItem() {
+ActionResult TMonkey::ClickRadioItem() {
   auto* group = qobject_cast<TRadioGroup*>(Dlg("RadioGroup1"));
   const int i = Pick(0, group->Count() - 1);
   QRadioButton* item = group->Item(i);
@@ -520,7 +558,7 @@ TMonkey::ActionResult TMonkey::ClickRadioItem() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::ClickSpinnerArrow() {
+ActionResult TMonkey::ClickSpinnerArrow() {
   const char* name = kSpinners[Pick(0, 3)];
   auto* spinner = qobject_cast<TSpinEdit*>(Dlg(name));
   const bool up = Pick(0, 1) == 0;
@@ -535,7 +573,7 @@ TMonkey::ActionResult TMonkey::ClickSpinnerArrow() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::TypeIntoSpinner() {
+ActionResult TMonkey::TypeIntoSpinner() {
   const char* name = kSpinners[Pick(0, 3)];
   auto* spinner = qobject_cast<TSpinEdit*>(Dlg(name));
   QString text;
@@ -565,7 +603,7 @@ TMonkey::ActionResult TMonkey::TypeIntoSpinner() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::MoveTrackBar() {
+ActionResult TMonkey::MoveTrackBar() {
   const char* name = kBars[Pick(0, 4)];
   auto* bar = qobject_cast<QSlider*>(Dlg(name));
   QStyleOptionSlider opt;
@@ -604,7 +642,7 @@ TMonkey::ActionResult TMonkey::MoveTrackBar() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::WheelOnControl() {
+ActionResult TMonkey::WheelOnControl() {
   static const char* controls[] = {"tbFrictionRock", "tbPPF1", "tbFriction2", "tbPPF2",
                                    "tbShapeFactorR", "DepthSpinner", "DensitySpinner",
                                    "spCohesion1Spinner", "spCohesion2Spinner"};
@@ -622,7 +660,7 @@ TMonkey::ActionResult TMonkey::WheelOnControl() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::SpinnerContextMenu() {
+ActionResult TMonkey::SpinnerContextMenu() {
   const char* name = kSpinners[Pick(0, 3)];
   auto* spinner = qobject_cast<TSpinEdit*>(Dlg(name));
   static const char* clips[] = {"12", "abc", "-5", "1e5", "99999999999", "4.5"};
@@ -658,7 +696,7 @@ TMonkey::ActionResult TMonkey::SpinnerContextMenu() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::DoubleClick() {
+ActionResult TMonkey::DoubleClick() {
   static const char* controls[] = {"tbFrictionRock", "tbPPF1", "tbFriction2", "tbPPF2",
                                    "tbShapeFactorR", "DepthSpinner", "DensitySpinner",
                                    "spCohesion1Spinner", "spCohesion2Spinner", "MathImage1"};
@@ -679,7 +717,7 @@ TMonkey::ActionResult TMonkey::DoubleClick() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::MouseOverNet() {
+ActionResult TMonkey::MouseOverNet() {
   QWidget* net = Net("MathImage1");
   std::vector<QPoint> points(static_cast<std::size_t>(Pick(1, 5)));
   ActionResult r;
@@ -691,10 +729,11 @@ TMonkey::ActionResult TMonkey::MouseOverNet() {
   }
   Begin(r);
   for (const QPoint& at : points) QTest::mouseMove(net, at);
+  r.cursorOnNet = points.back();
   return r;
 }
 
-TMonkey::ActionResult TMonkey::FileCommand() {
+ActionResult TMonkey::FileCommand() {
   ActionResult r;
   const int which = Pick(0, 5);
   const char* name = which < 3 ? kFileButtons[0] : which < 5 ? kFileButtons[1] : kFileButtons[2];
@@ -719,7 +758,7 @@ TMonkey::ActionResult TMonkey::FileCommand() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::HelpOnControl() {
+ActionResult TMonkey::HelpOnControl() {
   QWidget* target = QApplication::focusWidget();
   if (!target) target = ParameterDlg;
   ActionResult r;
@@ -731,7 +770,7 @@ TMonkey::ActionResult TMonkey::HelpOnControl() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::WhatsThisClick() {
+ActionResult TMonkey::WhatsThisClick() {
   QWidget* target = QApplication::focusWidget();
   if (!target) target = ParameterDlg;
   // Any control but "Salir": in the help mode the click only asks for help,
@@ -756,8 +795,11 @@ TMonkey::ActionResult TMonkey::WhatsThisClick() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::SwitchWindow() {
-  QWidget* w = Pick(0, 1) == 0 ? static_cast<QWidget*>(EANetForm) : static_cast<QWidget*>(ParameterDlg);
+ActionResult TMonkey::SwitchWindow() {
+  std::vector<QWidget*> windows = {EANetForm, ParameterDlg};
+  for (QWidget* extra : ExtraWindows())
+    if (extra->isVisible()) windows.push_back(extra);
+  QWidget* w = windows[static_cast<std::size_t>(Pick(0, static_cast<int>(windows.size()) - 1))];
   ActionResult r;
   r.kind = "activate window";
   r.description = "activate " + WidgetName(w);
@@ -768,7 +810,7 @@ TMonkey::ActionResult TMonkey::SwitchWindow() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::WindowManagerClosesNet() {
+ActionResult TMonkey::WindowManagerClosesNet() {
   ActionResult r;
   r.kind = "window manager closes net";
   r.description = "window manager closes the net window";
@@ -777,7 +819,7 @@ TMonkey::ActionResult TMonkey::WindowManagerClosesNet() {
   return r;
 }
 
-TMonkey::ActionResult TMonkey::Mnemonic() {
+ActionResult TMonkey::Mnemonic() {
   ActionResult r;
   r.kind = "Alt+C";
   QWidget* calc = Dlg("btnIterateButton");
@@ -809,7 +851,8 @@ void TMonkey::CloseHelp() {
 // --- checks -------------------------------------------------------------------
 
 void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
-                         const AnalysisState& stateBefore, const QImage& netBefore) {
+                         const AnalysisState& stateBefore, const QImage& netBefore,
+                         const QStringList& planesBefore, const std::set<QWidget*>& shownBefore) {
   if (r.help) CloseHelp();
 
   // The dialog closed: a new run of the program, counted.
@@ -837,17 +880,23 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
     Fail("button-state", "the file buttons, \"Calcular\" and the warning are neither in the computed nor in the modified state (" +
                              ButtonStates() + ")");
 
-  const QStringList faults = FloatFaultTexts();
+  const QStringList faults = SweepFaultTexts();
   bool faulted = false;
   for (const CapturedBox& b : boxes_)
     for (const QString& f : faults)
-      if (b.text.startsWith(f)) faulted = true;
+      if (b.text.startsWith(f) || b.text.startsWith(TranslateMessage(f))) faulted = true;
   if (faulted && !modified)
     Fail("compute-state", "after a floating-point fault the dialog is not in the modified state (" +
                               ButtonStates() + ")");
   if (r.mustCompute && boxes_.empty() && !computed)
     Fail("compute-state", "after a computation without error the dialog is not in the computed state (" +
                               ButtonStates() + ")");
+  // A sweep that failed in immediate mode is not tried again until the next
+  // change; until one computes, the dialog stays modified.
+  if (faulted) immediateFaulted_ = true;
+  if (computed) immediateFaulted_ = false;
+  if (ImmediateMode() && !faulted && !computed && !immediateFaulted_)
+    Fail("compute-state", "in immediate mode the dialog is left in the modified state (" + ButtonStates() + ")");
 
   // Every control shows its parameter: the value its handler stored, or
   // the rounding of a loaded value. Right after a failed load a mismatch is
@@ -885,10 +934,18 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
     Fail("focus-exit", "the keyboard focus moved to \"Salir\" (from " + WidgetName(focusBefore_) +
                            ") without Tab or a click on it: one Space now ends the program");
   CheckFiles(r, stateBefore, before, netBefore);
+  CheckPlanes(r, planesBefore);
+  CheckExport(r);
+  CheckGauges();
+  if (options_.checkReadout) CheckReadout(r);
+  if (options_.checkPlacement) CheckPlacement(shownBefore);
 
-  // Nothing is left open but the two windows (and a tooltip or value bubble).
+  // Nothing is left open but the windows of the program (and a tooltip or
+  // value bubble).
+  const std::vector<QWidget*> extras = ExtraWindows();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || w == ParameterDlg || w == EANetForm) continue;
+    if (std::find(extras.begin(), extras.end(), w) != extras.end()) continue;
     if (w->windowType() == Qt::ToolTip) continue;
     Fail("stray-window", std::string("a window is left open: ") + w->metaObject()->className() + " '" +
                              Str(w->objectName()) + "' '" + Str(w->windowTitle()) + "'");
@@ -902,7 +959,7 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
 
 void TMonkey::CheckBoxes(const ActionResult& r) {
   QStringList expected;
-  if (r.mayCompute) expected << FloatFaultTexts();
+  if (r.mayCompute) expected << SweepFaultTexts();
   if (r.commandEnabled) {
     switch (r.file.outcome) {
       case FileOutcome::NumericError: expected << InOut(106); break;
@@ -919,14 +976,18 @@ void TMonkey::CheckBoxes(const ActionResult& r) {
       default: break;
     }
   }
+  expected << r.errorsAllowed;
+  // While the program speaks English its messages are translated.
+  for (const QString& e : QStringList(expected)) expected << TranslateMessage(e);
   for (const CapturedBox& b : boxes_) {
     const bool known = std::any_of(expected.begin(), expected.end(),
                                    [&](const QString& e) { return b.text.startsWith(e); });
+    if (b.kind == BoxKind::Message && r.messagesAllowed && b.title == QLatin1String("FaldoranW")) continue;
     if (b.kind != BoxKind::Error || b.title != QLatin1String("FaldoranW") || !known)
       Fail("error-box", std::string("unexpected ") + (b.kind == BoxKind::Error ? "error" : "message") +
                             " box '" + Str(b.title) + "': '" + Str(b.text) + "'");
   }
-  if (boxes_.size() > 1) Fail("error-box", std::to_string(boxes_.size()) + " boxes for one action");
+  if (boxes_.size() > 1 && !r.messagesAllowed) Fail("error-box", std::to_string(boxes_.size()) + " boxes for one action");
   const bool errorDue = r.commandEnabled && r.file.answer &&
                         (r.file.outcome == FileOutcome::NumericError || r.file.outcome == FileOutcome::NotFound ||
                          r.file.outcome == FileOutcome::AccessDenied || r.file.outcome == FileOutcome::CreateFails ||
@@ -941,7 +1002,7 @@ void TMonkey::CheckFiles(const ActionResult& r, const AnalysisState& stateBefore
     if (fileDialogsShown_ != 0) Fail("disabled-command", "a disabled file button showed its dialog");
     return;
   }
-  if (fileDialogsShown_ != 1) Fail("saved-file", std::to_string(fileDialogsShown_) + " file dialogs shown for one click");
+  if (!r.dropped && fileDialogsShown_ != 1) Fail("saved-file", std::to_string(fileDialogsShown_) + " file dialogs shown for one click");
   const AnalysisState& s = MainForm->AnalysisState;
   const Controls now = ReadControls();
   const FileOutcome o = r.file.outcome;

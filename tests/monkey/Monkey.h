@@ -12,23 +12,32 @@
 // application title that hold
 //  - a floating-point fault message ("Operación de coma flotante no válida",
 //    "División por cero en coma flotante", "Desbordamiento de coma
-//    flotante", "Error de coma flotante"), after an action that computes the
-//    net (Calcular, the "Alta" check box, Open);
+//    flotante", "Error de coma flotante") or of parameters that give no
+//    stress ("el coeficiente de fricción de los planos…", "valor no válido
+//    de …"), after an action that computes the net (Calcular, the "Alta"
+//    check box, Open, any change in immediate mode), loads planes or exports;
 //  - after Open, the parameter file's read errors for the file chosen:
 //    "Invalid numeric input" (a bad value), "File not found" or "Invalid
 //    filename" (a missing file or folder), "File access denied" (a folder);
 //  - after the parameter Save, "Invalid filename" or "File access denied"
 //    for a missing folder or a folder;
 //  - after the picture Save, "Cannot create file <name>".
+//  - after a measured-planes file (the net's menu or a drop), message boxes
+//    (rejected lines, warnings) and error boxes that name the file;
+//  - after an export that cannot be written (figure, Mohr diagram, table),
+//    an error box; after "Orientación de SHmax…", none.
 // A box's text need only begin with the expected message, so that a message
-// that goes on to name the parameter or the file still counts.
+// that goes on to name the parameter or the file still counts; the English
+// of each message counts as well while the program speaks English.
 
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -42,6 +51,12 @@
 
 class QWidget;
 class QAbstractButton;
+class QMenu;
+class QAction;
+
+namespace faldoran {
+class TBackgroundRun;
+}
 
 namespace faldoran::monkey {
 
@@ -63,9 +78,21 @@ inline const std::set<std::string>& CheckNames() {
       "focus-exit",        // the keyboard focus went to "Salir" by itself
       "stray-window",      // a window, pop-up or modal box left open
       "disabled-command",  // a disabled file button showed a dialog
+      "planes",            // measured planes loaded, kept or cleared against what the file and the user said
+      "folder-as-planes",  // a folder handed as a planes file is not refused with an error box
+      "export",            // an export wrote the wrong format, no file, or left a temporary file
+      "gauge",             // a gauge or a finished run disagrees with its counts
+      "readout",           // status bar, tooltip and Mohr point name different orientations or classes
+      "placement",         // a window opened off-screen or over another window's buttons
+      "net-menu",          // the net window's menu or what it opened misbehaved
   };
   return names;
 }
+
+/// The messages of a sweep that cannot be made, as error boxes begin (in
+/// Spanish): the floating-point faults, and the stress of parameters that
+/// give none.
+QStringList SweepFaultTexts();
 
 struct MonkeyOptions {
   std::uint64_t seed = 0;
@@ -73,6 +100,33 @@ struct MonkeyOptions {
   bool keepGoing = false;        ///< report every fault instead of stopping at the first
   bool verbose = false;          ///< print every action
   std::set<std::string> allowed; ///< checks whose faults are reported but do not fail the run
+  /// Checks that fail on faults being mended elsewhere: made only when asked.
+  bool checkReadout = false;     ///< --check-readout
+  bool checkPlacement = false;   ///< --check-placement
+};
+
+enum class Command { None, Open, Save, Picture };
+
+/// What an action did, for the checks.
+struct ActionResult {
+  std::string kind;         ///< for the counts
+  std::string description;  ///< for the log
+  bool mayCompute = false;  ///< the action may run a sweep (fault boxes allowed)
+  bool mustCompute = false; ///< the action ran a sweep, unless a box says why not
+  bool tabbed = false;      ///< the focus was moved on purpose (Tab, Shift+Tab)
+  bool help = false;        ///< help pop-ups or the help window may be open
+  Command command = Command::None;
+  bool commandEnabled = false;
+  bool dropped = false;     ///< the file came by a drop, not through a file dialog
+  FileChoice file;
+  // The net window's menu and the windows it opens.
+  std::optional<PlanesChoice> planes;   ///< a planes file was handed to the program
+  std::optional<ExportChoice> exported; ///< an export was asked for
+  bool planesCleared = false;           ///< "Quitar planos medidos" was chosen
+  bool messagesAllowed = false;         ///< message boxes (warnings, rejected lines) may appear
+  QStringList errorsAllowed;            ///< error boxes beginning with one of these may appear
+  bool newWindows = false;              ///< a window may have been opened
+  std::optional<QPoint> cursorOnNet;    ///< the cursor rests there on the net's picture
 };
 
 struct CapturedBox {
@@ -92,7 +146,6 @@ class TMonkey {
 
  private:
   struct Controls;       // what the dialog's controls show
-  struct ActionResult;   // what an action did, for the checks
 
   void StartProgram();
   void StopProgram();
@@ -118,11 +171,35 @@ class TMonkey {
   ActionResult SwitchWindow();
   ActionResult WindowManagerClosesNet();
   ActionResult Mnemonic();
+  // The net window's context menu and the windows and dialogs it opens
+  // (WindowActions.cpp).
+  ActionResult NetMenuCommand();
+  ActionResult ExtraWindowAction();
+  ActionResult DropFiles();
+  ActionResult TableAction();
+  ActionResult MohrAction();
+  ActionResult StudyAction();
+  ActionResult UncertaintyAction();
+  bool ChooseFromMenu(QMenu* menu, QAction* action, QMenu* submenu, ActionResult& r);
+  void AnswerNextModal(std::function<void(QWidget*)> answer);
+  void WaitForRun(TBackgroundRun* run, bool cancel, ActionResult& r);
+  bool ImmediateMode() const;
+  std::vector<QWidget*> ExtraWindows() const;
+
+  // The checks of those windows (WindowActions.cpp).
+  void CheckPlanes(const ActionResult& r, const QStringList& planesBefore);
+  void CheckExport(const ActionResult& r);
+  void CheckGauges();
+  void CheckReadout(const ActionResult& r);
+  void CheckPlacement(const std::set<QWidget*>& shownBefore);
+  QStringList PlanesFingerprint() const;
+  std::set<QWidget*> ShownWindows() const;
 
   void Begin(const ActionResult& r);
   void CloseHelp();
   void CheckAfter(const ActionResult& r, const Controls& before, const AnalysisState& stateBefore,
-                  const QImage& netBefore);
+                  const QImage& netBefore, const QStringList& planesBefore,
+                  const std::set<QWidget*>& shownBefore);
   void CheckBoxes(const ActionResult& r);
   void CheckFiles(const ActionResult& r, const AnalysisState& stateBefore, const Controls& before,
                   const QImage& netBefore);
@@ -148,6 +225,15 @@ class TMonkey {
   int fileDialogsShown_ = 0;
   BoxPresenter previousBoxes_;
   QPointer<QWidget> focusBefore_;
+  // Answers of the dialogs the menu's commands open.
+  std::function<void(QWidget*)> modalAnswer_;
+  int questionsAsked_ = 0;
+  bool questionAnswer_ = false;
+  int importsShown_ = 0;
+  bool importLoaded_ = false;
+  int importPlanes_ = 0;
+  std::optional<double> shmaxAccepted_;
+  bool immediateFaulted_ = false;  ///< the last sweep failed: immediate mode waits for a change
 
   // The run's summary.
   std::uint64_t done_ = 0;

@@ -228,6 +228,101 @@ FileChoice TScratchFiles::ForPicture(std::mt19937_64& rng) {
   return c;
 }
 
+PlanesChoice TScratchFiles::ForPlanes(std::mt19937_64& rng) {
+  const QString name = QStringLiteral("planos%1.csv").arg(fileCounter_++ % 8);
+  PlanesChoice c;
+  c.answer = Path(name);
+  // A few planes in the dip-direction/dip notation.
+  std::string rows;
+  const int count = Pick(rng, 1, 12);
+  for (int i = 0; i < count; ++i)
+    rows += std::to_string(Pick(rng, 0, 359)) + "," + std::to_string(Pick(rng, 0, 90)) + "\n";
+  switch (Pick(rng, 0, 11)) {
+    case 0: case 1: case 2:
+      c.what = "planes file with a header, " + std::to_string(count) + " planes";
+      Write(name, "dd,dip\n" + rows);
+      c.outcome = PlanesOutcome::Loads;
+      c.planes = count;
+      break;
+    case 3:
+      c.what = "planes file with a header, " + std::to_string(count) + " planes and two bad lines";
+      Write(name, "dd,dip\n" + rows + "400,10\n120,abc\n");
+      c.outcome = PlanesOutcome::Loads;
+      c.planes = count;
+      c.rejectedLines = true;
+      break;
+    case 4: case 5:
+      c.what = "planes file without a header, " + std::to_string(count) + " lines";
+      Write(name, rows);
+      c.outcome = PlanesOutcome::Imports;
+      break;
+    case 6:
+      c.what = "planes file of quadrant notation without a header";
+      Write(name, "N30E 45NW\nN10W 20E\n215/10E\n");
+      c.outcome = PlanesOutcome::Imports;
+      break;
+    case 7:
+      c.what = "planes file with a header and only bad lines";
+      Write(name, "dd,dip\n400,95\nabc,def\n");
+      c.outcome = PlanesOutcome::Refused;
+      c.rejectedLines = true;
+      break;
+    case 8: {
+      c.what = "binary file as planes";
+      std::string bytes = "\x89PNG\r\n\x1a\n";
+      bytes += std::string(static_cast<std::size_t>(Pick(rng, 1, 200)), '\0');
+      Write(name, bytes);
+      c.outcome = PlanesOutcome::Refused;
+      break;
+    }
+    case 9:
+      c.what = "missing planes file";
+      c.answer = Path(QStringLiteral("no_hay.csv"));
+      c.outcome = PlanesOutcome::Refused;
+      break;
+    case 10:
+      c.what = "a folder as planes";
+      c.answer = Path(QStringLiteral("carpeta"));
+      c.outcome = PlanesOutcome::Refused;
+      break;
+    default:
+      c.what = "cancel";
+      c.answer.reset();
+      c.outcome = PlanesOutcome::Cancelled;
+      break;
+  }
+  return c;
+}
+
+ExportChoice TScratchFiles::ForExport(std::mt19937_64& rng, const std::vector<std::string>& formats) {
+  ExportChoice c;
+  const std::string format = formats[static_cast<std::size_t>(Pick(rng, 0, static_cast<int>(formats.size()) - 1))];
+  switch (Pick(rng, 0, 7)) {
+    case 0: case 1: case 2: case 3:
+      c.answer = Path(QStringLiteral("export%1.%2").arg(Pick(rng, 0, 3)).arg(QString::fromStdString(format)));
+      c.format = format;
+      c.what = "export to " + c.answer->toStdString();
+      break;
+    case 4:
+      c.answer = Path(QStringLiteral("no_existe/x.") + QString::fromStdString(format));
+      c.what = "export into a missing folder";
+      break;
+    case 5:
+      c.answer = Path(QStringLiteral("carpeta"));
+      c.what = "export onto a folder";
+      break;
+    case 6:
+      c.answer = Path(QStringLiteral("export.xyz"));
+      c.what = "export to an unknown extension";
+      c.format = "?";  // refused or written in the default format: either is fine
+      break;
+    default:
+      c.what = "cancel";
+      break;
+  }
+  return c;
+}
+
 QStringList TScratchFiles::LeftoverTemporaries() const {
   return QDir(folder_.path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Real.h"
 
@@ -44,6 +45,31 @@ struct FileChoice {
   std::string oldBytes;              ///< for FileOutcome::DiskFull: what the target holds
 };
 
+/// What loading a measured-planes file must do.
+enum class PlanesOutcome {
+  Loads,      ///< a header tells the layout: `planes` planes load, rejected lines in a message
+  Imports,    ///< no header that tells the layout: the import dialog decides
+  Refused,    ///< an error box; the planes loaded before stay
+  Cancelled,  ///< the dialog is cancelled: nothing changes
+};
+
+struct PlanesChoice {
+  std::optional<QString> answer;  ///< the dialog's answer; nothing: cancel
+  std::string what;               ///< for the action log
+  PlanesOutcome outcome = PlanesOutcome::Cancelled;
+  int planes = 0;                 ///< for PlanesOutcome::Loads
+  bool rejectedLines = false;     ///< for PlanesOutcome::Loads: a message lists them
+};
+
+/// A target of an export (figure, Mohr diagram, planes' table, study):
+/// the name, and the format by which the written file is checked; an
+/// empty format for a name the export must refuse or cannot write.
+struct ExportChoice {
+  std::optional<QString> answer;  ///< nothing: cancel
+  std::string what;
+  std::string format;  ///< "svg", "pdf", "png", "csv"; empty: the export fails and writes nothing
+};
+
 class TScratchFiles {
  public:
   TScratchFiles();
@@ -56,6 +82,13 @@ class TScratchFiles {
   FileChoice ForSave(std::mt19937_64& rng);
   /// A target for the picture Save dialog.
   FileChoice ForPicture(std::mt19937_64& rng);
+
+  /// A measured-planes file for the planes' dialog or a drop, written now
+  /// if it is to exist.
+  PlanesChoice ForPlanes(std::mt19937_64& rng);
+  /// A target for an export whose good formats are `formats` (the first is
+  /// the default).
+  ExportChoice ForExport(std::mt19937_64& rng, const std::vector<std::string>& formats);
 
   /// Names in the root that look like a save's temporary file (".name.….tmp").
   QStringList LeftoverTemporaries() const;

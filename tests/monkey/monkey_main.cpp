@@ -92,7 +92,15 @@ int main(int argc, char** argv) {
       QStringLiteral("action-seconds"),
       QStringLiteral("A hang: one action running for this long, events or not (120)."),
       QStringLiteral("S"), QStringLiteral("120"));
-  parser.addOptions({actionsOpt, seedOpt, keepOpt, verboseOpt, allowOpt, hangOpt, actionLimitOpt});
+  // Checks of faults that are being mended: off unless asked for.
+  const QCommandLineOption readoutOpt(
+      QStringLiteral("check-readout"),
+      QStringLiteral("Check that the net's status bar, its tooltip and the Mohr point read the same orientation and class."));
+  const QCommandLineOption placementOpt(
+      QStringLiteral("check-placement"),
+      QStringLiteral("Check that every window opens inside the screen and over no other window's buttons."));
+  parser.addOptions({actionsOpt, seedOpt, keepOpt, verboseOpt, allowOpt, hangOpt, actionLimitOpt, readoutOpt,
+                     placementOpt});
   parser.process(app);
 
   MonkeyOptions options;
@@ -118,6 +126,8 @@ int main(int argc, char** argv) {
   }
   options.keepGoing = parser.isSet(keepOpt);
   options.verbose = parser.isSet(verboseOpt);
+  options.checkReadout = parser.isSet(readoutOpt);
+  options.checkPlacement = parser.isSet(placementOpt);
 
   std::printf("monkey: seed %llu, %llu actions, a hang after %llu s without events\n",
               static_cast<unsigned long long>(options.seed),
