@@ -134,10 +134,4 @@ void AppendGeneral17(std::string& out, double value) {
   }
 }
 
-void AppendShortest(std::string& out, double value) {
-  char buffer[32];  // the longest shortest text, "-2.2250738585072014e-308", has 24
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, r.ptr);
-}
-
 }  // namespace faldoran

@@ -14,10 +14,4 @@ namespace faldoran {
 /// or "-nan" as std::to_chars writes them) to `out`.
 void AppendGeneral17(std::string& out, double value);
 
-/// Appends the shortest text of a finite `value` that reads back (strtod,
-/// Python's float()) to exactly the same double: std::to_chars without a
-/// format, fixed or exponent form whichever is shorter ("300", "0.1",
-/// "1e-05", "-2.5e+20"). Infinities and NaN as std::to_chars writes them.
-void AppendShortest(std::string& out, double value);
-
 }  // namespace faldoran

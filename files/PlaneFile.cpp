@@ -235,15 +235,16 @@ std::string DecimalPoint(std::string t) {
   return t;
 }
 
-// A value of the table: the shortest text that reads back to the very
-// double; NaN as an empty field, either zero as "0".
+// A value of the table as "%.17g" writes it (AppendGeneral17: the digits
+// from integer arithmetic, no text made per value); NaN as an empty field,
+// either zero as "0".
 void AppendValue(std::string& out, double v) {
   if (std::isnan(v)) return;
   if (v == 0) {
     out += '0';
     return;
   }
-  AppendShortest(out, v);  // "inf" and "-inf" as they are
+  AppendGeneral17(out, v);  // "inf" and "-inf" as before
 }
 
 // A text field of the table, quoted when a reader would otherwise take it

@@ -1,9 +1,11 @@
 // The classification table saved row by row: the same bytes as the table
 // formatted whole, over many buffers; a full disk leaves an old file as it
-// was. Every number of the table reads back to the very double it holds.
+// was. Every number of the table is its "%.17g" text, which reads back to
+// the very double it holds.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -84,6 +86,14 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
+// "%.17g" as the table has always written it; "0" for either zero.
+std::string Text17(double v) {
+  if (v == 0) return "0";
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 17);
+  return std::string(buffer, r.ptr);
+}
+
 double Read(const std::string& text) {
   if (text.empty()) return std::numeric_limits<double>::quiet_NaN();
   char* end = nullptr;
@@ -114,10 +124,12 @@ TEST(FormatClassificationCsv, EveryValueReadsBackExactly) {
         EXPECT_TRUE(f[column[k]].empty()) << line;
       } else {
         EXPECT_EQ(back, expected[k]) << line << " column " << column[k];
+        EXPECT_EQ(f[column[k]], Text17(expected[k])) << line << " column " << column[k];
       }
     }
     if (v.margin) {
       EXPECT_EQ(Read(f[10]), *v.margin) << line;
+      EXPECT_EQ(f[10], Text17(*v.margin)) << line;
     } else {
       EXPECT_TRUE(f[10].empty()) << line;
     }

@@ -1,9 +1,7 @@
 // AppendGeneral17 against std::to_chars(general, 17), the "%.17g" text the
 // poles file has always had: a table of edge values (powers of ten and
 // their neighbours, carries, ties, the ends of the fast range) and a large
-// seeded sample of random doubles over every magnitude. AppendShortest:
-// known texts, and every text read back to the very double and never
-// longer than the 17-digit one.
+// seeded sample of random doubles over every magnitude.
 #include "GeneralNumberText.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -89,68 +86,6 @@ TEST(GeneralNumberText, RandomDoublesMatchTheReference) {
     const double degrees = angle(random);
     for (double v : {bitsValue, scaled, degrees}) ASSERT_EQ(Fast(v), Reference(v)) << std::bit_cast<std::uint64_t>(v);
   }
-}
-
-std::string Shortest(double v) {
-  std::string s = "x";  // appends, keeping what is there
-  AppendShortest(s, v);
-  return s.substr(1);
-}
-
-TEST(ShortestNumberText, KnownTexts) {
-  const struct {
-    double value;
-    const char* text;
-  } cases[] = {{1.0, "1"},
-               {300.0, "300"},
-               {359.9, "359.9"},
-               {0.1, "0.1"},
-               {-2.5, "-2.5"},
-               {1.0 / 3, "0.3333333333333333"},
-               {45.278512345, "45.278512345"},
-               {1e-5, "1e-05"},
-               {0.0001, "1e-04"},
-               {0.001, "0.001"},
-               {1e17, "1e+17"},
-               {123456789012345678.0, "123456789012345680"},
-               {5e-324, "5e-324"},
-               {1.7976931348623157e308, "1.7976931348623157e+308"},
-               {std::numeric_limits<double>::infinity(), "inf"},
-               {-std::numeric_limits<double>::infinity(), "-inf"}};
-  for (const auto& c : cases) EXPECT_EQ(Shortest(c.value), c.text) << c.text;
-}
-
-// strtod reads what Python's float() and the C library read.
-void ExpectReadsBack(double v) {
-  const std::string text = Shortest(v);
-  char* end = nullptr;
-  const double back = std::strtod(text.c_str(), &end);
-  ASSERT_EQ(*end, '\0') << text;
-  ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(v)) << text;
-  ASSERT_LE(text.size(), Reference(v).size()) << text;
-}
-
-TEST(ShortestNumberText, EveryTextReadsBackToTheSameDouble) {
-  std::mt19937_64 random(23);
-  std::uniform_int_distribution<std::uint64_t> anyBits;
-  std::uniform_real_distribution<double> angle(0, 360);
-  std::uniform_real_distribution<double> exponent(-8, 18);
-  for (int i = 0; i < 300000; ++i) {
-    const double bitsValue = std::bit_cast<double>(anyBits(random));
-    const double scaled = std::pow(10.0, exponent(random)) * angle(random) / 360;
-    const double degrees = angle(random);
-    for (double v : {bitsValue, scaled, -scaled, degrees}) {
-      if (std::isnan(v)) continue;
-      ExpectReadsBack(v);
-    }
-  }
-  for (int p = -320; p <= 308; ++p) {
-    const double ten = std::pow(10.0, p);
-    for (double v : {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e308)}) ExpectReadsBack(v);
-  }
-  for (double v : {std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-                   std::numeric_limits<double>::max(), -0.0})
-    ExpectReadsBack(v);
 }
 
 }  // namespace
