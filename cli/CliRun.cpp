@@ -274,6 +274,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
   m.values.reserve(m.set.planes.size());
   // The symbols place the poles on a drawn net only.
   const bool drawn = NeedsDrawing(o);
+  const bool studied = !o.vary.empty() || o.monteCarlo > 0;  // the poles of a study
   if (drawn) m.symbols.reserve(m.set.planes.size());
   for (const MeasuredPlane& plane : m.set.planes) {
     const Vector3 pole = PoleVector(plane.plane);
@@ -281,7 +282,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
     m.values.push_back(v);
     if (drawn) m.symbols.push_back({NetPoleOf(pole, stress, regime, m.turn), v.reactivated});
     if (v.reactivated) ++m.counts.reactivated;
-    m.study.poles.push_back(pole);
+    if (studied) m.study.poles.push_back(pole);
   }
   if (o.stress) m.study.fixedStress = stress;
   m.counts.read = static_cast<long>(m.set.planes.size());
@@ -452,7 +453,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
     } else if (target.option == "--figure") {
       files.Write(i, figureBytes);
     } else if (target.option == "--classify") {
-      files.Write(i, FormatClassificationCsv(planes->set, planes->values));
+      WriteClassificationCsv(planes->set, planes->values, [&](std::string_view bytes) { files.Write(i, bytes); });
     } else if (target.option == "--mohr") {
       files.Write(i, mohrBytes);
     }

@@ -684,19 +684,28 @@ std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<Plane
   return out;
 }
 
+void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values,
+                            const std::function<void(std::string_view)>& write) {
+  CheckCounts(set, values);
+  constexpr std::size_t kPiece = 65536;
+  std::string piece;
+  piece.reserve(kPiece + 4096);
+  AppendHeader(piece, set);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    AppendRow(piece, set, set.planes[i], values[i]);
+    if (piece.size() >= kPiece) {
+      write(piece);
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) write(piece);
+}
+
 void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
                            const std::vector<PlaneValues>& values) {
   CheckCounts(set, values);
-  // Row by row through the atomic writer: no copy of the whole table is made.
   AtomicFileWriter file(path);
-  std::string row;
-  AppendHeader(row, set);
-  file.Write(row);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    row.clear();
-    AppendRow(row, set, set.planes[i], values[i]);
-    file.Write(row);
-  }
+  WriteClassificationCsv(set, values, [&](std::string_view bytes) { file.Write(bytes); });
   file.Commit();
 }
 
