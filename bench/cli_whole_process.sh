@@ -2,8 +2,9 @@
 # Whole-process timings of faldoran-cli (start to exit): the start-up of a
 # run that draws nothing, and --classify of 100 000 planes beside the numpy
 # peer doing the same work. Each command runs N times under
-# /usr/bin/time -f "%e %U %S %M"; the medians are printed: wall (s), CPU
-# = user + system (s) and the largest resident set (MB). On a machine shared
+# /usr/bin/time -f "%e %U %S %M"; the medians are printed: wall (ms), CPU
+# = user + system (ms) and the largest resident set (MB); a start-up is
+# timed 20 at a time and divided. On a machine shared
 # with other work the CPU time is the steadier figure.
 #
 #   bench/cli_whole_process.sh [-n N] CLI [OTHER_CLI]
@@ -31,9 +32,10 @@ time_once() {
   tail -1 "$work/t" >> "$work/$label"
 }
 
-# median LABEL: "wall_ms cpu_ms rss_mb" medians of the runs of LABEL.
+# median LABEL [PER]: "wall_ms cpu_ms rss_mb" medians of the runs of LABEL,
+# times divided by PER (the processes one timed run started).
 median() {
-  awk '{ w[NR] = $1 * 1000; c[NR] = ($2 + $3) * 1000; m[NR] = $4 / 1024 }
+  awk -v per="${2:-1}" '{ w[NR] = $1 * 1000 / per; c[NR] = ($2 + $3) * 1000 / per; m[NR] = $4 / 1024 }
        function med(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t }
                                       return n % 2 ? a[(n+1)/2] : (a[n/2] + a[n/2+1]) / 2 }
        END { printf "%8.1f %8.1f %8.1f", med(w, NR), med(c, NR), med(m, NR) }' "$work/$1"
@@ -45,7 +47,8 @@ while [ $i -lt "$runs" ]; do
   k=0
   for cli in $clis; do
     k=$((k + 1))
-    time_once "start$k" "$cli" --step 10 --json
+    # A start-up is shorter than the timer's 10 ms: 20 of them per timed run.
+    time_once "start$k" sh -c 'for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do "$0" --step 10 --json; done' "$cli"
     time_once "classify$k" "$cli" --planes "$work/planes.csv" $stress --classify "$work/out$k.csv"
   done
   time_once peer "$python" "$peer" "$work/planes.csv" "$work/peer.csv"
@@ -57,7 +60,7 @@ k=0
 for cli in $clis; do
   k=$((k + 1))
   echo "CLI $k: $cli"
-  printf "  start-up, --step 10 --json            %s\n" "$(median "start$k")"
+  printf "  start-up, --step 10 --json            %s\n" "$(median "start$k" 20)"
   printf "  --classify, 100 000 planes            %s\n" "$(median "classify$k")"
 done
 printf "numpy peer, 100 000 planes              %s\n" "$(median peer)"
