@@ -224,7 +224,7 @@ std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<Plane
 void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values,
                             const std::function<void(std::string_view)>& write);
 
-/// Writes FormatClassificationCsv to `path` atomically, row by row through
+/// Writes FormatClassificationCsv to `path` atomically, in pieces through
 /// AtomicFileWriter, so no copy of the whole table is held (ESafeSaveError
 /// on failure; an existing file is then left as it was).
 void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
