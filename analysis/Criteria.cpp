@@ -19,7 +19,12 @@ RingTerms RingTermsFor(double theta) {
   return {c, std::sqrt(1.0L - cc * cc)};
 }
 
-Vector3 RingCosines(const RingTerms& ring, double phi, int verticalIndex, const Vector3& fallback) {
+namespace {
+
+// The bodies of RingCosines and EvaluateCosines, inlined into
+// EvaluateOnRing, which the sweep calls for every orientation: the same
+// operations without two calls per orientation.
+inline Vector3 CosinesOnRing(const RingTerms& ring, double phi, int verticalIndex, const Vector3& fallback) {
   const Real phiRad = DegToRad(phi);
   const double a = static_cast<double>(ring.w * std::cos(phiRad));
   const double b = static_cast<double>(ring.w * std::sin(phiRad));
@@ -31,14 +36,7 @@ Vector3 RingCosines(const RingTerms& ring, double phi, int verticalIndex, const 
   }
 }
 
-void EvaluateOnRing(AnalysisState& s, const RingTerms& ring, double phi, Real diffRock) {
-  // The vertical stress's component always receives c; the first component
-  // of VerticalAxis equal to 1 decides.
-  s.Cosines = RingCosines(ring, phi, VerticalIndex(s.VerticalAxis), s.Cosines);
-  EvaluateCosines(s, diffRock);
-}
-
-void EvaluateCosines(AnalysisState& s, Real diffRock) {
+inline void EvaluateAt(AnalysisState& s, Real diffRock) {
   s.DiffRock = diffRock;
 
   const Real l = s.Cosines[0];
@@ -55,6 +53,21 @@ void EvaluateCosines(AnalysisState& s, Real diffRock) {
 
   s.DeltaD = s.DiffRock * 0.000001L - s.DiffPlane * 0.000001L;
   if (s.DiffPlane < 0) s.DeltaD = -1;
+}
+
+}  // namespace
+
+Vector3 RingCosines(const RingTerms& ring, double phi, int verticalIndex, const Vector3& fallback) {
+  return CosinesOnRing(ring, phi, verticalIndex, fallback);
+}
+
+void EvaluateCosines(AnalysisState& s, Real diffRock) { EvaluateAt(s, diffRock); }
+
+void EvaluateOnRing(AnalysisState& s, const RingTerms& ring, double phi, Real diffRock) {
+  // The vertical stress's component always receives c; the first component
+  // of VerticalAxis equal to 1 decides.
+  s.Cosines = CosinesOnRing(ring, phi, VerticalIndex(s.VerticalAxis), s.Cosines);
+  EvaluateAt(s, diffRock);
 }
 
 void EvaluateOrientation(AnalysisState& s, double theta, double phi) {

@@ -27,11 +27,16 @@ Angles General(Real vert, Real north, Real east) {
 
 }  // namespace
 
-void Dip_DipDir(Vector3 va, Vector3 cosines, double& dipDirection, double& dip) {
+std::optional<NetAxes> PoleAttitudeAxes(const Vector3& verticalAxis) {
+  const std::optional<Regime> regime = RegimeOfItemIndex(VerticalIndex(verticalAxis));
+  if (!regime) return std::nullopt;
+  return NetAxesFor(*regime);
+}
+
+void Dip_DipDir(const std::optional<NetAxes>& netAxes, const Vector3& cosines, double& dipDirection, double& dip) {
   Angles r{0.0, 0.0};
-  const std::optional<Regime> regime = RegimeOfItemIndex(VerticalIndex(va));
-  if (regime) {
-    const NetAxes axes = NetAxesFor(*regime);
+  if (netAxes) {
+    const NetAxes& axes = *netAxes;
     // A cosine of exactly 1, tested in the order m, n, l, gives the fixed
     // result of the axis it lies along; otherwise the general formulas.
     bool fixed = false;
@@ -50,6 +55,10 @@ void Dip_DipDir(Vector3 va, Vector3 cosines, double& dipDirection, double& dip) 
   }
   dipDirection = RadToDeg(r.a);
   dip = RadToDeg(r.d);
+}
+
+void Dip_DipDir(Vector3 va, Vector3 cosines, double& dipDirection, double& dip) {
+  Dip_DipDir(PoleAttitudeAxes(va), cosines, dipDirection, dip);
 }
 
 }  // namespace faldoran

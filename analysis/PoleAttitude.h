@@ -2,7 +2,10 @@
 // Attitude of a plane from the direction cosines of its pole with respect to
 // the principal stress axes, in the net's geographic frame.
 
+#include <optional>
+
 #include "AnalysisState.h"
+#include "Regime.h"
 
 namespace faldoran {
 
@@ -20,5 +23,13 @@ namespace faldoran {
 /// component gives a finite quotient. For the non-negative cosines of a
 /// sweep the dip lies in [0, 90] and the dip direction in [180, 270].
 void Dip_DipDir(Vector3 verticalAxis, Vector3 cosines, double& dipDirection, double& dip);
+
+/// The net axes Dip_DipDir uses for `verticalAxis`: none where it names no
+/// regime (Dip_DipDir then gives 0 and 0).
+std::optional<NetAxes> PoleAttitudeAxes(const Vector3& verticalAxis);
+
+/// Dip_DipDir with the axes found once (PoleAttitudeAxes), for the many
+/// poles of one sweep: the same results.
+void Dip_DipDir(const std::optional<NetAxes>& axes, const Vector3& cosines, double& dipDirection, double& dip);
 
 }  // namespace faldoran

@@ -26,6 +26,7 @@ SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink
   const Real diffRock = RockDifferentialStress(state);
   const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
   ThrowOnFloatFault();
+  const std::optional<NetAxes> axes = PoleAttitudeAxes(state.VerticalAxis);  // the poles' frame, found once
 
   for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
     const RingTerms ring = RingTermsFor(theta);
@@ -41,7 +42,7 @@ SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink
       ++counts.sampled;
       if (state.DeltaD > 0) {
         ReactivatedPole pole{};
-        Dip_DipDir(state.VerticalAxis, state.Cosines, pole.dipDirection, pole.dip);
+        Dip_DipDir(axes, state.Cosines, pole.dipDirection, pole.dip);
         pole.azimuth = AngleSum(pole.dipDirection, 180);
         pole.plunge = static_cast<double>(90.0L - pole.dip);
         pole.margin = static_cast<double>(state.DeltaD);

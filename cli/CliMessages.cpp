@@ -48,6 +48,7 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --planes ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "%1 no admite un valor: \"%2\""),
         QT_TRANSLATE_NOOP("Messages", "no se puede escribir en la salida estándar: %1"),
+        QT_TRANSLATE_NOOP("Messages", "no se puede ejecutar %1: %2"),
         // The outputs' checks.
         QT_TRANSLATE_NOOP("Messages", "no se puede escribir %1 (%2): %3"),
         QT_TRANSLATE_NOOP("Messages", "es el archivo que lee %1"),

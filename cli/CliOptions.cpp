@@ -14,7 +14,8 @@
 #include <sstream>
 
 #include "DecimalText.h"
-#include "FigureExport.h"
+#include "CliDrawing.h"
+#include "FigureFormat.h"
 #include "Language.h"
 #include "ParallelRuns.h"
 #include "ParamFields.h"
@@ -523,7 +524,7 @@ void CliParser::CheckCombinations() const {
     if (!FigureFormatOfName(o_.figureFile))
       throw UsageError("--figure: el nombre debe terminar en .svg, .pdf o .png: \"" + o_.figureFile + "\"");
     try {
-      CheckFigureSize(o_.figureWidthMm.value_or(160), o_.figureDpi.value_or(300));
+      CheckFigureSizeOption(o_.figureWidthMm.value_or(160), o_.figureDpi.value_or(300));
     } catch (const EFigureInput& e) {
       throw UsageError(std::string("--figure: ") + e.what());
     }
@@ -618,6 +619,10 @@ std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args
     if (const auto l = LanguageOfCode(QString::fromStdString(word))) language = l;
   }
   return language;
+}
+
+bool NeedsDrawing(const CliOptions& o) {
+  return !o.pictureFile.empty() || !o.figureFile.empty() || !o.mohrFile.empty();
 }
 
 }  // namespace faldoran::cli

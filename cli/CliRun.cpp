@@ -15,31 +15,22 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
-#include <QString>
-
-#include "AnnotatedPicture.h"
+#include "CliDrawing.h"
 #include "Criteria.h"
-#include "FigureExport.h"
 #include "AngleHelpers.h"
 #include "FloatFaults.h"
 #include "GeneralNumberText.h"
-#include "GeographicView.h"
 #include "InOutError.h"
 #include "Language.h"
 #include "LoadedParameters.h"
-#include "MohrOutput.h"
 #include "OutputTargets.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
 #include "PlaneFile.h"
 #include "PlaneStress.h"
-#include "PlaneSymbols.h"
-#include "ShadedNet.h"
+#include "NetPoles.h"
 #include "StressState.h"
 #include "SafeSave.h"
-#include "StressLabels.h"
-#include "SweepDrawing.h"
 #include "SystemErrorText.h"
 #include "StudyPlanes.h"
 #include "StudyRun.h"
@@ -99,38 +90,6 @@ void ReportLoadAdjustments(std::ostream& err, const std::string& file, const Ana
     err << "faldoran-cli: aviso: " << file << ": el código de régimen " << code << " se calcula como "
         << RegimeWord(regime) << ", como en el programa\n";
 }
-
-bool EndsWithPng(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string tail = name.substr(name.size() - 4);
-  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return tail == ".png";
-}
-
-}  // namespace
-
-// The picture needs fonts, hence a GUI application object; the CLI never
-// shows a window, so it uses Qt's off-screen platform plugin unless told
-// otherwise.
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    // Qt wants a private runtime folder; give it one in the temporary
-    // folder instead of letting it warn on every run.
-    const std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
-    ::mkdir(dir.c_str(), 0700);
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
-  }
-  static int argc = 1;
-  static char name[] = "faldoran-cli";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  // The words drawn into figures follow --lang (QCoreApplication::translate).
-  if (ProgramLanguage() == Language::English) QCoreApplication::installTranslator(&ProgramTranslator());
-}
-
-namespace {
 
 // Where each parameter's value came from, for messages that name the
 // parameters behind a failure.
@@ -323,16 +282,19 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
   m.stress = stress;
   const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
   m.values.reserve(m.set.planes.size());
-  m.symbols.reserve(m.set.planes.size());
+  // The symbols place the poles on a drawn net only.
+  const bool drawn = NeedsDrawing(o);
+  const bool studied = !o.vary.empty() || o.monteCarlo > 0;  // the poles of a study
+  if (drawn) m.symbols.reserve(m.set.planes.size());
   long open = 0;  // planes whose slip tendency is empty (sigma_n' <= 0)
   for (const MeasuredPlane& plane : m.set.planes) {
     const Vector3 pole = PoleVector(plane.plane);
     const PlaneValues v = classifier.ClassifyPole(pole);
     m.values.push_back(v);
-    m.symbols.push_back({NetPoleOf(pole, stress, regime, m.turn), v.reactivated});
+    if (drawn) m.symbols.push_back({NetPoleOf(pole, stress, regime, m.turn), v.reactivated});
     if (v.reactivated) ++m.counts.reactivated;
     if (v.sigmaN <= 0) ++open;
-    m.study.poles.push_back(pole);
+    if (studied) m.study.poles.push_back(pole);
   }
   if (open > 0)
     err << "faldoran-cli: aviso: " << EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())) << "\n";
@@ -340,17 +302,6 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
   m.counts.read = static_cast<long>(m.set.planes.size());
   m.counts.rejected = static_cast<long>(m.set.rejected.size());
   return m;
-}
-
-// What --shade, --projection and --hemisphere ask the net to show, turned
-// by `turn` degrees for the geographic view.
-NetShadeChoice ShadeChoiceOf(const CliOptions& o, double turn) {
-  NetShadeChoice choice;
-  choice.quantity = o.shade.value_or(ShadeQuantity::Margin);
-  choice.view.projection = o.projection.value_or(EqualArea);
-  choice.view.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
-  choice.view.turn = turn;
-  return choice;
 }
 
 }  // namespace
@@ -453,8 +404,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
 
   SweepCounts counts;
   int gauge = 0;
-  QByteArray pictureBytes;
-  QByteArray figureBytes;
+  std::string pictureBytes;
+  std::string figureBytes;
   // The poles of a step of 0.1 degree or coarser (at most about half a
   // million) are kept from the sweep for the poles file; finer steps (and
   // the turned picture, whose marks are made otherwise) sweep again for it
@@ -462,73 +413,31 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   bool keepPoles = !o.polesFile.empty() && o.step >= 0.1 && !(o.geographic && !o.pictureFile.empty());
   std::vector<ReactivatedPole> keptPoles;
   const PoleSink keep = keepPoles ? PoleSink([&](const ReactivatedPole& p) { keptPoles.push_back(p); }) : PoleSink();
+  PlanesOnNet onNet;
+  if (planes) onNet = {&planes->symbols, planes->turn};
   try {
     if (o.pictureFile.empty()) {
       counts = SampleOrientations(state, o.step, keep);
       gauge = GaugePercent(counts.reactivated, counts.sampled);
     } else {
-      // The same drawing as the program's net window and its save-image
-      // command: the net with its marks and stress labels, then the captions.
-      EnsureGuiApplication();
-      TMathImage surface(o.pictureSize, o.pictureSize);
-      TProjectionNet net(EqualArea, PolarGrid, true, surface);
-      // In the geographic view the marks, labels and planes are turned so
-      // that SHmax points to its azimuth; the net's grid stays.
-      const double turn = !o.geographic ? 0.0
-                          : planes      ? planes->turn
-                                        : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
-      const NetShadeChoice choice = ShadeChoiceOf(o, turn);
-      if (!choice.IsSweepDrawing()) keepPoles = false;  // the shaded net reports no poles
-      const SweepDrawingResult drawn =
-          !choice.IsSweepDrawing() ? DrawShadedSweep(state, o.step, net, surface, choice)
-          : o.geographic           ? DrawTurnedSweep(state, o.step, net, surface, turn)
-                                   : DrawSweep(state, o.step, net, surface, keep);
+      SweepPicture drawn = DrawSweepPicture(o, state, given, regime, onNet, keep);
       counts = drawn.counts;
       gauge = drawn.gauge;
-      if (o.geographic)
-        DrawTurnedStressLabels(surface, static_cast<int>(regime), StressLabelFont(), turn);
-      else
-        DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
-      if (planes && choice.IsSweepDrawing()) DrawPlaneSymbols(surface, planes->symbols, turn);
-      if (planes && !choice.IsSweepDrawing()) DrawViewPlaneSymbols(surface, planes->symbols, choice.view);
-      const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
-      pictureBytes = EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture);
+      if (!drawn.polesReported) keepPoles = false;
+      pictureBytes = std::move(drawn.bytes);
     }
-    if (!o.figureFile.empty()) {
-      // The figure: the same parameters, counts and planes as the picture.
-      EnsureGuiApplication();
-      const double turn = !o.geographic ? 0.0
-                          : planes      ? planes->turn
-                                        : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
-      FigureRequest request;
-      request.choice = ShadeChoiceOf(o, turn);
-      request.widthMm = o.figureWidthMm.value_or(request.widthMm);
-      request.dpi = o.figureDpi.value_or(request.dpi);
-      if (planes) request.planes = planes->symbols;
-      request.regimeIndex = static_cast<int>(regime);
-      request.decimalSeparator = QLocale::system().decimalPoint();
-      request.captionLines = TranslatedCaptionLines(given, request.decimalSeparator);
-      try {
-        figureBytes = RenderFigure(*FigureFormatOfName(o.figureFile), given, counts, o.step, request);
-      } catch (const EStressInput& e) {
-        throw std::runtime_error(std::string("--figure: ") + e.what());
-      } catch (const EFigureInput& e) {
-        throw std::runtime_error(std::string("--figure: ") + e.what());
-      }
-    }
+    if (!o.figureFile.empty()) figureBytes = DrawFigure(o, given, regime, counts, onNet);
   } catch (const EFloatingPointFault& fault) {
     ReportFault(fault, given, o.step, sources);
   }
 
   // The Mohr diagram: the analysis stress with the sampled orientations, or
   // the measured stress of --stress; the planes over it.
-  QByteArray mohrBytes;
+  std::string mohrBytes;
   if (!o.mohrFile.empty()) {
-    EnsureGuiApplication();
     std::optional<StressState> measured;
     if (planes && o.stress) measured = planes->stress;
-    mohrBytes = MohrOutputBytes(*MohrFileKindOf(o.mohrFile), given, o.step, measured,
-                                planes ? planes->values : std::vector<PlaneValues>{});
+    mohrBytes = DrawMohr(o, given, measured, planes ? planes->values : std::vector<PlaneValues>{});
   }
 
   // The poles go to their temporary file now that Dmax (and so each grey
@@ -549,19 +458,18 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
 
   // Everything is ready: the other files get their bytes, then all are put
   // in place together.
-  const auto bytesOf = [](const QByteArray& a) { return std::string_view(a.constData(), static_cast<std::size_t>(a.size())); };
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const OutputTarget& target = targets[i];
     if (target.kind == OutputKind::ParamFile) {
       files.Write(i, FormatParamFile(state, RegimeFileCode(regime)));
     } else if (target.kind == OutputKind::Picture) {
-      files.Write(i, bytesOf(pictureBytes));
+      files.Write(i, pictureBytes);
     } else if (target.option == "--figure") {
-      files.Write(i, bytesOf(figureBytes));
+      files.Write(i, figureBytes);
     } else if (target.option == "--classify") {
-      files.Write(i, FormatClassificationCsv(planes->set, planes->values));
+      WriteClassificationCsv(planes->set, planes->values, [&](std::string_view bytes) { files.Write(i, bytes); });
     } else if (target.option == "--mohr") {
-      files.Write(i, bytesOf(mohrBytes));
+      files.Write(i, mohrBytes);
     }
   }
   files.CommitAll();

@@ -17,10 +17,6 @@ namespace faldoran::cli {
 /// for the command line, std::runtime_error (FileError for files) otherwise.
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
-/// Makes the QGuiApplication that drawing text needs, on Qt's off-screen
-/// platform unless QT_QPA_PLATFORM says otherwise; once per process.
-void EnsureGuiApplication();
-
 /// The counts of the measured planes of --planes: accepted, rejected lines
 /// and re-activated among the accepted.
 struct PlaneCounts {

@@ -1,22 +1,11 @@
 #include "MohrOutput.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "FigureTexts.h"
 #include "MohrDrawing.h"
 
 namespace faldoran::cli {
-
-std::optional<MohrFileKind> MohrFileKindOf(const std::string& path) {
-  if (path.size() < 4) return std::nullopt;
-  std::string end = path.substr(path.size() - 4);
-  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (end == ".svg") return MohrFileKind::Svg;
-  if (end == ".png") return MohrFileKind::Png;
-  return std::nullopt;
-}
 
 QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisState& state, double step,
                            const std::optional<StressState>& measured, const std::vector<PlaneValues>& values) {

@@ -4,12 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <QString>
-
-#include "AnnotatedPicture.h"
+#include "CliDrawing.h"
 #include "CliRun.h"
-#include "FigureTexts.h"
-#include "ProbabilityNet.h"
 #include "StudyTables.h"
 
 namespace faldoran::cli {
@@ -89,19 +85,12 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
   }
 
   const std::vector<SweepOrientation> orientations = SweepOrientations(base.VerticalAxis, o.step);
-  QByteArray pictureBytes;
-  if (!o.pictureFile.empty()) {
-    EnsureGuiApplication();
-    const QString caption = FigureText("%1 muestras, semilla %2").arg(input.samples).arg(input.seed);
-    const QImage picture = RenderProbabilityPicture(orientations, result.probability, o.pictureSize, caption);
-    const bool png = o.pictureFile.size() >= 4 &&
-                     QString::fromStdString(o.pictureFile).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    pictureBytes = png ? EncodePng(picture) : EncodeBmp(picture);
-  }
+  std::string pictureBytes;
+  if (!o.pictureFile.empty())
+    pictureBytes = DrawProbabilityPicture(o, orientations, result.probability, input.samples, input.seed);
   if (!o.probabilityFile.empty()) files.Write(files.IndexOf("--probability"), ProbabilityCsv(orientations, result.probability));
   if (!o.pictureFile.empty())
-    files.Write(files.IndexOf("--picture"),
-                std::string_view(pictureBytes.constData(), static_cast<std::size_t>(pictureBytes.size())));
+    files.Write(files.IndexOf("--picture"), pictureBytes);
   files.CommitAll();
 
   const Regime regime = RegimeOfVerticalAxis(base.VerticalAxis);

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
+#include <stdexcept>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CliDrawing.h"
 #include "CliOptions.h"
 #include "CliRun.h"
 #include "FloatFaults.h"
@@ -70,6 +73,26 @@ class TranslatingErrorBuffer : public std::streambuf {
   std::string line_;
 };
 
+// faldoran-cli links no Qt Gui, so that a run that draws nothing starts
+// fast; a run that draws becomes faldoran-cli-draw, the same program with
+// the drawing linked in, found beside this one (the build folder) or in
+// ../libexec/faldoran (the installed tree). Nothing has been read or
+// written yet. Returns only when neither can be run.
+[[noreturn]] void BecomeDrawingProgram(char** argv) {
+  char self[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string dir = ".";
+  if (n > 0) {
+    const std::string path(self, static_cast<std::size_t>(n));
+    dir = path.substr(0, path.rfind('/'));
+  }
+  const std::string beside = dir + "/faldoran-cli-draw";
+  const std::string installed = dir + "/../libexec/faldoran/faldoran-cli-draw";
+  ::execv(beside.c_str(), argv);
+  ::execv(installed.c_str(), argv);
+  throw std::runtime_error("no se puede ejecutar " + installed + ": " + faldoran::SystemErrorText(errno));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +117,7 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     const CliOptions options = ParseCliOptions(args);
+    if (!options.help && NeedsDrawing(options) && !DrawingBuiltIn()) BecomeDrawingProgram(argv);
     if (options.help) {
       out << CliUsage();
     } else {

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cfenv>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -43,10 +45,70 @@ bool MatchesRealGrammar(std::string_view t) {
   return i == t.size();
 }
 
+using U128 = unsigned __int128;
+
+int BitLength(U128 v) {
+  const auto high = static_cast<std::uint64_t>(v >> 64);
+  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// The value of a plain decimal (no exponent) of at most 19 significant
+// digits, at most 18 of them after the point, as strtold rounds it (to
+// nearest, halves to even), found with integer arithmetic only, so that no
+// floating-point flag is touched; none for any other text. The measured
+// data are such numbers by the hundred thousand. `t` matches the grammar.
+std::optional<Real> PlainDecimal(std::string_view t) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+  std::uint64_t m = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(c)) return std::nullopt;  // an exponent
+    if (point) ++decimals;
+    if (m == 0 && c == '0') continue;  // leading zeros
+    if (++significant > 19) return std::nullopt;
+    m = m * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (decimals > 18) return std::nullopt;
+  Real v = 0;
+  if (m != 0 && decimals == 0) {
+    v = static_cast<Real>(m);  // exact: a long double holds 64 bits
+  } else if (m != 0) {
+    std::uint64_t ten = 1;
+    for (int k = 0; k < decimals; ++k) ten *= 10;
+    // m / 10^d with at least 67 bits of quotient: 64 for the mantissa, the
+    // rest and the remainder for the rounding.
+    const int shift = 127 - BitLength(m);
+    const U128 n = U128(m) << shift;
+    const U128 q = n / ten;
+    const bool remainder = n % ten != 0;
+    int drop = BitLength(q) - 64;
+    U128 mantissa = q >> drop;
+    const U128 rest = q - (mantissa << drop);
+    const U128 half = U128(1) << (drop - 1);
+    if (rest > half || (rest == half && (remainder || (mantissa & 1) != 0))) ++mantissa;
+    if (mantissa >> 64 != 0) {  // rounded up to the next power of two
+      mantissa >>= 1;
+      ++drop;
+    }
+    v = std::ldexp(static_cast<Real>(static_cast<std::uint64_t>(mantissa)), drop - shift);  // exact
+  }
+  return negative ? -v : v;
+}
+
 }  // namespace
 
 std::optional<Real> ParseDecimalReal(std::string_view text) {
   if (!MatchesRealGrammar(text)) return std::nullopt;
+  if (const std::optional<Real> plain = PlainDecimal(text)) return plain;
   const std::string copy(text);
   // The conversion raises the overflow flag for a value beyond the range;
   // that is reported by the result, so the caller's flags are left as found.

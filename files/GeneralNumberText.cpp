@@ -1,8 +1,11 @@
 #include "GeneralNumberText.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace faldoran {
 
@@ -57,6 +60,32 @@ void Scaled(std::uint64_t m, int e, int k, std::uint64_t& rounded, std::uint64_t
   rounded = truncated + ((rest > half || (rest == half && (q & 1) != 0)) ? 1 : 0);
 }
 
+// "00" to "99", for two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The 17 decimal digits of `digits` (< 10^17), leading zeros included:
+// two at a time, on 32-bit halves.
+void WriteDigits17(char* text, std::uint64_t digits) {
+  auto low = static_cast<std::uint32_t>(digits % 100000000u);   // text[9..16]
+  auto high = static_cast<std::uint32_t>(digits / 100000000u);  // text[0..8], under 10^9
+  for (int i = 15; i >= 9; i -= 2) {
+    std::memcpy(text + i, &kDigitPairs[2 * (low % 100)], 2);
+    low /= 100;
+  }
+  for (int i = 7; i >= 1; i -= 2) {
+    std::memcpy(text + i, &kDigitPairs[2 * (high % 100)], 2);
+    high /= 100;
+  }
+  text[0] = static_cast<char>('0' + high);
+}
+
 }  // namespace
 
 void AppendGeneral17(std::string& out, double value) {
@@ -101,37 +130,39 @@ void AppendGeneral17(std::string& out, double value) {
   }
 
   char text[17];
-  for (int i = 16; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
+  WriteDigits17(text, digits);
   int last = 16;  // trailing zeros are dropped
   while (last > 0 && text[last] == '0') --last;
 
-  if (negative) out += '-';
+  // The text is put together here and appended once.
+  char buffer[32];
+  char* p = buffer;
+  if (negative) *p++ = '-';
   if (x < -4 || x >= 17) {
-    out += text[0];
+    *p++ = text[0];
     if (last > 0) {
-      out += '.';
-      out.append(text + 1, static_cast<std::size_t>(last));
+      *p++ = '.';
+      p = std::copy(text + 1, text + last + 1, p);
     }
-    out += 'e';
-    out += x < 0 ? '-' : '+';
+    *p++ = 'e';
+    *p++ = x < 0 ? '-' : '+';
     const int a = x < 0 ? -x : x;
-    if (a >= 100) out += static_cast<char>('0' + a / 100);
-    out += static_cast<char>('0' + a / 10 % 10);
-    out += static_cast<char>('0' + a % 10);
+    if (a >= 100) *p++ = static_cast<char>('0' + a / 100);
+    *p++ = static_cast<char>('0' + a / 10 % 10);
+    *p++ = static_cast<char>('0' + a % 10);
   } else if (x >= 0) {
-    out.append(text, static_cast<std::size_t>(x + 1));
+    p = std::copy(text, text + x + 1, p);
     if (last > x) {
-      out += '.';
-      out.append(text + x + 1, static_cast<std::size_t>(last - x));
+      *p++ = '.';
+      p = std::copy(text + x + 1, text + last + 1, p);
     }
   } else {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-x - 1), '0');
-    out.append(text, static_cast<std::size_t>(last + 1));
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -x - 1, '0');
+    p = std::copy(text, text + last + 1, p);
   }
+  out.append(buffer, static_cast<std::size_t>(p - buffer));
 }
 
 }  // namespace faldoran

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "DecimalText.h"
+#include "GeneralNumberText.h"
 #include "SafeSave.h"
 #include "SystemErrorText.h"
 
@@ -234,13 +235,16 @@ std::string DecimalPoint(std::string t) {
   return t;
 }
 
-std::string Num17(double v) {
-  if (std::isnan(v)) return {};
-  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-  if (v == 0) return "0";  // -0 too
-  char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
-  return std::string(buf, r.ptr);
+// A value of the table as "%.17g" writes it (AppendGeneral17: the digits
+// from integer arithmetic, no text made per value); NaN as an empty field,
+// either zero as "0".
+void AppendValue(std::string& out, double v) {
+  if (std::isnan(v)) return;
+  if (v == 0) {
+    out += '0';
+    return;
+  }
+  AppendGeneral17(out, v);  // "inf" and "-inf" as before
 }
 
 // A text field of the table, quoted when a reader would otherwise take it
@@ -660,9 +664,12 @@ void AppendRow(std::string& out, const PlaneSet& set, const MeasuredPlane& p, co
     out += CsvField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
   const LineAttitude pole = PoleOf(p.plane);
   for (double x : {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau, v.slipTendency,
-                   v.slipTendencyNorm, v.dilationTendency, v.criticalDpf})
-    out += Num17(x) + ',';
-  out += (v.margin ? Num17(*v.margin) : std::string()) + ',';
+                   v.slipTendencyNorm, v.dilationTendency, v.criticalDpf}) {
+    AppendValue(out, x);
+    out += ',';
+  }
+  if (v.margin) AppendValue(out, *v.margin);
+  out += ',';
   out += v.reactivated ? "1\n" : "0\n";
 }
 
@@ -671,24 +678,34 @@ void AppendRow(std::string& out, const PlaneSet& set, const MeasuredPlane& p, co
 std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values) {
   CheckCounts(set, values);
   std::string out;
+  out.reserve(values.size() * 192);  // about a row's length, so the text grows once or twice
   AppendHeader(out, set);
   for (std::size_t i = 0; i < values.size(); ++i) AppendRow(out, set, set.planes[i], values[i]);
   return out;
 }
 
+void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values,
+                            const std::function<void(std::string_view)>& write) {
+  CheckCounts(set, values);
+  constexpr std::size_t kPiece = 65536;
+  std::string piece;
+  piece.reserve(kPiece + 4096);
+  AppendHeader(piece, set);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    AppendRow(piece, set, set.planes[i], values[i]);
+    if (piece.size() >= kPiece) {
+      write(piece);
+      piece.clear();
+    }
+  }
+  if (!piece.empty()) write(piece);
+}
+
 void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
                            const std::vector<PlaneValues>& values) {
   CheckCounts(set, values);
-  // Row by row through the atomic writer: no copy of the whole table is made.
   AtomicFileWriter file(path);
-  std::string row;
-  AppendHeader(row, set);
-  file.Write(row);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    row.clear();
-    AppendRow(row, set, set.planes[i], values[i]);
-    file.Write(row);
-  }
+  WriteClassificationCsv(set, values, [&](std::string_view bytes) { file.Write(bytes); });
   file.Commit();
 }
 

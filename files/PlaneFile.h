@@ -63,7 +63,9 @@
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <string_view>
 #include <vector>
 
@@ -216,7 +218,13 @@ inline constexpr const char* kClassificationColumns[] = {
 /// differ), header line first, lines ended by "\n".
 std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values);
 
-/// Writes FormatClassificationCsv to `path` atomically, row by row through
+/// Hands FormatClassificationCsv to `write` in pieces of about 64 KiB, so
+/// that no copy of the whole table is held (std::invalid_argument, before
+/// anything is written, if the counts differ).
+void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values,
+                            const std::function<void(std::string_view)>& write);
+
+/// Writes FormatClassificationCsv to `path` atomically, in pieces through
 /// AtomicFileWriter, so no copy of the whole table is held (ESafeSaveError
 /// on failure; an existing file is then left as it was).
 void SaveClassificationCsv(const std::string& path, const PlaneSet& set,

@@ -341,16 +341,6 @@ class FigurePainter {
 
 }  // namespace
 
-std::optional<FigureFormat> FigureFormatOfName(std::string_view name) {
-  if (name.size() < 4) return std::nullopt;
-  std::string tail(name.substr(name.size() - 4));
-  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (tail == ".svg") return FigureFormat::Svg;
-  if (tail == ".pdf") return FigureFormat::Pdf;
-  if (tail == ".png") return FigureFormat::Png;
-  return std::nullopt;
-}
-
 int FigurePixelWidth(double widthMm, int dpi) { return static_cast<int>(std::lround(widthMm / 25.4 * dpi)); }
 
 namespace {

@@ -36,8 +36,6 @@ class TTurnedSymetricAxes : public TSymetricAxes {
 
 }  // namespace
 
-double GeographicTurn(Regime regime, double shmaxAzimuth) { return shmaxAzimuth - NetShmaxAzimuth(regime); }
-
 SweepDrawingResult DrawTurnedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
                                    double turnDegrees) {
   Real sine = 0, cosine = 1;

@@ -8,17 +8,12 @@
 #include <QFont>
 
 #include "AnalysisState.h"
+#include "NetPoles.h"
 #include "ProjectionNet.h"
 #include "Regime.h"
 #include "SweepDrawing.h"
 
 namespace faldoran {
-
-/// The turn (degrees, clockwise) from the net of `regime` to geographic
-/// axes when SHmax has the azimuth `shmaxAzimuth` (degrees clockwise from
-/// north): the azimuth less SHmax's place on the net (0 in the normal
-/// regime, 90 in the others).
-double GeographicTurn(Regime regime, double shmaxAzimuth);
 
 /// DrawSweep with every mark's four positions (the pole mirrored about
 /// both axes of the stress frame) turned by `turnDegrees` clockwise.

@@ -16,9 +16,7 @@
 #include <vector>
 
 #include "MathImage.h"
-#include "PlaneNotation.h"
-#include "Regime.h"
-#include "StressState.h"
+#include "NetPoles.h"
 
 namespace faldoran {
 
@@ -26,26 +24,6 @@ namespace faldoran {
 inline constexpr std::uint32_t kPlaneReactivatedColour = 0x1414DC;
 /// The other planes: a blue (0, 70, 220), channel sum 290.
 inline constexpr std::uint32_t kPlaneStableColour = 0xDC4600;
-
-/// A plane as drawn: its pole in the net's frame and whether it is re-activated.
-struct PlaneSymbol {
-  LineAttitude pole;  ///< (degrees) azimuth on the net and plunge, lower hemisphere
-  bool reactivated = false;
-};
-
-/// The pole `pole` (north, east, down unit vector) as a line of the net of
-/// `regime` for `stress`: its components along the principal axes that the
-/// net shows at its centre (taken pointing down), north (taken with its
-/// horizontal part toward `northAzimuth`, degrees) and east (completing a
-/// right-handed frame), brought into the lower hemisphere. With a vertical
-/// centre axis whose north axis has the azimuth `northAzimuth`, turning the
-/// result by `northAzimuth` clockwise gives the pole's own trend and
-/// plunge. A pole along the centre's axis gives plunge 90.
-LineAttitude NetPoleOf(const Vector3& pole, const StressState& stress, Regime regime, double northAzimuth = 0);
-
-/// The azimuth (degrees, [0, 360)) of the horizontal part of the principal
-/// axis at the net's north for `regime`; 0 when that axis is vertical.
-double NetNorthAzimuth(const StressState& stress, Regime regime);
 
 /// Half-size in pixels of the symbols on a net surface of side `side`:
 /// side / 100, at least 2.

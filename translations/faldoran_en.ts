@@ -983,6 +983,10 @@
         <translation>cannot write to the standard output: %1</translation>
     </message>
     <message>
+        <source>no se puede ejecutar %1: %2</source>
+        <translation>cannot run %1: %2</translation>
+    </message>
+    <message>
         <source>no se puede escribir %1 (%2): %3</source>
         <translation>cannot write %1 (%2): %3</translation>
     </message>

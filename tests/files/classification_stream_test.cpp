@@ -1,10 +1,17 @@
 // The classification table saved row by row: the same bytes as the table
-// formatted whole, over many buffers; a full disk leaves an old file as it was.
+// formatted whole, over many buffers; a full disk leaves an old file as it
+// was. Every number of the table is its "%.17g" text, which reads back to
+// the very double it holds.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "PlaneFile.h"
 #include "SaveFaults.h"
@@ -68,6 +75,66 @@ TEST(SaveClassificationCsv, AFullDiskOrAMismatchLeavesTheOldFile) {
   EXPECT_THROW(SaveClassificationCsv(path, set, fewer), std::invalid_argument);
   EXPECT_EQ(faldoran::testing::ReadFile(path), "old");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.csv"});
+}
+
+// The fields of a row that holds no quoted text.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+  if (!line.empty() && line.back() == ',') fields.emplace_back();
+  return fields;
+}
+
+// "%.17g" as the table has always written it; "0" for either zero.
+std::string Text17(double v) {
+  if (v == 0) return "0";
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 17);
+  return std::string(buffer, r.ptr);
+}
+
+double Read(const std::string& text) {
+  if (text.empty()) return std::numeric_limits<double>::quiet_NaN();
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  EXPECT_EQ(*end, '\0') << text;
+  return v;
+}
+
+TEST(FormatClassificationCsv, EveryValueReadsBackExactly) {
+  auto [set, values] = Table(3000);
+  set.extraNames.clear();
+  for (MeasuredPlane& p : set.planes) p.extra.clear();
+  const std::string table = FormatClassificationCsv(set, values);
+  std::stringstream rows(table);
+  std::string line;
+  std::getline(rows, line);  // the header
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ASSERT_TRUE(std::getline(rows, line));
+    const std::vector<std::string> f = Fields(line);
+    ASSERT_EQ(f.size(), 12u) << line;
+    const PlaneValues& v = values[i];
+    const double expected[] = {set.planes[i].plane.dipDirection, set.planes[i].plane.dip, v.sigmaN, v.tau,
+                               v.slipTendency, v.slipTendencyNorm, v.dilationTendency, v.criticalDpf};
+    const std::size_t column[] = {0, 1, 4, 5, 6, 7, 8, 9};
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+      const double back = Read(f[column[k]]);
+      if (std::isnan(expected[k])) {
+        EXPECT_TRUE(f[column[k]].empty()) << line;
+      } else {
+        EXPECT_EQ(back, expected[k]) << line << " column " << column[k];
+        EXPECT_EQ(f[column[k]], Text17(expected[k])) << line << " column " << column[k];
+      }
+    }
+    if (v.margin) {
+      EXPECT_EQ(Read(f[10]), *v.margin) << line;
+      EXPECT_EQ(f[10], Text17(*v.margin)) << line;
+    } else {
+      EXPECT_TRUE(f[10].empty()) << line;
+    }
+    EXPECT_EQ(f[11], v.reactivated ? "1" : "0");
+  }
 }
 
 }  // namespace

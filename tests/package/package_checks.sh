@@ -32,6 +32,12 @@ check_cli_runs() {
   echo "$out"
   grep -q '"sampled": 5244, "reactivated": 2638, "gauge": 50,' <<<"$out" || fail "unexpected figures: $out"
   "$cli" --help | grep -q "Uso: faldoran-cli" || fail "$cli --help does not print the usage"
+  # A drawing run is handed to the installed faldoran-cli-draw.
+  local picture
+  picture=$(mktemp -d)
+  QT_QPA_PLATFORM=offscreen "$cli" --picture "$picture/net.png" --size 64 >/dev/null || fail "$cli --picture failed"
+  [ -s "$picture/net.png" ] || fail "$cli --picture wrote no picture"
+  rm -rf "$picture"
 }
 
 # The installed desktop program starts (off screen) and keeps running until
@@ -47,7 +53,7 @@ check_gui_starts() {
 # Every library the installed programs need is found on this machine.
 check_libraries() {
   local program
-  for program in "$1/usr/bin/faldoran" "$1/usr/bin/faldoran-cli"; do
+  for program in "$1/usr/bin/faldoran" "$1/usr/bin/faldoran-cli" "$1/usr/libexec/faldoran/faldoran-cli-draw"; do
     if ldd "$program" | grep -q "not found"; then ldd "$program" >&2; fail "$program misses a library"; fi
   done
 }

@@ -1,0 +1,79 @@
+#pragma once
+// The drawn outputs of faldoran-cli: the net picture, the figure, the Mohr
+// diagram and the probability net. They live in their own library, linked
+// only into faldoran-cli-draw, so that a run that draws nothing never loads
+// Qt Gui; faldoran-cli hands a run that draws over to that program
+// (faldoran_cli.cpp) before it does anything.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AnalysisState.h"
+#include "CliOptions.h"
+#include "NetPoles.h"
+#include "PlaneStress.h"
+#include "Regime.h"
+#include "StressState.h"
+#include "Sweep.h"
+#include "SweepRun.h"
+
+namespace faldoran::cli {
+
+/// Whether the options ask for anything drawn: --picture, --figure, --mohr.
+bool NeedsDrawing(const CliOptions& options);
+
+/// True in the program linked with the drawing library, false in the one
+/// linked with the stand-in (NoDrawing.cpp), whose drawing functions throw
+/// std::logic_error.
+bool DrawingBuiltIn();
+
+/// Checks --width (mm) and --dpi as CheckFigureSize does, throwing
+/// EFigureInput. The stand-in checks nothing: its program hands every run
+/// with --figure to faldoran-cli-draw, which checks them.
+void CheckFigureSizeOption(double widthMm, int dpi);
+
+/// Makes the QGuiApplication that drawing text needs, on Qt's off-screen
+/// platform unless QT_QPA_PLATFORM says otherwise; once per process.
+void EnsureGuiApplication();
+
+/// The measured planes as the net shows them, with the turn (degrees) of
+/// the geographic view for their stress.
+struct PlanesOnNet {
+  const std::vector<PlaneSymbol>* symbols = nullptr;
+  double turn = 0;
+};
+
+/// The --picture of a sweep: its counts and gauge, the file's bytes, and
+/// whether the drawing reported the re-activated poles to the sink (a
+/// shaded net reports none).
+struct SweepPicture {
+  SweepCounts counts;
+  int gauge = 0;
+  std::string bytes;
+  bool polesReported = true;
+};
+
+/// Sweeps `state` at `options.step` while drawing the net of --picture
+/// (with --shade, --geographic and the planes, if any), then adds the
+/// captions of `state` and encodes it (PNG or BMP by the file's name).
+/// `keep` receives the poles of a plain sweep drawing.
+SweepPicture DrawSweepPicture(const CliOptions& options, AnalysisState& state, const AnalysisState& given,
+                              Regime regime, const PlanesOnNet& planes, const PoleSink& keep);
+
+/// The bytes of --figure for the parameters `given` and the sweep's counts.
+/// Throws std::runtime_error "--figure: ..." for a figure that cannot be made.
+std::string DrawFigure(const CliOptions& options, const AnalysisState& given, Regime regime,
+                       const SweepCounts& counts, const PlanesOnNet& planes);
+
+/// The bytes of --mohr (MohrOutputBytes).
+std::string DrawMohr(const CliOptions& options, const AnalysisState& given, const std::optional<StressState>& measured,
+                     const std::vector<PlaneValues>& values);
+
+/// The bytes of the --picture of an uncertainty run: the probability net
+/// of side options.pictureSize with the caption "N muestras, semilla S".
+std::string DrawProbabilityPicture(const CliOptions& options, const std::vector<SweepOrientation>& orientations,
+                                   const std::vector<double>& probability, long samples, std::uint64_t seed);
+
+}  // namespace faldoran::cli

@@ -1,0 +1,31 @@
+#pragma once
+// A figure's file format and the accepted sizes: no Qt, so that the
+// command line is checked without the drawing code.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace faldoran {
+
+enum class FigureFormat : std::uint8_t { Svg, Pdf, Png };
+
+/// The format a file name asks for by its extension (.svg, .pdf, .png,
+/// any case); none for any other.
+std::optional<FigureFormat> FigureFormatOfName(std::string_view name);
+
+/// Accepted sizes: width in millimetres, resolution in dots per inch.
+inline constexpr double kMinFigureWidthMm = 40;
+inline constexpr double kMaxFigureWidthMm = 1000;
+inline constexpr int kMinFigureDpi = 36;
+inline constexpr int kMaxFigureDpi = 2400;
+/// The largest side in pixels of a PNG figure or of the embedded shading.
+inline constexpr int kMaxFigurePixels = 20000;
+
+/// A figure's size or resolution out of range; what() says why (Spanish).
+class EFigureInput : public std::invalid_argument {
+  using invalid_argument::invalid_argument;
+};
+
+}  // namespace faldoran
