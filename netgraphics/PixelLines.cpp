@@ -50,8 +50,13 @@ PixelLines::PixelLines(std::vector<double> xs, std::vector<double> ys, const Net
     : xs_(std::move(xs)), ys_(std::move(ys)), view_(view) {
   Real s = 0, c = 1;
   if (view.turn != 0) SinCosDegrees(view.turn, s, c);
+  const double sd = static_cast<double>(s), cd = static_cast<double>(c);
   const double flip = view.hemisphere == Hemisphere::Upper ? -1 : 1;
   rows_.resize(ys_.size());
+  // About pi / 4 of the pixels of a square around the circle.
+  const std::size_t expected = xs_.size() * ys_.size() * 4 / 5 + 16;
+  for (auto* v : {&north_, &east_, &down_}) v->reserve(expected);
+  inside_.reserve(expected);
   std::vector<double> ux(xs_.size()), uy(xs_.size());
   std::vector<std::uint8_t> in(xs_.size());
   for (std::size_t row = 0; row < ys_.size(); ++row) {
@@ -61,16 +66,28 @@ PixelLines::PixelLines(std::vector<double> xs, std::vector<double> ys, const Net
       const double x = xs_[col];
       in[col] = 0;
       if (!(std::isfinite(x) && std::isfinite(y))) continue;
-      // ViewLine's turn and inside test, in the same precision.
-      Real tx = x, ty = y;
+      double tx = x, ty = y;
       if (view.turn != 0) {
-        tx = x * c - y * s;
-        ty = y * c + x * s;
+        tx = x * cd - y * sd;
+        ty = y * cd + x * sd;
       }
-      if (tx * tx + ty * ty > 1) continue;
+      // ViewLine's turn and inside test in extended precision, where double
+      // could decide otherwise: near the primitive circle.
+      const double r2 = tx * tx + ty * ty;
+      if (!(r2 < 1 - 1e-9)) {
+        if (!(r2 <= 1 + 1e-9)) continue;
+        Real ex = x, ey = y;
+        if (view.turn != 0) {
+          ex = x * c - y * s;
+          ey = y * c + x * s;
+        }
+        if (ex * ex + ey * ey > 1) continue;
+        tx = static_cast<double>(ex);
+        ty = static_cast<double>(ey);
+      }
       in[col] = 1;
-      ux[col] = static_cast<double>(tx);
-      uy[col] = static_cast<double>(ty);
+      ux[col] = tx;
+      uy[col] = ty;
       if (first < 0) first = static_cast<int>(col);
       last = static_cast<int>(col);
     }
@@ -80,10 +97,10 @@ PixelLines::PixelLines(std::vector<double> xs, std::vector<double> ys, const Net
     span.first = first;
     span.end = last + 1;
     for (int col = first; col <= last; ++col) {
+      const std::size_t k = static_cast<std::size_t>(col);
       double n = 0, e = 0, d = 0;
-      if (in[static_cast<std::size_t>(col)])
-        LineVectorAt(view.projection, ux[static_cast<std::size_t>(col)], uy[static_cast<std::size_t>(col)], n, e, d);
-      inside_.push_back(in[static_cast<std::size_t>(col)]);
+      if (in[k]) LineVectorAt(view.projection, ux[k], uy[k], n, e, d);
+      inside_.push_back(in[k]);
       north_.push_back(flip * n);
       east_.push_back(flip * e);
       down_.push_back(d);

@@ -6,8 +6,8 @@
 // redraw of the same picture while only the stress changes (a dragged
 // control). No Qt.
 //
-// The inside test is ViewLine's (the same turn and radius in extended
-// precision); the vectors come from the closed forms of the inverse
+// The inside test is ViewLine's (near the primitive circle, the same turn
+// and radius in extended precision); the vectors come from the closed forms of the inverse
 // projection (equal-area: down = 1 - r^2, horizontal = r sqrt(2 - r^2);
 // equal-angle: down = (1 - r^2) / (1 + r^2), horizontal = 2 r / (1 + r^2)),
 // equal to ViewLine's azimuth and plunge turned into a vector to rounding.
