@@ -61,10 +61,15 @@ PlaneSymbolSprite::PlaneSymbolSprite(int size, bool filled) : size_(size), pad_(
   painter.setPen(QPen(colour, 2));
   painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
   painter.drawEllipse(QRect(pad_ - size, pad_ - size, 2 * size + 1, 2 * size + 1));
+  painter.end();
+  for (int y = 0; y < image_.height(); ++y)
+    for (int x = 0; x < image_.width(); ++x)
+      if (qAlpha(image_.pixel(x, y)) != 0) offsets_.push_back({x - pad_, y - pad_});
+  colour_ = filled ? kPlaneReactivatedColour : kPlaneStableColour;
 }
 
-void PlaneSymbolSprite::Draw(QPainter& painter, int col, int row) const {
-  painter.drawImage(QPoint(col - pad_, row - pad_), image_);
+void PlaneSymbolSprite::Draw(TMathImage& surface, int col, int row) const {
+  for (const QPoint& o : offsets_) surface.SetPixel(col + o.x(), row + o.y(), colour_);
 }
 
 void DrawPlaneSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& places) {
@@ -75,6 +80,8 @@ void DrawPlaneSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>
   // A stamp of one drawn symbol is the symbol drawn there (no antialiasing,
   // opaque colour) where the canvas paints over; another mode draws each.
   const bool stamps = painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+  // One change for the listener, not one per pixel.
+  TMathImage::HoldChanges hold(surface);
   for (const bool filled : {false, true}) {
     const QColor colour = QColor::fromRgb(TMathImage::ToQRgb(filled ? kPlaneReactivatedColour : kPlaneStableColour));
     painter.setPen(QPen(colour, 2));
@@ -84,7 +91,7 @@ void DrawPlaneSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>
     for (const PlaneSymbolPlace& p : places) {
       if (p.reactivated != filled) continue;
       if (sprite) {
-        sprite->Draw(painter, p.col, p.row);
+        sprite->Draw(surface, p.col, p.row);
       } else {
         painter.drawEllipse(QRect(p.col - size, p.row - size, 2 * size + 1, 2 * size + 1));
       }

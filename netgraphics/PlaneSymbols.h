@@ -74,18 +74,21 @@ struct PlaneSymbolPlace {
 void DrawPlaneSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& places);
 
 /// One symbol of half-size `size` drawn once into a small transparent
-/// image, to be stamped wherever a symbol goes.
+/// image, to be stamped wherever a symbol goes: its painted pixels are
+/// written in its colour.
 class PlaneSymbolSprite {
  public:
   PlaneSymbolSprite(int size, bool filled);
   /// Stamps the symbol centred on pixel (col, row); clipped at the edges.
-  void Draw(QPainter& painter, int col, int row) const;
+  void Draw(TMathImage& surface, int col, int row) const;
   const QImage& Image() const { return image_; }
 
  private:
   int size_;
   int pad_;
   QImage image_;
+  std::vector<QPoint> offsets_;  // painted pixels from the centre
+  std::uint32_t colour_ = 0;
 };
 
 }  // namespace faldoran
