@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -28,13 +27,7 @@ void PutChunk(QByteArray& out, const char* type, const QByteArray& data) {
   PutUint32(out, static_cast<std::uint32_t>(crc));
 }
 
-// The sum of the filtered bytes taken as signed: the usual estimate of
-// how well a row compresses.
-long Cost(const std::uint8_t* row, std::size_t n) {
-  long sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += std::abs(static_cast<int>(static_cast<std::int8_t>(row[i])));
-  return sum;
-}
+inline int Signed(int byte) { return std::abs(static_cast<int>(static_cast<std::int8_t>(byte))); }
 
 }  // namespace
 
@@ -54,14 +47,10 @@ QByteArray PngBytes(const QImage& source) {
   z.next_out = reinterpret_cast<Bytef*>(idat.data());
   z.avail_out = static_cast<uInt>(idat.size());
 
-  // The row and the one above as RGB bytes; candidate rows None (the row
-  // itself), Sub and Up, each after its filter byte.
-  std::vector<std::uint8_t> rgb(rowBytes), aboveRgb(rowBytes);
-  std::array<std::vector<std::uint8_t>, 3> filtered;
-  for (auto& f : filtered) f.resize(rowBytes + 1);
-  filtered[0][0] = 0;
-  filtered[1][0] = 1;
-  filtered[2][0] = 2;
+  // The row and the one above as RGB bytes, and the filtered row after
+  // its filter byte. The filter: the smallest sum of the filtered bytes
+  // taken as signed, the usual estimate of how well a row compresses.
+  std::vector<std::uint8_t> rgb(rowBytes), aboveRgb(rowBytes, 0), filtered(rowBytes + 1);
   for (std::size_t y = 0; y < height; ++y) {
     rgb.swap(aboveRgb);
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
@@ -71,20 +60,25 @@ QByteArray PngBytes(const QImage& source) {
       rgb[3 * x + 2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
     }
     const std::uint8_t* row = rgb.data();
-    const std::uint8_t* above = y > 0 ? aboveRgb.data() : nullptr;
-    std::memcpy(&filtered[0][1], row, rowBytes);
+    const std::uint8_t* above = aboveRgb.data();  // zeros above the first row
+    long none = 0, sub = 0, up = 0;
     for (std::size_t i = 0; i < rowBytes; ++i) {
-      filtered[1][i + 1] = static_cast<std::uint8_t>(row[i] - (i >= 3 ? row[i - 3] : 0));
-      filtered[2][i + 1] = static_cast<std::uint8_t>(row[i] - (above ? above[i] : 0));
+      none += Signed(row[i]);
+      sub += Signed(row[i] - (i >= 3 ? row[i - 3] : 0));
+      up += Signed(row[i] - above[i]);
     }
-    std::size_t best = 0;
-    long bestCost = Cost(&filtered[0][1], rowBytes);
-    for (std::size_t f = 1; f < 3; ++f)
-      if (const long c = Cost(&filtered[f][1], rowBytes); c < bestCost) {
-        best = f;
-        bestCost = c;
-      }
-    z.next_in = filtered[best].data();
+    std::uint8_t* out = filtered.data() + 1;
+    if (none <= sub && none <= up) {
+      filtered[0] = 0;
+      std::memcpy(out, row, rowBytes);
+    } else if (sub <= up) {
+      filtered[0] = 1;
+      for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - (i >= 3 ? row[i - 3] : 0));
+    } else {
+      filtered[0] = 2;
+      for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+    }
+    z.next_in = filtered.data();
     z.avail_in = static_cast<uInt>(rowBytes + 1);
     if (deflate(&z, Z_NO_FLUSH) != Z_OK || z.avail_in != 0) {
       deflateEnd(&z);

@@ -1,9 +1,10 @@
 #pragma once
 // A picture as PNG bytes, written for speed: 8-bit RGB rows, each filtered
-// by the simplest of None, Sub and Up that gives the smallest sum of
-// differences, deflated by zlib's run-length strategy. A large figure,
-// mostly flat colour, compresses about as well as at zlib's default and
-// several times faster than Qt's writer with libpng's filter search.
+// by whichever of None, Sub and Up gives the smallest sum of filtered
+// bytes, deflated by zlib's run-length strategy. On a figure (mostly flat
+// colour) the file is about a quarter larger than Qt's writer makes at its
+// default level, in a fraction of the time (libpng's filter search and
+// zlib's default level take most of Qt's).
 
 #include <QByteArray>
 #include <QImage>

@@ -71,12 +71,14 @@ std::vector<double> ShadingImagePositions(int side) {
 QImage ShadingImage(const NetShading& shading, const NetView& view, int side) {
   QImage image(side, side, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  std::vector<double> xs = ShadingImagePositions(side);
-  std::vector<double> ys(xs.size());
-  for (int row = 0; row < side; ++row) ys[static_cast<std::size_t>(row)] = 1 - (row + 0.5) * 2 / side;
-  ForEachShadedPixel(shading, *CachedPixelLines(xs, ys, view), [&](int col, int row, std::uint32_t rgb) {
-    reinterpret_cast<QRgb*>(image.scanLine(row))[col] = 0xFF000000u | rgb;
-  });
+  const std::vector<double> xs = ShadingImagePositions(side);
+  // A figure's image is made once: its lines are worked out a row at a
+  // time, not kept (at print resolution a table would hold tens of MB).
+  for (int row = 0; row < side; ++row) {
+    const PixelLines lines(xs, {1 - (row + 0.5) * 2 / side}, view);
+    auto* scan = reinterpret_cast<QRgb*>(image.scanLine(row));
+    ForEachShadedPixel(shading, lines, [&](int col, int, std::uint32_t rgb) { scan[col] = 0xFF000000u | rgb; });
+  }
   return image;
 }
 

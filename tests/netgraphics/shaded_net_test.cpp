@@ -159,8 +159,8 @@ TEST_F(ShadedNetTest, ShadingImageDiffersFromTheExtendedColoursByRoundingOnly) {
       int largest = 0;
       for (int row = 0; row < side; ++row)
         for (int col = 0; col < side; ++col) {
-          const std::optional<LineAttitude> line = ViewLine(view, xs[static_cast<std::size_t>(col)],
-                                                            -xs[static_cast<std::size_t>(row)]);
+          const std::optional<LineAttitude> line =
+              ViewLine(view, xs[static_cast<std::size_t>(col)], 1 - (row + 0.5) * 2 / side);
           const QRgb got = image.pixel(col, row);
           if (!line) {
             ASSERT_EQ(qAlpha(got), 0) << col << "," << row;
