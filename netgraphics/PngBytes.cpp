@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -61,8 +62,10 @@ QByteArray PngBytes(const QImage& source) {
     }
     const std::uint8_t* row = rgb.data();
     const std::uint8_t* above = aboveRgb.data();  // zeros above the first row
+    // Estimated on every fifth byte (all three channels in turn): the
+    // choice needs a fair sample, not every byte.
     long none = 0, sub = 0, up = 0;
-    for (std::size_t i = 0; i < rowBytes; ++i) {
+    for (std::size_t i = 0; i < rowBytes; i += 5) {
       none += Signed(row[i]);
       sub += Signed(row[i] - (i >= 3 ? row[i - 3] : 0));
       up += Signed(row[i] - above[i]);
@@ -73,7 +76,8 @@ QByteArray PngBytes(const QImage& source) {
       std::memcpy(out, row, rowBytes);
     } else if (sub <= up) {
       filtered[0] = 1;
-      for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - (i >= 3 ? row[i - 3] : 0));
+      std::memcpy(out, row, std::min<std::size_t>(3, rowBytes));
+      for (std::size_t i = 3; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - row[i - 3]);
     } else {
       filtered[0] = 2;
       for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - above[i]);

@@ -1,7 +1,7 @@
 #pragma once
 // A picture as PNG bytes, written for speed: 8-bit RGB rows, each filtered
 // by whichever of None, Sub and Up gives the smallest sum of filtered
-// bytes, deflated by zlib's run-length strategy. On a figure (mostly flat
+// bytes (sampled), deflated by zlib's run-length strategy. On a figure (mostly flat
 // colour) the file is about a quarter larger than Qt's writer makes at its
 // default level, in a fraction of the time (libpng's filter search and
 // zlib's default level take most of Qt's).
