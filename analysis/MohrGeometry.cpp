@@ -6,8 +6,8 @@
 
 #include "AngleHelpers.h"
 #include "Criteria.h"
-#include "SampledOrientations.h"
 #include "Sweep.h"
+#include "WarmSweep.h"
 
 namespace faldoran {
 
@@ -69,16 +69,28 @@ MohrSweep SampleMohrPoints(AnalysisState& state, double step) {
   CheckSweepStep(step);
   const StressState stress = StressAtRockFailure(state);
   MohrSweep out;
-  // The sampling of SampleOrientations, ring for ring and sample for sample.
-  ForEachSampledOrientation(state, step, RockDifferentialStress(state), [&] {
-    const MohrPoint p = MohrPointOfCosines(stress, state.Cosines);
-    const double margin = static_cast<double>(state.DeltaD);
+  const auto add = [&](const Vector3& cosines, Real deltaD) {
+    const MohrPoint p = MohrPointOfCosines(stress, cosines);
+    const double margin = static_cast<double>(deltaD);
     out.samples.push_back({static_cast<float>(p.sigmaN), static_cast<float>(p.tau), static_cast<float>(margin)});
-    if (state.DeltaD > 0) {
+    if (deltaD > 0) {
       ++out.reactivated;
       if (margin > out.dmax) out.dmax = margin;
     }
-  });
+  };
+  // The orientations and margins of the sweep from its kept geometry (a
+  // state without a regime has no stress: StressAtRockFailure refused it).
+  const int vertical = VerticalIndex(state.VerticalAxis);
+  const std::shared_ptr<const SweepGeometry> geometry = SharedSweepGeometry(static_cast<Regime>(vertical), step);
+  std::vector<Real> margins;
+  WarmSweepMargins(*geometry, state, margins);
+  out.samples.reserve(geometry->Size());
+  for (std::size_t i = 0; i < geometry->Size(); ++i) add(geometry->Cosines(i), margins[i]);
+  // The working values of the last orientation, as the sweep leaves them.
+  if (geometry->Size() > 0) {
+    state.Cosines = geometry->Cosines(geometry->Size() - 1);
+    EvaluateCosines(state, RockDifferentialStress(state));
+  }
   return out;
 }
 

@@ -102,7 +102,8 @@ StressState ShadingStress(const AnalysisState& state, ShadeQuantity quantity) {
 }  // namespace
 
 NetShading::NetShading(const AnalysisState& state, ShadeQuantity quantity, double dmax)
-    : quantity_(quantity), classifier_(ShadingStress(state, quantity), PlaneStrengthOf(state)), dmax_(dmax) {
+    : quantity_(quantity), classifier_(ShadingStress(state, quantity), PlaneStrengthOf(state)), dmax_(dmax),
+      fast_(state, quantity) {
   switch (quantity) {
     case ShadeQuantity::Margin:
       scale_ = {0, dmax > 0 ? dmax : 1, ColourMap::Viridis};

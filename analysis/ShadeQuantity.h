@@ -22,6 +22,7 @@
 
 #include "AnalysisState.h"
 #include "ColourMaps.h"
+#include "FastShade.h"
 #include "PlaneStress.h"
 
 namespace faldoran {
@@ -84,12 +85,16 @@ class NetShading {
   /// margin the sweep's grey of ShadeLevel(value, dmax) where value > 0,
   /// white elsewhere.
   std::uint32_t ColourOf(double value) const;
+  /// ValueAt in double precision, at the line's unit vector in the net's
+  /// frame (north, east, down): for colours (FastShade.h).
+  double FastValueAt(double north, double east, double down) const { return fast_.ValueAt(north, east, down); }
 
  private:
   ShadeQuantity quantity_;
   PlaneClassifier classifier_;
   ShadeScale scale_;
   double dmax_;
+  FastShade fast_;
 };
 
 }  // namespace faldoran

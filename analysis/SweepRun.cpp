@@ -57,14 +57,7 @@ OrientationList CachedOrientations(const Vector3& verticalAxis, double step) {
 // The warm geometry of each sampling used so far, built once and shared by
 // every thread (it is immutable).
 std::shared_ptr<const SweepGeometry> CachedGeometry(int vertical, double step) {
-  static std::mutex mutex;
-  static std::map<std::pair<int, double>, std::shared_ptr<const SweepGeometry>> cache;
-  const std::pair<int, double> key{vertical, step};
-  std::lock_guard<std::mutex> lock(mutex);
-  auto it = cache.find(key);
-  if (it == cache.end())
-    it = cache.emplace(key, std::make_shared<const SweepGeometry>(step, static_cast<Regime>(vertical))).first;
-  return it->second;
+  return SharedSweepGeometry(static_cast<Regime>(vertical), step);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include <tbb/blocked_range.h>
@@ -53,6 +55,19 @@ inline Real MarginOf(const ParameterTerms& t, Real l, Real m) {
   Real deltaD = t.diffRockMpa - diffPlane * 0.000001L;
   if (diffPlane < 0) deltaD = -1;
   return deltaD;
+}
+
+ParameterTerms TermsOf(const AnalysisState& s, Real diffRock) {
+  const Real mu2 = s.Friction2;
+  const Real r = s.ShapeFactorR;
+  ParameterTerms t{};
+  t.diffRockMpa = diffRock * 0.000001L;
+  t.numerator = mu2 * s.Density * s.Gravity * s.Depth * (1.0L - s.PPF2) + s.Cohesion2;
+  t.r = r;
+  t.rr = r * r;
+  t.mu2 = mu2;
+  t.v = VerticalCoefficient(s);
+  return t;
 }
 
 // What one chunk of orientations found.
@@ -258,14 +273,7 @@ SweepCounts WarmSweepRunner::Run(WarmSweepPoles* poles, const PoleSink& onPole, 
   // The orientation-free terms of every evaluation; should they raise a
   // flag, the cold sweep raises it at the first orientation, which only the
   // careful loop reproduces.
-  const Real mu2 = s_.Friction2;
-  const Real r = s_.ShapeFactorR;
-  terms_.diffRockMpa = diffRock * 0.000001L;
-  terms_.numerator = mu2 * s_.Density * s_.Gravity * s_.Depth * (1.0L - s_.PPF2) + s_.Cohesion2;
-  terms_.r = r;
-  terms_.rr = r * r;
-  terms_.mu2 = mu2;
-  terms_.v = VerticalCoefficient(s_);
+  terms_ = TermsOf(s_, diffRock);
   if (std::fetestexcept(kFaultFlags) != 0 || !g_.flagEvents_.empty()) {
     ClearFloatFaults();
     return Careful(poles, onPole, diffRock);
@@ -342,6 +350,28 @@ SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, Wa
 SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, const PoleSink& onPole,
                          unsigned threads) {
   return WarmSweepRunner(geometry, state).Run(nullptr, onPole, threads);
+}
+
+void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisState& state, std::vector<Real>& margins) {
+  if (VerticalIndex(state.VerticalAxis) != static_cast<int>(geometry.GetRegime()))
+    throw std::invalid_argument("La geometría del muestreo es de otro régimen");
+  const ParameterTerms terms = TermsOf(state, RockDifferentialStress(state));
+  margins.resize(geometry.Size());
+  for (std::size_t i = 0; i < geometry.Size(); ++i) {
+    const Vector3 c = geometry.Cosines(i);
+    margins[i] = MarginOf(terms, c[0], c[1]);
+  }
+}
+
+std::shared_ptr<const SweepGeometry> SharedSweepGeometry(Regime regime, double step) {
+  CheckSweepStep(step);
+  static std::mutex mutex;
+  static std::map<std::pair<int, double>, std::shared_ptr<const SweepGeometry>> kept;
+  const std::pair<int, double> key{static_cast<int>(regime), step};
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto it = kept.find(key);
+  if (it == kept.end()) it = kept.emplace(key, std::make_shared<const SweepGeometry>(step, regime)).first;
+  return it->second;
 }
 
 }  // namespace faldoran

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "AnalysisState.h"
@@ -111,5 +112,17 @@ SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, Wa
 /// before it have been handed over.
 SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, const PoleSink& onPole,
                          unsigned threads = 1);
+
+/// The margin DeltaD (MPa) of every orientation of `geometry`, in sweep
+/// order, on the parameters of `state` (VerticalAxis of the geometry's
+/// regime, else std::invalid_argument): bit for bit what EvaluateCosines
+/// gives for the same cosines. For a drawing of every sampled orientation
+/// (the Mohr diagram); floating-point flags are neither tested nor cleared.
+void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisState& state, std::vector<Real>& margins);
+
+/// The geometry of the sweep at `step` degrees in `regime`, built on first
+/// use and kept for the process (shared by every thread; step checked as
+/// SweepGeometry does).
+std::shared_ptr<const SweepGeometry> SharedSweepGeometry(Regime regime, double step);
 
 }  // namespace faldoran

@@ -31,11 +31,16 @@ void LoadRandomPlanes() {
   MainForm->MeasuredPlanes.Classify(MainForm->SweptState);
 }
 
-void BM_FaultPlanesWithPlanes(benchmark::State& state, bool fine, bool geographic) {
+void BM_FaultPlanesWithPlanes(benchmark::State& state, bool fine, bool geographic, bool afterFirst = false) {
   StartUp();
   LoadRandomPlanes();
   MainForm->GeographicView = geographic;
   MainForm->AnalysisState.ShmaxAzimuth = 30;
+  // The first sweep of a step and regime also builds its kept geometry;
+  // "after first" times the sweeps that follow (a control moved, the
+  // button pressed again).
+  if (afterFirst)
+    MainForm->FaultPlanes(*MainForm->Net, EANetForm->Surface(), SweepStep(fine), ParameterDlg->RadioGroup1->ItemIndex());
   for (auto _ : state) {
     MainForm->FaultPlanes(*MainForm->Net, EANetForm->Surface(), SweepStep(fine),
                           ParameterDlg->RadioGroup1->ItemIndex());
@@ -49,6 +54,9 @@ BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, coarse, false, false)->Unit(benchmar
 BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, fine, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, coarse_north_up, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, fine_north_up, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, fine_after_first, true, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The layout redraw (a resize, a new azimuth, planes loaded or removed).
 void BM_NetRedrawWithPlanes(benchmark::State& state, bool fine) {

@@ -18,6 +18,7 @@
 
 #include "AngleHelpers.h"
 #include "Contours.h"
+#include "PngBytes.h"
 #include "Regime.h"
 #include "StressLabels.h"
 
@@ -426,7 +427,7 @@ QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const S
         painter.scale(image.width() / layout.width, image.height() / layout.height);
         FigurePainter(painter, layout, state, counts, step, request).Paint();
       }
-      image.save(&buffer, "PNG");
+      buffer.write(PngBytes(image));
       break;
     }
   }

@@ -12,6 +12,8 @@
 // (degrees, clockwise) rotates the symbols at drawing time for the
 // geographic view (GeographicView.h).
 
+#include <QImage>
+#include <QPainter>
 #include <cstdint>
 #include <vector>
 
@@ -35,5 +37,36 @@ int PlaneSymbolSize(int side);
 /// filled ones over them. Leaves the surface's pen and brush as the
 /// control's own.
 void DrawPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, double turnDegrees = 0);
+
+/// A symbol placed on a surface: its centre pixel.
+struct PlaneSymbolPlace {
+  int col = 0;
+  int row = 0;
+  bool reactivated = false;
+};
+
+/// Draws symbols of the surface's size centred on the given pixels, the
+/// hollow ones first: DrawPlaneSymbols once the places are known. Each is
+/// a stamp of one symbol drawn once (PlaneSymbolSprite), pixel for pixel
+/// the symbol drawn there, at a fraction of the cost of drawing it.
+void DrawPlaneSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& places);
+
+/// One symbol of half-size `size` drawn once into a small transparent
+/// image, to be stamped wherever a symbol goes: its painted pixels are
+/// written in its colour.
+class PlaneSymbolSprite {
+ public:
+  PlaneSymbolSprite(int size, bool filled);
+  /// Stamps the symbol centred on pixel (col, row); clipped at the edges.
+  void Draw(TMathImage& surface, int col, int row) const;
+  const QImage& Image() const { return image_; }
+
+ private:
+  int size_;
+  int pad_;
+  QImage image_;
+  std::vector<QPoint> offsets_;  // painted pixels from the centre
+  std::uint32_t colour_ = 0;
+};
 
 }  // namespace faldoran

@@ -3,11 +3,28 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Contours.h"
 #include "GeographicView.h"
 
 namespace faldoran {
+
+void ForEachShadedPixel(const NetShading& shading, const PixelLines& lines,
+                        const std::function<void(int col, int row, std::uint32_t rgb)>& paint) {
+  const std::vector<PixelLines::RowSpan>& rows = lines.Rows();
+  const std::uint8_t* inside = lines.Inside().data();
+  const double* north = lines.North().data();
+  const double* east = lines.East().data();
+  const double* down = lines.Down().data();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const PixelLines::RowSpan& span = rows[row];
+    std::size_t k = span.offset;
+    for (int col = span.first; col < span.end; ++col, ++k)
+      if (inside[k])
+        paint(col, static_cast<int>(row), shading.ColourOf(shading.FastValueAt(north[k], east[k], down[k])));
+  }
+}
 
 void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState& state, const SweepCounts& counts,
                    const NetShadeChoice& choice) {
@@ -17,15 +34,14 @@ void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState
   surface.ClearSurface();
   net.Projection = choice.view.projection;
   net.DrawNet(surface);
+  std::vector<double> xs(static_cast<std::size_t>(std::max(0, surface.Width())));
+  std::vector<double> ys(static_cast<std::size_t>(std::max(0, surface.Height())));
+  for (std::size_t col = 0; col < xs.size(); ++col) xs[col] = surface.PixelToWorldX(static_cast<int>(col));
+  for (std::size_t row = 0; row < ys.size(); ++row) ys[row] = surface.PixelToWorldY(static_cast<int>(row));
   const std::uint32_t white = 0xFFFFFF;
-  for (int row = 0; row < surface.Height(); ++row) {
-    const double y = surface.PixelToWorldY(row);
-    for (int col = 0; col < surface.Width(); ++col) {
-      const std::optional<LineAttitude> line = ViewLine(choice.view, surface.PixelToWorldX(col), y);
-      if (!line || surface.Pixel(col, row) != white) continue;
-      surface.SetPixel(col, row, SurfaceColourOf(shading.ColourOf(shading.ValueAt(line->trend, line->plunge))));
-    }
-  }
+  ForEachShadedPixel(shading, *CachedPixelLines(xs, ys, choice.view), [&](int col, int row, std::uint32_t rgb) {
+    if (surface.Pixel(col, row) == white) surface.SetPixel(col, row, SurfaceColourOf(rgb));
+  });
 }
 
 SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
@@ -46,18 +62,22 @@ SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectio
   return result;
 }
 
+std::vector<double> ShadingImagePositions(int side) {
+  std::vector<double> xs(static_cast<std::size_t>(std::max(0, side)));
+  for (int col = 0; col < side; ++col) xs[static_cast<std::size_t>(col)] = -1 + (col + 0.5) * 2 / side;
+  return xs;
+}
+
 QImage ShadingImage(const NetShading& shading, const NetView& view, int side) {
   QImage image(side, side, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
+  const std::vector<double> xs = ShadingImagePositions(side);
+  // A figure's image is made once: its lines are worked out a row at a
+  // time, not kept (at print resolution a table would hold tens of MB).
   for (int row = 0; row < side; ++row) {
-    const double y = 1 - (row + 0.5) * 2 / side;
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-    for (int col = 0; col < side; ++col) {
-      const double x = -1 + (col + 0.5) * 2 / side;
-      const std::optional<LineAttitude> l = ViewLine(view, x, y);
-      if (!l) continue;
-      line[col] = 0xFF000000u | shading.ColourOf(shading.ValueAt(l->trend, l->plunge));
-    }
+    const PixelLines lines(xs, {1 - (row + 0.5) * 2 / side}, view);
+    auto* scan = reinterpret_cast<QRgb*>(image.scanLine(row));
+    ForEachShadedPixel(shading, lines, [&](int col, int, std::uint32_t rgb) { scan[col] = 0xFF000000u | rgb; });
   }
   return image;
 }
@@ -74,12 +94,22 @@ std::vector<ContourLine> ShadingContours(const NetShading& shading, const NetVie
   grid.nx = grid.ny = n;
   grid.x0 = grid.y0 = -1;
   grid.dx = grid.dy = 2.0 / (n - 1);
-  grid.values.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) {
-      const std::optional<double> v = ShadedValueAt(shading, view, grid.x0 + i * grid.dx, grid.y0 + j * grid.dy);
-      grid.values[static_cast<std::size_t>(j) * n + i] = v && std::isfinite(*v) ? *v : std::nan("");
+  grid.values.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), std::nan(""));
+  std::vector<double> xs(static_cast<std::size_t>(std::max(0, n)));
+  for (int i = 0; i < n; ++i) xs[static_cast<std::size_t>(i)] = grid.x0 + i * grid.dx;
+  // The grid's values in double precision, as the shading's colours: the
+  // lines are drawn, not read out.
+  const PixelLines lines(xs, xs, view);
+  const std::uint8_t* inside = lines.Inside().data();
+  for (std::size_t j = 0; j < lines.Rows().size(); ++j) {
+    const PixelLines::RowSpan& span = lines.Rows()[j];
+    std::size_t k = span.offset;
+    for (int i = span.first; i < span.end; ++i, ++k) {
+      if (!inside[k]) continue;
+      const double v = shading.FastValueAt(lines.North()[k], lines.East()[k], lines.Down()[k]);
+      if (std::isfinite(v)) grid.values[j * static_cast<std::size_t>(n) + static_cast<std::size_t>(i)] = v;
     }
+  }
   return ContourLines(grid, levels);
 }
 
@@ -92,25 +122,13 @@ std::vector<double> DefaultContourLevels(const NetShading& shading) {
 }
 
 void DrawViewPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, const NetView& view) {
-  const int size = PlaneSymbolSize(std::min(surface.Width(), surface.Height()));
-  QPainter& painter = surface.DrawingCanvas();
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  for (const bool filled : {false, true}) {
-    const QColor colour = QColor::fromRgb(TMathImage::ToQRgb(filled ? kPlaneReactivatedColour : kPlaneStableColour));
-    painter.setPen(QPen(colour, 2));
-    painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
-    for (const PlaneSymbol& s : symbols) {
-      if (s.reactivated != filled) continue;
-      const NetPosition p = ViewPosition(view, s.pole.trend, s.pole.plunge);
-      const int col = surface.WorldToPixelX(p.x);
-      const int row = surface.WorldToPixelY(p.y);
-      painter.drawEllipse(QRect(col - size, row - size, 2 * size + 1, 2 * size + 1));
-    }
+  std::vector<PlaneSymbolPlace> places;
+  places.reserve(symbols.size());
+  for (const PlaneSymbol& s : symbols) {
+    const NetPosition p = ViewPosition(view, s.pole.trend, s.pole.plunge);
+    places.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y), s.reactivated});
   }
-  painter.restore();
-  surface.ResetPen();
-  surface.ResetBrush();
+  DrawPlaneSymbolsAt(surface, places);
 }
 
 }  // namespace faldoran

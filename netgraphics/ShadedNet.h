@@ -4,16 +4,20 @@
 // net, is the sweep's own drawing (DrawSweep) unchanged. Every other
 // choice is shaded per pixel: each pixel inside the primitive circle is
 // taken back through the inverse projection to its orientation and the
-// quantity is computed there. That gives the exact value at every pixel,
-// with no gaps between sampled marks and no moiré, and the same value the
-// read-out computes under the cursor. Grid lines and the primitive circle
-// stay drawn over the shading.
+// quantity is computed there, in double precision (FastShade.h), from a
+// table of the pixels' lines kept between redraws (PixelLines.h). That
+// gives the value at every pixel, with no gaps between sampled marks and no
+// moiré, and the value the read-out computes under the cursor (in extended
+// precision) to rounding. Grid lines and the primitive circle stay drawn
+// over the shading.
 
 #include <QImage>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "NetView.h"
+#include "PixelLines.h"
 #include "PlaneSymbols.h"
 #include "ProjectionNet.h"
 #include "ShadeQuantity.h"
@@ -62,6 +66,17 @@ void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState
 /// primitive circle (pixel centres at x = -1 + (col + 0.5) 2 / side, y
 /// likewise from the top), transparent outside the circle.
 QImage ShadingImage(const NetShading& shading, const NetView& view, int side);
+
+/// The net positions of the pixel centres of ShadingImage's columns (and,
+/// negated in reverse order, of its rows): -1 + (col + 0.5) 2 / side.
+std::vector<double> ShadingImagePositions(int side);
+
+/// Hands `paint` the colour (0xRRGGBB) of every pixel of `lines` inside the
+/// primitive circle, row by row: the shading's colour of its value in
+/// double precision (NetShading::FastValueAt). DrawShadedNet and
+/// ShadingImage paint through it.
+void ForEachShadedPixel(const NetShading& shading, const PixelLines& lines,
+                        const std::function<void(int col, int row, std::uint32_t rgb)>& paint);
 
 /// The value of the shaded quantity at the net position (x, y); none
 /// outside the primitive circle.

@@ -17,7 +17,7 @@ packages=(
   xvfb xauth x11-apps x11-utils imagemagick openbox
   qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-  libtbb-dev libeigen3-dev poppler-utils
+  libtbb-dev libeigen3-dev poppler-utils zlib1g-dev
 )
 
 missing=()

@@ -390,7 +390,7 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) {
     for (int p = 0; p < 3; ++p) StatusBar1->SetPanelText(p, QString());
     StatusBar1->SetSimplePanel(true);
-    StatusBar1->SetSimpleText(markers_[*i].text);
+    StatusBar1->SetSimpleText(markers_[*i].Text());
     return;
   }
   if (ShadedReadout(x, y)) return;

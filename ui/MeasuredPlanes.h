@@ -5,6 +5,8 @@
 // positive, effective normal stress (sigma_n - Pp); angles in degrees.
 
 #include <QString>
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,21 @@
 
 namespace faldoran {
 
+/// The planes and their values as last classified, shared by the markers
+/// of a drawing, which read a plane's text only when the cursor is on it.
+struct TPlaneReadouts {
+  /// The planes and each one's pole (PoleVector), made once per set and
+  /// shared by every classification of it.
+  struct Planes {
+    PlaneSet set;
+    std::vector<Vector3> poles;
+  };
+  std::shared_ptr<const Planes> planes = std::make_shared<const Planes>();
+  std::vector<PlaneValues> values;  ///< empty until classified
+  /// The status-bar text of plane `i`: dip direction/dip, ΔPf and Ts.
+  QString Text(std::size_t i) const;
+};
+
 /// Where a plane's symbol lies on the net surface, and what the status bar
 /// says of it when the cursor is over it.
 struct TPlaneMarker {
@@ -24,14 +41,18 @@ struct TPlaneMarker {
   int row = 0;
   int radius = 0;  ///< pixels: the symbol's half-size
   bool reactivated = false;  ///< filled symbol, drawn over the hollow ones
-  QString text;    ///< "dd/buz.", ΔPf (MPa) and slip tendency
+  std::shared_ptr<const TPlaneReadouts> readouts;
+  std::size_t plane = 0;  ///< index in readouts->planes->set
+  /// "dd/buz.", ΔPf (MPa) and slip tendency, in the language now chosen;
+  /// made when asked (a redraw places thousands of markers).
+  QString Text() const { return readouts ? readouts->Text(plane) : QString(); }
 };
 
 class TMeasuredPlanes {
  public:
-  bool Loaded() const { return !set_.planes.empty(); }
-  const PlaneSet& Set() const { return set_; }
-  const std::vector<PlaneValues>& Values() const { return values_; }
+  bool Loaded() const { return !readouts_->planes->set.planes.empty(); }
+  const PlaneSet& Set() const { return readouts_->planes->set; }
+  const std::vector<PlaneValues>& Values() const { return readouts_->values; }
 
   /// Keeps the planes of `set` (unclassified until Classify).
   void Assign(PlaneSet set);
@@ -49,7 +70,7 @@ class TMeasuredPlanes {
   std::vector<TPlaneMarker> Markers(const TMathImage& surface, double turnDegrees = 0) const;
 
   /// The status-bar text of plane `i`: dip direction/dip, ΔPf and Ts.
-  QString ReadoutText(std::size_t i) const;
+  QString ReadoutText(std::size_t i) const { return readouts_->Text(i); }
 
   /// The view the symbols are drawn and found in (the default net's at start).
   void SetView(const NetView& view) { view_ = view; }
@@ -57,9 +78,16 @@ class TMeasuredPlanes {
   const std::vector<PlaneSymbol>& Symbols() const { return symbols_; }
 
  private:
-  PlaneSet set_;
-  std::vector<PlaneValues> values_;
+  // Replaced whole (never changed) on Assign and Classify: markers made
+  // before keep reading the planes they were drawn for.
+  std::shared_ptr<const TPlaneReadouts> readouts_ = std::make_shared<const TPlaneReadouts>();
   std::vector<PlaneSymbol> symbols_;
+  // Each symbol's pole on the equal-area net, not turned (ProjectXY): the
+  // stress-frame net draws and finds the symbols there at every redraw.
+  std::vector<std::array<Real, 2>> projected_;
+  // The symbols' pixels on `surface` turned by `turnDegrees`, as
+  // DrawPlaneSymbols places them.
+  std::vector<PlaneSymbolPlace> Places(const TMathImage& surface, double turnDegrees) const;
   NetView view_;
 };
 

@@ -98,6 +98,7 @@ class TStudyForm : public QWidget {
 
   AnalysisState state_{};
   StudyPlanes planes_;
+  std::vector<PlaneAttitude> poleAttitudes_;  // the planes whose poles planes_ holds
   TBackgroundRun* run_;
   std::vector<VariedParameter> varied_;
   std::vector<std::size_t> shown_;  ///< ShownParameters index of each varied parameter

@@ -84,6 +84,7 @@ class TUncertaintyForm : public QWidget {
 
   AnalysisState state_{};
   StudyPlanes planes_;
+  std::vector<PlaneAttitude> poleAttitudes_;  // the planes whose poles planes_ holds
   TBackgroundRun* run_;
   std::uint64_t seed_ = 0;
   std::vector<std::size_t> spreadParameters_;  ///< the run's spread parameters (ShownParameters' index), in its order

@@ -10,6 +10,7 @@
 
 #include "DefaultState.h"
 #include "MohrGeometry.h"
+#include "SampledOrientations.h"
 #include "Sweep.h"
 
 namespace faldoran {
@@ -148,6 +149,40 @@ TEST(MohrGeometry, SampledPointsFollowTheSweep) {
   AnalysisState a = Defaults();
   EXPECT_THROW(SampleMohrPoints(a, std::nan("")), std::invalid_argument);
   EXPECT_THROW(SampleMohrPoints(a, 0), std::invalid_argument);
+}
+
+// The points come from the sweep's kept geometry; they are, bit for bit,
+// those of the sweep's own walk (every orientation's cosines and margin
+// evaluated afresh), and the state is left with the last orientation's
+// working values, as that walk leaves it.
+TEST(MohrGeometry, SampledPointsFromTheKeptGeometryAreTheWalksOwn) {
+  struct Row {
+    Regime regime;
+    double step;
+    double ppf2;
+  };
+  for (const Row r : {Row{Regime::Normal, kCoarseStep, 0.4}, Row{Regime::Lateral, 3.0, 0.4},
+                      Row{Regime::Inverso, kFineStep, 0.4}, Row{Regime::Normal, 2.5, 0.9}}) {
+    AnalysisState walked = Defaults(r.regime);
+    walked.PPF2 = r.ppf2;
+    AnalysisState kept = walked;
+    const StressState stress = StressAtRockFailure(walked);
+    std::vector<MohrSample> expected;
+    ForEachSampledOrientation(walked, r.step, RockDifferentialStress(walked), [&] {
+      const MohrPoint p = MohrPointOfCosines(stress, walked.Cosines);
+      expected.push_back({static_cast<float>(p.sigmaN), static_cast<float>(p.tau), static_cast<float>(walked.DeltaD)});
+    });
+    const MohrSweep m = SampleMohrPoints(kept, r.step);
+    ASSERT_EQ(m.samples.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(m.samples[i].sigmaN, expected[i].sigmaN) << i;
+      ASSERT_EQ(m.samples[i].tau, expected[i].tau) << i;
+      ASSERT_EQ(m.samples[i].margin, expected[i].margin) << i;
+    }
+    EXPECT_EQ(kept.Cosines, walked.Cosines);
+    EXPECT_EQ(kept.DeltaD, walked.DeltaD);
+    EXPECT_EQ(kept.DiffPlane, walked.DiffPlane);
+  }
 }
 
 TEST(MohrGeometry, TicksAreRoundAndFew) {

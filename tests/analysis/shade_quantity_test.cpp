@@ -104,3 +104,59 @@ TEST(ShadeQuantity, WordsReadBack) {
   EXPECT_STREQ(ShadeQuantityUnit(ShadeQuantity::Dpf), "MPa");
   EXPECT_STREQ(ShadeQuantityUnit(ShadeQuantity::Dilation), "");
 }
+
+// The colours' double-precision path agrees with the extended values to
+// rounding at every orientation of a 3-degree grid, for each quantity, in
+// each regime, and where sigma_n' <= 0 (pore pressure near the overburden)
+// or the planes have no friction (dPf infinite): the same infinities and
+// NaNs at the same places.
+TEST(ShadeQuantity, FastValuesAreTheExtendedOnesToRounding) {
+  struct Row {
+    const char* what;
+    AnalysisState state;
+  };
+  AnalysisState wet = test::Defaults();
+  wet.PPF2 = 0.98L;  // sigma_n' <= 0 over part of the net
+  AnalysisState frictionless = test::Defaults(Regime::Inverso);
+  frictionless.Friction2 = 0;
+  AnalysisState isotropic = test::Defaults(Regime::Lateral);
+  isotropic.ShapeFactorR = 1;  // sigma1 = sigma2
+  const Row rows[] = {{"normal", test::Defaults(Regime::Normal)},
+                      {"lateral", test::Defaults(Regime::Lateral)},
+                      {"inverso", test::Defaults(Regime::Inverso)},
+                      {"wet", wet},
+                      {"frictionless", frictionless},
+                      {"R = 1", isotropic}};
+  for (const Row& r : rows)
+    for (ShadeQuantity q : {ShadeQuantity::Margin, ShadeQuantity::Slip, ShadeQuantity::SlipNorm,
+                            ShadeQuantity::Dilation, ShadeQuantity::Dpf}) {
+      const NetShading shading(r.state, q, 45);
+      int infinite = 0;
+      for (int plunge = 0; plunge <= 90; plunge += 3)
+        for (int azimuth = 0; azimuth < 360; azimuth += 3) {
+          Real sa = 0, ca = 1, sp = 0, cp = 1;
+          SinCosDegrees(azimuth, sa, ca);
+          SinCosDegrees(plunge, sp, cp);
+          const double exact = shading.ValueAt(azimuth, plunge);
+          const double fast = shading.FastValueAt(static_cast<double>(ca * cp), static_cast<double>(sa * cp),
+                                                  static_cast<double>(sp));
+          const std::string where = std::string(r.what) + " " + ShadeQuantityWord(q) + " at " +
+                                    std::to_string(azimuth) + "/" + std::to_string(plunge);
+          if (std::isfinite(exact)) {
+            EXPECT_NEAR(fast, exact, 1e-11 * std::max(1.0, std::fabs(exact))) << where;
+          } else {
+            ++infinite;
+            EXPECT_EQ(std::isnan(fast), std::isnan(exact)) << where;
+            if (!std::isnan(exact)) {
+              EXPECT_EQ(fast, exact) << where;
+            }
+          }
+        }
+      if (std::string(r.what) == "wet" && q == ShadeQuantity::Slip) {
+        EXPECT_GT(infinite, 0) << "no sigma_n' <= 0";
+      }
+      if (std::string(r.what) == "frictionless" && q == ShadeQuantity::Dpf) {
+        EXPECT_GT(infinite, 0) << "dPf finite";
+      }
+    }
+}

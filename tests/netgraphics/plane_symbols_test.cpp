@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <cmath>
 
 #include "GreyShade.h"
@@ -105,6 +106,38 @@ TEST_F(PlaneSymbolDrawing, TurnMovesSymbolsClockwise) {
   DrawPlaneSymbols(surface, {{{0, 0}, true}}, 90);
   EXPECT_EQ(At(1, 0), kPlaneReactivatedColour);
   EXPECT_NE(At(0, 1), kPlaneReactivatedColour);
+}
+
+// A stamped symbol is the symbol drawn there, pixel for pixel: hollow and
+// filled, of several sizes, overlapping, and cut by every edge of the
+// surface.
+TEST(PlaneSymbolStamps, AreTheDrawnSymbolsPixelForPixel) {
+  for (const int side : {101, 201, 421, 850}) {
+    TMathImage stamped(side, side), drawn(side, side);
+    std::vector<PlaneSymbolPlace> places;
+    for (int k = 0; k < 60; ++k) places.push_back({(k * 37) % side, (k * 53) % side, k % 3 == 0});
+    for (const PlaneSymbolPlace p : {PlaneSymbolPlace{0, 0, true}, PlaneSymbolPlace{side - 1, side / 2, false},
+                                     PlaneSymbolPlace{side / 2, side - 1, true}, PlaneSymbolPlace{-2, 5, false},
+                                     PlaneSymbolPlace{side + 1, side + 1, true}, PlaneSymbolPlace{5, 6, false}})
+      places.push_back(p);
+    DrawPlaneSymbolsAt(stamped, places);
+    // The symbols drawn one by one, as they were before stamps.
+    const int size = PlaneSymbolSize(side);
+    QPainter& painter = drawn.DrawingCanvas();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const bool filled : {false, true}) {
+      const QColor colour = QColor::fromRgb(TMathImage::ToQRgb(filled ? kPlaneReactivatedColour : kPlaneStableColour));
+      painter.setPen(QPen(colour, 2));
+      painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
+      for (const PlaneSymbolPlace& p : places)
+        if (p.reactivated == filled) painter.drawEllipse(QRect(p.col - size, p.row - size, 2 * size + 1, 2 * size + 1));
+    }
+    drawn.ResetPen();
+    drawn.ResetBrush();
+    EXPECT_EQ(stamped.Picture(), drawn.Picture()) << side;
+    EXPECT_EQ(stamped.PenColor(), 0u);
+    EXPECT_EQ(stamped.BrushColor(), 0xFFFFFFu);
+  }
 }
 
 }  // namespace

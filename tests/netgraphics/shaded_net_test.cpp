@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 
 #include "NetTestSupport.h"
 #include "Contours.h"
@@ -140,6 +141,66 @@ TEST_F(ShadedNetTest, ContoursOfTheDilationTendencyFollowItsLevels) {
       ASSERT_TRUE(v);
       EXPECT_NEAR(*v, line.level, 0.02);
     }
+}
+
+// The shading's colours come from double precision: against the colours
+// of the extended values at every pixel, a colour may differ only where a
+// value lies on the boundary between two entries of the map (or two grey
+// levels), and then by one entry. The counts are printed for the record.
+TEST_F(ShadedNetTest, ShadingImageDiffersFromTheExtendedColoursByRoundingOnly) {
+  const int side = 421;
+  std::size_t pixels = 0, differing = 0;
+  for (ShadeQuantity q : {ShadeQuantity::Slip, ShadeQuantity::Dilation, ShadeQuantity::Dpf, ShadeQuantity::Margin})
+    for (const NetView view : {NetView{}, NetView{Stereographic, Hemisphere::Upper, 30}}) {
+      const NetShading shading(state, q, 45.2785);
+      const QImage image = ShadingImage(shading, view, side);
+      const std::vector<double> xs = ShadingImagePositions(side);
+      std::size_t here = 0;
+      int largest = 0;
+      for (int row = 0; row < side; ++row)
+        for (int col = 0; col < side; ++col) {
+          const std::optional<LineAttitude> line =
+              ViewLine(view, xs[static_cast<std::size_t>(col)], 1 - (row + 0.5) * 2 / side);
+          const QRgb got = image.pixel(col, row);
+          if (!line) {
+            ASSERT_EQ(qAlpha(got), 0) << col << "," << row;
+            continue;
+          }
+          ++pixels;
+          const QRgb expected = 0xFF000000u | shading.ColourOf(shading.ValueAt(line->trend, line->plunge));
+          if (got == expected) continue;
+          ++here;
+          largest = std::max({largest, std::abs(qRed(got) - qRed(expected)), std::abs(qGreen(got) - qGreen(expected)),
+                              std::abs(qBlue(got) - qBlue(expected))});
+        }
+      differing += here;
+      EXPECT_LE(here, 5u) << ShadeQuantityWord(q);
+      EXPECT_LE(largest, 8) << ShadeQuantityWord(q);  // one map entry apart, at most
+      if (here > 0)
+        std::cout << ShadeQuantityWord(q) << " " << ProjectionWord(view.projection) << ": " << here
+                  << " pixels differ, by at most " << largest << " in a channel\n";
+    }
+  std::cout << differing << " of " << pixels << " shaded pixels differ from the extended colours\n";
+}
+
+// The net window's shaded picture is shaded from the same kept table as a
+// figure's: a second drawing of the same view is the first bit for bit, and
+// one after a change of view and back as well.
+TEST_F(ShadedNetTest, RedrawingFromTheKeptTableGivesTheSamePicture) {
+  NetShadeChoice choice;
+  choice.quantity = ShadeQuantity::Slip;
+  choice.view = NetView{Stereographic, Hemisphere::Lower, 20};
+  const SweepCounts counts = SampleOrientations(state, kCoarseStep, {});
+  DrawShadedNet(net, surface, state, counts, choice);
+  const QImage first = surface.Picture().copy();
+  DrawShadedNet(net, surface, state, counts, choice);
+  EXPECT_EQ(surface.Picture(), first);
+  NetShadeChoice other = choice;
+  other.view.turn = 65;
+  DrawShadedNet(net, surface, state, counts, other);
+  EXPECT_NE(surface.Picture(), first);
+  DrawShadedNet(net, surface, state, counts, choice);
+  EXPECT_EQ(surface.Picture(), first);
 }
 
 }  // namespace

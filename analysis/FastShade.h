@@ -1,0 +1,42 @@
+#pragma once
+// The shaded quantities of a net (ShadeQuantity.h) in double precision, for
+// colours: a shaded picture evaluates every pixel, and its colour (one of
+// 256 entries of a map, or one grey level) needs no more than double. The
+// formulas are those of PlaneClassifier::ClassifyPole and EvaluateCosines,
+// with the per-stress terms worked out once; the values differ from the
+// extended ones by rounding only, so a colour can change only where a value
+// lies on the boundary between two entries. Read-outs keep the extended
+// path (NetShading::ValueAt).
+
+#include <cstdint>
+
+#include "AnalysisState.h"
+
+namespace faldoran {
+
+enum class ShadeQuantity : std::uint8_t;
+
+class FastShade {
+ public:
+  FastShade() = default;
+  /// The terms of `quantity` for `state`'s stress at rock failure in the
+  /// net's frame (NetFrameStress). Throws EStressInput as that does.
+  FastShade(const AnalysisState& state, ShadeQuantity quantity);
+
+  /// The quantity at the line whose lower-hemisphere unit vector in the
+  /// net's frame is (north, east, down); as NetShading::ValueAt to rounding
+  /// (NaN for an absent value, +-infinity where that gives them).
+  double ValueAt(double north, double east, double down) const;
+
+ private:
+  ShadeQuantity quantity_{};
+  double s_[3] = {};        // principal stresses (MPa)
+  double axes_[3][3] = {};  // principal axes, north-east-down
+  double pore_ = 0;         // planes' pore pressure (MPa)
+  double maxSlip_ = 0;      // largest slip tendency, NaN when none
+  double mu_ = 0, cohesion_ = 0;
+  // The margin's terms, as EvaluateCosines takes them.
+  double diffRockMpa_ = 0, numerator_ = 0, r_ = 0, rr_ = 0, oneMinusR2_ = 0, mu2_ = 0, v_ = 0;
+};
+
+}  // namespace faldoran
