@@ -10,7 +10,6 @@
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -575,32 +574,11 @@ ActionResult TMonkey::StudyAction() {
       QFile::remove(*c.answer);
       r.exported = c;
       r.description += ": " + c.what;
-      // This export asks through Qt's own file dialog: it is answered there.
-      const QString path = *c.answer;
-      AnswerNextModal([this, path](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-          ++fileDialogsShown_;
-          // The name typed into the dialog's name box, then Return.
-          auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-          if (edit) {
-            edit->setFocus();
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-          }
-          if (dialog->isVisible()) {
-            Fail("export", "Qt's file dialog of the study's export did not take the name " + Str(path));
-            dialog->reject();
-          }
-        } else {
-          Fail("net-menu", std::string("the study's export opened a ") + modal->metaObject()->className());
-          modal->close();
-        }
-      });
+      fileAnswer_ = c.answer;
     }
     fileDialogsShown_ = 0;
     Begin(r);
     QTest::mouseClick(buttons[which], Qt::LeftButton);
-    modalAnswer_ = nullptr;
     return r;
   }
   // A small grid of one or two parameters, then run, and cancel or wait.
