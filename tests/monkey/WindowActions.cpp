@@ -780,6 +780,13 @@ void TMonkey::CheckExport(const ActionResult& r) {
   if (!temporaries.isEmpty())
     Fail("export", "temporary files left after " + c.what + ": " + Str(temporaries.join(' ')));
   if (!c.answer) return;
+  if (r.noMohrDiagram) {
+    const QString note = TranslateMessage(MohrForm->Note());
+    if (fileDialogsShown_ != 0) Fail("export", c.what + ": a file dialog for a diagram that cannot be drawn");
+    if (boxes_.size() != 1 || !boxes_[0].text.startsWith(note))
+      Fail("export", c.what + ": the refusal does not say '" + Str(note) + "'");
+    return;
+  }
   if (fileDialogsShown_ != 1) {
     Fail("export", std::to_string(fileDialogsShown_) + " file dialogs shown for " + c.what);
     return;
