@@ -105,8 +105,10 @@ std::optional<bool> Reactivated(const QString& text) {
   return std::nullopt;
 }
 
-// The classification at the end of the Mohr window's status line.
-std::optional<bool> ReactivatedAtEnd(const QString& text) {
+// The classification at the end of the Mohr window's status line (whose
+// items are kept whole by no-break spaces).
+std::optional<bool> ReactivatedAtEnd(QString text) {
+  text.replace(QChar(0x00A0), QLatin1Char(' '));
   const QString no = QCoreApplication::translate("TExactReadout", "no reactivado");
   const QString yes = QCoreApplication::translate("TExactReadout", "reactivado");
   if (text.endsWith(no)) return false;
