@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "AngleHelpers.h"
@@ -103,6 +104,20 @@ MohrExtents MohrChartExtents(const MohrStress& mohr) {
   e.xmax = hi + pad;
   e.ymax = std::max(mohr.circles[0].radius, 0.0) + pad;
   return e;
+}
+
+bool MohrChartFinite(const MohrStress& mohr) {
+  const auto finite = [](std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  };
+  for (const double v : mohr.effective)
+    if (!std::isfinite(v)) return false;
+  for (const MohrCircle& c : mohr.circles)
+    if (!finite({c.centre, c.radius})) return false;
+  if (!finite({mohr.slipLine.intercept, mohr.slipLine.slope})) return false;
+  if (mohr.rockEnvelope && !finite({mohr.rockEnvelope->intercept, mohr.rockEnvelope->slope})) return false;
+  const MohrExtents e = MohrChartExtents(mohr);
+  return finite({e.xmin, e.xmax, e.ymax, e.xmax - e.xmin});
 }
 
 std::vector<double> ChartTicks(double lo, double hi, int maxTicks) {

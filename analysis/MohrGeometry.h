@@ -114,6 +114,12 @@ struct MohrExtents {
 /// 8 % of the largest diameter (at least 1 MPa), for a chart.
 MohrExtents MohrChartExtents(const MohrStress& mohr);
 
+/// Whether a chart of `mohr` can be drawn: every stress, circle and line
+/// and the chart's box are finite in double. A stress finite in the
+/// extended type (a loaded parameter of 1e4000, say) can still lie beyond
+/// double's range once converted.
+bool MohrChartFinite(const MohrStress& mohr);
+
 /// Tick values from `lo` to `hi` (finite, lo < hi) at a step of 1, 2 or 5
 /// times a power of ten, at most `maxTicks` (>= 2) of them; multiples of
 /// the step only.

@@ -350,6 +350,7 @@ MohrScene AnalysisMohrScene(const AnalysisState& state, double step) {
   const StressState stress = StressAtRockFailure(working);
   MohrScene scene;
   scene.stress = MohrStressOf(stress, PlaneStrengthOf(working));
+  if (!MohrChartFinite(scene.stress)) throw EStressInput("los parámetros no dan esfuerzos finitos");
   scene.sweep = std::make_shared<const MohrSweep>(SampleMohrPoints(working, step));
   scene.parameters = MohrParameterLines(state, scene.stress);
   return scene;

@@ -82,7 +82,8 @@ QByteArray MohrSvgBytes(const MohrScene& scene, QSize size);
 /// The scene of the stress at which intact rock fails for `state` (its
 /// SHmax azimuth places the planes), with the sampled points of a sweep at
 /// `step` degrees, and the parameter block of `state`. Throws EStressInput
-/// for parameters that give no finite stress.
+/// for parameters that give no finite stress, or no chart finite in double
+/// (MohrChartFinite).
 MohrScene AnalysisMohrScene(const AnalysisState& state, double step);
 
 /// The lines of the parameter block: regime, principal effective stresses,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MohrGeometry.h"
+#include "NetView.h"
 
 namespace faldoran {
 
@@ -21,6 +22,15 @@ namespace faldoran {
 std::optional<OrientationReadout> ReadNetPosition(const PlaneClassifier& classifier, const StressState& stress,
                                                   Regime regime, double x, double y, double dmax,
                                                   double turnDegrees = 0);
+
+/// The read-out at (x, y) of a net drawn in `view` (a shaded net's
+/// projection and hemisphere, the north-up view's turn): the values of the
+/// pole ViewLine finds there, its dip direction in the view's frame (the
+/// turn added back), which is what the view's status bar reads too. None outside the
+/// primitive circle (x^2 + y^2 >= 1) or for a position that is not finite.
+std::optional<OrientationReadout> ReadViewPosition(const PlaneClassifier& classifier, const StressState& stress,
+                                                   Regime regime, const NetView& view, double x, double y,
+                                                   double dmax);
 
 /// The net positions (x, y; radius 1, x east, y north) of the orientations
 /// with squared cosines `squares` on the net of `regime` turned by

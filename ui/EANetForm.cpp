@@ -357,9 +357,11 @@ void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
   regime_ = outcome.regime;
   sweptState_ = outcome.state;
   sweptCounts_ = outcome.found.counts;
+  // The gauge tells the sweep's own counts, which stand even when the
+  // shaded net drawn from them fails (parameters that give no stress).
+  Gauge1->SetProgress(outcome.found.gauge);
   if (!shadeChoice_.IsSweepDrawing() && MainForm && MainForm->Net) PaintShadedNet(*MainForm->Net);
   DrawLabels();
-  Gauge1->SetProgress(outcome.found.gauge);
 }
 
 int TEANetForm::GreyLevel(std::uint32_t colour) { return ::faldoran::GreyLevel(colour); }
@@ -386,7 +388,12 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
     return;
   }
   setCursor(Qt::CrossCursor);
-  emit CursorOnNet(x, y);
+  {
+    // Told as the position of the same orientation on the sweep's own net.
+    const std::optional<LineAttitude> pole = ViewLine(ReadView(), x, y);
+    const NetPosition p = pole ? ViewPosition(NetView{}, pole->trend, pole->plunge) : NetPosition{x, y};
+    emit CursorOnNet(p.x, p.y);
+  }
   if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) {
     for (int p = 0; p < 3; ++p) StatusBar1->SetPanelText(p, QString());
     StatusBar1->SetSimplePanel(true);
@@ -407,15 +414,31 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
 void TEANetForm::SetReadoutState(const AnalysisState& swept, double dmax) { readout_.SetState(swept, dmax); }
 
 QString TEANetForm::ExactText(double x, double y) const {
-  const std::optional<OrientationReadout> r = readout_.AtNet(x, y);
+  const std::optional<OrientationReadout> r = readout_.AtView(ReadView(), x, y);
   return r ? TExactReadout::Text(*r, QStringLiteral("\n")) : QString();
 }
 
+NetView TEANetForm::ReadView() const {
+  // A shaded net is read through its own view, as its status bar reads it;
+  // the sweep's grey net through its north-up turn, if any.
+  if (!shadeChoice_.IsSweepDrawing() && shading_) return shadeChoice_.view;
+  NetView view;
+  view.turn = viewTurn_;
+  return view;
+}
+
 void TEANetForm::HighlightOrientations(const std::vector<std::array<double, 2>>& positions) {
-  orientations_ = positions;
+  orientations_.clear();
   std::vector<QPoint> pixels;
   const TMathImage& s = Surface();
-  for (const auto& p : positions) pixels.push_back({s.WorldToPixelX(p[0]), s.WorldToPixelY(p[1])});
+  const NetView view = ReadView();
+  for (const auto& p : positions) {
+    // Given on the sweep's own net; marked where this net's view shows them.
+    const std::optional<LineAttitude> pole = ViewLine(NetView{}, p[0], p[1]);
+    const NetPosition at = pole ? ViewPosition(view, pole->trend, pole->plunge) : NetPosition{p[0], p[1]};
+    orientations_.push_back({at.x, at.y});
+    pixels.push_back({s.WorldToPixelX(at.x), s.WorldToPixelY(at.y)});
+  }
   MathImage1->SetMarkers(pixels);
 }
 

@@ -207,7 +207,8 @@ class TEANetForm : public QWidget {
   /// The exact read-out of the position (x, y) (radius 1, x east, y
   /// north) as the tooltip shows it; empty off the net or before a sweep.
   QString ExactText(double x, double y) const;
-  /// The net positions now marked by HighlightOrientations.
+  /// The net positions now marked by HighlightOrientations, where this
+  /// net's view shows them.
   const std::vector<std::array<double, 2>>& HighlightedOrientations() const { return orientations_; }
 
   /// The grey level of a pixel colour (0x00BBGGRR): its blue byte when the
@@ -236,6 +237,8 @@ class TEANetForm : public QWidget {
   double shmaxAzimuth_ = 0;
   std::vector<TPlaneMarker> markers_;
   int highlighted_ = -1;
+  /// The view the net is read in: the shading's, or the grey net's turn.
+  NetView ReadView() const;
   bool geographic_ = false;
   double viewTurn_ = 0;
   // Shaded nets: the choice, the parameters and counts of the sweep shown,

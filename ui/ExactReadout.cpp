@@ -39,6 +39,11 @@ std::optional<OrientationReadout> TExactReadout::AtNet(double x, double y) const
   return ReadNetPosition(*classifier_, stress_, regime_, x, y, dmax_);
 }
 
+std::optional<OrientationReadout> TExactReadout::AtView(const NetView& view, double x, double y) const {
+  if (!classifier_) return std::nullopt;
+  return ReadViewPosition(*classifier_, stress_, regime_, view, x, y, dmax_);
+}
+
 std::optional<OrientationReadout> TExactReadout::AtMohr(MohrPoint point) const {
   if (!classifier_) return std::nullopt;
   const std::optional<Vector3> squares = SquaredCosinesAt(mohr_, point);

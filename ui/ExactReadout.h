@@ -9,6 +9,7 @@
 
 #include "AnalysisState.h"
 #include "MohrGeometry.h"
+#include "NetView.h"
 #include "PlaneStress.h"
 #include "StressState.h"
 
@@ -27,6 +28,9 @@ class TExactReadout {
   /// The orientation whose pole the net shows at (x, y) (radius 1, x east,
   /// y north); none off the net or without a state.
   std::optional<OrientationReadout> AtNet(double x, double y) const;
+  /// The same on a net drawn in `view` (a shaded net): the pole the view
+  /// shows at (x, y), as the shaded net's status bar reads it.
+  std::optional<OrientationReadout> AtView(const NetView& view, double x, double y) const;
   /// The orientation whose point is `point` on the Mohr diagram (the one
   /// of its four mirror poles that lies in the net's north-east quarter);
   /// none outside the region between the circles or without a state.

@@ -109,6 +109,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogSettings& settings,
   const QStringList filters = QtNameFilters(settings.filter);
   auto dialog = std::make_unique<TPatternFileDialog>(parent, filters);
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  if (!settings.title.isEmpty()) dialog->setWindowTitle(settings.title);
   const bool open = settings.kind == FileDialogKind::Open;
   dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog->setFileMode(open && settings.fileMustExist ? QFileDialog::ExistingFile

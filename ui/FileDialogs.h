@@ -38,6 +38,8 @@ struct TFileDialogSettings {
   /// The folder the dialog opens in; empty: the current folder.
   /// ExecuteFileDialog fills it from folderKey.
   QString directory;
+  /// The dialog's window title; empty: Qt's own for the kind.
+  QString title;
 };
 
 /// Qt's name filters for a filter list: each description is followed by its

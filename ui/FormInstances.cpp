@@ -151,6 +151,8 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(ParameterDlg, &TParameterDlg::ModifiedChanged, immediate,
                    &TImmediateMode::ParametersModified, Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::ComputingChanged, immediate,
+                   &TImmediateMode::ComputationRunning, Qt::DirectConnection);
   QObject::connect(immediate, &TImmediateMode::ComputeRequested, ParameterDlg, &TParameterDlg::ComputeNow,
                    Qt::DirectConnection);
   // Shaded nets and figures: the net window chooses, the frame window

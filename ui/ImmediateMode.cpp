@@ -25,6 +25,11 @@ void TImmediateMode::ParametersModified(bool modified) {
   if (enabled_ && modified && !computing_) timer_.start();
 }
 
+void TImmediateMode::ComputationRunning(bool running) {
+  computing_ = running;
+  if (running) timer_.stop();
+}
+
 void TImmediateMode::Compute() {
   if (!enabled_ || !modified_) return;
   computing_ = true;

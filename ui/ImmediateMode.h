@@ -28,6 +28,11 @@ class TImmediateMode : public QObject {
   /// computation itself (a failed sweep leaves the dialog modified: it is
   /// not tried again until the next change).
   void ParametersModified(bool modified);
+  /// A computation, whoever asked for it (a file's load, "Calcular"),
+  /// starts (true) or ends (false). It computes every change made before
+  /// it, so a computation still waiting is dropped; and the modified state
+  /// a failure leaves is no new change to try again.
+  void ComputationRunning(bool running);
 
  signals:
   /// Compute and redraw now, as "Calcular" does.

@@ -16,6 +16,7 @@
 #include "Glyphs.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
+#include "Language.h"
 #include "NetReadout.h"
 #include "SafeSave.h"
 #include "SystemErrorText.h"
@@ -98,7 +99,7 @@ TMohrForm::TMohrForm(QWidget* parent) : QWidget(parent) {
   View->onMove = [this](QPointF pixel) { RunGuarded([&] { ViewMouseMove(pixel); }); };
   View->onPress = [this](QPointF pixel) { RunGuarded([&] { ViewMousePress(pixel); }); };
   View->onLeave = [this] {
-    StatusLine->clear();
+    ShowNote();
     SetHighlight(std::nullopt);
     emit OrientationsHovered({});
   };
@@ -109,7 +110,7 @@ void TMohrForm::RetranslateUi() {
   setWindowTitle(tr("Diagrama de Mohr"));
   ExportAction->setText(tr("Exportar diagrama de Mohr…"));
   HelpAction->setText(tr("Ayuda sobre el diagrama de Mohr"));
-  StatusLine->clear();  // a read-out on screen was written in the language before
+  ShowNote();  // a read-out on screen was written in the language before
   View->update();       // the legend and the axes are drawn in the language now chosen
 }
 
@@ -139,14 +140,28 @@ void TMohrForm::ShowSweep(const AnalysisState& swept, double step, double dmax) 
   if (isVisible()) Rebuild();
 }
 
+void TMohrForm::ShowNote() { StatusLine->setText(note_.isEmpty() ? QString() : TranslateMessage(note_)); }
+
 void TMohrForm::Rebuild() {
   stale_ = false;
+  const bool hadNote = !note_.isEmpty();
+  note_.clear();
+  if (hadNote) ShowNote();
   if (!haveSweep_ || !readout_.Valid()) {
     View->SetScene(MohrScene{});
     return;
   }
   TBusyCursor busy;
-  MohrScene scene = AnalysisMohrScene(swept_, step_);
+  MohrScene scene;
+  try {
+    scene = AnalysisMohrScene(swept_, step_);
+  } catch (const EStressInput& e) {
+    // Nothing to draw: an empty chart, and why in the status line.
+    note_ = QString::fromUtf8(e.what());
+    View->SetScene(MohrScene{});
+    ShowNote();
+    return;
+  }
   scene.planes = planes_;
   scene.selectedPlane = View->Scene().selectedPlane < static_cast<int>(planes_.size()) ? View->Scene().selectedPlane : -1;
   View->SetScene(std::move(scene));
@@ -161,6 +176,7 @@ void TMohrForm::SetPlanes(const PlaneSet&, const std::vector<PlaneValues>& value
     if (isVisible() && stale_) Rebuild();
     return;
   }
+  if (!note_.isEmpty()) return;  // no diagram to put them on
   MohrScene scene = View->Scene();
   scene.planes = planes_;
   scene.selectedPlane = -1;
@@ -174,7 +190,7 @@ void TMohrForm::SelectPlane(int index) {
 void TMohrForm::SetHighlight(std::optional<MohrPoint> point) { View->SetHighlight(point, View->Scene().selectedPlane); }
 
 void TMohrForm::HighlightNetPosition(double x, double y) {
-  const std::optional<OrientationReadout> r = readout_.AtNet(x, y);
+  const std::optional<OrientationReadout> r = note_.isEmpty() ? readout_.AtNet(x, y) : std::nullopt;
   if (!r) {
     SetHighlight(std::nullopt);
     return;
@@ -183,6 +199,10 @@ void TMohrForm::HighlightNetPosition(double x, double y) {
 }
 
 void TMohrForm::ViewMouseMove(QPointF pixel) {
+  if (!note_.isEmpty()) {
+    ShowNote();
+    return;
+  }
   const MohrChartLayout layout = View->Layout();
   const MohrPoint at = layout.ToData(pixel);
   const std::optional<OrientationReadout> r = layout.plot.contains(pixel) ? readout_.AtMohr(at) : std::nullopt;
@@ -245,6 +265,7 @@ void TMohrForm::WriteDiagram(const MohrScene& scene, const QString& fileName, QS
 
 void TMohrForm::ExportDiagram() {
   if (stale_) Rebuild();
+  if (!note_.isEmpty()) throw std::runtime_error(note_.toStdString());
   TFileDialogSettings settings;
   settings.kind = FileDialogKind::Save;
   settings.fileName = QStringLiteral("mohr.png");

@@ -74,6 +74,9 @@ class TMohrForm : public QWidget {
   /// The measured plane selected (file order); -1 none.
   int SelectedPlane() const { return View->Scene().selectedPlane; }
   const TExactReadout& Readout() const { return readout_; }
+  /// Why the swept parameters give no diagram (Spanish; empty when they give
+  /// one). The view is then empty and the status line says it.
+  const QString& Note() const { return note_; }
 
   /// The cursor at `pixel` of the view: the read-out in the status line, the
   /// point highlighted and OrientationsHovered with the net positions.
@@ -129,6 +132,9 @@ class TMohrForm : public QWidget {
   bool stale_ = false;
   TExactReadout readout_;
   std::vector<MohrPlanePoint> planes_;
+  QString note_;
+  /// The status line when the cursor reads nothing: the note, translated.
+  void ShowNote();
 };
 
 }  // namespace faldoran

@@ -242,6 +242,11 @@ void TParameterDlg::RunSweep() {
   // Only a start-up that failed before the net was made leaves it missing;
   // the error box then says so instead of the program stopping.
   if (!MainForm || !MainForm->Net || !MainForm->NetSurface) throw NoNet();
+  emit ComputingChanged(true);
+  struct Ended {
+    TParameterDlg* dialog;
+    ~Ended() { emit dialog->ComputingChanged(false); }
+  } ended{this};
   try {
     MainForm->FaultPlanes(*MainForm->Net, *MainForm->NetSurface,
                           SweepStep(CheckBox1->isChecked()), RadioGroup1->ItemIndex());

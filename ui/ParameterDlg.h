@@ -88,6 +88,10 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
  signals:
   /// The dialog entered the modified (true) or the computed (false) state.
   void ModifiedChanged(bool modified);
+  /// A computation of the parameters shown starts (true) or has ended,
+  /// with or without error (false). Whatever asked for it, it is the one
+  /// computation of the changes made so far.
+  void ComputingChanged(bool computing);
   /// The regime group's item index changed (-1: none selected), by the user
   /// or from code.
   void RegimeChanged(int index);

@@ -7,7 +7,8 @@
 // Keys:
 //   Language                  "es" (default) or "en"
 //   Folders/<dialog>          last folder of a file dialog: ParamOpen,
-//                             ParamSave, Picture, Planes, PlanesExport
+//                             ParamSave, Picture, Planes, PlanesExport,
+//                             StudyExport
 //   Analysis/ShmaxAzimuth     degrees clockwise from north, [0, 360]; default 0
 //   Windows/<name>            place and size of an extra window (QWidget::saveGeometry);
 //                             the parameter dialog and the net window keep
@@ -42,6 +43,7 @@ inline constexpr const char* kParamSaveFolder = "ParamSave";
 inline constexpr const char* kPictureFolder = "Picture";
 inline constexpr const char* kPlanesFolder = "Planes";
 inline constexpr const char* kPlanesExportFolder = "PlanesExport";
+inline constexpr const char* kStudyExportFolder = "StudyExport";
 
 /// Sets the organisation and application names the settings are kept
 /// under; the application object calls it once.

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QEvent>
 #include <algorithm>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,10 +13,12 @@
 #include <stdexcept>
 
 #include "ErrorBox.h"
+#include "FileDialogs.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
 #include "Language.h"
 #include "ParameterRanges.h"
+#include "Preferences.h"
 #include "SafeSave.h"
 #include "StudyInputs.h"
 #include "StudyTables.h"
@@ -233,18 +234,14 @@ void TStudyForm::Start() {
     StatusText->setText(TranslateMessage(QString::fromUtf8(e.what())));
     return;
   }
-  varied_ = varied;
-  shown_ = shown;
-  studied_ = state_;
-  withPlanes_ = !planes_.poles.empty();
-  planeCount_ = static_cast<int>(planes_.poles.size());
+  running_ = {varied, shown, !planes_.poles.empty(), static_cast<int>(planes_.poles.size()), state_};
   pending_.clear();
   StatusText->setText(tr("Calculando…"));
   RunButton->setEnabled(false);
   CancelButton->setEnabled(true);
   const AnalysisState state = state_;
   const StudyPlanes planes = planes_;
-  const bool withPlanes = withPlanes_;
+  const bool withPlanes = running_.withPlanes;
   run_->Start([this, state, planes, varied, step, withPlanes](const RunControl& control) {
     pending_ = RunParameterStudy(state, step, varied, withPlanes ? &planes : nullptr, control);
   });
@@ -257,6 +254,7 @@ void TStudyForm::RunEnded(bool finished, const QString& error) {
   CancelButton->setEnabled(false);
   if (finished) {
     rows_ = std::move(pending_);
+    study_ = running_;
     ShowStudy();
     StatusText->setText(tr("%1 combinaciones calculadas.").arg(rows_.size()));
   } else {
@@ -268,34 +266,34 @@ void TStudyForm::RunEnded(bool finished, const QString& error) {
 
 void TStudyForm::ShowStudy() {
   const auto shownValue = [this](std::size_t k, Real v) {
-    return static_cast<double>(v) / ShownParameters()[shown_[k]].toSi;
+    return static_cast<double>(v) / ShownParameters()[study_.shown[k]].toSi;
   };
-  const auto current = [&](std::size_t k) { return shownValue(k, studied_.*(varied_[k].field)); };
+  const auto current = [&](std::size_t k) { return shownValue(k, study_.studied.*(study_.varied[k].field)); };
   const QString gaugeName = TStudyLineChart::GaugeTitle();
-  if (varied_.size() == 1) {
+  if (study_.varied.size() == 1) {
     std::vector<double> xs, gauge, planes;
     for (const StudyRow& row : rows_) {
       xs.push_back(shownValue(0, row.values[0]));
       gauge.push_back(row.gauge);
-      if (withPlanes_) planes.push_back(static_cast<double>(row.planesReactivated));
+      if (study_.withPlanes) planes.push_back(static_cast<double>(row.planesReactivated));
     }
-    Chart->SetData(ShownLabel(ShownParameters()[shown_[0]]), xs, gauge, planes,
-                   planeCount_, current(0));
+    Chart->SetData(ShownLabel(ShownParameters()[study_.shown[0]]), xs, gauge, planes,
+                   study_.planeCount, current(0));
     Views->setCurrentWidget(Chart);
   } else {
     std::vector<double> xs, ys, values;
-    const std::size_t inner = static_cast<std::size_t>(varied_[1].count);
+    const std::size_t inner = static_cast<std::size_t>(study_.varied[1].count);
     for (std::size_t i = 0; i < rows_.size(); i += inner) xs.push_back(shownValue(0, rows_[i].values[0]));
     for (std::size_t j = 0; j < inner; ++j) ys.push_back(shownValue(1, rows_[j].values[1]));
     for (const StudyRow& row : rows_) values.push_back(row.gauge);
-    Map->SetData(ShownLabel(ShownParameters()[shown_[0]]), xs, ShownLabel(ShownParameters()[shown_[1]]), ys, values,
+    Map->SetData(ShownLabel(ShownParameters()[study_.shown[0]]), xs, ShownLabel(ShownParameters()[study_.shown[1]]), ys, values,
                  100, gaugeName, QPointF(current(0), current(1)));
     Views->setCurrentWidget(Map);
   }
 }
 
 void TStudyForm::RenderView(QPainter& painter, const QRect& target) const {
-  if (varied_.size() == 1) {
+  if (study_.varied.size() == 1) {
     Chart->Paint(painter, QRectF(target));
   } else {
     Map->Paint(painter, QRectF(target));
@@ -304,7 +302,7 @@ void TStudyForm::RenderView(QPainter& painter, const QRect& target) const {
 
 void TStudyForm::ExportCsv(const QString& path) const {
   if (rows_.empty()) throw std::runtime_error("No hay ningún estudio calculado");
-  const std::string csv = StudyCsv(varied_, rows_, withPlanes_);
+  const std::string csv = StudyCsv(study_.varied, rows_, study_.withPlanes);
   SaveBytes(path, QByteArray::fromStdString(csv));
 }
 
@@ -342,8 +340,16 @@ void TStudyForm::ExportSvg(const QString& path) const {
 
 void TStudyForm::AskAndExport(const QString& filter, const QString& suffix,
                               void (TStudyForm::*write)(const QString&) const) {
-  QString path = QFileDialog::getSaveFileName(this, tr("Exportar el estudio"), QString(), filter);
-  if (path.isEmpty()) return;
+  TFileDialogSettings settings;
+  settings.kind = FileDialogKind::Save;
+  settings.title = tr("Exportar el estudio");
+  settings.filter = filter + QStringLiteral("|*.") + suffix;
+  settings.defaultExt = suffix;
+  settings.overwritePrompt = true;
+  settings.folderKey = QLatin1String(kStudyExportFolder);
+  const std::optional<QString> chosen = ExecuteFileDialog(settings);
+  if (!chosen) return;
+  QString path = *chosen;
   if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) path += QLatin1Char('.') + suffix;
   RunGuarded([&] { (this->*write)(path); });
 }

@@ -60,8 +60,10 @@ class TStudyForm : public QWidget {
 
   TBackgroundRun* Run() const { return run_; }
   /// The last study computed, its parameters and whether planes were in it.
+  /// A cancelled or failed study changes neither: they always describe
+  /// the same study.
   const std::vector<StudyRow>& StudyRows() const { return rows_; }
-  const std::vector<VariedParameter>& Varied() const { return varied_; }
+  const std::vector<VariedParameter>& Varied() const { return study_.varied; }
 
   /// Writes the study's table (CSV) / the view as a picture (PNG, SVG) to
   /// `path`, atomically. Throws std::runtime_error with a Spanish message.
@@ -96,16 +98,22 @@ class TStudyForm : public QWidget {
   void AskAndExport(const QString& filter, const QString& suffix, void (TStudyForm::*write)(const QString&) const);
   void RenderView(QPainter& painter, const QRect& target) const;
 
+  /// What a study varied and around which state.
+  struct StudyDescription {
+    std::vector<VariedParameter> varied;
+    std::vector<std::size_t> shown;  ///< ShownParameters index of each varied parameter
+    bool withPlanes = false;
+    int planeCount = 0;              ///< planes in the study
+    AnalysisState studied{};         ///< the state the study varied
+  };
+
   AnalysisState state_{};
   StudyPlanes planes_;
   std::vector<PlaneAttitude> poleAttitudes_;  // the planes whose poles planes_ holds
   TBackgroundRun* run_;
-  std::vector<VariedParameter> varied_;
-  std::vector<std::size_t> shown_;  ///< ShownParameters index of each varied parameter
-  bool withPlanes_ = false;
-  int planeCount_ = 0;              ///< planes in the last study
-  AnalysisState studied_{};         ///< the state the last study varied
+  StudyDescription study_;          ///< the study of rows_
   std::vector<StudyRow> rows_;
+  StudyDescription running_;        ///< the study now running, taken with its rows when it finishes
   std::vector<StudyRow> pending_;   ///< written by the worker
 };
 

@@ -227,5 +227,29 @@ TEST(MohrGeometry, ChartHoldsTheCirclesAtEqualScales) {
   EXPECT_LT(t.xmin, -20);
 }
 
+// Stresses the extended type holds but double does not: no chart.
+TEST(MohrGeometry, AChartIsFiniteOnlyWhenEveryValueFitsInDouble) {
+  struct Case {
+    const char* what;
+    Real AnalysisState::*field;
+    Real value;
+    bool finite;
+  };
+  for (const Case& c : {Case{"defaults", &AnalysisState::PPF2, 0.4L, true},
+                        Case{"pore pressure beyond double", &AnalysisState::PPF2, 1e4000L, false},
+                        Case{"planes' friction beyond double", &AnalysisState::Friction2, 1e4000L, false},
+                        Case{"large but finite", &AnalysisState::PPF2, 1e300L, true}}) {
+    SCOPED_TRACE(c.what);
+    AnalysisState s = Defaults();
+    s.*c.field = c.value;
+    const MohrStress m = MohrStressOf(StressAtRockFailure(s), PlaneStrengthOf(s));
+    EXPECT_EQ(MohrChartFinite(m), c.finite);
+    if (c.finite) {
+      const MohrExtents e = MohrChartExtents(m);
+      EXPECT_NO_THROW(ChartTicks(e.xmin, e.xmax, 5));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace faldoran

@@ -33,6 +33,7 @@
 #include "PlanesImportDlg.h"
 #include "Question.h"
 #include "MainForm.h"
+#include "MohrForm.h"
 #include "ParamFile.h"
 #include "ParameterDlg.h"
 #include "SafeSave.h"
@@ -320,6 +321,7 @@ int TMonkey::Run() {
     Settle();
     // In immediate mode every change of a parameter computes.
     if (immediate || ImmediateMode()) r.mayCompute = true;
+    r.noMohrDiagram = (r.kind == "Mohr export" || r.kind == "menu Mohr export") && !MohrForm->Note().isEmpty();
     const long long actionMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - actionStart)
                                    .count();
@@ -885,7 +887,7 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
   for (const CapturedBox& b : boxes_)
     for (const QString& f : faults)
       if (b.text.startsWith(f) || b.text.startsWith(TranslateMessage(f))) faulted = true;
-  if (faulted && !modified)
+  if (faulted && !modified && !r.noMohrDiagram)
     Fail("compute-state", "after a floating-point fault the dialog is not in the modified state (" +
                               ButtonStates() + ")");
   if (r.mustCompute && boxes_.empty() && !computed)

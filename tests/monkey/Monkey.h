@@ -110,6 +110,10 @@ enum class Command { None, Open, Save, Picture };
 /// What an action did, for the checks.
 struct ActionResult {
   std::string kind;         ///< for the counts
+  /// A Mohr diagram's export while the parameters give no diagram (the
+  /// window's note): refused with the note before any file dialog. Set
+  /// after the action.
+  bool noMohrDiagram = false;
   std::string description;  ///< for the log
   bool mayCompute = false;  ///< the action may run a sweep (fault boxes allowed)
   bool mustCompute = false; ///< the action ran a sweep, unless a box says why not

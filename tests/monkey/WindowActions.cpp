@@ -10,7 +10,6 @@
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -106,8 +105,10 @@ std::optional<bool> Reactivated(const QString& text) {
   return std::nullopt;
 }
 
-// The classification at the end of the Mohr window's status line.
-std::optional<bool> ReactivatedAtEnd(const QString& text) {
+// The classification at the end of the Mohr window's status line (whose
+// items are kept whole by no-break spaces).
+std::optional<bool> ReactivatedAtEnd(QString text) {
+  text.replace(QChar(0x00A0), QLatin1Char(' '));
   const QString no = QCoreApplication::translate("TExactReadout", "no reactivado");
   const QString yes = QCoreApplication::translate("TExactReadout", "reactivado");
   if (text.endsWith(no)) return false;
@@ -575,32 +576,11 @@ ActionResult TMonkey::StudyAction() {
       QFile::remove(*c.answer);
       r.exported = c;
       r.description += ": " + c.what;
-      // This export asks through Qt's own file dialog: it is answered there.
-      const QString path = *c.answer;
-      AnswerNextModal([this, path](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-          ++fileDialogsShown_;
-          // The name typed into the dialog's name box, then Return.
-          auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-          if (edit) {
-            edit->setFocus();
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-          }
-          if (dialog->isVisible()) {
-            Fail("export", "Qt's file dialog of the study's export did not take the name " + Str(path));
-            dialog->reject();
-          }
-        } else {
-          Fail("net-menu", std::string("the study's export opened a ") + modal->metaObject()->className());
-          modal->close();
-        }
-      });
+      fileAnswer_ = c.answer;
     }
     fileDialogsShown_ = 0;
     Begin(r);
     QTest::mouseClick(buttons[which], Qt::LeftButton);
-    modalAnswer_ = nullptr;
     return r;
   }
   // A small grid of one or two parameters, then run, and cancel or wait.
@@ -802,6 +782,13 @@ void TMonkey::CheckExport(const ActionResult& r) {
   if (!temporaries.isEmpty())
     Fail("export", "temporary files left after " + c.what + ": " + Str(temporaries.join(' ')));
   if (!c.answer) return;
+  if (r.noMohrDiagram) {
+    const QString note = TranslateMessage(MohrForm->Note());
+    if (fileDialogsShown_ != 0) Fail("export", c.what + ": a file dialog for a diagram that cannot be drawn");
+    if (boxes_.size() != 1 || !boxes_[0].text.startsWith(note))
+      Fail("export", c.what + ": the refusal does not say '" + Str(note) + "'");
+    return;
+  }
   if (fileDialogsShown_ != 1) {
     Fail("export", std::to_string(fileDialogsShown_) + " file dialogs shown for " + c.what);
     return;

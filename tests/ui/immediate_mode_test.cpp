@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "FileCommandFixture.h"
+#include "ParamFile.h"
 #include "SweepDrawing.h"
 #include "UiFixture.h"
 
@@ -121,6 +123,37 @@ TEST_F(ImmediateModeTest, AFailedComputationIsReportedOnceAndNotRetried) {
   QTest::keyClick(ParameterDlg->tbFriction2, Qt::Key_Right);
   RunEventLoopOnce();
   EXPECT_EQ(boxes.size(), 2u);
+}
+
+// A parameter file whose sweep fails, opened or dropped in immediate mode:
+// the load's own computation reports it; immediate mode does not try it again.
+class ImmediateModeFileTest : public test::FileCommandTest {};
+
+TEST_F(ImmediateModeFileTest, AFileWhoseSweepFailsGivesOneBox) {
+  AnalysisState s = State();
+  s.FrictionRock = 1e4000L;  // the rock's differential stress overflows
+  SaveParamFile(Path(QStringLiteral("falla.fdr")).toStdString(), s, 3);
+  EANetForm->ImmediateAction->setChecked(true);
+  const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+      {"Abrir", [&] {
+         answer = Path(QStringLiteral("falla.fdr"));
+         Click(ParameterDlg->sbOpenFile);
+       }},
+      {"drop", [&] { OpenDroppedFiles({Path(QStringLiteral("falla.fdr"))}); }},
+  };
+  for (const auto& [route, open] : routes) {
+    SCOPED_TRACE(route);
+    boxes.clear();
+    open();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(InModifiedState());
+    EXPECT_EQ(State().FrictionRock, 1e4000L);
+    // Back to computable parameters for the next route.
+    State() = MainForm->SweptState;
+    ParameterDlg->ComputeNow();
+    ASSERT_TRUE(InComputedState());
+  }
 }
 
 }  // namespace

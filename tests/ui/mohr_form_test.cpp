@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 
+#include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
 #include "MohrForm.h"
 #include "NetReadout.h"
@@ -231,6 +232,51 @@ TEST_F(MohrFormTest, ExportsSvgAndPngAndRefusesOtherNamesWithoutWriting) {
   MohrForm->ExportAction->trigger();
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_EQ(Names(), (QStringList{"keep.bmp", "mohr.PNG", "mohr.svg", "planes.csv"}));
+}
+
+// Parameters whose stresses the net's extended arithmetic holds but the
+// diagram's doubles do not: an empty diagram with the reason in the status
+// line, in the program's language; no internal message, no box; the export
+// refused with the same reason; the diagram back with parameters in range.
+TEST_F(MohrFormTest, ParametersBeyondTheDiagramsRangeGiveAnEmptyDiagramAndTheReason) {
+  OpenMohr();
+  State().PPF2 = 1e4000L;  // the planes' pore pressure beyond double's range
+  ParameterDlg->ComputeNow();
+  ASSERT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+  ASSERT_TRUE(InComputedState());
+  const QString reason = QStringLiteral("los parámetros no dan esfuerzos finitos");
+  EXPECT_EQ(MohrForm->Note(), reason);
+  EXPECT_EQ(MohrForm->StatusLine->text(), reason);
+  EXPECT_FALSE(MohrForm->View->Scene().sweep);
+  MohrForm->View->grab();  // paints the empty chart
+  MohrForm->ViewMouseMove(QPointF(MohrForm->View->width() / 2.0, MohrForm->View->height() / 2.0));
+  EXPECT_EQ(MohrForm->StatusLine->text(), reason);
+  MohrForm->HighlightNetPosition(0.1, 0.2);
+  EXPECT_FALSE(MohrForm->HighlightedPoint());
+  Load("dd,dip\n120,45\n300,60\n");  // planes loaded later: nothing to put them on
+  ASSERT_TRUE(MainForm->MeasuredPlanes.Loaded());
+  EXPECT_TRUE(MohrForm->View->Scene().planes.empty());
+  MohrForm->View->grab();
+  EXPECT_TRUE(boxes.empty());
+
+  TFaldoranApplication::SetLanguage(Language::English);
+  EXPECT_EQ(MohrForm->StatusLine->text(), QStringLiteral("the parameters give no finite stresses"));
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+
+  dialogs.clear();
+  answer = Path("mohr.png");
+  EANetForm->MohrExportAction->trigger();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.startsWith(reason)) << boxes[0].text.toStdString();
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_FALSE(QFile::exists(Path("mohr.png")));
+
+  State().PPF2 = 0.4L;
+  ParameterDlg->ComputeNow();
+  EXPECT_TRUE(MohrForm->Note().isEmpty());
+  EXPECT_TRUE(MohrForm->StatusLine->text().isEmpty());
+  EXPECT_TRUE(MohrForm->View->Scene().sweep);
+  EXPECT_EQ(MohrForm->View->Scene().planes.size(), 2u);
 }
 
 }  // namespace

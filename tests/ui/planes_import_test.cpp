@@ -84,6 +84,30 @@ TEST_F(PlanesImportTest, ShownOnlyWhenTheFileDoesNotTellItsColumnsAndNotation) {
 
 // Each data set as a user tells it in the dialog, against the reader with
 // the command line's --notation and --columns.
+// A folder is no planes file, whether chosen in the dialog or dropped: the
+// reader's refusal in the error box, no import dialog, the planes kept.
+TEST_F(PlanesImportTest, AFolderIsRefusedWithTheReadersMessageNotImported) {
+  Load("dd,dip\n120,45\n", nullptr);
+  ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 1u);
+  ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("carpeta")));
+  const QString folder = Path(QStringLiteral("carpeta"));
+  const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+      {"dialog", [&] { LoadFile(folder, nullptr); }},
+      {"drop", [&] { OpenDroppedFiles({folder}); }},
+  };
+  for (const auto& [route, open] : routes) {
+    SCOPED_TRACE(route);
+    boxes.clear();
+    shown = 0;
+    open();
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("carpeta: no se puede leer como archivo de planos (es una carpeta)"));
+    EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 1u);
+  }
+}
+
 TEST_F(PlanesImportTest, TheRealDataSetsLoadAsTheCommandLineReadsThem) {
   using C = PlaneColumn;
   struct Case {

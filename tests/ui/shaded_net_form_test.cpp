@@ -5,10 +5,14 @@
 
 #include <QXmlStreamReader>
 #include <cmath>
+#include <QRegularExpression>
 
 #include "FileCommandFixture.h"
+#include "NetReadout.h"
+#include "GeographicView.h"
 #include "HelpTopics.h"
 #include "ShadedNet.h"
+#include "Sweep.h"
 
 namespace faldoran::test {
 namespace {
@@ -136,6 +140,92 @@ TEST_F(ShadedNetFormTest, HelpTopicExplainsQuantitiesConventionsMapsAndProjectio
   EANetForm->FiguresHelpAction->trigger();
   ASSERT_FALSE(help.empty());
   EXPECT_EQ(help.back().context, kFiguresHelpContext);
+}
+
+// A sweep that succeeds while the shaded net drawn from it fails: the
+// gauge tells that sweep's counts, not the previous one's.
+TEST_F(ShadedNetFormTest, WhenTheShadedNetFailsTheGaugeShowsTheSweepsOwnCounts) {
+  EANetForm->ShadeActions[1]->trigger();  // Ts: drawn apart from the sweep
+  State().PPF2 = 1;  // a first sweep with a high gauge
+  State().Friction2 = 0;
+  ParameterDlg->ComputeNow();
+  ASSERT_TRUE(boxes.empty());
+  const int before = EANetForm->Gauge1->Progress();
+  State().Friction2 = 0.6L;
+  State().PPF2 = 0.4L;
+  State().VerticalAxis = {0, 0, 0};  // no principal stress is vertical: no stress to shade by
+  ParameterDlg->ComputeNow();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("ningún esfuerzo principal es vertical"))) << boxes[0].text.toStdString();
+  const SweepCounts& counts = MainForm->SweptCounts;
+  const int gauge = GaugePercent(counts.reactivated, counts.sampled);
+  ASSERT_NE(gauge, before);
+  EXPECT_TRUE(EANetForm->Gauge1->HasValue());
+  EXPECT_EQ(EANetForm->Gauge1->Progress(), gauge);
+}
+
+// On a shaded net, every projection and hemisphere: the tooltip's exact
+// read-out names the orientation the status bar reads at the same place.
+TEST_F(ShadedNetFormTest, TooltipAndStatusBarReadTheSameOrientationInEveryView) {
+  struct Case {
+    QAction* shade;
+    QAction* projection;
+    QAction* hemisphere;
+  };
+  const std::vector<Case> cases = {
+      {EANetForm->ShadeActions[0], EANetForm->EqualAngleAction, EANetForm->LowerHemisphereAction},
+      {EANetForm->ShadeActions[0], EANetForm->EqualAreaAction, EANetForm->UpperHemisphereAction},
+      {EANetForm->ShadeActions[0], EANetForm->EqualAngleAction, EANetForm->UpperHemisphereAction},
+      {EANetForm->ShadeActions[1], EANetForm->EqualAreaAction, EANetForm->LowerHemisphereAction},
+      {EANetForm->ShadeActions[1], EANetForm->EqualAngleAction, EANetForm->UpperHemisphereAction},
+  };
+  TMathImage& net = EANetForm->Surface();
+  for (const Case& c : cases) {
+    c.shade->trigger();
+    c.projection->trigger();
+    c.hemisphere->trigger();
+    SCOPED_TRACE((c.shade->text() + QLatin1Char(' ') + c.projection->text() + QLatin1Char(' ') + c.hemisphere->text()).toStdString());
+    ASSERT_FALSE(EANetForm->ShadeChoice().IsSweepDrawing());
+    for (const auto& [wx, wy] : {std::pair{0.3, 0.2}, std::pair{-0.5, 0.1}, std::pair{0.05, -0.7}, std::pair{-0.6, -0.6}}) {
+      const int col = net.WorldToPixelX(wx), row = net.WorldToPixelY(wy);
+      EANetForm->MathImage1MouseMove({}, col, row);
+      const QString status = EANetForm->StatusBar1->PanelText(1);
+      const QString tip = EANetForm->ExactText(net.PixelToWorldX(col), net.PixelToWorldY(row));
+      ASSERT_FALSE(status.isEmpty());
+      EXPECT_TRUE(tip.startsWith(QStringLiteral("Plano ") + status + QLatin1Char('\n')))
+          << wx << " " << wy << ": status bar " << status.toStdString() << ", tooltip " << tip.toStdString();
+    }
+  }
+  // The grey net turned north up: both read the turned net's orientation,
+  // and the tooltip's values are those of the orientation shown there.
+  EANetForm->ShadeActions[0]->trigger();
+  EANetForm->EqualAreaAction->trigger();
+  EANetForm->LowerHemisphereAction->trigger();
+  ASSERT_TRUE(EANetForm->ShadeChoice().IsSweepDrawing());
+  MainForm->SetShmaxAzimuth(90);
+  EANetForm->GeographicAction->setChecked(true);
+  const QRegularExpression attitude(QStringLiteral("(\\d+)/(\\d+)"));
+  const AnalysisState swept = MainForm->SweptState;
+  const StressState stress = StressAtRockFailure(swept);
+  const PlaneClassifier classifier(stress, PlaneStrengthOf(swept));
+  NetView turned;
+  turned.turn = GeographicTurn(RegimeOfVerticalAxis(swept.VerticalAxis), 90);
+  ASSERT_NE(turned.turn, 0);
+  for (const auto& [wx, wy] : {std::pair{0.3, 0.2}, std::pair{-0.5, 0.1}, std::pair{0.05, -0.7}}) {
+    const int col = net.WorldToPixelX(wx), row = net.WorldToPixelY(wy);
+    EANetForm->MathImage1MouseMove({}, col, row);
+    const double x = net.PixelToWorldX(col), y = net.PixelToWorldY(row);
+    const QRegularExpressionMatch status = attitude.match(EANetForm->StatusBar1->PanelText(1));
+    const QString tip = EANetForm->ExactText(x, y);
+    const QRegularExpressionMatch read = attitude.match(tip);
+    ASSERT_TRUE(status.hasMatch() && read.hasMatch()) << tip.toStdString();
+    EXPECT_EQ(status.captured(1).toInt() % 360, read.captured(1).toInt() % 360) << wx << " " << wy;
+    EXPECT_NEAR(status.captured(2).toInt(), read.captured(2).toInt(), 1) << wx << " " << wy;
+    const auto want = ReadViewPosition(classifier, stress, RegimeOfVerticalAxis(swept.VerticalAxis), turned, x, y, 1);
+    ASSERT_TRUE(want);
+    EXPECT_TRUE(tip.contains(QStringLiteral("σn': %1 MPa").arg(QString::number(want->values.sigmaN, 'f', 2)))) << tip.toStdString();
+  }
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include "FaldoranApplication.h"
+#include "FileCommandFixture.h"
 #include "HelpTopics.h"
 #include "Preferences.h"
 #include "ProbabilityNet.h"
@@ -288,6 +289,90 @@ TEST_F(StudyWindowsTest, HelpButtonsShowTheWindowsTopics) {
     EXPECT_TRUE(HelpTopicHtml(c.context).contains(QString::fromUtf8(c.says))) << c.context;
   }
   for (const int context : {332, 333}) EXPECT_NE(FindHelpTopic(context), nullptr) << context;
+}
+
+// The study's exports answered through the file-dialog seam, and a cancelled
+// study that leaves the one before it whole.
+class StudyFileTest : public FileCommandTest {
+ protected:
+  static void RunAndWait() {
+    QSignalSpy ended(StudyForm, &TStudyForm::Ended);
+    QTest::mouseClick(StudyForm->RunButton, Qt::LeftButton);
+    ASSERT_TRUE(ended.wait(120000));
+  }
+  // A quick study of Friction2 over four values.
+  static void RunSmallStudy() {
+    StudyForm->SecondCheck->setChecked(false);
+    StudyForm->FineCheck->setChecked(false);
+    StudyForm->Rows[0].name->setCurrentIndex(1);  // Friction2
+    StudyForm->Rows[0].count->setValue(4);
+    RunAndWait();
+  }
+};
+
+TEST_F(StudyFileTest, ExportsAskThroughTheFileDialogSeamAndRememberTheFolder) {
+  RunSmallStudy();
+  ASSERT_EQ(StudyForm->StudyRows().size(), 4u) << StudyForm->StatusText->text().toStdString();
+  struct Case {
+    QPushButton* button;
+    const char* suffix;
+    const char* start;  // the file's first bytes
+  };
+  ASSERT_TRUE(QDir(Path(QString())).mkdir(QStringLiteral("sub")));
+  for (const Case& c : {Case{StudyForm->CsvButton, "csv", "Friction2"}, Case{StudyForm->PngButton, "png", "\x89PNG"},
+                        Case{StudyForm->SvgButton, "svg", "<?xml"}}) {
+    SCOPED_TRACE(c.suffix);
+    dialogs.clear();
+    answer = Path(QStringLiteral("sub/estudio"));  // typed without an extension
+    Click(c.button);
+    ASSERT_EQ(dialogs.size(), 1u);
+    const TFileDialogSettings& shown = dialogs[0].settings;
+    EXPECT_EQ(shown.kind, FileDialogKind::Save);
+    EXPECT_TRUE(shown.overwritePrompt);
+    EXPECT_EQ(shown.folderKey, QLatin1String(kStudyExportFolder));
+    EXPECT_EQ(shown.title, QStringLiteral("Exportar el estudio"));
+    EXPECT_TRUE(shown.filter.endsWith(QStringLiteral("|*.") + QLatin1String(c.suffix)));
+    const QString written = Path(QStringLiteral("sub/estudio.") + QLatin1String(c.suffix));
+    EXPECT_TRUE(ReadBytes(written).startsWith(c.start));
+    EXPECT_EQ(LastFolder(QLatin1String(kStudyExportFolder)), QFileInfo(written).absolutePath());
+  }
+  // The next dialog opens where the last one chose; a cancel writes nothing.
+  dialogs.clear();
+  answer.reset();
+  const QStringList before = QDir(Path(QStringLiteral("sub"))).entryList(QDir::Files);
+  Click(StudyForm->CsvButton);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].settings.directory, QFileInfo(Path(QStringLiteral("sub/x"))).absolutePath());
+  EXPECT_EQ(QDir(Path(QStringLiteral("sub"))).entryList(QDir::Files), before);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(StudyFileTest, ACancelledStudyLeavesThePreviousStudyAndItsExportWhole) {
+  RunSmallStudy();
+  const std::vector<StudyRow> rows = StudyForm->StudyRows();
+  ASSERT_EQ(rows.size(), 4u) << StudyForm->StatusText->text().toStdString();
+  ASSERT_EQ(StudyForm->Varied().size(), 1u);
+  const std::string csv = StudyCsv(StudyForm->Varied(), rows, false);
+  // A long study of two other parameters, cancelled at once.
+  StudyForm->Rows[0].name->setCurrentIndex(4);  // PPF2
+  StudyForm->Rows[0].count->setValue(201);
+  StudyForm->SecondCheck->setChecked(true);
+  StudyForm->Rows[1].name->setCurrentIndex(0);
+  StudyForm->Rows[1].count->setValue(201);
+  StudyForm->FineCheck->setChecked(true);
+  QSignalSpy ended(StudyForm, &TStudyForm::Ended);
+  QTest::mouseClick(StudyForm->RunButton, Qt::LeftButton);
+  ASSERT_TRUE(StudyForm->Run()->Running());
+  QTest::mouseClick(StudyForm->CancelButton, Qt::LeftButton);
+  ASSERT_TRUE(ended.wait(60000));
+  ASSERT_EQ(StudyForm->StudyRows().size(), rows.size());
+  ASSERT_EQ(StudyForm->Varied().size(), 1u);
+  EXPECT_EQ(StudyForm->Varied()[0].field, &AnalysisState::Friction2);
+  EXPECT_TRUE(StudyForm->CsvButton->isEnabled());
+  answer = Path(QStringLiteral("estudio.csv"));
+  Click(StudyForm->CsvButton);
+  EXPECT_EQ(ReadBytes(Path(QStringLiteral("estudio.csv"))).toStdString(), csv);
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
