@@ -192,21 +192,7 @@ TStudyForm::~TStudyForm() {
 void TStudyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }
 
 void TStudyForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>&) {
-  planes_.fixedStress.reset();
-  // Every sweep hands the same planes again: their poles are made only
-  // when the planes change.
-  const bool same = poleAttitudes_.size() == set.planes.size() &&
-                    std::equal(set.planes.begin(), set.planes.end(), poleAttitudes_.begin(),
-                               [](const MeasuredPlane& m, const PlaneAttitude& a) {
-                                 return m.plane.dipDirection == a.dipDirection && m.plane.dip == a.dip;
-                               });
-  if (same) return;
-  planes_.poles.clear();
-  poleAttitudes_.clear();
-  for (const MeasuredPlane& plane : set.planes) {
-    planes_.poles.push_back(PoleVector(plane.plane));
-    poleAttitudes_.push_back(plane.plane);
-  }
+  KeepStudyPoles(set, planes_, poleAttitudes_);
 }
 
 void TStudyForm::Start() {

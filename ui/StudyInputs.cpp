@@ -1,5 +1,7 @@
 #include "StudyInputs.h"
 
+#include <algorithm>
+
 #include "Language.h"
 #include "ParamFields.h"
 
@@ -31,6 +33,22 @@ Real ShownToSi(const ShownParameter& p, double shown, int decimals) {
   const QString text = QString::number(shown, 'f', decimals) + QString::fromLatin1(p.unit);
   const ParsedParamValue parsed = ParseParamValue(*FindParamField(p.name), text.toStdString());
   return parsed.value ? *parsed.value : static_cast<Real>(shown) * static_cast<Real>(p.toSi);
+}
+
+void KeepStudyPoles(const PlaneSet& set, StudyPlanes& planes, std::vector<PlaneAttitude>& attitudes) {
+  planes.fixedStress.reset();
+  const bool same = attitudes.size() == set.planes.size() &&
+                    std::equal(set.planes.begin(), set.planes.end(), attitudes.begin(),
+                               [](const MeasuredPlane& m, const PlaneAttitude& a) {
+                                 return m.plane.dipDirection == a.dipDirection && m.plane.dip == a.dip;
+                               });
+  if (same) return;
+  planes.poles.clear();
+  attitudes.clear();
+  for (const MeasuredPlane& plane : set.planes) {
+    planes.poles.push_back(PoleVector(plane.plane));
+    attitudes.push_back(plane.plane);
+  }
 }
 
 }  // namespace faldoran

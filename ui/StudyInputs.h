@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "AnalysisState.h"
+#include "PlaneFile.h"
+#include "StudyPlanes.h"
 
 namespace faldoran {
 
@@ -30,5 +33,11 @@ QString ShownLabel(const ShownParameter& p);
 /// shown, with its unit, rounded once (as --set reads it), so that 0.2
 /// shown is the parameter value 0.2 exactly.
 Real ShownToSi(const ShownParameter& p, double shown, int decimals);
+
+/// Keeps `planes` holding the poles of `set`, and `attitudes` the planes
+/// they were made from. Every sweep hands the windows the same planes
+/// again, so the poles are made only when the planes change; the fixed
+/// stress is cleared either way.
+void KeepStudyPoles(const PlaneSet& set, StudyPlanes& planes, std::vector<PlaneAttitude>& attitudes);
 
 }  // namespace faldoran
