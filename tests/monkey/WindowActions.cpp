@@ -300,6 +300,8 @@ ActionResult TMonkey::NetMenuCommand() {
       action = net.ShadeActions[Pick(0, 1) ? 0 : Pick(0, static_cast<int>(net.ShadeActions.size()) - 1)];
       r.kind = "menu shading";
       r.description = "menu shading '" + Str(action->text()) + "'";
+      // The net is drawn again for the parameters shown, which may give no stress.
+      r.errorsAllowed << SweepFaultTexts();
       break;
     }
     case 8:
@@ -307,12 +309,16 @@ ActionResult TMonkey::NetMenuCommand() {
       action = Pick(0, 2) ? net.EqualAreaAction : net.EqualAngleAction;
       r.kind = "menu projection";
       r.description = "menu projection '" + Str(action->text()) + "'";
+      // The net is drawn again for the parameters shown, which may give no stress.
+      r.errorsAllowed << SweepFaultTexts();
       break;
     case 9:
       submenu = net.HemisphereMenu;
       action = Pick(0, 2) ? net.LowerHemisphereAction : net.UpperHemisphereAction;
       r.kind = "menu hemisphere";
       r.description = "menu hemisphere '" + Str(action->text()) + "'";
+      // The net is drawn again for the parameters shown, which may give no stress.
+      r.errorsAllowed << SweepFaultTexts();
       break;
     case 10: case 11:
       action = entry == 10 ? net.ExportFigureAction : net.MohrExportAction;
@@ -764,9 +770,11 @@ void TMonkey::CheckPlanes(const ActionResult& r, const QStringList& planesBefore
   if ((c.outcome == PlanesOutcome::Imports) != (importsShown_ == 1) || importsShown_ > 1)
     Fail(refusal, c.what + ": the import dialog was shown " + std::to_string(importsShown_) + " time(s)");
   if (c.outcome == PlanesOutcome::Loads) {
-    // Parameters that give no stress cannot classify planes: refused, kept.
-    if (errorBox && !noStress) Fail("planes", c.what + ": an error box");
-    else if (static_cast<int>(now.size()) != c.planes)
+    // Parameters that give no stress cannot classify planes: refused, and
+    // the planes loaded before are kept (checked above).
+    if (errorBox) {
+      if (!noStress) Fail("planes", c.what + ": an error box");
+    } else if (static_cast<int>(now.size()) != c.planes)
       Fail("planes", c.what + ": " + std::to_string(now.size()) + " plane(s) loaded");
     if (c.rejectedLines != messageBox) Fail("planes", c.what + (messageBox ? ": a message" : ": no message of the rejected lines"));
   }
