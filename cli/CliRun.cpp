@@ -299,9 +299,39 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
   if (open > 0)
     err << "faldoran-cli: aviso: " << EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())) << "\n";
   if (o.stress) m.study.fixedStress = stress;
+  std::vector<UnitVector> poles;
+  poles.reserve(m.set.planes.size());
+  for (const MeasuredPlane& plane : m.set.planes) {
+    const Vector3 p = PoleVector(plane.plane);
+    poles.push_back({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])});
+  }
+  if (!poles.empty()) m.counts.statistics = OrientationStatisticsOfVectors(poles);
   m.counts.read = static_cast<long>(m.set.planes.size());
   m.counts.rejected = static_cast<long>(m.set.rejected.size());
   return m;
+}
+
+}  // namespace
+
+namespace {
+
+// A JSON number, or null where the value is not finite (JSON has no NaN
+// and no infinity: an undefined or unbounded statistic).
+std::string JsonNumber(double v) { return std::isfinite(v) ? Num17(v) : std::string("null"); }
+
+std::string StatisticsJson(const OrientationStatistics& s) {
+  std::string json = "{\"count\": " + std::to_string(s.count) + ", \"mean_trend\": " + JsonNumber(s.meanTrend) +
+                     ", \"mean_plunge\": " + JsonNumber(s.meanPlunge) + ", \"fisher_k\": " + JsonNumber(s.fisherK) +
+                     ", \"alpha95\": " + JsonNumber(s.alpha95) + ", \"eigenvalues\": [";
+  for (std::size_t i = 0; i < 3; ++i) json += (i ? ", " : "") + JsonNumber(s.eigenvalues[i]);
+  json += "], \"eigenvectors\": [";
+  for (std::size_t i = 0; i < 3; ++i)
+    json += std::string(i ? ", " : "") + "{\"trend\": " + JsonNumber(s.eigenvectors[i].trend) +
+            ", \"plunge\": " + JsonNumber(s.eigenvectors[i].plunge) + "}";
+  json += "], \"woodcock_k\": " + JsonNumber(s.woodcockK) + ", \"woodcock_c\": " + JsonNumber(s.woodcockC) +
+          ", \"girdle_pole_trend\": " + JsonNumber(s.girdlePoleTrend) +
+          ", \"girdle_pole_plunge\": " + JsonNumber(s.girdlePolePlunge) + "}";
+  return json;
 }
 
 }  // namespace
@@ -310,9 +340,11 @@ std::string SummaryJson(const AnalysisState& state, Regime regime, double step, 
                         const std::optional<PlaneCounts>& planes) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
   std::string planeFields;
-  if (planes)
+  if (planes) {
     planeFields = ", \"planes_read\": " + std::to_string(planes->read) + ", \"planes_rejected\": " +
                   std::to_string(planes->rejected) + ", \"planes_reactivated\": " + std::to_string(planes->reactivated);
+    if (planes->statistics) planeFields += ", \"statistics\": " + StatisticsJson(*planes->statistics);
+  }
   return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
          "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
          std::to_string(counts.reactivated) + ", " + "\"gauge\": " + std::to_string(gauge) + ", " +

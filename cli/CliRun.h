@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CliOptions.h"
+#include "OrientationStatistics.h"
 #include "Sweep.h"
 
 namespace faldoran::cli {
@@ -23,11 +24,14 @@ struct PlaneCounts {
   long read = 0;
   long rejected = 0;
   long reactivated = 0;
+  /// The orientation statistics of the accepted planes' poles.
+  std::optional<OrientationStatistics> statistics;
 };
 
 /// The summary as one JSON object (reals with 17 significant digits; the
 /// differential stress of intact rock in Pa, Dmax in MPa); with planes also
-/// planes_read, planes_rejected and planes_reactivated.
+/// planes_read, planes_rejected, planes_reactivated and the poles'
+/// statistics (null where a statistic is undefined or unbounded).
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
                         const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 
