@@ -18,7 +18,7 @@ near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d
 # --- kinematic_data1.txt: no header, the dip first: --columns names them.
 run --planes "$data/kinematic_data1.txt" --columns dip,dip_direction --classify "$dir/k.csv" --json
 [ $status -eq 0 ] || fail "kinematic: exit $status: $(cat "$dir/err")"
-grep -q '"planes_read": 199, "planes_rejected": 1, "planes_reactivated": 97}' "$dir/out" || fail "kinematic counts: $(cat "$dir/out")"
+grep -q '"planes_read": 199, "planes_rejected": 1, "planes_reactivated": 97[,}]' "$dir/out" || fail "kinematic counts: $(cat "$dir/out")"
 grep -q 'kinematic_data1.txt:95: línea rechazada: dirección de buzamiento fuera de rango' "$dir/err" || fail "line 95 not reported: $(cat "$dir/err")"
 ! grep -q aviso "$dir/err" || fail "kinematic: a notation was assumed although the columns were named"
 [ "$(head -1 "$dir/k.csv")" = "$header" ] || fail "kinematic header: $(head -1 "$dir/k.csv")"
@@ -33,7 +33,7 @@ grep -q 'aviso: .*se supone dirección de buzamiento/buzamiento' "$dir/err" || f
 # --- angelier_data.txt: comments, tabs, quadrant letters on the dips.
 run --planes "$data/angelier_data.txt" --columns strike,dip,rake --classify "$dir/a.csv" --json
 [ $status -eq 0 ] || fail "angelier: exit $status: $(cat "$dir/err")"
-grep -q '"planes_read": 38, "planes_rejected": 0, "planes_reactivated": 22}' "$dir/out" || fail "angelier counts: $(cat "$dir/out")"
+grep -q '"planes_read": 38, "planes_rejected": 0, "planes_reactivated": 22[,}]' "$dir/out" || fail "angelier counts: $(cat "$dir/out")"
 [ "$(head -1 "$dir/a.csv")" = "rake,$header" ] || fail "angelier header: $(head -1 "$dir/a.csv")"
 # 045 61S dips south-east; 090 80N dips north.
 sed -n 2p "$dir/a.csv" | grep -q '^80E,135,61,315,29,' || fail "angelier row 1: $(sed -n 2p "$dir/a.csv")"

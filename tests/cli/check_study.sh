@@ -16,7 +16,7 @@ single() {
   [ $status -eq 0 ] || fail "single run $*: $(cat "$dir/err")"
   local dpf
   dpf=$(awk -F, 'NR > 1 && $10 <= 0 { n++ } END { print n + 0 }' "$dir/c.csv")
-  sed -E 's/.*"sampled": ([0-9]+), "reactivated": ([0-9]+), "gauge": ([0-9]+), "dmax": ([^,]+),.*"planes_reactivated": ([0-9]+)}/\1,\2,\3,\4,\5/' "$dir/out" |
+  sed -E 's/.*"sampled": ([0-9]+), "reactivated": ([0-9]+), "gauge": ([0-9]+), "dmax": ([^,]+),.*"planes_reactivated": ([0-9]+)[,}].*/\1,\2,\3,\4,\5/' "$dir/out" |
     tr -d '\n'
   echo ",$dpf"
 }
