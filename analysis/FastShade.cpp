@@ -16,9 +16,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-FastShade::FastShade(const AnalysisState& state, ShadeQuantity quantity) : quantity_(quantity) {
-  const StressState stress = NetFrameStress(state);
-  const PlaneStrength strength = PlaneStrengthOf(state);
+void FastShade::SetStress(const StressState& stress, const PlaneStrength& strength) {
   for (std::size_t i = 0; i < 3; ++i) {
     s_[i] = static_cast<double>(stress.principal[i]);
     for (std::size_t k = 0; k < 3; ++k) axes_[i][k] = static_cast<double>(stress.axes[i][k]);
@@ -29,6 +27,15 @@ FastShade::FastShade(const AnalysisState& state, ShadeQuantity quantity) : quant
   maxSlip_ = (e3 > 0 && e1 > e3) ? static_cast<double>((e1 - e3) / (2 * std::sqrt(e1 * e3))) : kNaN;
   mu_ = static_cast<double>(strength.friction);
   cohesion_ = static_cast<double>(strength.cohesion);
+}
+
+FastShade::FastShade(const StressState& stress, const PlaneStrength& strength, ShadeQuantity quantity)
+    : quantity_(quantity) {
+  SetStress(stress, strength);
+}
+
+FastShade::FastShade(const AnalysisState& state, ShadeQuantity quantity) : quantity_(quantity) {
+  SetStress(NetFrameStress(state), PlaneStrengthOf(state));
   const Real mu2 = state.Friction2;
   diffRockMpa_ = static_cast<double>(RockDifferentialStress(state) * 0.000001L);
   numerator_ = static_cast<double>(mu2 * state.Density * state.Gravity * state.Depth * (1.0L - state.PPF2) +

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "AnalysisState.h"
+#include "PlaneStress.h"
+#include "StressState.h"
 
 namespace faldoran {
 
@@ -22,6 +24,9 @@ class FastShade {
   /// The terms of `quantity` for `state`'s stress at rock failure in the
   /// net's frame (NetFrameStress). Throws EStressInput as that does.
   FastShade(const AnalysisState& state, ShadeQuantity quantity);
+  /// The terms of a quantity other than the margin for `stress` (axes in
+  /// the net's frame) and the planes' `strength`.
+  FastShade(const StressState& stress, const PlaneStrength& strength, ShadeQuantity quantity);
 
   /// The quantity at the line whose lower-hemisphere unit vector in the
   /// net's frame is (north, east, down); as NetShading::ValueAt to rounding
@@ -29,6 +34,7 @@ class FastShade {
   double ValueAt(double north, double east, double down) const;
 
  private:
+  void SetStress(const StressState& stress, const PlaneStrength& strength);
   ShadeQuantity quantity_{};
   double s_[3] = {};        // principal stresses (MPa)
   double axes_[3][3] = {};  // principal axes, north-east-down

@@ -104,6 +104,30 @@ StressState ShadingStress(const AnalysisState& state, ShadeQuantity quantity) {
 NetShading::NetShading(const AnalysisState& state, ShadeQuantity quantity, double dmax)
     : quantity_(quantity), classifier_(ShadingStress(state, quantity), PlaneStrengthOf(state)), dmax_(dmax),
       fast_(state, quantity) {
+  SetScale();
+}
+
+namespace {
+
+StressState WithoutMarginUnlessShaded(StressState stress, ShadeQuantity quantity) {
+  if (quantity == ShadeQuantity::Margin && !stress.analysis)
+    throw EStressInput("el margen solo se calcula con el estado de rotura de los parámetros del análisis");
+  if (quantity != ShadeQuantity::Margin) stress.analysis.reset();
+  return stress;
+}
+
+}  // namespace
+
+NetShading::NetShading(const StressState& netStress, PlaneStrength strength, ShadeQuantity quantity, double dmax)
+    : quantity_(quantity), classifier_(WithoutMarginUnlessShaded(netStress, quantity), strength), dmax_(dmax),
+      fast_(quantity == ShadeQuantity::Margin ? FastShade(*netStress.analysis, quantity)
+                                              : FastShade(netStress, strength, quantity)) {
+  SetScale();
+}
+
+void NetShading::SetScale() {
+  const ShadeQuantity quantity = quantity_;
+  const double dmax = dmax_;
   switch (quantity) {
     case ShadeQuantity::Margin:
       scale_ = {0, dmax > 0 ? dmax : 1, ColourMap::Viridis};

@@ -67,6 +67,12 @@ class NetShading {
   /// when none); the margin's from 0 to the sweep's Dmax `dmax` (MPa).
   /// Throws EStressInput as StressAtRockFailure.
   NetShading(const AnalysisState& state, ShadeQuantity quantity, double dmax = 0);
+  /// The same over a net whose frame holds `netStress` (its axes in the
+  /// net's north-east-down frame): a measured stress, or a stress frame
+  /// turned otherwise. The margin needs netStress.analysis (the stress at
+  /// rock failure laid along the net, NetFrameStress); without it the
+  /// margin is refused with EStressInput.
+  NetShading(const StressState& netStress, PlaneStrength strength, ShadeQuantity quantity, double dmax = 0);
 
   ShadeQuantity Quantity() const { return quantity_; }
   const ShadeScale& Scale() const { return scale_; }
@@ -95,6 +101,7 @@ class NetShading {
   ShadeScale scale_;
   double dmax_;
   FastShade fast_;
+  void SetScale();
 };
 
 }  // namespace faldoran

@@ -52,13 +52,15 @@ void BM_PixelLinesTable(benchmark::State& bench, int side) {
 }
 
 void BM_Figure(benchmark::State& bench, FigureFormat format, ShadeQuantity q) {
-  const AnalysisState state = test::Defaults();
-  AnalysisState swept = state;
+  NetScene scene;
+  scene.parameters = test::Defaults();
+  scene.step = kCoarseStep;
+  scene.quantity = q;
+  AnalysisState swept = scene.parameters;
   const SweepCounts counts = SampleOrientations(swept, kCoarseStep, {});
-  FigureRequest request;
-  request.choice.quantity = q;
+  const FigureRequest request;
   for (auto _ : bench) {
-    const QByteArray bytes = RenderFigure(format, state, counts, kCoarseStep, request);
+    const QByteArray bytes = RenderFigure(format, scene, counts, request);
     benchmark::DoNotOptimize(bytes.constData());
   }
 }

@@ -11,7 +11,7 @@
 #include "FigureExport.h"
 #include "FigureTexts.h"
 #include "Language.h"
-#include "GeographicView.h"
+#include "NetSceneDrawing.h"
 #include "MohrOutput.h"
 #include "PlaneSymbols.h"
 #include "ProbabilityNet.h"
@@ -31,23 +31,6 @@ bool EndsWithPng(const std::string& name) {
 }
 
 std::string BytesOf(const QByteArray& a) { return std::string(a.constData(), static_cast<std::size_t>(a.size())); }
-
-// What --shade, --projection and --hemisphere ask the net to show, turned
-// by `turn` degrees for the geographic view.
-NetShadeChoice ShadeChoiceOf(const CliOptions& o, double turn) {
-  NetShadeChoice choice;
-  choice.quantity = o.shade.value_or(ShadeQuantity::Margin);
-  choice.view.projection = o.projection.value_or(EqualArea);
-  choice.view.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
-  choice.view.turn = turn;
-  return choice;
-}
-
-// The turn of the geographic view: the planes' own, or SHmax's azimuth.
-double TurnOf(const CliOptions& o, const AnalysisState& given, Regime regime, const PlanesOnNet& planes) {
-  if (!o.geographic) return 0.0;
-  return planes.symbols ? planes.turn : GeographicTurn(regime, static_cast<double>(given.ShmaxAzimuth));
-}
 
 }  // namespace
 
@@ -76,50 +59,37 @@ void EnsureGuiApplication() {
   if (ProgramLanguage() == Language::English) QCoreApplication::installTranslator(&ProgramTranslator());
 }
 
-SweepPicture DrawSweepPicture(const CliOptions& o, AnalysisState& state, const AnalysisState& given, Regime regime,
-                              const PlanesOnNet& planes, const PoleSink& keep) {
+SweepPicture DrawSweepPicture(const CliOptions& o, const NetScene& scene, const PoleSink& keep) {
   // The same drawing as the program's net window and its save-image
-  // command: the net with its marks and stress labels, then the captions.
+  // command: the scene's net, its labels and planes, then the captions.
   EnsureGuiApplication();
   SweepPicture result;
   TMathImage surface(o.pictureSize, o.pictureSize);
   TProjectionNet net(EqualArea, PolarGrid, true, surface);
-  // In the geographic view the marks, labels and planes are turned so
-  // that SHmax points to its azimuth; the net's grid stays.
-  const double turn = TurnOf(o, given, regime, planes);
-  const NetShadeChoice choice = ShadeChoiceOf(o, turn);
-  result.polesReported = choice.IsSweepDrawing() && !o.geographic;  // a shaded or turned net reports no poles
-  const SweepDrawingResult drawn =
-      !choice.IsSweepDrawing() ? DrawShadedSweep(state, o.step, net, surface, choice)
-      : o.geographic           ? DrawTurnedSweep(state, o.step, net, surface, turn)
-                               : DrawSweep(state, o.step, net, surface, keep);
+  const SceneFrame frame = ResolveSceneFrame(scene);
+  // A shaded or turned net reports no poles.
+  result.polesReported = scene.IsSweepDrawing() && frame.view.turn == 0;
+  const SweepDrawingResult drawn = DrawNetScene(scene, net, surface, PlainSweepDrawer(keep));
   result.counts = drawn.counts;
   result.gauge = drawn.gauge;
-  if (o.geographic)
-    DrawTurnedStressLabels(surface, static_cast<int>(regime), StressLabelFont(), turn);
-  else
-    DrawStressLabels(surface, static_cast<int>(regime), StressLabelFont());
-  if (planes.symbols && choice.IsSweepDrawing()) DrawPlaneSymbols(surface, *planes.symbols, turn);
-  if (planes.symbols && !choice.IsSweepDrawing()) DrawViewPlaneSymbols(surface, *planes.symbols, choice.view);
+  DrawSceneOverlay(scene, frame, surface, StressLabelFont());
+  AnalysisState state = scene.parameters;
   const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
   result.bytes = BytesOf(EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture));
   return result;
 }
 
-std::string DrawFigure(const CliOptions& o, const AnalysisState& given, Regime regime, const SweepCounts& counts,
-                       const PlanesOnNet& planes) {
-  // The figure: the same parameters, counts and planes as the picture.
+std::string DrawFigure(const CliOptions& o, const NetScene& scene, const SweepCounts& counts) {
+  // The figure: the same scene and counts as the picture.
   EnsureGuiApplication();
   FigureRequest request;
-  request.choice = ShadeChoiceOf(o, TurnOf(o, given, regime, planes));
   request.widthMm = o.figureWidthMm.value_or(request.widthMm);
   request.dpi = o.figureDpi.value_or(request.dpi);
-  if (planes.symbols) request.planes = *planes.symbols;
-  request.regimeIndex = static_cast<int>(regime);
+  request.caption = o.caption.value_or(CaptionMode::Full);
   request.decimalSeparator = QLocale::system().decimalPoint();
-  request.captionLines = TranslatedCaptionLines(given, request.decimalSeparator);
+  request.captionLines = TranslatedCaptionLines(scene.parameters, request.decimalSeparator);
   try {
-    return BytesOf(RenderFigure(*FigureFormatOfName(o.figureFile), given, counts, o.step, request));
+    return BytesOf(RenderFigure(*FigureFormatOfName(o.figureFile), scene, counts, request));
   } catch (const EStressInput& e) {
     throw std::runtime_error(std::string("--figure: ") + e.what());
   } catch (const EFigureInput& e) {

@@ -12,7 +12,7 @@
 
 #include "AnalysisState.h"
 #include "CliOptions.h"
-#include "NetPoles.h"
+#include "NetScene.h"
 #include "PlaneStress.h"
 #include "Regime.h"
 #include "StressState.h"
@@ -38,13 +38,6 @@ void CheckFigureSizeOption(double widthMm, int dpi);
 /// platform unless QT_QPA_PLATFORM says otherwise; once per process.
 void EnsureGuiApplication();
 
-/// The measured planes as the net shows them, with the turn (degrees) of
-/// the geographic view for their stress.
-struct PlanesOnNet {
-  const std::vector<PlaneSymbol>* symbols = nullptr;
-  double turn = 0;
-};
-
 /// The --picture of a sweep: its counts and gauge, the file's bytes, and
 /// whether the drawing reported the re-activated poles to the sink (a
 /// shaded net reports none).
@@ -55,17 +48,15 @@ struct SweepPicture {
   bool polesReported = true;
 };
 
-/// Sweeps `state` at `options.step` while drawing the net of --picture
-/// (with --shade, --geographic and the planes, if any), then adds the
-/// captions of `state` and encodes it (PNG or BMP by the file's name).
-/// `keep` receives the poles of a plain sweep drawing.
-SweepPicture DrawSweepPicture(const CliOptions& options, AnalysisState& state, const AnalysisState& given,
-                              Regime regime, const PlanesOnNet& planes, const PoleSink& keep);
+/// Sweeps the scene's parameters while drawing its net for --picture (the
+/// scene says the stress, frame, shading and planes), then adds the
+/// captions of the parameters and encodes it (PNG or BMP by the file's
+/// name). `keep` receives the poles of a plain sweep drawing.
+SweepPicture DrawSweepPicture(const CliOptions& options, const NetScene& scene, const PoleSink& keep);
 
-/// The bytes of --figure for the parameters `given` and the sweep's counts.
-/// Throws std::runtime_error "--figure: ..." for a figure that cannot be made.
-std::string DrawFigure(const CliOptions& options, const AnalysisState& given, Regime regime,
-                       const SweepCounts& counts, const PlanesOnNet& planes);
+/// The bytes of --figure for the scene and the sweep's counts. Throws
+/// std::runtime_error "--figure: ..." for a figure that cannot be made.
+std::string DrawFigure(const CliOptions& options, const NetScene& scene, const SweepCounts& counts);
 
 /// The bytes of --mohr (MohrOutputBytes).
 std::string DrawMohr(const CliOptions& options, const AnalysisState& given, const std::optional<StressState>& measured,

@@ -427,6 +427,14 @@ void CliParser::Define() {
             throw UsageError("el ancho de la figura debe estar entre 40 y 1000 mm");
           o_.figureWidthMm = static_cast<double>(w);
         });
+  Value("--caption", "none|short|full",
+        QT_TRANSLATE_NOOP("faldoran-cli", "pie de la figura: none sin pie, short el marco,\n"
+        "SHmax, la proyección y el esfuerzo, full además\n"
+        "los parámetros (por omisión)"),
+        [this](const std::string& word) {
+          o_.caption = CaptionModeOfWord(word);
+          if (!o_.caption) throw UsageError("pie desconocido: \"" + word + "\" (none, short o full)");
+        });
   // Parameter studies and uncertainty runs.
   app_.add_option_function<std::vector<std::string>>(
           "--vary",
@@ -495,7 +503,6 @@ void CliParser::CheckCombinations() const {
     const char* needsPlanes = !o_.classifyFile.empty() ? "--classify"
                               : o_.notation            ? "--notation"
                               : !o_.columns.empty()    ? "--columns"
-                              : o_.stress              ? "--stress"
                               : (o_.axes[0] || o_.axes[1] || o_.axes[2]) ? "--axes"
                                                                          : nullptr;
     if (needsPlanes) throw UsageError(std::string(needsPlanes) + " necesita --planes ARCHIVO");
@@ -507,8 +514,16 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--stress S1=..,S2=..,S3=.. necesita --axes con los ejes de dos de ellos");
   if (o_.stress && o_.stress->principal && o_.shmaxAzimuth)
     throw UsageError("--shmax-azimuth no se usa con --stress S1=..,S2=..,S3=..: los ejes los da --axes");
-  if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic)
-    throw UsageError("--shmax-azimuth necesita --planes o --geographic (no cambia el análisis)");
+  // A measured stress is the net's stress: it needs something that uses it.
+  if (o_.stress && o_.planesFile.empty() && o_.pictureFile.empty() && o_.figureFile.empty() && o_.mohrFile.empty())
+    throw UsageError("--stress necesita --planes, --picture, --figure o --mohr");
+  if (o_.stress && (!o_.pictureFile.empty() || !o_.figureFile.empty()) &&
+      o_.shade.value_or(ShadeQuantity::Margin) == ShadeQuantity::Margin)
+    throw UsageError("--stress con --picture o --figure necesita --shade slip, slip-norm, dilation o dpf: el margen "
+                     "solo existe para el estado de rotura de los parámetros del análisis");
+  if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
+    throw UsageError("--shmax-azimuth necesita --planes, --picture, --figure o --geographic (no cambia el análisis)");
+  if (o_.caption && o_.figureFile.empty()) throw UsageError("--caption necesita --figure ARCHIVO");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
     throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
   if (o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AnalysisState.h"
+#include "FigureFormat.h"
 #include "NetView.h"
 #include "ShadeQuantity.h"
 #include "Language.h"
@@ -70,6 +71,7 @@ struct CliOptions {
   std::string figureFile;                      ///< --figure FILE.svg|pdf|png
   std::optional<int> figureDpi;                ///< --dpi N (dots per inch; 300 otherwise)
   std::optional<double> figureWidthMm;         ///< --width MM (160 otherwise)
+  std::optional<CaptionMode> caption;          ///< --caption none|short|full (full otherwise)
 
   // Parameter studies and uncertainty runs.
   std::vector<VariedParameter> vary;   ///< --vary Name=FROM:TO:N (one or two)

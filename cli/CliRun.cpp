@@ -215,21 +215,44 @@ std::string InOutReason(int code) {
   }
 }
 
-// The measured planes of a run, classified, and what the picture draws of them.
+// The measured planes of a run, classified, and what the net draws of them.
 struct MeasuredPlanes {
   PlaneSet set;
   std::vector<PlaneValues> values;
-  std::vector<PlaneSymbol> symbols;
+  ScenePlaneSet onNet;  ///< the poles and their re-activation, for the net
   PlaneCounts counts;
-  double turn = 0;  ///< (degrees) the geographic view's turn for the stress used
   StudyPlanes study;  ///< the poles and a given stress, for studies and uncertainty runs
   StressState stress;  ///< the stress the planes were classified in
 };
 
-// Reads --planes, reports its rejected lines and warnings on `err`, builds
-// the stress (--stress and --axes, or the stress at which intact rock fails
-// under `state`) and classifies every plane.
-MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, std::ostream& err) {
+// The stress of --stress (with --axes or --shmax-azimuth), with its
+// questionable values said on `err`; none without --stress.
+std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, std::ostream& err) {
+  if (!o.stress) return std::nullopt;
+  MeasuredStress m;
+  try {
+    if (o.stress->principal) {
+      m.stress = StressFromPrincipal(o.stress->a, o.stress->b, o.stress->c, o.stress->pp, o.axes);
+      m.magnitudes = {{"S1", o.stress->a}, {"S2", o.stress->b}, {"S3", o.stress->c}};
+      m.shmaxAzimuth = ShmaxAzimuthOf(m.stress);
+    } else {
+      m.shmaxAzimuth = o.shmaxAzimuth.value_or(0.0);
+      m.stress = StressFromMagnitudes(o.stress->a, o.stress->b, o.stress->c, o.stress->pp, m.shmaxAzimuth);
+      m.magnitudes = {{"Sv", o.stress->a}, {"SHmax", o.stress->b}, {"Shmin", o.stress->c}};
+    }
+  } catch (const EStressInput& e) {
+    throw UsageError(std::string(o.stress->principal ? "--stress/--axes: " : "--stress: ") + e.what());
+  }
+  for (const std::string& warning : QuestionableStress(m.magnitudes, o.stress->pp))
+    err << "faldoran-cli: aviso: --stress: " << warning << "\n";
+  return m;
+}
+
+// Reads --planes, reports its rejected lines and warnings on `err` and
+// classifies every plane under `measured` (--stress), or the stress at
+// which intact rock fails under `state`.
+MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state,
+                              const std::optional<MeasuredStress>& measured, std::ostream& err) {
   MeasuredPlanes m;
   PlaneReadOptions read;
   read.notation = o.notation;
@@ -250,48 +273,28 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state, s
     throw FileError(o.planesFile + ": ningún plano aceptado (línea " + std::to_string(first.line) + ": " + first.reason + ")");
   }
 
-  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   StressState stress;
   try {
-    if (!o.stress) {
-      stress = StressAtRockFailure(state);
-      m.turn = GeographicTurn(regime, static_cast<double>(state.ShmaxAzimuth));
-    } else if (o.stress->principal) {
-      stress = StressFromPrincipal(o.stress->a, o.stress->b, o.stress->c, o.stress->pp, o.axes);
-      // The net's north axis is turned to its own trend.
-      m.turn = NetNorthAzimuth(stress, regime);
-    } else {
-      const double azimuth = o.shmaxAzimuth.value_or(0.0);
-      stress = StressFromMagnitudes(o.stress->a, o.stress->b, o.stress->c, o.stress->pp, azimuth);
-      m.turn = GeographicTurn(regime, azimuth);
-    }
+    stress = measured ? measured->stress : StressAtRockFailure(state);
   } catch (const EStressInput& e) {
-    if (o.stress) throw UsageError(std::string(o.stress->principal ? "--stress/--axes: " : "--stress: ") + e.what());
     throw std::runtime_error(e.what());
   }
-
-  if (o.stress) {
-    const std::vector<NamedMagnitude> named =
-        o.stress->principal ? std::vector<NamedMagnitude>{{"S1", o.stress->a}, {"S2", o.stress->b}, {"S3", o.stress->c}}
-                            : std::vector<NamedMagnitude>{{"Sv", o.stress->a}, {"SHmax", o.stress->b},
-                                                          {"Shmin", o.stress->c}};
-    for (const std::string& warning : QuestionableStress(named, o.stress->pp))
-      err << "faldoran-cli: aviso: --stress: " << warning << "\n";
-  }
-
   m.stress = stress;
   const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
   m.values.reserve(m.set.planes.size());
   // The symbols place the poles on a drawn net only.
   const bool drawn = NeedsDrawing(o);
   const bool studied = !o.vary.empty() || o.monteCarlo > 0;  // the poles of a study
-  if (drawn) m.symbols.reserve(m.set.planes.size());
+  if (drawn) m.onNet.poles.reserve(m.set.planes.size());
   long open = 0;  // planes whose slip tendency is empty (sigma_n' <= 0)
   for (const MeasuredPlane& plane : m.set.planes) {
     const Vector3 pole = PoleVector(plane.plane);
     const PlaneValues v = classifier.ClassifyPole(pole);
     m.values.push_back(v);
-    if (drawn) m.symbols.push_back({NetPoleOf(pole, stress, regime, m.turn), v.reactivated});
+    if (drawn) {
+      m.onNet.poles.push_back(pole);
+      m.onNet.reactivated.push_back(v.reactivated ? 1 : 0);
+    }
     if (v.reactivated) ++m.counts.reactivated;
     if (v.sigmaN <= 0) ++open;
     if (studied) m.study.poles.push_back(pole);
@@ -348,7 +351,7 @@ std::string SummaryJson(const AnalysisState& state, Regime regime, double step, 
   return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
          "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
          std::to_string(counts.reactivated) + ", " + "\"gauge\": " + std::to_string(gauge) + ", " +
-         "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(state.DiffRock)) + planeFields +
+         "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(RockDifferentialStress(state))) + planeFields +
          "}\n";
 }
 
@@ -365,7 +368,7 @@ std::string SummaryText(const AnalysisState& state, Regime regime, double step, 
   } else {
     text += "Dmax: sin planos reactivados\n";
   }
-  text += "Esfuerzo diferencial de rotura de la roca intacta: " + Fixed4(static_cast<double>(state.DiffRock) * 1e-6) +
+  text += "Esfuerzo diferencial de rotura de la roca intacta: " + Fixed4(static_cast<double>(RockDifferentialStress(state)) * 1e-6) +
           " MPa\n";
   if (planes) {
     text += "Planos medidos leídos: " + std::to_string(planes->read) + "\n";
@@ -429,7 +432,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // The measured planes are read and classified before the sweep, so that a
   // bad file or stress is reported at once.
   std::optional<MeasuredPlanes> planes;
-  if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, err);
+  const std::optional<MeasuredStress> measured = MeasuredStressOf(o, err);
+  if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, measured, err);
 
   // A parameter study or an uncertainty run writes its own outputs.
   if (!o.vary.empty() || o.monteCarlo > 0) return RunStudyCli(o, given, planes ? &planes->study : nullptr, files, out, err);
@@ -445,20 +449,28 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   bool keepPoles = !o.polesFile.empty() && o.step >= 0.1 && !(o.geographic && !o.pictureFile.empty());
   std::vector<ReactivatedPole> keptPoles;
   const PoleSink keep = keepPoles ? PoleSink([&](const ReactivatedPole& p) { keptPoles.push_back(p); }) : PoleSink();
-  PlanesOnNet onNet;
-  if (planes) onNet = {&planes->symbols, planes->turn};
+  // What the picture and the figure show: one scene.
+  NetScene scene;
+  scene.parameters = given;
+  scene.step = o.step;
+  scene.measured = measured;
+  scene.frame = o.geographic ? NetFrame::Geographic : NetFrame::Stress;
+  scene.quantity = o.shade.value_or(ShadeQuantity::Margin);
+  scene.projection = o.projection.value_or(EqualArea);
+  scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
+  if (planes) scene.planes.push_back(planes->onNet);
   try {
     if (o.pictureFile.empty()) {
       counts = SampleOrientations(state, o.step, keep);
       gauge = GaugePercent(counts.reactivated, counts.sampled);
     } else {
-      SweepPicture drawn = DrawSweepPicture(o, state, given, regime, onNet, keep);
+      SweepPicture drawn = DrawSweepPicture(o, scene, keep);
       counts = drawn.counts;
       gauge = drawn.gauge;
       if (!drawn.polesReported) keepPoles = false;
       pictureBytes = std::move(drawn.bytes);
     }
-    if (!o.figureFile.empty()) figureBytes = DrawFigure(o, given, regime, counts, onNet);
+    if (!o.figureFile.empty()) figureBytes = DrawFigure(o, scene, counts);
   } catch (const EFloatingPointFault& fault) {
     ReportFault(fault, given, o.step, sources);
   }
@@ -467,9 +479,9 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // the measured stress of --stress; the planes over it.
   std::string mohrBytes;
   if (!o.mohrFile.empty()) {
-    std::optional<StressState> measured;
-    if (planes && o.stress) measured = planes->stress;
-    mohrBytes = DrawMohr(o, given, measured, planes ? planes->values : std::vector<PlaneValues>{});
+    std::optional<StressState> measuredStress;
+    if (measured) measuredStress = measured->stress;
+    mohrBytes = DrawMohr(o, given, measuredStress, planes ? planes->values : std::vector<PlaneValues>{});
   }
 
   // The poles go to their temporary file now that Dmax (and so each grey

@@ -20,12 +20,12 @@ void CheckFigureSizeOption(double, int) {}
 
 void EnsureGuiApplication() { NotBuiltIn(); }
 
-SweepPicture DrawSweepPicture(const CliOptions&, AnalysisState&, const AnalysisState&, Regime, const PlanesOnNet&,
+SweepPicture DrawSweepPicture(const CliOptions&, const NetScene&,
                               const PoleSink&) {
   NotBuiltIn();
 }
 
-std::string DrawFigure(const CliOptions&, const AnalysisState&, Regime, const SweepCounts&, const PlanesOnNet&) {
+std::string DrawFigure(const CliOptions&, const NetScene&, const SweepCounts&) {
   NotBuiltIn();
 }
 

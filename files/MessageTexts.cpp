@@ -38,6 +38,10 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "falta el buzamiento"),
       QT_TRANSLATE_NOOP("Messages", "valor no válido de la orientación de SHmax"),
       QT_TRANSLATE_NOOP("Messages", "ningún esfuerzo principal es vertical"),
+      QT_TRANSLATE_NOOP("Messages",
+                        "el margen necesita el estado de rotura de los parámetros del análisis; con un esfuerzo medido, "
+                        "sombree por ΔPf, la tendencia de deslizamiento o la de dilatación"),
+      QT_TRANSLATE_NOOP("Messages", "el margen solo se calcula con el estado de rotura de los parámetros del análisis"),
       QT_TRANSLATE_NOOP("Messages", "los parámetros no dan esfuerzos finitos"),
       QT_TRANSLATE_NOOP("Messages", "SHmax debe ser mayor o igual que Shmin"),
       QT_TRANSLATE_NOOP("Messages", "los esfuerzos principales deben cumplir S1 >= S2 >= S3"),

@@ -20,6 +20,7 @@
 #include "Contours.h"
 #include "PngBytes.h"
 #include "Regime.h"
+#include "NetSceneDrawing.h"
 #include "StressLabels.h"
 
 namespace faldoran {
@@ -47,32 +48,54 @@ QString Number(double v, int decimals, const QString& separator) {
   return text;
 }
 
-// The caption block: the parameters' lines, a blank line, then the run's
-// regime, view, shading, step, counts and contour levels.
-QStringList CaptionBlock(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& r,
-                         const NetShading& shading) {
-  QStringList lines = r.captionLines;
-  if (!lines.isEmpty()) lines << QString();
-  const QString unit = QString::fromUtf8(ShadeQuantityUnit(r.choice.quantity));
-  const QString name = ShadeQuantityText(r.choice.quantity);
-  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
-  lines << FigureText("Régimen: %1").arg(RegimeNameText(regime));
-  lines << FigureText("Proyección: %1, hemisferio %2")
-               .arg(ProjectionText(r.choice.view.projection), HemisphereText(r.choice.view.hemisphere));
-  lines << FigureText("Sombreado: %1").arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
-  lines << FigureText("Paso de muestreo: %1°").arg(Number(step, step < 1 ? 2 : 0, r.decimalSeparator));
-  lines << FigureText("Reactivadas: %1 de %2 (%3 %)")
-               .arg(counts.reactivated)
-               .arg(counts.sampled)
-               .arg(GaugePercent(counts.reactivated, std::max(1L, counts.sampled)));
-  if (counts.reactivated > 0)
-    lines << FigureText("Dmax: %1 MPa").arg(Number(counts.dmax, 2, r.decimalSeparator));
-  if (r.contours.value_or(r.choice.quantity != ShadeQuantity::Margin)) {
-    QStringList levels;
-    for (double v : DefaultContourLevels(shading)) levels << Number(v, 1, r.decimalSeparator);
-    if (!levels.isEmpty()) lines << FigureText("Contornos: %1").arg(levels.join(QStringLiteral("; ")));
+// The caption: the run's lines (stress, frame, SHmax, view, shading,
+// counts, contours, planes), after the parameters' lines in full.
+QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
+                         const FigureRequest& r, const NetShading& shading) {
+  if (r.caption == CaptionMode::None) return {};
+  QStringList lines;
+  if (r.caption == CaptionMode::Full && !scene.measured) lines = r.captionLines;
+  const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene.quantity));
+  const QString name = ShadeQuantityText(scene.quantity);
+  if (scene.measured) {
+    QStringList parts;
+    for (const NamedMagnitude& m : scene.measured->magnitudes)
+      parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(m.name), Number(m.value, 2, r.decimalSeparator));
+    parts << QStringLiteral("Pp %1").arg(Number(static_cast<double>(scene.measured->stress.porePressure), 2,
+                                                 r.decimalSeparator));
+    lines << FigureText("Esfuerzo medido (MPa, total):") << parts.join(QStringLiteral(", "));
   }
-  if (!r.planes.empty()) lines << FigureText("Planos medidos: %1").arg(r.planes.size());
+  lines << FigureText("Régimen: %1").arg(RegimeNameText(frame.regime));
+  const StressLabelTexts axes = StressLabelsFor(static_cast<int>(frame.regime));
+  lines << (frame.frame == NetFrame::Geographic ? FigureText("Marco: geográfico (norte arriba)")
+                                                : FigureText("Marco: de esfuerzos (%1 arriba)").arg(axes.north));
+  lines << FigureText("SHmax: %1°").arg(static_cast<long>(std::lrint(frame.shmaxAzimuth)) % 360, 3, 10, QLatin1Char('0'));
+  lines << FigureText("Proyección: %1, hemisferio %2")
+               .arg(ProjectionText(scene.projection), HemisphereText(scene.hemisphere));
+  lines << FigureText("Sombreado: %1").arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  if (!scene.measured) {
+    lines << FigureText("Paso de muestreo: %1°").arg(Number(scene.step, scene.step < 1 ? 2 : 0, r.decimalSeparator));
+    lines << FigureText("Reactivadas: %1 de %2 (%3 %)")
+                 .arg(counts.reactivated)
+                 .arg(counts.sampled)
+                 .arg(GaugePercent(counts.reactivated, std::max(1L, counts.sampled)));
+    if (counts.reactivated > 0) lines << FigureText("Dmax: %1 MPa").arg(Number(counts.dmax, 2, r.decimalSeparator));
+  }
+  if (scene.contours.value_or(scene.quantity != ShadeQuantity::Margin)) {
+    const std::vector<double> values = DefaultContourLevels(shading);
+    QStringList levels;
+    for (double v : values) levels << Number(v, 1, r.decimalSeparator);
+    const bool even = values.size() >= 3 && std::fabs((values[2] - values[1]) - (values[1] - values[0])) < 1e-9;
+    if (even) {
+      lines << FigureText("Contornos: de %1 a %2 cada %3")
+                   .arg(levels.front(), levels.back(), Number(values[1] - values[0], 1, r.decimalSeparator));
+    } else if (!levels.isEmpty()) {
+      lines << FigureText("Contornos: %1").arg(levels.join(QStringLiteral("; ")));
+    }
+  }
+  std::size_t planes = 0;
+  for (const ScenePlaneSet& set : scene.planes) planes += set.poles.size();
+  if (planes > 0) lines << FigureText("Planos medidos: %1").arg(planes);
   return lines;
 }
 
@@ -99,12 +122,14 @@ std::vector<double> NiceTicks(double low, double high, int& decimals) {
   return ticks;
 }
 
-// The figure's geometry, from its width.
+// The figure's geometry, from its width. The caption runs in two
+// columns whose height is at most a fifth of the figure's.
 struct Layout {
   double width, height;
   double cx, cy, radius;       // the net
   double barX, barTop, barWidth, barHeight;
-  double captionTop, lineHeight;
+  double captionTop, lineHeight, captionSize;
+  int captionRows;
   double textSize, smallSize;
 
   Layout(double widthMm, int captionLines) {
@@ -119,19 +144,23 @@ struct Layout {
     barTop = cy - barHeight / 2;
     textSize = 0.024 * width;
     smallSize = 0.02 * width;
-    lineHeight = 1.45 * smallSize;
+    captionRows = (captionLines + 1) / 2;
     captionTop = cy + radius + 0.09 * width;
-    height = captionTop + captionLines * lineHeight + m;
+    // rows * lineHeight <= (captionTop + m + rows * lineHeight) / 5
+    const double most = captionRows > 0 ? (captionTop + m) / 4 / captionRows : 0;
+    lineHeight = std::min(1.45 * smallSize, most);
+    captionSize = lineHeight / 1.45;
+    height = captionTop + captionRows * lineHeight + m;
   }
   QPointF At(double x, double y) const { return {cx + x * radius, cy - y * radius}; }
 };
 
 class FigurePainter {
  public:
-  FigurePainter(QPainter& p, const Layout& l, const AnalysisState& state, const SweepCounts& counts, double step,
-                const FigureRequest& r)
-      : p_(p), l_(l), state_(state), counts_(counts), step_(step), r_(r),
-        shading_(state, r.choice.quantity, counts.reactivated > 0 ? counts.dmax : 0) {}
+  FigurePainter(QPainter& p, const Layout& l, const NetScene& scene, const SceneFrame& frame,
+                const SweepCounts& counts, const FigureRequest& r)
+      : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r),
+        shading_(SceneShading(scene, frame, counts)) {}
 
   void Paint() {
     p_.setRenderHint(QPainter::Antialiasing, true);
@@ -139,10 +168,11 @@ class FigurePainter {
     Title();
     Shading();
     Grid();
-    if (r_.contours.value_or(r_.choice.quantity != ShadeQuantity::Margin)) Contours();
+    if (scene_.contours.value_or(scene_.quantity != ShadeQuantity::Margin)) Contours();
     Planes();
     StressAxes();
     AzimuthRing();
+    ShmaxArrows();
     ColourBar();
     Caption();
   }
@@ -157,15 +187,15 @@ class FigurePainter {
   }
 
   QString QuantityTitle() const {
-    const QString unit = QString::fromUtf8(ShadeQuantityUnit(r_.choice.quantity));
-    const QString name = ShadeQuantityText(r_.choice.quantity);
+    const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene_.quantity));
+    const QString name = ShadeQuantityText(scene_.quantity);
     return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
   }
 
   void Shading() {
     const double mm = 2 * l_.radius / kUnitsPerMm;
     const int side = std::max(16, static_cast<int>(std::lround(mm / 25.4 * r_.dpi)));
-    const QImage image = ShadingImage(shading_, r_.choice.view, side);
+    const QImage image = ShadingImage(shading_, frame_.view, side);
     p_.save();
     QPainterPath disc;
     disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
@@ -175,7 +205,7 @@ class FigurePainter {
   }
 
   void Grid() {
-    const ProjectionKind kind = r_.choice.view.projection;
+    const ProjectionKind kind = frame_.view.projection;
     p_.save();
     p_.setBrush(Qt::NoBrush);
     p_.setPen(QPen(QColor(90, 90, 90, 160), 0.12 * kUnitsPerMm));
@@ -195,7 +225,7 @@ class FigurePainter {
   void Contours() {
     const std::vector<double> levels = DefaultContourLevels(shading_);
     if (levels.empty()) return;
-    const std::vector<ContourLine> lines = ShadingContours(shading_, r_.choice.view, 241, levels);
+    const std::vector<ContourLine> lines = ShadingContours(shading_, frame_.view, 241, levels);
     p_.save();
     p_.setBrush(Qt::NoBrush);
     for (const ContourLine& line : lines) {
@@ -219,11 +249,12 @@ class FigurePainter {
       const QColor colour = ColourOfRgb(filled ? 0xDC1414 : 0x0046DC);
       p_.setPen(QPen(colour, 0.25 * kUnitsPerMm));
       p_.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
-      for (const PlaneSymbol& s : r_.planes) {
-        if (s.reactivated != filled) continue;
-        const NetPosition pos = ViewPosition(r_.choice.view, s.pole.trend, s.pole.plunge);
-        p_.drawEllipse(l_.At(pos.x, pos.y), size, size);
-      }
+      for (const ScenePlaneSet& set : scene_.planes)
+        for (std::size_t i = 0; i < set.poles.size(); ++i) {
+          if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
+          const NetPosition pos = ScenePosition(frame_, set.poles[i]);
+          p_.drawEllipse(l_.At(pos.x, pos.y), size, size);
+        }
     }
     p_.restore();
   }
@@ -245,50 +276,110 @@ class FigurePainter {
   }
 
   void StressAxes() {
-    const StressLabelTexts texts = StressLabelsFor(r_.regimeIndex);
-    if (texts.centre.isEmpty()) return;
-    Real s = 0, c = 1;
-    SinCosDegrees(r_.choice.view.turn, s, c);
-    const double sn = static_cast<double>(s), cs = static_cast<double>(c);
-    // The centre, and the east and north points turned clockwise.
-    const QPointF centre = l_.At(0, 0);
-    const QPointF east = l_.At(cs, -sn), north = l_.At(sn, cs);
+    static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
+    const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame_);
     const QFont font = FigureFont(l_.textSize, true);
     const QFontMetricsF fm(font);
     p_.save();
     p_.setPen(QPen(Qt::black, 0.2 * kUnitsPerMm));
     p_.setBrush(Qt::black);
     const double dot = 0.7 * kUnitsPerMm;
-    for (const QPointF& at : {centre, east, north}) p_.drawEllipse(at, dot, dot);
+    for (const NetPosition& a : at) p_.drawEllipse(l_.At(a.x, a.y), dot, dot);
     p_.restore();
     const double gap = 1.0 * kUnitsPerMm;
-    HaloText(centre + QPointF(gap, -gap), texts.centre, font);
-    // The labels of the horizontal axes sit inside the circle, toward the centre.
-    const QPointF inE = centre + (east - centre) * 0.86, inN = centre + (north - centre) * 0.86;
-    HaloText(inE - QPointF(fm.horizontalAdvance(texts.east) / 2, -fm.ascent() / 2), texts.east, font);
-    HaloText(inN - QPointF(fm.horizontalAdvance(texts.north) / 2, -fm.ascent() / 2), texts.north, font);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const QString text = QString::fromUtf8(kNames[i]);
+      const double r = std::hypot(at[i].x, at[i].y);
+      if (r < 0.75) {
+        HaloText(l_.At(at[i].x, at[i].y) + QPointF(gap, -gap), text, font);
+      } else {
+        // Near the rim the label sits inside the circle, toward the centre,
+        // centred on its axis' direction.
+        const QPointF in = l_.At(at[i].x * 0.86 / r * std::min(r, 1.0), at[i].y * 0.86 / r * std::min(r, 1.0));
+        HaloText(in - QPointF(fm.horizontalAdvance(text) / 2, -fm.ascent() / 2), text, font);
+      }
+    }
   }
 
+  // A text centred on the direction (ux, uy) just outside the ring.
+  void RimText(double ux, double uy, const QString& text, const QFont& font) {
+    const QFontMetricsF fm(font);
+    const double r = 1.13;
+    const QPointF c = l_.At(ux * r, uy * r);
+    p_.drawText(QPointF(c.x() - fm.horizontalAdvance(text) / 2, c.y() + (fm.ascent() - fm.descent()) / 2), text);
+  }
+
+  // The ring: a tick every 10 degrees of geographic azimuth, longer at the
+  // cardinal points; "N" where north is and, in the stress frame, the name
+  // of the axis at the top.
   void AzimuthRing() {
+    const NetPosition north = NorthPosition(frame_);
+    const double north0 = std::atan2(north.x, north.y);  // clockwise from the top
     p_.save();
     p_.setPen(QPen(Qt::black, 0.2 * kUnitsPerMm));
     for (int a = 0; a < 360; a += 10) {
-      const double rad = qDegreesToRadians(static_cast<double>(a));
+      const double rad = north0 + qDegreesToRadians(static_cast<double>(a));
       const double outer = 1 + (a % 90 == 0 ? 0.07 : a % 30 == 0 ? 0.05 : 0.03);
       p_.drawLine(l_.At(std::sin(rad), std::cos(rad)), l_.At(outer * std::sin(rad), outer * std::cos(rad)));
     }
     const QFont font = FigureFont(l_.textSize, true);
+    p_.setFont(font);
+    // A rim text at an SHmax arrow moves a little counter-clockwise of it
+    // (the arrow's own label sits clockwise).
+    const NetPosition shmax = ShmaxPosition(frame_);
+    const double arrow = std::atan2(shmax.x, shmax.y);
+    const auto rimText = [&](double angle, const QString& text) {
+      for (const double end : {arrow, arrow + M_PI}) {
+        const double d = std::remainder(angle - end, 2 * M_PI);
+        if (std::fabs(d) < qDegreesToRadians(8.0)) angle = end - qDegreesToRadians(8.0);
+      }
+      RimText(std::sin(angle), std::cos(angle), text, font);
+    };
+    rimText(north0, QStringLiteral("N"));
+    if (frame_.frame == NetFrame::Stress) {
+      const StressLabelTexts texts = StressLabelsFor(static_cast<int>(frame_.regime));
+      if (std::fabs(north.x) > 0.05 || north.y < 0) rimText(0, texts.north);
+    }
+    p_.restore();
+  }
+
+  // SHmax: a pair of inward arrows outside the ring, one labelled.
+  void ShmaxArrows() {
+    const NetPosition a = ShmaxPosition(frame_);
+    const QColor colour(20, 20, 20);
+    p_.save();
+    p_.setPen(QPen(colour, 0.35 * kUnitsPerMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_.setBrush(colour);
+    const double head = 1.6 * kUnitsPerMm;
+    for (const double sign : {1.0, -1.0}) {
+      const QPointF tip = l_.At(sign * a.x * 1.085, sign * a.y * 1.085);
+      const QPointF tail = l_.At(sign * a.x * 1.17, sign * a.y * 1.17);
+      const double dx = tip.x() - tail.x(), dy = tip.y() - tail.y();
+      const double len = std::hypot(dx, dy);
+      const double ex = dx / len, ey = dy / len;
+      p_.drawLine(tail, tip - QPointF(ex * head * 0.8, ey * head * 0.8));
+      QPolygonF h;
+      h << tip << QPointF(tip.x() - head * ex + head * 0.45 * ey, tip.y() - head * ey - head * 0.45 * ex)
+        << QPointF(tip.x() - head * ex - head * 0.45 * ey, tip.y() - head * ey + head * 0.45 * ex);
+      p_.drawPolygon(h);
+    }
+    const QFont font = FigureFont(l_.smallSize, true);
     const QFontMetricsF fm(font);
     p_.setFont(font);
-    const QString n = QStringLiteral("N");
-    const QPointF top = l_.At(0, 1.09);
-    p_.drawText(QPointF(top.x() - fm.horizontalAdvance(n) / 2, top.y() - fm.descent()), n);
+    const QString text = ShmaxLabel(frame_.shmaxAzimuth);
+    // Beside the arrow, clockwise of it, so it clears the ring's labels.
+    const double w = fm.horizontalAdvance(text);
+    const double t = std::atan2(a.x, a.y) + qDegreesToRadians(9.0);
+    const QPointF at = l_.At(1.16 * std::sin(t), 1.16 * std::cos(t));
+    const double x = std::sin(t) >= -0.2 ? at.x() : at.x() - w;
+    const double y = at.y() + (fm.ascent() - fm.descent()) / 2;
+    p_.drawText(QPointF(std::clamp(x, 0.0, l_.width - w), y), text);
     p_.restore();
   }
 
   void ColourBar() {
     const ShadeScale& scale = shading_.Scale();
-    const bool margin = r_.choice.quantity == ShadeQuantity::Margin;
+    const bool margin = scene_.quantity == ShadeQuantity::Margin;
     // One vertical gradient through the map's entries: smooth, and a vector
     // element in SVG and PDF.
     QLinearGradient gradient(QPointF(0, l_.barTop + l_.barHeight), QPointF(0, l_.barTop));
@@ -322,20 +413,40 @@ class FigurePainter {
   }
 
   void Caption() {
-    const QStringList lines = CaptionBlock(state_, counts_, step_, r_, shading_);
+    const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_);
+    const int rows = std::max(1, l_.captionRows);
+    // Two columns, the second after the first's widest line; a caption
+    // wider than the figure is drawn smaller.
+    double size = l_.captionSize;
+    double widths[2] = {0, 0};
+    {
+      const QFontMetricsF fm(FigureFont(size));
+      for (int i = 0; i < lines.size(); ++i) widths[i / rows] = std::max(widths[i / rows], fm.horizontalAdvance(lines[i]));
+    }
+    const double margin = 0.04 * l_.width, gap = 0.04 * l_.width;
+    const double room = l_.width - 2 * margin - gap;
+    if (widths[0] + widths[1] > room) {
+      const double f = room / (widths[0] + widths[1]);
+      size *= f;
+      widths[0] *= f;
+    }
+    const QFont font = FigureFont(size);
+    const double secondX = margin + std::max(widths[0] + gap, 0.0);
     p_.save();
     p_.setPen(Qt::black);
-    p_.setFont(FigureFont(l_.smallSize));
-    for (int i = 0; i < lines.size(); ++i)
-      p_.drawText(QPointF(0.04 * l_.width, l_.captionTop + (i + 1) * l_.lineHeight), lines[i]);
+    p_.setFont(font);
+    for (int i = 0; i < lines.size(); ++i) {
+      const int column = i / rows, row = i % rows;
+      p_.drawText(QPointF(column == 0 ? margin : secondX, l_.captionTop + (row + 1) * l_.lineHeight), lines[i]);
+    }
     p_.restore();
   }
 
   QPainter& p_;
   const Layout& l_;
-  const AnalysisState& state_;
+  const NetScene& scene_;
+  const SceneFrame& frame_;
   const SweepCounts& counts_;
-  double step_;
   const FigureRequest& r_;
   NetShading shading_;
 };
@@ -346,9 +457,9 @@ int FigurePixelWidth(double widthMm, int dpi) { return static_cast<int>(std::lro
 
 namespace {
 
-// The lines of the caption block that every figure has: regime,
-// projection, shading, step and counts.
-constexpr int kFewestCaptionLines = 5;
+// The lines of the caption block that every figure has: regime, frame,
+// SHmax, projection, shading, step and counts.
+constexpr int kFewestCaptionLines = 7;
 
 QSize PixelSizeOf(const Layout& l, double widthMm, int dpi) {
   return {FigurePixelWidth(widthMm, dpi), FigurePixelWidth(l.height / kUnitsPerMm, dpi)};
@@ -359,9 +470,9 @@ void CheckPixels(const QSize& size) {
     throw EFigureInput("la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución");
 }
 
-Layout LayoutOf(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& request,
-                const NetShading& shading) {
-  return Layout(request.widthMm, static_cast<int>(CaptionBlock(state, counts, step, request, shading).size()));
+Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
+                const FigureRequest& request, const NetShading& shading) {
+  return Layout(request.widthMm, static_cast<int>(CaptionBlock(scene, frame, counts, request, shading).size()));
 }
 
 }  // namespace
@@ -374,22 +485,30 @@ void CheckFigureSize(double widthMm, int dpi) {
   CheckPixels(PixelSizeOf(Layout(widthMm, kFewestCaptionLines), widthMm, dpi));
 }
 
-QSize FigurePixelSize(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& request) {
-  const NetShading shading(state, request.choice.quantity, counts.reactivated > 0 ? counts.dmax : 0);
-  return PixelSizeOf(LayoutOf(state, counts, step, request, shading), request.widthMm, request.dpi);
+QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
+  const SceneFrame frame = ResolveSceneFrame(scene);
+  return CaptionBlock(scene, frame, counts, request, SceneShading(scene, frame, counts));
 }
 
-QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const SweepCounts& counts, double step,
+QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
+  const SceneFrame frame = ResolveSceneFrame(scene);
+  const NetShading shading = SceneShading(scene, frame, counts);
+  return PixelSizeOf(LayoutOf(scene, frame, counts, request, shading), request.widthMm, request.dpi);
+}
+
+QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepCounts& counts,
                         const FigureRequest& request) {
   CheckFigureSize(request.widthMm, request.dpi);
-  const NetShading shading(state, request.choice.quantity, counts.reactivated > 0 ? counts.dmax : 0);
-  const Layout layout = LayoutOf(state, counts, step, request, shading);
+  const SceneFrame frame = ResolveSceneFrame(scene);
+  const NetShading shading = SceneShading(scene, frame, counts);
+  const Layout layout = LayoutOf(scene, frame, counts, request, shading);
   const QSize pixels = PixelSizeOf(layout, request.widthMm, request.dpi);
   CheckPixels(pixels);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   const double heightMm = layout.height / kUnitsPerMm;
+  const QString title = QStringLiteral("Faldoran: ") + ShadeQuantityText(scene.quantity);
   switch (format) {
     case FigureFormat::Svg: {
       QSvgGenerator svg;
@@ -397,22 +516,22 @@ QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const S
       svg.setSize(pixels);
       svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
       svg.setResolution(request.dpi);
-      svg.setTitle(QStringLiteral("Faldoran: ") + ShadeQuantityText(request.choice.quantity));
-      svg.setDescription(request.captionLines.join(QLatin1Char('\n')));
+      svg.setTitle(title);
+      svg.setDescription(CaptionBlock(scene, frame, counts, request, shading).join(QLatin1Char('\n')));
       QPainter painter(&svg);
-      FigurePainter(painter, layout, state, counts, step, request).Paint();
+      FigurePainter(painter, layout, scene, frame, counts, request).Paint();
       break;
     }
     case FigureFormat::Pdf: {
       QPdfWriter pdf(&buffer);
       pdf.setCreator(QStringLiteral("Faldoran"));
-      pdf.setTitle(QStringLiteral("Faldoran: ") + ShadeQuantityText(request.choice.quantity));
+      pdf.setTitle(title);
       pdf.setResolution(request.dpi);
       pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(request.widthMm, heightMm), QPageSize::Millimeter),
                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       QPainter painter(&pdf);
       painter.scale(request.dpi / 25.4 / kUnitsPerMm, request.dpi / 25.4 / kUnitsPerMm);
-      FigurePainter(painter, layout, state, counts, step, request).Paint();
+      FigurePainter(painter, layout, scene, frame, counts, request).Paint();
       break;
     }
     case FigureFormat::Png: {
@@ -425,7 +544,7 @@ QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const S
       {
         QPainter painter(&image);
         painter.scale(image.width() / layout.width, image.height() / layout.height);
-        FigurePainter(painter, layout, state, counts, step, request).Paint();
+        FigurePainter(painter, layout, scene, frame, counts, request).Paint();
       }
       buffer.write(PngBytes(image));
       break;

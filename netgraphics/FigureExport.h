@@ -1,11 +1,16 @@
 #pragma once
-// A figure of the shaded net for papers and reports, as SVG, PDF or PNG:
-// the net with its grid, the shading (one embedded image at the chosen
-// resolution), contour lines of the shaded quantity, the measured planes,
-// the stress axes labelled, an azimuth ring (N and a tick every 10
-// degrees), a colour bar with the quantity and its unit, and a caption
-// block with the parameters. Everything but the shading is drawn as
-// vectors where the format has them (SVG, PDF; PDF embeds its fonts).
+// A figure of a scene (NetScene.h) for papers and reports, as SVG, PDF or
+// PNG: the net with its grid, the shading (one embedded image at the
+// chosen resolution), contour lines of the shaded quantity, the measured
+// planes, the stress axes labelled where the scene's frame puts them, a
+// geographic azimuth ring (a tick every 10 degrees, "N" where north is),
+// SHmax as a pair of inward arrows labelled "SHmax 045°", a colour bar with
+// the quantity and its unit, and a caption block in two columns (the
+// frame, SHmax, projection and hemisphere, the stress, and in full the
+// parameters), at most a fifth of the figure's height. In the stress frame
+// the top of the ring is labelled with the axis that stands there.
+// Everything but the shading is drawn as vectors where the format has them
+// (SVG, PDF; PDF embeds its fonts).
 //
 // The figure is laid out in tenths of a millimetre from its width; its
 // height follows from the layout.
@@ -20,21 +25,19 @@
 #include <vector>
 
 #include "FigureFormat.h"
-#include "PlaneSymbols.h"
+#include "NetScene.h"
 #include "ShadedNet.h"
 #include "Sweep.h"
 
 namespace faldoran {
 
+/// How a scene is laid out as a figure. The scene's contours, when not
+/// set, are on for the tendencies and dPf and off for the margin.
 struct FigureRequest {
-  NetShadeChoice choice;
   double widthMm = 160;
   int dpi = 300;
-  /// Contour lines; by default on for the tendencies and dPf, off for the margin.
-  std::optional<bool> contours;
-  std::vector<PlaneSymbol> planes;  ///< poles in the net's frame (NetPoleOf)
-  int regimeIndex = 0;              ///< 0 Normal, 1 Lateral, 2 Inverso
-  QStringList captionLines;         ///< the annotated picture's parameter lines
+  CaptionMode caption = CaptionMode::Full;
+  QStringList captionLines;  ///< the annotated picture's parameter lines (full caption)
   QString decimalSeparator = QStringLiteral(".");
 };
 
@@ -47,17 +50,20 @@ void CheckFigureSize(double widthMm, int dpi);
 
 /// The size in pixels of the figure RenderFigure makes from these inputs
 /// (the PNG's size; the SVG's nominal size), from the same layout.
-QSize FigurePixelSize(const AnalysisState& state, const SweepCounts& counts, double step, const FigureRequest& request);
+QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);
 
 /// The pixel width of a figure: widthMm / 25.4 * dpi, rounded.
 int FigurePixelWidth(double widthMm, int dpi);
 
-/// The figure's bytes. `state` holds the analysis parameters (as given,
-/// before the sweep); `counts` the sweep's counts (its Dmax sets the
-/// margin's scale); `step` the sampling step (degrees). Throws EFigureInput
-/// as CheckFigureSize, or when FigurePixelSize passes kMaxFigurePixels, and
-/// EStressInput for parameters without a stress state.
-QByteArray RenderFigure(FigureFormat format, const AnalysisState& state, const SweepCounts& counts, double step,
+/// The caption's lines for the scene (none for CaptionMode::None).
+QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);
+
+/// The figure's bytes. The scene holds the analysis parameters (as given,
+/// before the sweep) and the step; `counts` the sweep's counts (its Dmax
+/// sets the margin's scale). Throws EFigureInput as CheckFigureSize, or
+/// when FigurePixelSize passes kMaxFigurePixels, and EStressInput for a
+/// scene without a stress.
+QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepCounts& counts,
                         const FigureRequest& request);
 
 }  // namespace faldoran

@@ -14,4 +14,19 @@ std::optional<FigureFormat> FigureFormatOfName(std::string_view name) {
   return std::nullopt;
 }
 
+const char* CaptionModeWord(CaptionMode mode) {
+  switch (mode) {
+    case CaptionMode::None: return "none";
+    case CaptionMode::Short: return "short";
+    case CaptionMode::Full: return "full";
+  }
+  return "full";
+}
+
+std::optional<CaptionMode> CaptionModeOfWord(std::string_view word) {
+  for (CaptionMode m : {CaptionMode::None, CaptionMode::Short, CaptionMode::Full})
+    if (word == CaptionModeWord(m)) return m;
+  return std::nullopt;
+}
+
 }  // namespace faldoran

@@ -15,6 +15,13 @@ enum class FigureFormat : std::uint8_t { Svg, Pdf, Png };
 /// any case); none for any other.
 std::optional<FigureFormat> FigureFormatOfName(std::string_view name);
 
+/// How much of a caption a figure carries: none; the run's lines (frame,
+/// SHmax, projection, shading, stress); or those and the parameters.
+enum class CaptionMode : std::uint8_t { None, Short, Full };
+/// The command line's words "none", "short", "full".
+const char* CaptionModeWord(CaptionMode mode);
+std::optional<CaptionMode> CaptionModeOfWord(std::string_view word);
+
 /// Accepted sizes: width in millimetres, resolution in dots per inch.
 inline constexpr double kMinFigureWidthMm = 40;
 inline constexpr double kMaxFigureWidthMm = 1000;

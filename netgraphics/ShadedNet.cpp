@@ -28,18 +28,22 @@ void ForEachShadedPixel(const NetShading& shading, const PixelLines& lines,
 
 void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState& state, const SweepCounts& counts,
                    const NetShadeChoice& choice) {
-  const NetShading shading(state, choice.quantity, counts.reactivated > 0 ? counts.dmax : 0);
+  DrawShadedNetWith(net, surface, NetShading(state, choice.quantity, counts.reactivated > 0 ? counts.dmax : 0),
+                    choice.view);
+}
+
+void DrawShadedNetWith(TProjectionNet& net, TMathImage& surface, const NetShading& shading, const NetView& view) {
   TMathImage::HoldChanges hold(surface);
   net.ClearNet(surface);
   surface.ClearSurface();
-  net.Projection = choice.view.projection;
+  net.Projection = view.projection;
   net.DrawNet(surface);
   std::vector<double> xs(static_cast<std::size_t>(std::max(0, surface.Width())));
   std::vector<double> ys(static_cast<std::size_t>(std::max(0, surface.Height())));
   for (std::size_t col = 0; col < xs.size(); ++col) xs[col] = surface.PixelToWorldX(static_cast<int>(col));
   for (std::size_t row = 0; row < ys.size(); ++row) ys[row] = surface.PixelToWorldY(static_cast<int>(row));
   const std::uint32_t white = 0xFFFFFF;
-  ForEachShadedPixel(shading, *CachedPixelLines(xs, ys, choice.view), [&](int col, int row, std::uint32_t rgb) {
+  ForEachShadedPixel(shading, *CachedPixelLines(xs, ys, view), [&](int col, int row, std::uint32_t rgb) {
     if (surface.Pixel(col, row) == white) surface.SetPixel(col, row, SurfaceColourOf(rgb));
   });
 }

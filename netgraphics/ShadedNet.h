@@ -62,6 +62,10 @@ SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectio
 void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState& state, const SweepCounts& counts,
                    const NetShadeChoice& choice);
 
+/// DrawShadedNet with a shading made by the caller (a measured stress),
+/// in `view`.
+void DrawShadedNetWith(TProjectionNet& net, TMathImage& surface, const NetShading& shading, const NetView& view);
+
 /// The shading alone as a side x side ARGB32 image of the square around the
 /// primitive circle (pixel centres at x = -1 + (col + 0.5) 2 / side, y
 /// likewise from the top), transparent outside the circle.

@@ -169,6 +169,30 @@
         <source>Factor de forma del elipsoide: </source>
         <translation>Shape factor of the ellipsoid: </translation>
     </message>
+    <message>
+        <source>Esfuerzo medido (MPa, total):</source>
+        <translation>Measured stress (MPa, total):</translation>
+    </message>
+    <message>
+        <source>Marco: geográfico (norte arriba)</source>
+        <translation>Frame: geographic (north up)</translation>
+    </message>
+    <message>
+        <source>Marco: de esfuerzos (%1 arriba)</source>
+        <translation>Frame: stress axes (%1 up)</translation>
+    </message>
+    <message>
+        <source>SHmax: %1°</source>
+        <translation>SHmax: %1°</translation>
+    </message>
+    <message>
+        <source>Contornos: de %1 a %2 cada %3</source>
+        <translation>Contours: %1 to %2 every %3</translation>
+    </message>
+    <message>
+        <source>SHmax %1°</source>
+        <translation>SHmax %1°</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1462,6 +1486,34 @@
         <source>%1 de %2 valores sorteados de %3 se recortaron a su intervalo válido, de %4 a %5</source>
         <translation>%1 of %2 sampled values of %3 were clipped to their valid range, %4 to %5</translation>
     </message>
+    <message>
+        <source>--shmax-azimuth necesita --planes, --picture, --figure o --geographic (no cambia el análisis)</source>
+        <translation>--shmax-azimuth needs --planes, --picture, --figure or --geographic (it does not change the analysis)</translation>
+    </message>
+    <message>
+        <source>--stress necesita --planes, --picture, --figure o --mohr</source>
+        <translation>--stress needs --planes, --picture, --figure or --mohr</translation>
+    </message>
+    <message>
+        <source>--stress con --picture o --figure necesita --shade slip, slip-norm, dilation o dpf: el margen solo existe para el estado de rotura de los parámetros del análisis</source>
+        <translation>--stress with --picture or --figure needs --shade slip, slip-norm, dilation or dpf: the margin exists only for the failure state of the analysis parameters</translation>
+    </message>
+    <message>
+        <source>--caption necesita --figure ARCHIVO</source>
+        <translation>--caption needs --figure FILE</translation>
+    </message>
+    <message>
+        <source>pie desconocido: &quot;%1&quot; (none, short o full)</source>
+        <translation>unknown caption: &quot;%1&quot; (none, short or full)</translation>
+    </message>
+    <message>
+        <source>el margen necesita el estado de rotura de los parámetros del análisis; con un esfuerzo medido, sombree por ΔPf, la tendencia de deslizamiento o la de dilatación</source>
+        <translation>the margin needs the failure state of the analysis parameters; with a measured stress, shade by ΔPf, slip tendency or dilation tendency</translation>
+    </message>
+    <message>
+        <source>el margen solo se calcula con el estado de rotura de los parámetros del análisis</source>
+        <translation>the margin is computed only with the failure state of the analysis parameters</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1998,6 +2050,14 @@ nombre: .svg o .png)</source>
 parameters (SVG or PNG, by the name&apos;s
 ending: .svg or .png)</translation>
     </message>
+    <message>
+        <source>pie de la figura: none sin pie, short el marco,
+SHmax, la proyección y el esfuerzo, full además
+los parámetros (por omisión)</source>
+        <translation>the figure's caption: none, short (frame,
+SHmax, projection and stress) or full (also
+the parameters; default)</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TEANetForm</name>
@@ -2120,6 +2180,34 @@ ending: .svg or .png)</translation>
     <message>
         <source>Exportar diagrama de Mohr…</source>
         <translation>Export Mohr diagram…</translation>
+    </message>
+    <message>
+        <source>Proyección equiangular de polos de planos de reactivación</source>
+        <translation>Equal-angle projection of the poles of re-activation planes</translation>
+    </message>
+    <message>
+        <source>Esfuerzo medido…</source>
+        <translation>Measured stress…</translation>
+    </message>
+    <message>
+        <source>Quitar esfuerzo medido</source>
+        <translation>Remove measured stress</translation>
+    </message>
+    <message>
+        <source>SHmax a %1° (de la sesión anterior; menú «Orientación de SHmax…»)</source>
+        <translation>SHmax at %1° (from the last session; menu “SHmax orientation…”)</translation>
+    </message>
+    <message>
+        <source>Esfuerzo medido</source>
+        <translation>Measured stress</translation>
+    </message>
+    <message>
+        <source>Esfuerzos totales en MPa, compresión positiva; Sv vertical, SHmax y Shmin horizontales; Pp presión de poros de los planos.</source>
+        <translation>Total stresses in MPa, compression positive; Sv vertical, SHmax and Shmin horizontal; Pp the planes' pore pressure.</translation>
+    </message>
+    <message>
+        <source>Azimut de SHmax (grados)</source>
+        <translation>SHmax azimuth (degrees)</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,13 @@
 #include "HelpViewer.h"
 #include "GeographicView.h"
 #include "StressLabels.h"
+#include "NetSceneDrawing.h"
 #include "UiFonts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 
 namespace faldoran {
 
@@ -128,12 +134,6 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   GeographicAction->setCheckable(true);
   GeographicAction->setChecked(false);
   connect(GeographicAction, &QAction::toggled, this, &TEANetForm::GeographicViewChosen);
-  // The north-up view turns the grey net of the sweep only: while it is on,
-  // the net is not shaded or projected otherwise (and the other way round,
-  // see SetShadeChoice), so labels, marks and planes always agree.
-  connect(GeographicAction, &QAction::toggled, this, [this](bool on) {
-    for (QMenu* m : {ShadeMenu, ProjectionMenu, HemisphereMenu}) m->setEnabled(!on);
-  });
 
   // Language and preferences. The submenu's title and its items are the
   // same in both languages, so that either reader finds them.
@@ -218,8 +218,8 @@ void TEANetForm::FormResize() {
     const int side = a >= w ? w : a;
     MathImage1->SetSurfaceSize(side, side);
     surface.RecomputeMapping();
-    if (net && !shadeChoice_.IsSweepDrawing() && sweptState_) {
-      PaintShadedNet(*net);
+    if (net && sceneShown_ && sweptState_ && !scene_.IsSweepDrawing() && sceneReadout_) {
+      RedrawNetScene(scene_, sweptCounts_, *net, surface);
     } else if (net) {
       net->Projection = EqualArea;
       net->Redraw(surface);
@@ -239,7 +239,10 @@ void TEANetForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TEANetForm::RetranslateUi() {
-  setWindowTitle(tr("Proyección equiareal de polos de planos de reactivación"));
+  // The title says the projection the net is drawn in.
+  setWindowTitle(shadeChoice_.view.projection == Stereographic
+                     ? tr("Proyección equiangular de polos de planos de reactivación")
+                     : tr("Proyección equiareal de polos de planos de reactivación"));
   Gauge1->setToolTip(tr("% de área ocupada por planos de reactivación"));
   Label1->setText(tr("¡Ojo! Han sido"));
   Label2->setText(tr("modificados los"));
@@ -268,6 +271,8 @@ void TEANetForm::RetranslateUi() {
   LowerHemisphereAction->setText(tr("Inferior"));
   UpperHemisphereAction->setText(tr("Superior"));
   ExportFigureAction->setText(tr("Exportar figura…"));
+  MeasuredStressAction->setText(tr("Esfuerzo medido…"));
+  ClearMeasuredStressAction->setText(tr("Quitar esfuerzo medido"));
   FiguresHelpAction->setText(tr("Ayuda sobre sombreado y figuras"));
   MohrAction->setText(tr("Diagrama de Mohr…"));
   MohrExportAction->setText(tr("Exportar diagrama de Mohr…"));
@@ -338,6 +343,12 @@ void TEANetForm::MathImage1MousePress(int X, int Y) {
 }
 
 void TEANetForm::DrawLabels() {
+  // The scene's labels once a sweep is shown and its stress known; the
+  // regime's three labels otherwise.
+  if (sceneReadout_ && regime_ >= 0) {
+    DrawSceneLabels(scene_, sceneReadout_->Frame(), Surface(), dummyLabel3->font());
+    return;
+  }
   if (!geographic_) {
     DrawStressLabels(Surface(), regime_, dummyLabel3->font());
     return;
@@ -357,11 +368,16 @@ void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
   regime_ = outcome.regime;
   sweptState_ = outcome.state;
   sweptCounts_ = outcome.found.counts;
-  // The gauge tells the sweep's own counts, which stand even when the
-  // shaded net drawn from them fails (parameters that give no stress).
+  // The gauge tells the sweep's own counts.
   Gauge1->SetProgress(outcome.found.gauge);
-  if (!shadeChoice_.IsSweepDrawing() && MainForm && MainForm->Net) PaintShadedNet(*MainForm->Net);
+  MakeSceneReadout();
   DrawLabels();
+  if (!scene_.IsSweepDrawing() && MainForm && MainForm->Net) {
+    // A scene that cannot be shaded says why (parameters without a stress).
+    if (!sceneReadout_) ResolveSceneFrame(scene_);
+    RedrawNetScene(scene_, sweptCounts_, *MainForm->Net, Surface());
+    DrawLabels();
+  }
 }
 
 int TEANetForm::GreyLevel(std::uint32_t colour) { return ::faldoran::GreyLevel(colour); }
@@ -390,8 +406,8 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   setCursor(Qt::CrossCursor);
   {
     // Told as the position of the same orientation on the sweep's own net.
-    const std::optional<LineAttitude> pole = ViewLine(ReadView(), x, y);
-    const NetPosition p = pole ? ViewPosition(NetView{}, pole->trend, pole->plunge) : NetPosition{x, y};
+    const std::optional<SceneReadout> r = sceneReadout_ ? sceneReadout_->At(x, y) : std::nullopt;
+    const NetPosition p = r ? ViewPosition(NetView{}, r->stressLine.trend, r->stressLine.plunge) : NetPosition{x, y};
     emit CursorOnNet(p.x, p.y);
   }
   if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) {
@@ -401,6 +417,18 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
     return;
   }
   if (ShadedReadout(x, y)) return;
+  if (sceneShown_ && scene_.frame == NetFrame::Geographic && sceneReadout_) {
+    // The turned grey net: the attitude read in geographic axes, the
+    // margin from the pixel's grey.
+    const std::optional<SceneReadout> r = sceneReadout_->At(x, y);
+    if (!r) return;
+    StatusBar1->SetSimpleText(QString());
+    StatusBar1->SetSimplePanel(false);
+    StatusBar1->SetPanelText(0, tr("Azimut/Inclinación:"));
+    StatusBar1->SetPanelText(1, AttitudeText(r->framePlane));
+    StatusBar1->SetPanelText(2, DmaxText(GreyLevel(s.Pixel(X, Y))));
+    return;
+  }
   const QString dmax = DmaxText(GreyLevel(s.Pixel(X, Y)));
   StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(false);
@@ -414,28 +442,22 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
 void TEANetForm::SetReadoutState(const AnalysisState& swept, double dmax) { readout_.SetState(swept, dmax); }
 
 QString TEANetForm::ExactText(double x, double y) const {
-  const std::optional<OrientationReadout> r = readout_.AtView(ReadView(), x, y);
-  return r ? TExactReadout::Text(*r, QStringLiteral("\n")) : QString();
-}
-
-NetView TEANetForm::ReadView() const {
-  // A shaded net is read through its own view, as its status bar reads it;
-  // the sweep's grey net through its north-up turn, if any.
-  if (!shadeChoice_.IsSweepDrawing() && shading_) return shadeChoice_.view;
-  NetView view;
-  view.turn = viewTurn_;
-  return view;
+  // The scene's read-out: the plane in geographic axes and its values
+  // under the scene's stress, as the status bar and the CLI give them.
+  if (!sceneReadout_) return QString();
+  const std::optional<SceneReadout> r = sceneReadout_->At(x, y);
+  return r ? TExactReadout::Text(r->readout, QStringLiteral("\n")) : QString();
 }
 
 void TEANetForm::HighlightOrientations(const std::vector<std::array<double, 2>>& positions) {
   orientations_.clear();
   std::vector<QPoint> pixels;
   const TMathImage& s = Surface();
-  const NetView view = ReadView();
   for (const auto& p : positions) {
-    // Given on the sweep's own net; marked where this net's view shows them.
+    // Given on the sweep's own net; marked where the scene shows them.
     const std::optional<LineAttitude> pole = ViewLine(NetView{}, p[0], p[1]);
-    const NetPosition at = pole ? ViewPosition(view, pole->trend, pole->plunge) : NetPosition{p[0], p[1]};
+    const NetPosition at = pole && sceneReadout_ ? sceneReadout_->PositionOfStressLine(pole->trend, pole->plunge)
+                                                 : NetPosition{p[0], p[1]};
     orientations_.push_back({at.x, at.y});
     pixels.push_back({s.WorldToPixelX(at.x), s.WorldToPixelY(at.y)});
   }
@@ -463,7 +485,8 @@ void TEANetForm::ArrangeNetMenu() {
   // how the net is turned, how it is shaded and exported, the other windows,
   // the program's own settings, then the help topics.
   const std::vector<std::vector<QAction*>> groups = {
-      {OpenPlanesAction, TableAction, ClearPlanesAction, ShmaxAction, GeographicAction},
+      {OpenPlanesAction, TableAction, ClearPlanesAction, ShmaxAction, MeasuredStressAction, ClearMeasuredStressAction,
+       GeographicAction},
       {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(), ExportFigureAction},
       {MohrAction, MohrExportAction, StudyAction, UncertaintyAction},
       {ImmediateAction, LanguageMenu->menuAction(), ResetPreferencesAction},
@@ -484,6 +507,7 @@ void TEANetForm::ShowSweepFailed(int regime) {
   // The net holds the bare grid: nothing shaded to read out.
   sweptState_.reset();
   shading_.reset();
+  sceneReadout_.reset();
   DrawLabels();
   Gauge1->Clear();
 }
@@ -553,7 +577,13 @@ void TEANetForm::BuildShadeMenus() {
   }
   LowerHemisphereAction->setChecked(true);
   ExportFigureAction = NetMenu->addAction(QString());
-  connect(ExportFigureAction, &QAction::triggered, this, [this] { emit FigureExportRequested(shadeChoice_); });
+  connect(ExportFigureAction, &QAction::triggered, this, &TEANetForm::FigureExportRequested);
+  MeasuredStressAction = NetMenu->addAction(QString());
+  MeasuredStressAction->setObjectName(QStringLiteral("MeasuredStressAction"));
+  connect(MeasuredStressAction, &QAction::triggered, this, [this] { RunGuarded([this] { AskMeasuredStress(); }); });
+  ClearMeasuredStressAction = NetMenu->addAction(QString());
+  ClearMeasuredStressAction->setEnabled(false);
+  connect(ClearMeasuredStressAction, &QAction::triggered, this, &TEANetForm::MeasuredStressCleared);
   FiguresHelpAction = NetMenu->addAction(QString());
   connect(FiguresHelpAction, &QAction::triggered, this, [] { RunGuarded([] { ShowHelpTopic(kFiguresHelpContext); }); });
 
@@ -567,50 +597,138 @@ void TEANetForm::SetShadeChoice(const NetShadeChoice& choice) {
   (choice.view.projection == Stereographic ? EqualAngleAction : EqualAreaAction)->setChecked(true);
   (choice.view.hemisphere == Hemisphere::Upper ? UpperHemisphereAction : LowerHemisphereAction)->setChecked(true);
   if (choice.IsSweepDrawing()) shading_.reset();
-  GeographicAction->setEnabled(choice.IsSweepDrawing());
   ColourBar->setVisible(choice.quantity != ShadeQuantity::Margin);
   // The read-out of the former mode no longer holds.
   for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
   StatusBar1->SetSimpleText(QString());
+  RetranslateUi();
   emit ShadeChoiceChanged(choice);
   FormResize();
 }
 
-// The net of the sweep last shown, shaded per pixel as the choice says.
-void TEANetForm::PaintShadedNet(TProjectionNet& net) {
-  DrawShadedNet(net, Surface(), *sweptState_, sweptCounts_, shadeChoice_);
-  shading_ = std::make_unique<NetShading>(*sweptState_, shadeChoice_.quantity,
-                                          sweptCounts_.reactivated > 0 ? sweptCounts_.dmax : 0);
-  ColourBar->SetScale(shadeChoice_.quantity, shading_->Scale());
+void TEANetForm::SetScene(const NetScene& scene) {
+  scene_ = scene;
+  sceneShown_ = true;
+  // The menus show what the scene shows (a measured stress turns the
+  // margin into ΔPf).
+  shadeChoice_.quantity = scene.quantity;
+  shadeChoice_.view.projection = scene.projection;
+  shadeChoice_.view.hemisphere = scene.hemisphere;
+  ShadeActions[static_cast<int>(scene.quantity)]->setChecked(true);
+  ShadeActions[static_cast<int>(ShadeQuantity::Margin)]->setEnabled(!scene.measured);
+  (scene.projection == Stereographic ? EqualAngleAction : EqualAreaAction)->setChecked(true);
+  (scene.hemisphere == Hemisphere::Upper ? UpperHemisphereAction : LowerHemisphereAction)->setChecked(true);
+  ColourBar->setVisible(scene.quantity != ShadeQuantity::Margin);
+  ClearMeasuredStressAction->setEnabled(scene.measured.has_value());
+  setWindowTitle(scene.projection == Stereographic ? tr("Proyección equiangular de polos de planos de reactivación")
+                                                   : tr("Proyección equiareal de polos de planos de reactivación"));
+  MakeSceneReadout();
+}
+
+void TEANetForm::MakeSceneReadout() {
+  sceneReadout_.reset();
+  shading_.reset();
+  if (!sceneShown_ || !sweptState_) return;
+  try {
+    sceneReadout_.emplace(scene_, sweptCounts_.reactivated > 0 ? sweptCounts_.dmax : 0);
+    if (!scene_.IsSweepDrawing()) {
+      shading_ = std::make_unique<NetShading>(SceneShading(scene_, sceneReadout_->Frame(), sweptCounts_));
+      ColourBar->SetScale(scene_.quantity, shading_->Scale());
+    }
+  } catch (const EStressInput&) {
+    // Parameters without a stress state: nothing to read out or shade.
+    sceneReadout_.reset();
+    shading_.reset();
+  }
+}
+
+void TEANetForm::ShowShmaxRestored(double degrees) {
+  StatusBar1->SetSimplePanel(true);
+  StatusBar1->SetSimpleText(tr("SHmax a %1° (de la sesión anterior; menú «Orientación de SHmax…»)")
+                                .arg(std::lrint(degrees) % 360, 3, 10, QLatin1Char('0')));
+}
+
+void TEANetForm::AskMeasuredStress() {
+  // Sv, SHmax, Shmin and Pp (MPa, total, compression positive) and the
+  // azimuth of SHmax, each in a spin box of the user's notation.
+  QDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("MeasuredStressDialog"));
+  dialog.setWindowTitle(tr("Esfuerzo medido"));
+  auto* form = new QFormLayout(&dialog);
+  auto* hint = new QLabel(tr("Esfuerzos totales en MPa, compresión positiva; Sv vertical, SHmax y Shmin "
+                             "horizontales; Pp presión de poros de los planos."),
+                          &dialog);
+  hint->setWordWrap(true);
+  form->addRow(hint);
+  const auto box = [&](const char* name, double value, double low, double high, int decimals) {
+    auto* b = new QDoubleSpinBox(&dialog);
+    b->setObjectName(QLatin1String(name));
+    b->setRange(low, high);
+    b->setDecimals(decimals);
+    b->setValue(value);
+    return b;
+  };
+  const std::optional<MeasuredStress>& now = scene_.measured;
+  const auto magnitude = [&](std::size_t i, double otherwise) {
+    return now && now->magnitudes.size() == 3 && std::string(now->magnitudes[0].name) == "Sv"
+               ? now->magnitudes[i].value
+               : otherwise;
+  };
+  QDoubleSpinBox* sv = box("Sv", magnitude(0, 70), -1e6, 1e6, 2);
+  QDoubleSpinBox* shmax = box("SHmax", magnitude(1, 60), -1e6, 1e6, 2);
+  QDoubleSpinBox* shmin = box("Shmin", magnitude(2, 40), -1e6, 1e6, 2);
+  QDoubleSpinBox* pp = box("Pp", now ? static_cast<double>(now->stress.porePressure) : 25, -1e6, 1e6, 2);
+  QDoubleSpinBox* azimuth = box("Azimuth", now ? now->shmaxAzimuth : shmaxAzimuth_, 0, 360, 1);
+  form->addRow(QStringLiteral("Sv (MPa)"), sv);
+  form->addRow(QStringLiteral("SHmax (MPa)"), shmax);
+  form->addRow(QStringLiteral("Shmin (MPa)"), shmin);
+  form->addRow(QStringLiteral("Pp (MPa)"), pp);
+  form->addRow(tr("Azimut de SHmax (grados)"), azimuth);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  form->addRow(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (dialog.exec() != QDialog::Accepted) return;
+  MeasuredStress m;
+  m.stress = StressFromMagnitudes(sv->value(), shmax->value(), shmin->value(), pp->value(), azimuth->value());
+  m.magnitudes = {{"Sv", sv->value()}, {"SHmax", shmax->value()}, {"Shmin", shmin->value()}};
+  m.shmaxAzimuth = azimuth->value();
+  emit MeasuredStressChosen(m);
+}
+
+// "ddd/dd" of a plane's dip direction and dip, as the status bar writes them.
+QString TEANetForm::AttitudeText(const PlaneAttitude& plane) {
+  long dipDirection = std::lrint(plane.dipDirection);
+  if (dipDirection >= 360) dipDirection -= 360;
+  const long dip = std::lrint(plane.dip);
+  return QStringLiteral("%1/%2").arg(dipDirection, 3, 10, QLatin1Char('0')).arg(dip, 2, 10, QLatin1Char('0'));
 }
 
 // The read-out of a shaded net at world (x, y) inside the circle: the
-// attitude of the plane whose pole the view shows there and, in the colour
-// modes, the exact value of the quantity for that orientation (the margin
-// keeps its grey's %Dmax). False for the sweep's own net.
+// attitude of the plane whose pole the scene shows there, in the frame the
+// net is drawn in, and, in the colour modes, the exact value of the
+// quantity for that orientation (the margin keeps its grey's %Dmax). False
+// for the sweep's own net.
 bool TEANetForm::ShadedReadout(double x, double y) {
-  if (shadeChoice_.IsSweepDrawing() || !shading_) return false;
-  const std::optional<LineAttitude> line = ViewLine(shadeChoice_.view, x, y);
-  if (!line) return false;
-  long dipDirection = std::lrint(std::fmod(line->trend + 180, 360));
-  if (dipDirection == 360) dipDirection = 0;
-  const long dip = std::lrint(90 - line->plunge);
+  if (scene_.IsSweepDrawing() || !shading_ || !sceneReadout_) return false;
+  const std::optional<SceneReadout> r = sceneReadout_->At(x, y);
+  if (!r) return false;
   StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(false);
   StatusBar1->SetPanelText(0, tr("Azimut/Inclinación:"));
-  StatusBar1->SetPanelText(1, QStringLiteral("%1/%2").arg(dipDirection, 3, 10, QLatin1Char('0')).arg(dip, 2, 10, QLatin1Char('0')));
-  if (shadeChoice_.quantity == ShadeQuantity::Margin) {
+  StatusBar1->SetPanelText(1, AttitudeText(r->framePlane));
+  if (scene_.quantity == ShadeQuantity::Margin) {
     TMathImage& s = Surface();
     StatusBar1->SetPanelText(2, DmaxText(GreyLevel(s.Pixel(s.WorldToPixelX(x), s.WorldToPixelY(y)))));
     return true;
   }
-  const double value = shading_->ValueAt(line->trend, line->plunge);
-  const QString unit = QString::fromUtf8(ShadeQuantityUnit(shadeChoice_.quantity));
-  const QString symbol = shadeChoice_.quantity == ShadeQuantity::Slip       ? QStringLiteral("Ts")
-                         : shadeChoice_.quantity == ShadeQuantity::SlipNorm ? QStringLiteral("Ts/Tsmax")
-                         : shadeChoice_.quantity == ShadeQuantity::Dilation ? QStringLiteral("Td")
-                                                                            : QStringLiteral("ΔPf");
-  StatusBar1->SetPanelText(2, symbol + QStringLiteral(": ") + ShadeValueText(shadeChoice_.quantity, value) +
+  const double value = ShadeValueOf(scene_.quantity, r->readout.values);
+  const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene_.quantity));
+  const QString symbol = scene_.quantity == ShadeQuantity::Slip       ? QStringLiteral("Ts")
+                         : scene_.quantity == ShadeQuantity::SlipNorm ? QStringLiteral("Ts/Tsmax")
+                         : scene_.quantity == ShadeQuantity::Dilation ? QStringLiteral("Td")
+                                                                      : QStringLiteral("ΔPf");
+  StatusBar1->SetPanelText(2, symbol + QStringLiteral(": ") + ShadeValueText(scene_.quantity, value) +
                                   (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
   return true;
 }

@@ -24,6 +24,7 @@
 #include "MathImageView.h"
 #include "ExactReadout.h"
 #include "MeasuredPlanes.h"
+#include "NetScene.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
 #include "StatusBar.h"
@@ -87,6 +88,10 @@ class TEANetForm : public QWidget {
   QAction* LowerHemisphereAction;
   QAction* UpperHemisphereAction;
   QAction* ExportFigureAction;
+  /// "Esfuerzo medido…": Sv, SHmax, Shmin, Pp and SHmax's azimuth.
+  QAction* MeasuredStressAction;
+  /// "Quitar esfuerzo medido", enabled while a measured stress is the net's.
+  QAction* ClearMeasuredStressAction;
   QAction* FiguresHelpAction;
   TColourBarView* ColourBar;
 
@@ -160,6 +165,11 @@ class TEANetForm : public QWidget {
   /// Follows the parameters of the last sweep and its Dmax (MPa) for the
   /// exact read-out of the tooltip.
   void SetReadoutState(const ::faldoran::AnalysisState& swept, double dmax);
+  /// The scene the net shows (the session's): the menus' checks, the
+  /// window's title, the labels and every read-out follow it.
+  void SetScene(const ::faldoran::NetScene& scene);
+  /// Says in the status bar that the azimuth of SHmax was restored.
+  void ShowShmaxRestored(double degrees);
   /// Marks these net positions (radius 1, x east, y north) on screen only,
   /// never in the net's bitmap; empty: none.
   void HighlightOrientations(const std::vector<std::array<double, 2>>& positions);
@@ -194,7 +204,11 @@ class TEANetForm : public QWidget {
   /// The net shows another quantity, projection or hemisphere (before it is redrawn).
   void ShadeChoiceChanged(const ::faldoran::NetShadeChoice& choice);
   /// "Exportar figura…" was chosen for the net as it is shown.
-  void FigureExportRequested(const ::faldoran::NetShadeChoice& choice);
+  void FigureExportRequested();
+  /// "Esfuerzo medido…" was accepted with this stress.
+  void MeasuredStressChosen(const ::faldoran::MeasuredStress& stress);
+  /// "Quitar esfuerzo medido" was chosen.
+  void MeasuredStressCleared();
   /// "Diagrama de Mohr…" was chosen.
   void MohrRequested();
   /// "Exportar diagrama de Mohr…" was chosen.
@@ -237,8 +251,13 @@ class TEANetForm : public QWidget {
   double shmaxAzimuth_ = 0;
   std::vector<TPlaneMarker> markers_;
   int highlighted_ = -1;
-  /// The view the net is read in: the shading's, or the grey net's turn.
-  NetView ReadView() const;
+  /// The read-out of the scene shown (none before a sweep or for
+  /// parameters without a stress).
+  std::optional<NetSceneReadout> sceneReadout_;
+  NetScene scene_;
+  bool sceneShown_ = false;
+  void MakeSceneReadout();
+  void AskMeasuredStress();
   bool geographic_ = false;
   double viewTurn_ = 0;
   // Shaded nets: the choice, the parameters and counts of the sweep shown,
@@ -248,7 +267,7 @@ class TEANetForm : public QWidget {
   SweepCounts sweptCounts_;
   std::unique_ptr<NetShading> shading_;
   void BuildShadeMenus();
-  void PaintShadedNet(TProjectionNet& net);
+  static QString AttitudeText(const PlaneAttitude& plane);
   bool ShadedReadout(double x, double y);
   TExactReadout readout_;
   std::vector<std::array<double, 2>> orientations_;

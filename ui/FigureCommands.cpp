@@ -24,9 +24,7 @@ TFileDialogSettings FigureDialogSettings() {
   return s;
 }
 
-void TMainForm::SetNetView(const NetShadeChoice& choice) { MeasuredPlanes.SetView(choice.view); }
-
-void TMainForm::ExportFigure(const NetShadeChoice& choice) {
+void TMainForm::ExportFigure() {
   FigureDialog.filter = FigureDialogSettings().filter;  // in the language now chosen
   const std::optional<QString> chosen = ExecuteFileDialog(FigureDialog);
   if (!chosen) return;
@@ -36,12 +34,9 @@ void TMainForm::ExportFigure(const NetShadeChoice& choice) {
     throw std::runtime_error(shortName.toStdString() + ": la figura se guarda como .svg, .pdf o .png");
   TBusyCursor busy;
   FigureRequest request;
-  request.choice = choice;
-  request.planes = MeasuredPlanes.Symbols();
-  request.regimeIndex = static_cast<int>(RegimeOfVerticalAxis(SweptState.VerticalAxis));
   request.decimalSeparator = QLocale::system().decimalPoint();
-  request.captionLines = TranslatedCaptionLines(SweptState, request.decimalSeparator);
-  SaveEncodedPicture(*chosen, RenderFigure(*format, SweptState, SweptCounts, SweptStep, request));
+  request.captionLines = TranslatedCaptionLines(scene_.parameters, request.decimalSeparator);
+  SaveEncodedPicture(*chosen, RenderFigure(*format, scene_, SweptCounts, request));
 }
 
 }  // namespace faldoran

@@ -160,8 +160,17 @@ void ConnectForms() {
   QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, MainForm, &TMainForm::SetNetView,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
-                   [](const NetShadeChoice& choice) { RunGuarded([&choice] { MainForm->ExportFigure(choice); }); },
+                   [] { RunGuarded([] { MainForm->ExportFigure(); }); }, Qt::DirectConnection);
+  // The scene: the session decides what the net shows, the net window
+  // draws its labels and reads it out.
+  QObject::connect(MainForm, &TMainForm::SceneChanged, EANetForm, &TEANetForm::SetScene, Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::ShmaxRestored, EANetForm, &TEANetForm::ShowShmaxRestored,
                    Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::MeasuredStressChosen, MainForm,
+                   [](const MeasuredStress& m) { RunGuarded([&m] { MainForm->SetMeasuredStress(m); }); },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::MeasuredStressCleared, MainForm,
+                   [] { RunGuarded([] { MainForm->ClearMeasuredStress(); }); }, Qt::DirectConnection);
   // The Mohr diagram: redrawn after every sweep, linked to the net and the
   // table by hovering and by selecting measured planes.
   QObject::connect(MainForm, &TMainForm::Swept, MohrForm,

@@ -10,6 +10,7 @@
 #include "BusyCursor.h"
 #include "ErrorBox.h"
 #include "GeographicView.h"
+#include "NetSceneDrawing.h"
 #include "Regime.h"
 #include "PlanesImportDlg.h"
 #include "Language.h"
@@ -67,12 +68,23 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   SweepOutcome outcome;
   try {
     swept_ = false;
-    const double turn = GeographicView ? GeographicTurn(RegimeOfVerticalAxis(AnalysisState.VerticalAxis),
-                                                        static_cast<double>(AnalysisState.ShmaxAzimuth))
-                                       : 0.0;
+    // The sweep's own marks are always drawn (in the frame chosen), so the
+    // net window can shade over them and go back to them without a sweep.
+    NetScene scene = SceneFor(AnalysisState, step);
+    scene.measured.reset();
+    scene.quantity = ShadeQuantity::Margin;
+    scene.projection = EqualArea;
+    scene.hemisphere = Hemisphere::Lower;
+    const double turn = GeographicView && !measured_ ? GeographicTurn(RegimeOfVerticalAxis(AnalysisState.VerticalAxis),
+                                                                      static_cast<double>(AnalysisState.ShmaxAzimuth))
+                                                     : 0.0;
     emit ViewTurned(GeographicView, turn);
-    outcome.found = GeographicView ? DrawTurnedSweep(AnalysisState, step, net, surface, turn)
-                                   : DrawCurrentSweep(net, surface, step);
+    outcome.found = DrawNetScene(scene, net, surface,
+                                 [this](::faldoran::AnalysisState& state, double s, TProjectionNet& n, TMathImage& m,
+                                        double t) {
+                                   return t == 0 ? DrawCurrentSweep(n, m, s) : DrawTurnedSweep(state, s, n, m, t);
+                                 },
+                                 &AnalysisState);
   } catch (...) {
     // The marks of the failed sweep were never shaded or shown: none stays
     // behind for a later redraw.
@@ -89,14 +101,55 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   SweptCounts = outcome.found.counts;
   SweptStep = step;
   outcome.state = SweptState;
+  scene_ = SceneFor(SweptState, step);
+  emit SceneChanged(scene_);
   emit Swept(outcome);
   emit AnalysisShown(SweptState);
   if (MeasuredPlanes.Loaded()) {
-    MeasuredPlanes.Classify(SweptState);
+    MeasuredPlanes.Classify(scene_);
+    scene_.planes = {MeasuredPlanes.OnNet()};
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
     DrawPlanes();
   }
   return outcome;
+}
+
+NetScene TMainForm::SceneFor(const ::faldoran::AnalysisState& parameters, double step) const {
+  NetScene scene;
+  scene.parameters = parameters;
+  scene.step = step;
+  scene.measured = measured_;
+  scene.frame = GeographicView ? NetFrame::Geographic : NetFrame::Stress;
+  scene.quantity = choice_.quantity;
+  scene.projection = choice_.view.projection;
+  scene.hemisphere = choice_.view.hemisphere;
+  if (MeasuredPlanes.Loaded()) scene.planes = {MeasuredPlanes.OnNet()};
+  return scene;
+}
+
+void TMainForm::SetNetView(const NetShadeChoice& choice) {
+  NetScene next = scene_;
+  next.quantity = choice.quantity;
+  next.projection = choice.view.projection;
+  next.hemisphere = choice.view.hemisphere;
+  CheckScene(next);  // the margin of a measured stress is refused, and nothing changes
+  choice_ = choice;
+  scene_ = next;
+  emit SceneChanged(scene_);
+}
+
+void TMainForm::SetMeasuredStress(const MeasuredStress& stress) {
+  measured_ = stress;
+  if (choice_.quantity == ShadeQuantity::Margin) choice_.quantity = ShadeQuantity::Dpf;
+  scene_ = SceneFor(SweptState, sweptStep_);
+  RedrawSweptNet();
+}
+
+void TMainForm::ClearMeasuredStress() {
+  if (!measured_) return;
+  measured_.reset();
+  scene_ = SceneFor(SweptState, sweptStep_);
+  RedrawSweptNet();
 }
 
 SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step) {
@@ -111,9 +164,10 @@ SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& 
 
 void TMainForm::DrawPlanes() {
   std::vector<TPlaneMarker> markers;
-  if (NetSurface && MeasuredPlanes.Loaded()) {
-    MeasuredPlanes.Draw(*NetSurface, ViewTurn());
-    markers = MeasuredPlanes.Markers(*NetSurface, ViewTurn());
+  if (NetSurface && MeasuredPlanes.Loaded() && swept_) {
+    const SceneFrame frame = ResolveSceneFrame(scene_);
+    MeasuredPlanes.Draw(*NetSurface, frame);
+    markers = MeasuredPlanes.Markers(*NetSurface, frame);
   }
   emit PlanesDrawn(markers);
 }
@@ -167,14 +221,16 @@ void TMainForm::LoadPlanesFile(const QString& path) {
     throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
   TMeasuredPlanes loaded;
   loaded.Assign(std::move(set));
-  loaded.Classify(SweptState);  // a failure here keeps the planes loaded before
+  loaded.Classify(scene_);  // a failure here keeps the planes loaded before
   MeasuredPlanes = std::move(loaded);
+  scene_.planes = {MeasuredPlanes.OnNet()};
   emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
   emit PlanesChanged(true);
 }
 
 void TMainForm::ClearPlanes() {
   MeasuredPlanes.Clear();
+  scene_.planes.clear();
   emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
   emit PlanesChanged(false);
 }
@@ -185,17 +241,20 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   AnalysisState.ShmaxAzimuth = degrees;
   SaveShmaxAzimuth(degrees);
   SweptState.ShmaxAzimuth = degrees;
+  scene_.parameters.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);
   emit AnalysisShown(SweptState);
-  if (GeographicView) {
+  if (GeographicView && !measured_) {
     RedrawSweptNet();  // the marks turn with the azimuth; the planes follow
     return;
   }
-  if (MeasuredPlanes.Loaded()) {
-    MeasuredPlanes.Classify(SweptState);
+  if (MeasuredPlanes.Loaded() && swept_) {
+    MeasuredPlanes.Classify(scene_);
+    scene_.planes = {MeasuredPlanes.OnNet()};
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
-    emit PlanesChanged(true);
   }
+  emit SceneChanged(scene_);
+  emit PlanesChanged(MeasuredPlanes.Loaded());  // the net is redrawn with SHmax on its rim
 }
 
 void TMainForm::RestoreShmaxAzimuth() {
@@ -203,7 +262,13 @@ void TMainForm::RestoreShmaxAzimuth() {
   if (!saved) return;
   AnalysisState.ShmaxAzimuth = *saved;
   SweptState.ShmaxAzimuth = *saved;
+  scene_.parameters.ShmaxAzimuth = *saved;
   emit ShmaxAzimuthChanged(*saved);
+  if (*saved != 0) {
+    emit SceneChanged(scene_);
+    emit PlanesChanged(MeasuredPlanes.Loaded());
+    emit ShmaxRestored(*saved);
+  }
 }
 
 void TMainForm::ExportPlanes() {

@@ -14,6 +14,7 @@
 #include "FileDialogs.h"
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
+#include "NetScene.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
 #include "SweepDrawing.h"
@@ -81,6 +82,12 @@ class TMainForm : public QObject {
   /// is off, else SHmax's azimuth less its place on the net of the swept regime.
   double ViewTurn() const;
 
+  /// What the net shows: the parameters and step of the last sweep that
+  /// succeeded, the measured stress if one is set, the frame, the shading
+  /// and view chosen, and the planes loaded. Every drawing, read-out and
+  /// export of the net takes it.
+  const NetScene& Scene() const { return scene_; }
+
   /// The creation handler, in this order: the defaults (DefaultsApplied, so
   /// the dialog's track bars show them), both windows shown (ShowForms), the
   /// net created on `surface`, the first sweep at `step` degrees with the
@@ -129,11 +136,17 @@ class TMainForm : public QObject {
   /// The net shows another quantity, projection or hemisphere: the planes'
   /// symbols are drawn and found in its view.
   void SetNetView(const ::faldoran::NetShadeChoice& choice);
-  /// Asks for a file name (FigureDialog) and writes the figure of the last
-  /// sweep and the planes, as `choice` shows the net, 160 mm wide at 300
-  /// dpi: SVG, PDF or PNG by the name's extension (another extension is
-  /// refused). The file is replaced atomically.
-  void ExportFigure(const ::faldoran::NetShadeChoice& choice);
+  /// Asks for a file name (FigureDialog) and writes the figure of the
+  /// scene (the net as shown), 160 mm wide at 300 dpi: SVG, PDF or PNG by
+  /// the name's extension (another extension is refused). The file is
+  /// replaced atomically.
+  void ExportFigure();
+  /// Makes a measured stress the net's stress (shading, symbols, read-outs,
+  /// captions); the margin, which it has not, gives way to ΔPf. The net is
+  /// redrawn.
+  void SetMeasuredStress(const ::faldoran::MeasuredStress& stress);
+  /// Goes back to the stress at rock failure of the parameters.
+  void ClearMeasuredStress();
 
  private:
   /// The planes dialog's filter list, in the program's language.
@@ -165,12 +178,21 @@ class TMainForm : public QObject {
   /// The parameters the net now shows (SweptState, with the SHmax azimuth),
   /// after every sweep that succeeded and every change of the azimuth.
   void AnalysisShown(const ::faldoran::AnalysisState& state);
+  /// The scene the net now shows (before the net window draws its labels).
+  void SceneChanged(const ::faldoran::NetScene& scene);
+  /// A start-up restored an azimuth of SHmax other than 0 (degrees).
+  void ShmaxRestored(double degrees);
 
  private:
   // Redraws the last sweep that succeeded, as FaultPlanes drew it, in the
   // view now chosen.
   void RedrawSweptNet();
 
+  NetScene scene_;
+  NetShadeChoice choice_;
+  std::optional<MeasuredStress> measured_;
+  // The scene of `parameters` at `step` as now chosen, without planes.
+  NetScene SceneFor(const ::faldoran::AnalysisState& parameters, double step) const;
   double sweptStep_ = 0;
   int sweptRegime_ = 0;
   bool swept_ = false;  // the last sweep succeeded

@@ -23,87 +23,62 @@ void TMeasuredPlanes::Assign(PlaneSet set) {
   auto readouts = std::make_shared<TPlaneReadouts>();
   readouts->planes = std::move(planes);
   readouts_ = std::move(readouts);
-  symbols_.clear();
-  projected_.clear();
 }
 
 void TMeasuredPlanes::Clear() { Assign(PlaneSet{}); }
 
-void TMeasuredPlanes::Classify(const AnalysisState& state) {
+void TMeasuredPlanes::Classify(const NetScene& scene) {
   // Unclassified until this classification is complete.
   if (!readouts_->values.empty()) {
     auto unclassified = std::make_shared<TPlaneReadouts>();
     unclassified->planes = readouts_->planes;
     readouts_ = std::move(unclassified);
   }
-  symbols_.clear();
-  projected_.clear();
   if (!Loaded()) return;
   auto readouts = std::make_shared<TPlaneReadouts>();
   readouts->planes = readouts_->planes;
   std::vector<PlaneValues>& values = readouts->values;
-  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
-  const StressState stress = StressAtRockFailure(state);
-  // The net's north axis lies where SHmax's azimuth puts it.
-  const double north = GeographicTurn(regime, static_cast<double>(state.ShmaxAzimuth));
-  const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
+  // The planes' own stress in geographic axes: the same values as the CLI's table.
+  const StressState stress = scene.measured ? scene.measured->stress : StressAtRockFailure(scene.parameters);
+  const PlaneClassifier classifier(stress, PlaneStrengthOf(scene.parameters));
   values.reserve(readouts->planes->poles.size());
-  symbols_.reserve(readouts->planes->poles.size());
-  for (const Vector3& pole : readouts->planes->poles) {
-    const PlaneValues v = classifier.ClassifyPole(pole);
-    values.push_back(v);
-    symbols_.push_back({NetPoleOf(pole, stress, regime, north), v.reactivated});
-  }
-  projected_.reserve(symbols_.size());
-  for (const PlaneSymbol& symbol : symbols_) {
-    Real x = 0, y = 0;
-    ProjectXY(EqualArea, symbol.pole.trend, symbol.pole.plunge, x, y);
-    projected_.push_back({x, y});
-  }
+  for (const Vector3& pole : readouts->planes->poles) values.push_back(classifier.ClassifyPole(pole));
   readouts_ = std::move(readouts);
 }
 
-void TMeasuredPlanes::Draw(TMathImage& surface, double turnDegrees) const {
-  if (symbols_.empty()) return;
-  // The colour-shaded views place the symbols by their own view; the
-  // stress-frame net and its north-up turn by the turn.
-  if (view_.IsDefault()) {
-    DrawPlaneSymbolsAt(surface, Places(surface, turnDegrees));
-  } else {
-    DrawViewPlaneSymbols(surface, symbols_, view_);
-  }
+ScenePlaneSet TMeasuredPlanes::OnNet() const {
+  ScenePlaneSet set;
+  set.poles = readouts_->planes->poles;
+  set.reactivated.reserve(set.poles.size());
+  for (std::size_t i = 0; i < set.poles.size(); ++i)
+    set.reactivated.push_back(i < readouts_->values.size() && readouts_->values[i].reactivated ? 1 : 0);
+  return set;
 }
 
-std::vector<PlaneSymbolPlace> TMeasuredPlanes::Places(const TMathImage& surface, double turnDegrees) const {
-  Real sine = 0, cosine = 1;
-  SinCosDegrees(turnDegrees, sine, cosine);
+void TMeasuredPlanes::Draw(TMathImage& surface, const SceneFrame& frame) const {
+  if (!Loaded()) return;
+  DrawPlaneSymbolsAt(surface, Places(surface, frame));
+}
+
+std::vector<PlaneSymbolPlace> TMeasuredPlanes::Places(const TMathImage& surface, const SceneFrame& frame) const {
+  const std::vector<Vector3>& poles = readouts_->planes->poles;
+  const std::vector<PlaneValues>& values = readouts_->values;
   std::vector<PlaneSymbolPlace> places;
-  places.reserve(symbols_.size());
-  for (std::size_t i = 0; i < symbols_.size() && i < projected_.size(); ++i) {
-    const Real x = projected_[i][0], y = projected_[i][1];
-    // Turned clockwise: north toward east.
-    const double tx = static_cast<double>(x * cosine + y * sine);
-    const double ty = static_cast<double>(y * cosine - x * sine);
-    places.push_back({surface.WorldToPixelX(tx), surface.WorldToPixelY(ty), symbols_[i].reactivated});
+  places.reserve(poles.size());
+  for (std::size_t i = 0; i < poles.size(); ++i) {
+    const NetPosition p = ScenePosition(frame, poles[i]);
+    places.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y), i < values.size() && values[i].reactivated});
   }
   return places;
 }
 
-std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface, double turnDegrees) const {
+std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface, const SceneFrame& frame) const {
   std::vector<TPlaneMarker> markers;
-  markers.reserve(symbols_.size());
   const int radius = PlaneSymbolSize(std::min(surface.Width(), surface.Height()));
-  if (view_.IsDefault()) {
-    const std::vector<PlaneSymbolPlace> places = Places(surface, turnDegrees);
-    for (std::size_t i = 0; i < places.size(); ++i)
-      markers.push_back({places[i].col, places[i].row, radius, places[i].reactivated, readouts_, i});
-    return markers;
-  }
-  for (std::size_t i = 0; i < symbols_.size(); ++i) {
-    const NetPosition p = ViewPosition(view_, symbols_[i].pole.trend, symbols_[i].pole.plunge);
-    markers.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y), radius, symbols_[i].reactivated,
-                       readouts_, i});
-  }
+  const std::vector<PlaneSymbolPlace> places = Places(surface, frame);
+  markers.reserve(places.size());
+  for (std::size_t i = 0; i < places.size(); ++i)
+    markers.push_back({places[i].col, places[i].row, radius, places[i].reactivated, readouts_, i});
   return markers;
 }
 

@@ -12,6 +12,7 @@
 
 #include "AnalysisState.h"
 #include "MathImage.h"
+#include "NetScene.h"
 #include "NetView.h"
 #include "PlaneFile.h"
 #include "PlaneStress.h"
@@ -58,37 +59,28 @@ class TMeasuredPlanes {
   void Assign(PlaneSet set);
   /// Forgets every plane.
   void Clear();
-  /// Classifies every plane under the stress at which intact rock fails
-  /// for `state` (its regime and SHmax azimuth place the poles on the net).
-  /// Throws EStressInput for parameters that give no such stress.
-  void Classify(const AnalysisState& state);
+  /// Classifies every plane under the scene's stress (the analysis
+  /// parameters' failure state, or a measured stress). Throws EStressInput
+  /// for parameters that give no such stress.
+  void Classify(const NetScene& scene);
+  /// The planes as the scene carries them: poles and re-activation.
+  ScenePlaneSet OnNet() const;
   /// Draws the symbols over what the surface holds (nothing when none),
-  /// turned by `turnDegrees` clockwise (the north-up view's turn).
-  void Draw(TMathImage& surface, double turnDegrees = 0) const;
+  /// where the scene's frame and view show them.
+  void Draw(TMathImage& surface, const SceneFrame& frame) const;
   /// The symbols' places on `surface` with their read-out texts, in plane
-  /// order, turned as Draw turns them.
-  std::vector<TPlaneMarker> Markers(const TMathImage& surface, double turnDegrees = 0) const;
+  /// order, as Draw places them.
+  std::vector<TPlaneMarker> Markers(const TMathImage& surface, const SceneFrame& frame) const;
 
   /// The status-bar text of plane `i`: dip direction/dip, ΔPf and Ts.
   QString ReadoutText(std::size_t i) const { return readouts_->Text(i); }
-
-  /// The view the symbols are drawn and found in (the default net's at start).
-  void SetView(const NetView& view) { view_ = view; }
-  /// The symbols: poles in the net's frame, as a figure draws them.
-  const std::vector<PlaneSymbol>& Symbols() const { return symbols_; }
 
  private:
   // Replaced whole (never changed) on Assign and Classify: markers made
   // before keep reading the planes they were drawn for.
   std::shared_ptr<const TPlaneReadouts> readouts_ = std::make_shared<const TPlaneReadouts>();
-  std::vector<PlaneSymbol> symbols_;
-  // Each symbol's pole on the equal-area net, not turned (ProjectXY): the
-  // stress-frame net draws and finds the symbols there at every redraw.
-  std::vector<std::array<Real, 2>> projected_;
-  // The symbols' pixels on `surface` turned by `turnDegrees`, as
-  // DrawPlaneSymbols places them.
-  std::vector<PlaneSymbolPlace> Places(const TMathImage& surface, double turnDegrees) const;
-  NetView view_;
+  // The symbols' pixels on `surface`, where the frame shows the poles.
+  std::vector<PlaneSymbolPlace> Places(const TMathImage& surface, const SceneFrame& frame) const;
 };
 
 /// The one-box report of the rejected lines of a plane file: their count

@@ -163,10 +163,10 @@ grep -q 'warning: --stress: Shmin = -5 MPa is not a compression' "$dir/err" || f
 grep -q 'slip tendency empty for 1 of 3 planes' "$dir/err" || fail "English note: $(cat "$dir/err")"
 
 # --- The picture: unchanged without planes; the planes add only their
-# colours; the geographic view with the frames coinciding is the default.
+# colours; the geographic view with the frames coinciding adds only its N.
 "$cli" --picture "$dir/plain.bmp" > /dev/null
 "$cli" --picture "$dir/geo0.bmp" --geographic > /dev/null
-cmp -s "$dir/plain.bmp" "$dir/geo0.bmp" || fail "the geographic view with SHmax north differs from the default picture"
+! cmp -s "$dir/plain.bmp" "$dir/geo0.bmp" || fail "the geographic view does not mark north"
 # A file of which no line is accepted is an error, and the outputs stay as
 # they were.
 cp "$dir/p.csv" "$dir/p.orig"

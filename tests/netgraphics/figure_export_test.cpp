@@ -12,22 +12,29 @@
 namespace faldoran {
 namespace {
 
+// A pole (north, east, down) of trend and plunge in degrees.
+Vector3 Pole(double trend, double plunge) {
+  const double t = trend * M_PI / 180, p = plunge * M_PI / 180;
+  return {std::cos(t) * std::cos(p), std::sin(t) * std::cos(p), std::sin(p)};
+}
+
 struct Figure {
-  AnalysisState state;
+  NetScene scene;
   SweepCounts counts;
   FigureRequest request;
 
   explicit Figure(ShadeQuantity q) {
-    DefaultAnalysisState(state);
-    AnalysisState sweep = state;
+    DefaultAnalysisState(scene.parameters);
+    scene.step = 5.0;
+    AnalysisState sweep = scene.parameters;
     counts = SampleOrientations(sweep, 5.0, {});
-    request.choice.quantity = q;
+    scene.quantity = q;
     request.widthMm = 120;
     request.dpi = 100;
     request.captionLines = {QStringLiteral("Fricción roca: 0.60"), QStringLiteral("Profundidad: 3000.00")};
-    request.planes = {{{30, 40}, true}, {{200, 70}, false}};
+    scene.planes = {{"", {Pole(30, 40), Pole(200, 70)}, {1, 0}}};
   }
-  QByteArray Render(FigureFormat f) const { return RenderFigure(f, state, counts, 5.0, request); }
+  QByteArray Render(FigureFormat f) const { return RenderFigure(f, scene, counts, request); }
 };
 
 // Element names of an SVG document with their counts, and its texts.
@@ -118,17 +125,17 @@ TEST(FigureExport, RefusesSizesOutOfRange) {
 TEST(FigureExport, TheSizeCheckedIsTheFiguresOwn) {
   Figure fig(ShadeQuantity::Dpf);
   const QImage png = QImage::fromData(fig.Render(FigureFormat::Png), "PNG");
-  EXPECT_EQ(png.size(), FigurePixelSize(fig.state, fig.counts, 5.0, fig.request));
+  EXPECT_EQ(png.size(), FigurePixelSize(fig.scene, fig.counts, fig.request));
 
   fig.request.widthMm = 1000;
   fig.request.captionLines.clear();
   for (int i = 0; i < 9; ++i) fig.request.captionLines << QStringLiteral("línea %1").arg(i);
-  fig.request.dpi = 323;
-  EXPECT_NO_THROW(CheckFigureSize(1000, 323));
-  EXPECT_LT(FigurePixelSize(fig.state, fig.counts, 5.0, fig.request).height(), kMaxFigurePixels);
-  fig.request.dpi = 400;
-  EXPECT_NO_THROW(CheckFigureSize(1000, 400));
-  EXPECT_GT(FigurePixelSize(fig.state, fig.counts, 5.0, fig.request).height(), kMaxFigurePixels);
+  fig.request.dpi = 440;
+  EXPECT_NO_THROW(CheckFigureSize(1000, 440));
+  EXPECT_LT(FigurePixelSize(fig.scene, fig.counts, fig.request).height(), kMaxFigurePixels);
+  fig.request.dpi = 490;
+  EXPECT_NO_THROW(CheckFigureSize(1000, 490));
+  EXPECT_GT(FigurePixelSize(fig.scene, fig.counts, fig.request).height(), kMaxFigurePixels);
   EXPECT_THROW(fig.Render(FigureFormat::Png), EFigureInput);
 }
 

@@ -64,16 +64,17 @@ QStringList UntranslatedWords(const QStringList& texts) {
 }
 
 TEST_F(FigureTexts, FigureCaptionsAxesAndColourBarGoThroughTheTranslator) {
-  AnalysisState state;
-  DefaultAnalysisState(state);
-  AnalysisState sweep = state;
+  NetScene scene;
+  DefaultAnalysisState(scene.parameters);
+  scene.step = 5.0;
+  AnalysisState sweep = scene.parameters;
   const SweepCounts counts = SampleOrientations(sweep, 5.0, {});
   FigureRequest request;
-  request.choice.quantity = ShadeQuantity::Slip;
+  scene.quantity = ShadeQuantity::Slip;
   request.widthMm = 120;
   request.dpi = 100;
-  request.planes = {{{30, 40}, true}};
-  const QStringList texts = SvgTexts(RenderFigure(FigureFormat::Svg, state, counts, 5.0, request));
+  scene.planes = {{"", {Vector3{0.5L, 0.5L, 0.7071067811865475244L}}, {1}}};
+  const QStringList texts = SvgTexts(RenderFigure(FigureFormat::Svg, scene, counts, request));
   const QString all = texts.join(QString());
   for (const char* expected : {"«Régimen: «Normal»»", "«Proyección: «Igual área», hemisferio «inferior»»",
                                "«Sombreado: «Tendencia de deslizamiento»»", "«Paso de muestreo: 5°»",

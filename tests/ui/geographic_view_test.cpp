@@ -44,23 +44,26 @@ class GeographicViewTest : public FileCommandTest {
   }
 };
 
-TEST_F(GeographicViewTest, NorthUpAndTheOtherShadingsExcludeEachOther) {
-  // North up: the shading, projection and hemisphere menus wait.
-  EANetForm->GeographicAction->setChecked(true);
-  for (QMenu* m : {EANetForm->ShadeMenu, EANetForm->ProjectionMenu, EANetForm->HemisphereMenu})
-    EXPECT_FALSE(m->isEnabled()) << m->objectName().toStdString();
-  EANetForm->GeographicAction->setChecked(false);
-  for (QMenu* m : {EANetForm->ShadeMenu, EANetForm->ProjectionMenu, EANetForm->HemisphereMenu})
-    EXPECT_TRUE(m->isEnabled()) << m->objectName().toStdString();
-  // A colour shading: the north-up view waits until the grey net is back.
-  EANetForm->ShadeActions[1]->trigger();
-  EXPECT_FALSE(EANetForm->GeographicAction->isEnabled());
-  EANetForm->ShadeActions[0]->trigger();
-  EXPECT_TRUE(EANetForm->GeographicAction->isEnabled());
-  EANetForm->EqualAngleAction->trigger();
-  EXPECT_FALSE(EANetForm->GeographicAction->isEnabled());
-  EANetForm->EqualAreaAction->trigger();
-  EXPECT_TRUE(EANetForm->GeographicAction->isEnabled());
+// North up combines with every shading, projection and hemisphere: nothing
+// is disabled, and a colour shading turns with the frame (SHmax 30°, so
+// the turned net differs from the stress frame's).
+TEST_F(GeographicViewTest, NorthUpCombinesWithEveryShadingProjectionAndHemisphere) {
+  SetAzimuth(30);
+  for (QAction* view : {EANetForm->EqualAreaAction, EANetForm->EqualAngleAction})
+    for (QAction* half : {EANetForm->LowerHemisphereAction, EANetForm->UpperHemisphereAction}) {
+      view->trigger();
+      half->trigger();
+      EANetForm->ShadeActions[1]->trigger();
+      const QImage stressFrame = Net().Picture();
+      EANetForm->GeographicAction->setChecked(true);
+      for (QMenu* m : {EANetForm->ShadeMenu, EANetForm->ProjectionMenu, EANetForm->HemisphereMenu})
+        EXPECT_TRUE(m->isEnabled()) << m->objectName().toStdString();
+      EXPECT_TRUE(EANetForm->GeographicAction->isEnabled());
+      EXPECT_EQ(MainForm->Scene().frame, NetFrame::Geographic);
+      EXPECT_NE(Net().Picture(), stressFrame);
+      EANetForm->GeographicAction->setChecked(false);
+      EXPECT_EQ(Net().Picture(), stressFrame);
+    }
 }
 
 TEST_F(GeographicViewTest, TogglingTurnsTheNetAndOffRestoresItBitForBit) {

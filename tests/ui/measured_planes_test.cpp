@@ -89,7 +89,8 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Tabla de planos medidos…", "Quitar planos medidos",
-                                "Orientación de SHmax…", "Vista geográfica (norte arriba)",
+                                "Orientación de SHmax…", "Esfuerzo medido…", "Quitar esfuerzo medido",
+                                "Vista geográfica (norte arriba)",
                                 "Sombrear por", "Proyección", "Hemisferio", "Exportar figura…",
                                 "Diagrama de Mohr…", "Exportar diagrama de Mohr…", "Estudio de parámetros…",
                                 "Incertidumbre…",
@@ -184,6 +185,9 @@ TEST_F(MeasuredPlanesTest, ShmaxAzimuthTurnsThePlanesAgainstTheStressAndLeavesTh
   EANetForm->ShmaxAction->trigger();
   EXPECT_EQ(State().ShmaxAzimuth, 90);
 
+  // Back at azimuth 0 and without planes the net is the default one again
+  // (at any other azimuth SHmax stands on its rim).
+  MainForm->SetShmaxAzimuth(0);
   EANetForm->ClearPlanesAction->trigger();
   EXPECT_EQ(Net().Picture(), defaultNet);
 }

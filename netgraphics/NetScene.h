@@ -1,0 +1,193 @@
+#pragma once
+// What a net shows, as one value: the stress (the analysis parameters'
+// failure state turned to the SHmax azimuth, or a measured stress), the
+// frame the net is drawn in, its projection and hemisphere, the quantity
+// shaded, contours, measured planes and labels. Every drawing (window,
+// saved picture, figure, CLI) and every read-out (tooltip, status bar,
+// Mohr link, table) takes the scene, so none can disagree about where
+// north is. Geometry only, no Qt.
+//
+// Conventions: stresses in MPa, compression positive, total (the planes'
+// pore pressure apart); geographic vectors in north-east-down components;
+// azimuths in degrees clockwise from north; net positions on a net of
+// radius 1, x to the right, y up.
+//
+// Frames:
+// - the stress frame: the principal axis of the regime at the centre, the
+//   others at the top and right of the net (NetAxesFor); this is the
+//   sweep's own net. North lies on the rim where the SHmax azimuth puts it.
+// - the geographic frame: north at the top, east at the right, down at the
+//   centre.
+// With the analysis stress (always Andersonian), the geographic frame is
+// the stress frame turned about the centre by GeographicTurn, so the
+// sweep's own marks can be drawn turned. A measured stress is shaded
+// directly in either frame.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AnalysisState.h"
+#include "MohrGeometry.h"
+#include "NetView.h"
+#include "PlaneNotation.h"
+#include "PlaneStress.h"
+#include "Regime.h"
+#include "ShadeQuantity.h"
+#include "StressState.h"
+
+namespace faldoran {
+
+enum class NetFrame : std::uint8_t { Stress, Geographic };
+
+/// The command line's words: "stress", "geographic".
+const char* NetFrameWord(NetFrame frame);
+
+/// A stress given by its magnitudes (MPa, total, compression positive),
+/// with the names the user gave them, for captions and dialogs.
+struct MeasuredStress {
+  StressState stress;                      ///< geographic axes
+  std::vector<NamedMagnitude> magnitudes;  ///< "Sv", "SHmax", "Shmin" or "S1", "S2", "S3"
+  /// (degrees) the SHmax azimuth as given, or ShmaxAzimuthOf(stress)
+  double shmaxAzimuth = 0;
+};
+
+/// One set of measured planes on the net.
+struct ScenePlaneSet {
+  std::string name;
+  std::vector<Vector3> poles;               ///< lower-hemisphere unit normals, north-east-down
+  std::vector<std::uint8_t> reactivated;    ///< 1 where the plane is re-activated under the scene's stress
+};
+
+struct NetScene {
+  AnalysisState parameters{};  ///< the analysis parameters (ShmaxAzimuth included)
+  double step = 0;             ///< (degrees) the sweep's step
+  /// When set, the stress of the scene instead of the parameters' failure
+  /// state: shading, symbols, read-outs and captions use it.
+  std::optional<MeasuredStress> measured;
+  NetFrame frame = NetFrame::Stress;
+  ProjectionKind projection = EqualArea;
+  Hemisphere hemisphere = Hemisphere::Lower;
+  ShadeQuantity quantity = ShadeQuantity::Margin;
+  /// Contour lines of the shaded quantity; none by default on screen.
+  std::optional<bool> contours;
+  std::vector<ScenePlaneSet> planes;
+  bool labels = true;  ///< stress labels, north and SHmax marks
+  int size = 0;        ///< (pixels) the side of the drawn net; 0: the surface's
+
+  /// Whether the net is the sweep's own drawing: the analysis stress's
+  /// margin on the equal-area lower net (turned in the geographic frame).
+  bool IsSweepDrawing() const {
+    return !measured && quantity == ShadeQuantity::Margin && projection == EqualArea &&
+           hemisphere == Hemisphere::Lower;
+  }
+};
+
+/// Refuses what a scene cannot show, with a reason: the margin needs the
+/// analysis parameters' failure state, not a measured stress. Throws
+/// EStressInput.
+void CheckScene(const NetScene& scene);
+
+/// The azimuth (degrees, [0, 180)) of the largest horizontal stress of a
+/// stress: the larger eigenvector of the tensor's horizontal part. For the
+/// analysis stress and a stress of Sv/SHmax/Shmin it is the given azimuth
+/// (modulo 180).
+double ShmaxAzimuthOf(const StressState& stress);
+
+/// The regime of a stress: the one whose centre axis (sigma1 normal,
+/// sigma2 lateral, sigma3 reverse) is the principal axis nearest the vertical.
+Regime RegimeOfStress(const StressState& stress);
+
+/// The frame of a scene worked out: the stresses, where the net's axes lie
+/// and how the picture is turned.
+struct SceneFrame {
+  StressState stress;     ///< geographic axes
+  StressState netStress;  ///< the same stress with its axes in the net's own frame (before the turn)
+  Regime regime = Regime::Normal;  ///< the principal axes' places on the stress frame
+  /// Geographic unit vectors of the net frame's north, east and down (the
+  /// frame the shading is computed in, before the view's turn).
+  std::array<Vector3, 3> netAxes{};
+  /// Geographic unit vectors of the stress frame's north, east and down.
+  std::array<Vector3, 3> stressAxes{};
+  NetView view;             ///< projection, hemisphere and turn (degrees, clockwise)
+  double shmaxAzimuth = 0;  ///< (degrees) SHmax, [0, 360) for the analysis stress
+  bool analysis = true;     ///< the stress is the analysis parameters' failure state
+  NetFrame frame = NetFrame::Stress;
+};
+
+/// Works out a scene's frame. Throws EStressInput for parameters without a
+/// stress state (as StressAtRockFailure) or a scene CheckScene refuses.
+SceneFrame ResolveSceneFrame(const NetScene& scene);
+
+/// The lower-hemisphere line (azimuth, plunge; degrees) of the net's own
+/// frame along the geographic vector `g`.
+LineAttitude NetLineOf(const SceneFrame& frame, const Vector3& g);
+/// The geographic lower-hemisphere unit vector of the net frame's line.
+Vector3 GeographicOfNetLine(const SceneFrame& frame, double azimuth, double plunge);
+/// Where the picture shows the geographic line `g` (either end).
+NetPosition ScenePosition(const SceneFrame& frame, const Vector3& g);
+
+/// The lower-hemisphere line of the stress frame (the sweep's own net) along `g`.
+LineAttitude StressFrameLineOf(const SceneFrame& frame, const Vector3& g);
+/// The geographic lower-hemisphere unit vector of the stress frame's line.
+Vector3 GeographicOfStressFrameLine(const SceneFrame& frame, double azimuth, double plunge);
+
+/// What a position on the drawn net reads.
+struct SceneReadout {
+  Vector3 pole{};            ///< geographic lower-hemisphere unit normal
+  PlaneAttitude plane;       ///< geographic dip direction / dip (degrees)
+  PlaneAttitude framePlane;  ///< dip direction / dip as the drawn net's frame reads them
+  LineAttitude stressLine;   ///< the pole on the stress frame's net (the sweep's own)
+  OrientationReadout readout;  ///< values; its dip direction / dip are the geographic plane's
+};
+
+/// The read-out of the drawn net: a position → the orientation whose pole
+/// the scene shows there → the classifier's values for the scene's stress.
+class NetSceneReadout {
+ public:
+  /// `dmax` (MPa) is the sweep's largest margin (the margin's percentage).
+  /// Throws EStressInput as ResolveSceneFrame.
+  NetSceneReadout(const NetScene& scene, double dmax);
+
+  const SceneFrame& Frame() const { return frame_; }
+  const PlaneClassifier& Classifier() const { return classifier_; }
+
+  /// None outside the primitive circle or for a position not finite.
+  std::optional<SceneReadout> At(double x, double y) const;
+  /// The values of the geographic pole `pole`.
+  SceneReadout OfPole(const Vector3& pole) const;
+  /// Where the picture shows the pole.
+  NetPosition PositionOf(const Vector3& pole) const { return ScenePosition(frame_, pole); }
+  /// Where the picture shows the stress frame's line (azimuth, plunge).
+  NetPosition PositionOfStressLine(double azimuth, double plunge) const;
+  /// The picture positions of the orientations with squared cosines
+  /// `squares` with sigma1, sigma2, sigma3 (their four mirror poles).
+  std::vector<std::array<double, 2>> PositionsOfSquares(const Vector3& squares) const;
+
+ private:
+  SceneFrame frame_;
+  PlaneClassifier classifier_;
+  double dmax_;
+};
+
+/// Where the picture puts each principal axis (sigma1, sigma2, sigma3):
+/// the lower-hemisphere end, or for a horizontal axis the end the stress
+/// frame shows at its top or right.
+std::array<NetPosition, 3> PrincipalAxisPositions(const SceneFrame& frame);
+
+/// Where geographic north lies on the rim of the picture.
+NetPosition NorthPosition(const SceneFrame& frame);
+
+/// Where the SHmax azimuth meets the rim (the other end is its negative).
+NetPosition ShmaxPosition(const SceneFrame& frame);
+
+/// Whether the window's net shows the geographic marks on its rim (N and
+/// SHmax): always in the geographic frame and for a measured stress; for
+/// the analysis stress in the stress frame when the SHmax azimuth is not
+/// 0, so the sweep's own net at azimuth 0 stays as it always was. Figures
+/// always show them.
+bool ShowsRimMarks(const SceneFrame& frame);
+
+}  // namespace faldoran

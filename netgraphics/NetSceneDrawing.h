@@ -1,0 +1,72 @@
+#pragma once
+// One drawing of a scene (NetScene.h) for every place a net is drawn: the
+// net window, its saved picture, the command line's picture and the splash.
+// Figures (FigureExport.h) lay out the same scene in vectors.
+//
+// The default scene (analysis stress, stress frame, margin, equal-area
+// lower hemisphere) is the sweep's own drawing, pixel for pixel.
+
+#include <QFont>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "NetScene.h"
+#include "PlaneSymbols.h"
+#include "ProjectionNet.h"
+#include "ShadeQuantity.h"
+#include "SweepDrawing.h"
+
+namespace faldoran {
+
+/// Draws the sweep's own marks of `state` at `step` degrees turned by
+/// `turn` degrees clockwise (0: DrawSweep); the window passes one that
+/// keeps its warm layouts.
+using SceneSweepDrawer =
+    std::function<SweepDrawingResult(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
+                                     double turn)>;
+
+/// The drawer used when none is given: DrawSweep (with `onPole`) or
+/// DrawTurnedSweep.
+SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole = {});
+
+/// Sweeps the scene's parameters and draws the net: for the sweep's own
+/// drawing its marks (turned in the geographic frame); otherwise the
+/// counts are sampled and the net shaded per pixel (ShadeScene). Labels and
+/// planes are drawn by DrawSceneOverlay. The sweep runs on `sweepState`
+/// when given (it must hold the scene's parameters; it keeps the sweep's
+/// working values), else on a copy. Errors as DrawSweep, EStressInput for
+/// a scene without a stress.
+SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMathImage& surface,
+                                const SceneSweepDrawer& drawSweep = {}, AnalysisState* sweepState = nullptr);
+
+/// The shading of a scene: the quantity over the net frame's stress, the
+/// margin's greys relative to counts.dmax.
+NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts);
+
+/// Redraws the net of a scene already swept (a new size, or a new view of
+/// the same frame): the marks the net holds, or the shading from `counts`.
+void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectionNet& net, TMathImage& surface);
+
+/// The plane symbols of every set, where the scene's view shows them.
+std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const SceneFrame& frame,
+                                                const TMathImage& surface);
+
+/// Draws the labels over the net: the stress labels in `font` (the
+/// spec's three in the stress frame; turned or at the axes' places
+/// otherwise), north and SHmax on the rim where ShowsRimMarks says, and in
+/// the lower right corner the projection and hemisphere when they are not
+/// equal-area lower.
+void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage& surface, const QFont& font);
+
+/// Draws over the net: the stress labels in `font` (the spec's three
+/// labels in the stress frame; turned or at the axes' places otherwise),
+/// north and SHmax on the rim where ShowsRimMarks says, then the plane
+/// symbols. Returns the symbols' places.
+std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
+                                               const QFont& font);
+
+/// The label of the SHmax arrows: "SHmax 045°".
+QString ShmaxLabel(double azimuth);
+
+}  // namespace faldoran
