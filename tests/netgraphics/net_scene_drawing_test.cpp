@@ -1,0 +1,200 @@
+// The one drawing of a scene and its figure: at the pixel where the scene
+// puts an orientation, the read-out gives that orientation back and the
+// pixel's colour is the shading of its value; the figure marks north, the
+// axes and SHmax where the frame puts them.
+#include "NetSceneDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QXmlStreamReader>
+#include <cmath>
+
+#include "ColourMaps.h"
+#include "FigureExport.h"
+#include "StressLabels.h"
+
+namespace faldoran {
+namespace {
+
+Vector3 PoleOf(double trend, double plunge) {
+  const double t = trend * M_PI / 180, p = plunge * M_PI / 180;
+  return {std::cos(t) * std::cos(p), std::sin(t) * std::cos(p), std::sin(p)};
+}
+
+double AxisAngle(const Vector3& a, const Vector3& b) {
+  const double d = std::fabs(static_cast<double>(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]));
+  return std::acos(std::min(1.0, d)) * 180 / M_PI;
+}
+
+// The distance between two colours as map entries: 0 when equal.
+int EntryDistance(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  return d;
+}
+
+TEST(NetSceneDrawing, EveryFrameProjectionHemisphereAndShadingAgreesWithItsReadout) {
+  const std::vector<Vector3> poles = {PoleOf(47, 33), PoleOf(203, 57), PoleOf(313, 17), PoleOf(97, 73)};
+  MeasuredStress measured;
+  measured.stress = StressFromMagnitudes(70, 60, 40, 25, 30);
+  measured.magnitudes = {{"Sv", 70}, {"SHmax", 60}, {"Shmin", 40}};
+  measured.shmaxAzimuth = 30;
+  for (const bool useMeasured : {false, true})
+    for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic})
+      for (ProjectionKind projection : {EqualArea, Stereographic})
+        for (Hemisphere hemisphere : {Hemisphere::Lower, Hemisphere::Upper})
+          for (ShadeQuantity q : {ShadeQuantity::Slip, ShadeQuantity::Dilation, ShadeQuantity::Dpf})
+            for (const bool planes : {false, true}) {
+              NetScene scene;
+              DefaultAnalysisState(scene.parameters);
+              scene.parameters.ShmaxAzimuth = 30;
+              scene.step = 5;
+              if (useMeasured) scene.measured = measured;
+              scene.frame = frame;
+              scene.projection = projection;
+              scene.hemisphere = hemisphere;
+              scene.quantity = q;
+              if (planes) scene.planes = {{"", {PoleOf(10, 40)}, {1}}};
+              SCOPED_TRACE(std::string(useMeasured ? "measured " : "analysis ") + NetFrameWord(frame) + " " +
+                           ProjectionWord(projection) + " " + HemisphereWord(hemisphere) + " " +
+                           ShadeQuantityWord(q) + (planes ? " planes" : ""));
+              TMathImage surface(201, 201);
+              TProjectionNet net(EqualArea, PolarGrid, true, surface);
+              const SweepDrawingResult drawn = DrawNetScene(scene, net, surface);
+              const SceneFrame f = ResolveSceneFrame(scene);
+              const std::vector<PlaneSymbolPlace> places = DrawSceneOverlay(scene, f, surface, StressLabelFont());
+              const NetSceneReadout readout(scene, drawn.counts.dmax);
+              const NetShading shading = SceneShading(scene, f, drawn.counts);
+              // The bare net of the same projection: its lines cover the shading.
+              TMathImage bare(201, 201);
+              TProjectionNet grid(projection, PolarGrid, true, bare);
+              grid.DrawNet(bare);
+              DrawSceneLabels(scene, f, bare, StressLabelFont());
+              for (const Vector3& pole : poles) {
+                const NetPosition at = readout.PositionOf(pole);
+                const int col = surface.WorldToPixelX(at.x), row = surface.WorldToPixelY(at.y);
+                // The read-out at the pixel's centre is the pole within the pixel's size.
+                const std::optional<SceneReadout> r =
+                    readout.At(surface.PixelToWorldX(col), surface.PixelToWorldY(row));
+                ASSERT_TRUE(r.has_value());
+                EXPECT_LT(AxisAngle(r->pole, pole), 2.0);
+                // Its colour is the shading of the read-out's value, unless a
+                // grid line or a label covers the pixel.
+                const std::uint32_t pixel = TMathImage::ToQRgb(surface.Pixel(col, row)) & 0xFFFFFF;
+                const std::uint32_t expected = shading.ColourOf(ShadeValueOf(q, r->readout.values));
+                const bool netLine = (TMathImage::ToQRgb(bare.Pixel(col, row)) & 0xFFFFFF) != 0xFFFFFF;
+                if (!netLine) EXPECT_LE(EntryDistance(pixel, expected), 12) << std::hex << pixel << " " << expected;
+              }
+              if (planes) {
+                ASSERT_EQ(places.size(), 1u);
+                const NetPosition at = readout.PositionOf(PoleOf(10, 40));
+                EXPECT_EQ(places[0].col, surface.WorldToPixelX(at.x));
+                EXPECT_EQ(places[0].row, surface.WorldToPixelY(at.y));
+                EXPECT_EQ(TMathImage::ToQRgb(surface.Pixel(places[0].col, places[0].row)) & 0xFFFFFF, 0xDC1414u);
+              } else {
+                EXPECT_TRUE(places.empty());
+              }
+            }
+}
+
+// Texts of an SVG with their anchor points.
+struct SvgText {
+  QString text;
+  double x, y, size;
+  bool bold;
+};
+
+struct SvgFigure {
+  std::vector<SvgText> texts;
+  double cx = 0, cy = 0, radius = 0;  // the largest circle: the net's
+};
+
+SvgFigure ReadFigure(const QByteArray& bytes) {
+  SvgFigure f;
+  QXmlStreamReader xml(bytes);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    if (xml.name() == QLatin1String("ellipse") || xml.name() == QLatin1String("circle")) {
+      const double r = a.value(xml.name() == QLatin1String("circle") ? "r" : "rx").toDouble();
+      if (r > f.radius) f = {f.texts, a.value("cx").toDouble(), a.value("cy").toDouble(), r};
+    } else if (xml.name() == QLatin1String("text")) {
+      SvgText t{QString(), a.value("x").toDouble(), a.value("y").toDouble(), a.value("font-size").toDouble(),
+                a.value("font-weight").toInt() >= 600};
+      t.text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+      f.texts.push_back(t);
+    }
+  }
+  return f;
+}
+
+// The clockwise angle from the top of the net to the centre of a text.
+double Bearing(const SvgFigure& f, const SvgText& t) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(static_cast<int>(std::lround(t.size)));
+  font.setBold(t.bold);
+  const QFontMetricsF fm(font);
+  const double x = t.x + fm.horizontalAdvance(t.text) / 2, y = t.y - fm.ascent() / 2;
+  return std::atan2(x - f.cx, f.cy - y) * 180 / M_PI;
+}
+
+// `faldoran-cli --figure f.svg --shmax-azimuth 45` in either frame: from
+// the "N" text to the "σ2" text is 45 degrees clockwise around the net's
+// centre (normal regime), and the caption says SHmax 045°.
+TEST(NetSceneDrawing, FiguresMarkNorthAndTheAxesWhereTheFrameSays) {
+  for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
+    SCOPED_TRACE(NetFrameWord(frame));
+    NetScene scene;
+    DefaultAnalysisState(scene.parameters);
+    scene.parameters.ShmaxAzimuth = 45;
+    scene.step = 5;
+    scene.frame = frame;
+    scene.quantity = ShadeQuantity::Slip;
+    AnalysisState swept = scene.parameters;
+    const SweepCounts counts = SampleOrientations(swept, 5, {});
+    FigureRequest request;
+    request.widthMm = 120;
+    request.dpi = 100;
+    const SvgFigure f = ReadFigure(RenderFigure(FigureFormat::Svg, scene, counts, request));
+    ASSERT_GT(f.radius, 0);
+    const SvgText* north = nullptr;
+    std::vector<const SvgText*> sigma2;
+    bool captionSaysShmax = false;
+    for (const SvgText& t : f.texts) {
+      if (t.text == QStringLiteral("N")) north = &t;
+      // On the net, not in the caption (where a Greek letter may be a text of its own).
+      if (t.text == QStringLiteral("σ2") && t.y < f.cy + 1.3 * f.radius) sigma2.push_back(&t);
+      if (t.text == QStringLiteral("SHmax: 045°")) captionSaysShmax = true;
+    }
+    ASSERT_NE(north, nullptr);
+    ASSERT_FALSE(sigma2.empty());
+    EXPECT_TRUE(captionSaysShmax);
+    for (const SvgText* s : sigma2) EXPECT_NEAR(std::remainder(Bearing(f, *s) - Bearing(f, *north), 360), 45, 9)
+        << s->x << "," << s->y << " N " << north->x << "," << north->y << " centre " << f.cx << "," << f.cy << " r " << f.radius;
+    EXPECT_NEAR(Bearing(f, *north), frame == NetFrame::Geographic ? 0 : -45, 9);
+  }
+}
+
+// A measured stress without planes: the slip-tendency map of that stress,
+// its scale ending at the stress's largest slip tendency.
+TEST(NetSceneDrawing, AMeasuredStressShadesItsOwnSlipTendency) {
+  NetScene scene;
+  DefaultAnalysisState(scene.parameters);
+  scene.step = 5;
+  MeasuredStress m;
+  m.stress = StressFromMagnitudes(70, 60, 40, 25, 0);
+  m.magnitudes = {{"Sv", 70}, {"SHmax", 60}, {"Shmin", 40}};
+  scene.measured = m;
+  scene.quantity = ShadeQuantity::Slip;
+  const SceneFrame f = ResolveSceneFrame(scene);
+  const NetShading shading = SceneShading(scene, f, {});
+  // (s1' - s3') / (2 sqrt(s1' s3')) with s1' = 45, s3' = 15 MPa.
+  EXPECT_NEAR(shading.Scale().high, 30 / (2 * std::sqrt(45.0 * 15.0)), 1e-9);
+  EXPECT_NEAR(shading.Scale().high, 0.577, 1e-3);
+}
+
+}  // namespace
+}  // namespace faldoran
