@@ -34,6 +34,30 @@ for t in ['N', 'σ1', 'σ2', 'σ3', 'Tendencia de deslizamiento', 'Régimen: Nor
     assert t in texts, (t, texts)
 PY
 
+# A measured stress without planes: the slip-tendency map of that stress,
+# its colour bar up to its largest slip tendency (0.577), its caption the
+# stress's magnitudes; --caption short leaves out the parameters, none
+# leaves out the caption.
+"$cli" --stress Sv=70,SHmax=60,Shmin=40,Pp=25 --shmax-azimuth 30 --shade slip --figure "$dir/measured.svg" > /dev/null
+"$cli" --shade slip --caption short --figure "$dir/short.svg" > /dev/null
+"$cli" --shade slip --caption none --figure "$dir/none.svg" > /dev/null
+python3 - "$dir/measured.svg" "$dir/short.svg" "$dir/none.svg" <<'PY' || fail "measured stress figure"
+import sys, xml.etree.ElementTree as ET
+def texts(path):
+    root = ET.parse(path).getroot()
+    return [''.join(e.itertext()).strip() for e in root.iter() if e.tag.split('}')[-1] == 'text']
+m = texts(sys.argv[1])
+for t in ['Esfuerzo medido (MPa, total):', 'Sv 70.00, SHmax 60.00, Shmin 40.00, Pp 25.00', 'SHmax: 030°',
+          'Marco: de esfuerzos (', 'SHmax 030°', '0.5']:
+    assert t in m, (t, m)
+assert not any(t.startswith('Profundidad') for t in m), m     # the analysis parameters are not its stress
+assert '1.0' not in m and '0.6' not in m, m                   # the scale ends at 0.577
+s = texts(sys.argv[2])
+assert 'Régimen: Normal' in s and not any(t.startswith('Profundidad') for t in s), s
+n = texts(sys.argv[3])
+assert not any(t.startswith('Régimen') for t in n), n
+PY
+
 # With --lang en the figure's and the Mohr diagram's words are English (the
 # symbols and numbers stay); the default picture keeps its Spanish captions
 # and its bytes.
