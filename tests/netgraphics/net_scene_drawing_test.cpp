@@ -198,3 +198,58 @@ TEST(NetSceneDrawing, AMeasuredStressShadesItsOwnSlipTendency) {
 
 }  // namespace
 }  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+// The exported figure and the window's net, drawn from one scene, agree
+// inside the net: at positions spread over it (off the grid lines), the
+// figure's pixel has the colour of the window's pixel at the same place.
+TEST(NetSceneDrawing, TheFigureAndTheWindowShowTheSameNet) {
+  for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic})
+    for (ShadeQuantity q : {ShadeQuantity::Slip, ShadeQuantity::Dpf}) {
+      SCOPED_TRACE(std::string(NetFrameWord(frame)) + " " + ShadeQuantityWord(q));
+      NetScene scene;
+      DefaultAnalysisState(scene.parameters);
+      scene.parameters.ShmaxAzimuth = 30;
+      scene.step = 5;
+      scene.frame = frame;
+      scene.quantity = q;
+      scene.contours = false;
+      TMathImage window(301, 301);
+      TProjectionNet net(EqualArea, PolarGrid, true, window);
+      const SweepDrawingResult drawn = DrawNetScene(scene, net, window);
+      TMathImage bare(301, 301);
+      TProjectionNet grid(EqualArea, PolarGrid, true, bare);
+      grid.DrawNet(bare);
+
+      FigureRequest request;
+      request.widthMm = 120;
+      request.dpi = 150;
+      const SvgFigure layout = ReadFigure(RenderFigure(FigureFormat::Svg, scene, drawn.counts, request));
+      const QImage png = QImage::fromData(RenderFigure(FigureFormat::Png, scene, drawn.counts, request), "PNG");
+      ASSERT_FALSE(png.isNull());
+      const double scale = png.width() / (request.widthMm * 10);
+      int compared = 0, agreeing = 0;
+      for (double y = -0.85; y <= 0.85; y += 0.05)
+        for (double x = -0.85; x <= 0.85; x += 0.05) {
+          if (x * x + y * y > 0.8) continue;
+          const int col = window.WorldToPixelX(x), row = window.WorldToPixelY(y);
+          bool onGrid = false;
+          for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr)
+              onGrid = onGrid || (TMathImage::ToQRgb(bare.Pixel(col + dc, row + dr)) & 0xFFFFFF) != 0xFFFFFF;
+          if (onGrid) continue;
+          const std::uint32_t w = TMathImage::ToQRgb(window.Pixel(col, row)) & 0xFFFFFF;
+          const QRgb f = png.pixel(static_cast<int>((layout.cx + x * layout.radius) * scale),
+                                   static_cast<int>((layout.cy - y * layout.radius) * scale));
+          ++compared;
+          if (EntryDistance(w, f & 0xFFFFFF) <= 16) ++agreeing;
+        }
+      ASSERT_GT(compared, 200);
+      EXPECT_GE(agreeing, compared * 95 / 100) << agreeing << " of " << compared;
+    }
+}
+
+}  // namespace
+}  // namespace faldoran
