@@ -53,8 +53,11 @@ QString Number(double v, int decimals, const QString& separator) {
 QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
                          const FigureRequest& r, const NetShading& shading) {
   if (r.caption == CaptionMode::None) return {};
+  // The parameters (full caption) fill the first column, the run's lines
+  // the second; the shorter is padded with blank lines.
+  QStringList parameters;
+  if (r.caption == CaptionMode::Full && !scene.measured) parameters = r.captionLines;
   QStringList lines;
-  if (r.caption == CaptionMode::Full && !scene.measured) lines = r.captionLines;
   const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene.quantity));
   const QString name = ShadeQuantityText(scene.quantity);
   if (scene.measured) {
@@ -96,7 +99,10 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   std::size_t planes = 0;
   for (const ScenePlaneSet& set : scene.planes) planes += set.poles.size();
   if (planes > 0) lines << FigureText("Planos medidos: %1").arg(planes);
-  return lines;
+  if (parameters.isEmpty()) return lines;
+  while (parameters.size() < lines.size()) parameters << QString();
+  while (lines.size() < parameters.size()) lines << QString();
+  return parameters + lines;
 }
 
 // Tick values of a scale: multiples of 1, 2, 2.5 or 5 times a power of ten
@@ -247,12 +253,16 @@ class FigurePainter {
     p_.save();
     for (const bool filled : {false, true}) {
       const QColor colour = ColourOfRgb(filled ? 0xDC1414 : 0x0046DC);
-      p_.setPen(QPen(colour, 0.25 * kUnitsPerMm));
-      p_.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
       for (const ScenePlaneSet& set : scene_.planes)
         for (std::size_t i = 0; i < set.poles.size(); ++i) {
           if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
           const NetPosition pos = ScenePosition(frame_, set.poles[i]);
+          // A thin white halo keeps every symbol visible on any shading.
+          p_.setPen(QPen(Qt::white, 0.6 * kUnitsPerMm));
+          p_.setBrush(Qt::NoBrush);
+          p_.drawEllipse(l_.At(pos.x, pos.y), size + 0.2 * kUnitsPerMm, size + 0.2 * kUnitsPerMm);
+          p_.setPen(QPen(colour, 0.25 * kUnitsPerMm));
+          p_.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
           p_.drawEllipse(l_.At(pos.x, pos.y), size, size);
         }
     }

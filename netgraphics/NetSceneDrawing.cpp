@@ -91,7 +91,7 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
   for (const double sign : {1.0, -1.0}) {
     const double ux = sign * a.x, uy = sign * a.y;
     const QPointF tip(s.WorldToPixelX(ux * 1.01), s.WorldToPixelY(uy * 1.01));
-    const QPointF tail(s.WorldToPixelX(ux * 1.12), s.WorldToPixelY(uy * 1.12));
+    const QPointF tail(s.WorldToPixelX(ux * 1.1), s.WorldToPixelY(uy * 1.1));
     p.drawLine(tail, tip);
     // The head, pointing inward.
     const double dx = tip.x() - tail.x(), dy = tip.y() - tail.y();
@@ -104,8 +104,13 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
     p.drawPolygon(h);
   }
   p.restore();
+  // The label beside the lower arrow, on its right: clear of a stress
+  // label at the same place, of the colour bar at the top right and of
+  // the gauge at the bottom left.
   s.SetFont(font, kNetGreen);
-  LabelAt(s, ShmaxLabel(frame.shmaxAzimuth), a.x * 1.12, a.y * 1.12);
+  const bool other = a.y > 0 || (a.y == 0 && a.x > 0);
+  const double t = std::atan2(other ? -a.x : a.x, other ? -a.y : a.y) - 14 * M_PI / 180;
+  LabelAt(s, ShmaxLabel(frame.shmaxAzimuth), std::sin(t) * 1.03, std::cos(t) * 1.03);
 }
 
 }  // namespace
