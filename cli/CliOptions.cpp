@@ -98,9 +98,28 @@ std::string Footer() {
           "  probabilidad, con su barra de colores de 0 a 1.\n"
           "  Ejemplos: --vary Friction2=0.4:0.8:5 --vary PPF2=0:0.8:9 --study e.csv\n"
           "            --monte-carlo 1000 --spread Friction2=normal:0.05 \\\n"
-          "              --spread Depth=uniform:1km --probability p.csv --json\n"
-          "\n"
-          "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
+          "              --spread Depth=uniform:1km --probability p.csv --json\n");
+  text << "\n"
+       << TranslateUtf8("faldoran-cli", "Inversión de esfuerzos con fallas estriadas (--faults, --invert):\n"
+          "  Ejes norte-este-abajo (azimut desde el norte en sentido horario, inmersión\n"
+          "  hacia abajo), compresión positiva, σ1 ≥ σ2 ≥ σ3. El deslizamiento es el\n"
+          "  del bloque de techo respecto al de muro. Un plano por línea como en\n"
+          "  --planes, y el deslizamiento: rake con signo (Aki-Richards, de -180 a\n"
+          "  180: +90 inversa pura, -90 normal pura, 0 sinistral, 180 dextral), o\n"
+          "  rake por cuadrantes (\"30N\", con el sentido), o striae_trend y\n"
+          "  striae_plunge de la estría (con el sentido); sense: N normal, I (o R)\n"
+          "  inversa, D dextral, S sinistral. Una estría a más de 10 grados de su\n"
+          "  plano se rechaza; más cerca se proyecta sobre él. Con rakes con letra,\n"
+          "  un rake sin letra es el azimut de la estría.\n"
+          "  Resultado: azimut e inmersión de σ1, σ2, σ3, R = (σ2 − σ3)/(σ1 − σ3),\n"
+          "  desajuste angular medio y máximo (grados) entre estría y cizalla\n"
+          "  resuelta, y la confianza del 95 % por remuestreo de las fallas (ángulo\n"
+          "  de cada eje, intervalo de R): la misma con cualquier número de hilos.\n"
+          "  --inversion-table añade a cada falla misfit_deg, slip_tendency\n"
+          "  (τ/σn con el tensor reducido 1 + p, R + p, p; p = 1) y used (1 o 0).\n"
+          "  Ejemplo: --faults fallas.txt --sense N --invert --method angelier --json\n")
+       << "\n"
+       << TranslateUtf8("faldoran-cli", "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
           "archivo; 2 línea de órdenes no válida.\n");
   return text.str();
 }
