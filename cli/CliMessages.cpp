@@ -111,7 +111,7 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "--vary y --monte-carlo no se combinan: haga dos ejecuciones"),
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --monte-carlo N"),
         QT_TRANSLATE_NOOP("Messages", "--monte-carlo necesita al menos una --spread Nombre=normal:DE|uniform:SEMIANCHO"),
-        QT_TRANSLATE_NOOP("Messages", "--threads necesita --vary o --monte-carlo"),
+        QT_TRANSLATE_NOOP("Messages", "--threads necesita --vary, --monte-carlo o --invert"),
         QT_TRANSLATE_NOOP("Messages", "%1 no se combina con %2"),
         QT_TRANSLATE_NOOP("Messages", "parámetro desconocido en %1: \"%2\""),
         QT_TRANSLATE_NOOP("Messages", "--vary espera Nombre=DESDE:HASTA:N, no \"%1\""),
@@ -120,6 +120,19 @@ void AddCliMessageTemplates() {
                           "--spread espera Nombre=normal:DESVIACIÓN o Nombre=uniform:SEMIANCHO, no \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "--spread %1: distribución desconocida \"%2\" (normal o uniform)"),
         QT_TRANSLATE_NOOP("Messages", "--spread %1: la dispersión debe ser un número no negativo, no \"%2\""),
+        // The stress inversion of fault-slip data.
+        QT_TRANSLATE_NOOP("Messages", "%1: ninguna falla aceptada (el archivo no tiene líneas de datos)"),
+        QT_TRANSLATE_NOOP("Messages", "%1: ninguna falla aceptada (línea %2: %3)"),
+        QT_TRANSLATE_NOOP("Messages", "sentido desconocido en --sense: \"%1\" (N, I, D o S)"),
+        QT_TRANSLATE_NOOP("Messages", "método desconocido: \"%1\" (michael o angelier)"),
+        QT_TRANSLATE_NOOP("Messages", "--max-misfit: el desajuste debe ser mayor que 0 y no mayor que 180 grados"),
+        QT_TRANSLATE_NOOP("Messages", "--bootstrap: el número de remuestreos debe ser un entero entre 0 y %1"),
+        QT_TRANSLATE_NOOP("Messages", "--invert necesita --faults ARCHIVO"),
+        QT_TRANSLATE_NOOP("Messages", "%1 necesita --invert"),
+        QT_TRANSLATE_NOOP("Messages", "%1 necesita --planes ARCHIVO o --faults ARCHIVO"),
+        QT_TRANSLATE_NOOP("Messages", "--seed necesita --monte-carlo N o --invert"),
+        QT_TRANSLATE_NOOP("Messages", "%1 de %2 remuestreos no determinan el tensor y se dejan fuera de la confianza"),
+        QT_TRANSLATE_NOOP("Messages", "%1: sin intervalos de confianza"),
     });
     return true;
   }();

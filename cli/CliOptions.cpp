@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "DecimalText.h"
+#include "FaultFile.h"
 #include "CliDrawing.h"
 #include "FigureFormat.h"
 #include "Language.h"
@@ -97,9 +98,28 @@ std::string Footer() {
           "  probabilidad, con su barra de colores de 0 a 1.\n"
           "  Ejemplos: --vary Friction2=0.4:0.8:5 --vary PPF2=0:0.8:9 --study e.csv\n"
           "            --monte-carlo 1000 --spread Friction2=normal:0.05 \\\n"
-          "              --spread Depth=uniform:1km --probability p.csv --json\n"
-          "\n"
-          "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
+          "              --spread Depth=uniform:1km --probability p.csv --json\n");
+  text << "\n"
+       << TranslateUtf8("faldoran-cli", "Inversión de esfuerzos con fallas estriadas (--faults, --invert):\n"
+          "  Ejes norte-este-abajo (azimut desde el norte en sentido horario, inmersión\n"
+          "  hacia abajo), compresión positiva, σ1 ≥ σ2 ≥ σ3. El deslizamiento es el\n"
+          "  del bloque de techo respecto al de muro. Un plano por línea como en\n"
+          "  --planes, y el deslizamiento: rake con signo (Aki-Richards, de -180 a\n"
+          "  180: +90 inversa pura, -90 normal pura, 0 sinistral, 180 dextral), o\n"
+          "  rake por cuadrantes (\"30N\", con el sentido), o striae_trend y\n"
+          "  striae_plunge de la estría (con el sentido); sense: N normal, I (o R)\n"
+          "  inversa, D dextral, S sinistral. Una estría a más de 10 grados de su\n"
+          "  plano se rechaza; más cerca se proyecta sobre él. Con rakes con letra,\n"
+          "  un rake sin letra es el azimut de la estría.\n"
+          "  Resultado: azimut e inmersión de σ1, σ2, σ3, R = (σ2 − σ3)/(σ1 − σ3),\n"
+          "  desajuste angular medio y máximo (grados) entre estría y cizalla\n"
+          "  resuelta, y la confianza del 95 % por remuestreo de las fallas (ángulo\n"
+          "  de cada eje, intervalo de R): la misma con cualquier número de hilos.\n"
+          "  --inversion-table añade a cada falla misfit_deg, slip_tendency\n"
+          "  (τ/σn con el tensor reducido 1 + p, R + p, p; p = 1) y used (1 o 0).\n"
+          "  Ejemplo: --faults fallas.txt --sense N --invert --method angelier --json\n")
+       << "\n"
+       << TranslateUtf8("faldoran-cli", "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
           "archivo; 2 línea de órdenes no válida.\n");
   return text.str();
 }
@@ -236,6 +256,7 @@ class CliParser {
   // Options that need others: refused with the option that is missing.
   void CheckCombinations() const;
   void CheckStudyCombinations() const;
+  void CheckInversionCombinations() const;
 
   CLI::App app_{TranslateUtf8("faldoran-cli", kDescription), "faldoran-cli"};
   CliOptions o_;
@@ -459,7 +480,8 @@ void CliParser::Define() {
           o_.monteCarlo = static_cast<long>(n);
         });
   Value("--seed", "S", "semilla del sorteo (entero de 0 a 2^64 - 1;\npor omisión " +
-                           std::to_string(kDefaultMonteCarloSeed) + ")",
+                           std::to_string(kDefaultMonteCarloSeed) + "; con --invert " +
+                           std::to_string(kDefaultBootstrapSeed) + ")",
         [this](const std::string& text) {
           std::uint64_t seed = 0;
           const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -484,7 +506,7 @@ void CliParser::Define() {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   FileName("--probability", QT_TRANSLATE_NOOP("faldoran-cli", "escribe el CSV de la probabilidad de\nreactivación por orientación"),
            &CliOptions::probabilityFile);
-  Value("--threads", "N", QT_TRANSLATE_NOOP("faldoran-cli", "hilos de cálculo de --vary y --monte-carlo\n(por omisión uno por núcleo)"),
+  Value("--threads", "N", QT_TRANSLATE_NOOP("faldoran-cli", "hilos de cálculo de --vary, --monte-carlo y\n--bootstrap (por omisión uno por núcleo)"),
         [this](const std::string& text) {
           const Real n = ParseNumber("--threads", text);
           if (!(n >= 1 && n <= kMaxRunThreads && n == std::floor(n)))
@@ -496,13 +518,59 @@ void CliParser::Define() {
                      "parámetros (SVG o PNG, según termine el\n"
                      "nombre: .svg o .png)"),
            &CliOptions::mohrFile);
+
+  // Stress inversion from fault-slip data.
+  FileName("--faults", QT_TRANSLATE_NOOP("faldoran-cli", "lee fallas con su estría (un plano por línea\n"
+                       "como --planes, más rake, o striae_trend y\n"
+                       "striae_plunge, y sense); con --invert"),
+           &CliOptions::faultsFile);
+  Value("--sense", "N|I|D|S", QT_TRANSLATE_NOOP("faldoran-cli", "sentido del movimiento de las fallas cuya línea\n"
+        "no lo da: N normal, I inverso, D dextral,\n"
+        "S sinistral"),
+        [this](const std::string& word) {
+          o_.sense = SlipSenseOfWord(word);
+          if (!o_.sense) throw UsageError("sentido desconocido en --sense: \"" + word + "\" (N, I, D o S)");
+        });
+  app_.add_flag("--invert", o_.invert,
+                QT_TRANSLATE_NOOP("faldoran-cli", "invierte las fallas de --faults: ejes de σ1, σ2,\n"
+                "σ3, R y su confianza por remuestreo"));
+  Value("--method", "michael|angelier", QT_TRANSLATE_NOOP("faldoran-cli", "método de la inversión (por omisión michael)"),
+        [this](const std::string& word) {
+          const auto method = InversionMethodOfWord(word);
+          if (!method) throw UsageError("método desconocido: \"" + word + "\" (michael o angelier)");
+          o_.method = method;
+        });
+  Value("--max-misfit", TranslateUtf8("faldoran-cli", "GRADOS"),
+        QT_TRANSLATE_NOOP("faldoran-cli", "deja fuera las fallas con un desajuste mayor\n"
+        "e invierte de nuevo (más de 0, hasta 180)"),
+        [this](const std::string& text) {
+          const Real d = ParseNumber("--max-misfit", text);
+          if (!(d > 0 && d <= 180))
+            throw UsageError("--max-misfit: el desajuste debe ser mayor que 0 y no mayor que 180 grados");
+          o_.maxMisfit = static_cast<double>(d);
+        });
+  Value("--bootstrap", "N", QT_TRANSLATE_NOOP("faldoran-cli", "remuestreos de la confianza del 95 % (por\n"
+        "omisión 500; 0 ninguno)"),
+        [this](const std::string& text) {
+          const Real n = ParseNumber("--bootstrap", text);
+          if (!(n >= 0 && n <= kMaxBootstrapResamples && n == std::floor(n)))
+            throw UsageError("--bootstrap: el número de remuestreos debe ser un entero entre 0 y " +
+                             std::to_string(kMaxBootstrapResamples));
+          o_.bootstrap = static_cast<long>(n);
+        });
+  FileName("--inversion-table", QT_TRANSLATE_NOOP("faldoran-cli", "escribe el CSV de las fallas: sus columnas,\n"
+                                "desajuste, tendencia al deslizamiento y si se\n"
+                                "usó"),
+           &CliOptions::inversionTableFile);
 }
 
 void CliParser::CheckCombinations() const {
+  CheckInversionCombinations();
+  if (o_.planesFile.empty() && o_.faultsFile.empty() && (o_.notation || !o_.columns.empty()))
+    throw UsageError(std::string(o_.notation ? "--notation" : "--columns") +
+                     " necesita --planes ARCHIVO o --faults ARCHIVO");
   if (o_.planesFile.empty()) {
     const char* needsPlanes = !o_.classifyFile.empty() ? "--classify"
-                              : o_.notation            ? "--notation"
-                              : !o_.columns.empty()    ? "--columns"
                               : (o_.axes[0] || o_.axes[1] || o_.axes[2]) ? "--axes"
                                                                          : nullptr;
     if (needsPlanes) throw UsageError(std::string(needsPlanes) + " necesita --planes ARCHIVO");
@@ -553,16 +621,17 @@ void CliParser::CheckStudyCombinations() const {
   if (!o_.vary.empty() && o_.studyFile.empty()) throw UsageError("--vary necesita --study ARCHIVO");
   if (!o_.studyFile.empty() && o_.vary.empty()) throw UsageError("--study necesita --vary Nombre=DESDE:HASTA:N");
   if (study && monteCarlo) throw UsageError("--vary y --monte-carlo no se combinan: haga dos ejecuciones");
+  if (o_.seed && !monteCarlo && !o_.invert) throw UsageError("--seed necesita --monte-carlo N o --invert");
   if (!monteCarlo) {
-    const char* needs = o_.seed                      ? "--seed"
-                        : !o_.spreads.empty()        ? "--spread"
+    const char* needs = !o_.spreads.empty()        ? "--spread"
                         : !o_.probabilityFile.empty() ? "--probability"
                                                      : nullptr;
     if (needs) throw UsageError(std::string(needs) + " necesita --monte-carlo N");
   } else if (o_.spreads.empty()) {
     throw UsageError("--monte-carlo necesita al menos una --spread Nombre=normal:DE|uniform:SEMIANCHO");
   }
-  if (o_.threads > 0 && !study && !monteCarlo) throw UsageError("--threads necesita --vary o --monte-carlo");
+  if (o_.threads > 0 && !study && !monteCarlo && !o_.invert)
+    throw UsageError("--threads necesita --vary, --monte-carlo o --invert");
   if (study || monteCarlo) {
     const char* other = !o_.polesFile.empty()      ? "--poles"
                         : !o_.classifyFile.empty() ? "--classify"
@@ -578,6 +647,43 @@ void CliParser::CheckStudyCombinations() const {
     if (other)
       throw UsageError(std::string(other) + " no se combina con " + (study ? "--vary" : "--monte-carlo"));
   }
+}
+
+// The inversion reads its own file and writes its own outputs: it takes
+// none of the sweep's options, which it would otherwise ignore.
+void CliParser::CheckInversionCombinations() const {
+  if (!o_.invert) {
+    const char* needs = !o_.faultsFile.empty()         ? "--faults"
+                        : o_.sense                     ? "--sense"
+                        : o_.maxMisfit                 ? "--max-misfit"
+                        : !o_.inversionTableFile.empty() ? "--inversion-table"
+                                                       : nullptr;
+    if (!needs && o_.method) needs = "--method";
+    if (!needs && o_.bootstrap) needs = "--bootstrap";
+    if (needs) throw UsageError(std::string(needs) + " necesita --invert");
+    return;
+  }
+  if (o_.faultsFile.empty()) throw UsageError("--invert necesita --faults ARCHIVO");
+  const char* other = !o_.planesFile.empty()       ? "--planes"
+                      : !o_.vary.empty()           ? "--vary"
+                      : o_.monteCarlo > 0          ? "--monte-carlo"
+                      : !o_.paramsFile.empty()     ? "--params"
+                      : !o_.settings.empty()       ? "--set"
+                      : o_.regime                  ? "--regime"
+                      : stepGiven_                 ? "--step/--fine"
+                      : !o_.saveParamsFile.empty() ? "--save-params"
+                      : !o_.polesFile.empty()      ? "--poles"
+                      : !o_.pictureFile.empty()    ? "--picture"
+                      : !o_.figureFile.empty()     ? "--figure"
+                      : !o_.mohrFile.empty()       ? "--mohr"
+                      : !o_.studyFile.empty()      ? "--study"
+                      : !o_.probabilityFile.empty() ? "--probability"
+                      : !o_.spreads.empty()        ? "--spread"
+                      : o_.stress                  ? "--stress"
+                      : o_.shmaxAzimuth            ? "--shmax-azimuth"
+                      : o_.geographic              ? "--geographic"
+                                                   : nullptr;
+  if (other) throw UsageError(std::string(other) + " no se combina con --invert");
 }
 
 // The option a CLI11 message is about: its text up to the first ": ".

@@ -14,6 +14,8 @@
 #include "ShadeQuantity.h"
 #include "Language.h"
 #include "PlaneNotation.h"
+#include "FaultSlip.h"
+#include "StressInversion.h"
 #include "MonteCarlo.h"
 #include "ParameterStudy.h"
 
@@ -86,6 +88,16 @@ struct CliOptions {
   /// parsing, through LanguageOfArguments, so that the help is made in it.
   std::optional<Language> language;
   std::string mohrFile;                ///< --mohr FILE: the Mohr diagram, SVG or PNG by the name's end
+
+  // Stress inversion from fault-slip data (north-east-down axes, compression
+  // positive, the slip the hanging wall's).
+  std::string faultsFile;              ///< --faults FILE: fault planes with their slip
+  std::optional<SlipSense> sense;      ///< --sense N|I|D|S: for faults whose line gives none
+  bool invert = false;                 ///< --invert
+  std::optional<InversionMethod> method;  ///< --method michael|angelier (michael when not given)
+  std::optional<double> maxMisfit;     ///< (degrees) --max-misfit: faults above it dropped, then inverted again
+  std::optional<long> bootstrap;       ///< --bootstrap N resamples (0: no confidence; 500 when not given)
+  std::string inversionTableFile;      ///< --inversion-table FILE: per fault misfit, slip tendency, used
 };
 
 /// The language a command line asks for with "--lang X" or "--lang=X"

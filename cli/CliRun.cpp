@@ -21,6 +21,7 @@
 #include "FloatFaults.h"
 #include "GeneralNumberText.h"
 #include "InOutError.h"
+#include "InversionRun.h"
 #include "Language.h"
 #include "LoadedParameters.h"
 #include "OutputTargets.h"
@@ -393,10 +394,12 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   std::vector<InputFile> inputs;
   if (!o.paramsFile.empty()) inputs.push_back({"--params", o.paramsFile});
   if (!o.planesFile.empty()) inputs.push_back({"--planes", o.planesFile});
+  AddInversionFiles(o, targets, inputs);
   CheckOutputTargets(targets, inputs);
   // The temporary files are made now: a folder that will not take one
   // stops the run before any work, and none is replaced before all are done.
   OutputFiles files(targets);
+  if (o.invert) return RunInversionCli(o, files, out, err);
 
   AnalysisState state;
   DefaultAnalysisState(state);

@@ -88,8 +88,13 @@ Column ColumnNamed(std::string_view written) {
   } else if (OneOf(n, {"plunge", "inmersion", "inmersiondelpolo"})) {
     c.role = Role::Dip;
     c.plunge = true;
-  } else if (OneOf(n, {"rake", "pitch", "cabeceo", "sense", "sentido", "id", "name", "nombre", "sitio", "site"})) {
-    c.role = Role::Extra;  // passed through, but a name that makes the line a header
+  } else if (OneOf(n, {"rake", "pitch", "cabeceo", "sense", "sentido", "id", "name", "nombre", "sitio", "site"}) ||
+             OneOf(n, {"striaetrend", "striationtrend", "slickenlinetrend", "direcciondelaestria", "direccionestria",
+                       "striaeplunge", "striationplunge", "slickenlineplunge", "inmersiondelaestria",
+                       "inmersionestria"})) {
+    // Passed through (the faults reader takes the slip from them), but
+    // names that make the line a header.
+    c.role = Role::Extra;
   } else {
     c.known = false;
     for (const char* computed : kClassificationColumns)
@@ -235,33 +240,6 @@ std::string DecimalPoint(std::string t) {
   return t;
 }
 
-// A value of the table as "%.17g" writes it (AppendGeneral17: the digits
-// from integer arithmetic, no text made per value); NaN as an empty field,
-// either zero as "0".
-void AppendValue(std::string& out, double v) {
-  if (std::isnan(v)) return;
-  if (v == 0) {
-    out += '0';
-    return;
-  }
-  AppendGeneral17(out, v);  // "inf" and "-inf" as before
-}
-
-// A text field of the table, quoted when a reader would otherwise take it
-// apart or change it: a separator, a quote, a comment sign, a line end, or
-// blanks at either end.
-std::string CsvField(const std::string& text) {
-  const bool plain = text.find_first_of(",;\"#\n\r") == std::string::npos &&
-                     (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back())));
-  if (plain) return text;
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + '"';
-}
-
 // The lines with content, numbered (1-based), without comments and line
 // ends. CR LF, LF and CR alone each end a line.
 std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text, std::size_t maxLines) {
@@ -396,6 +374,35 @@ std::string ShownName(const std::vector<std::string>& names, std::size_t i) {
 
 }  // namespace
 
+// A value of the table as "%.17g" writes it (AppendGeneral17: the digits
+// from integer arithmetic, no text made per value); NaN as an empty field,
+// either zero as "0".
+void AppendCsvNumber(std::string& out, double v) {
+  if (std::isnan(v)) return;
+  if (v == 0) {
+    out += '0';
+    return;
+  }
+  AppendGeneral17(out, v);  // "inf" and "-inf" as before
+}
+
+// A text field of the table, quoted when a reader would otherwise take it
+// apart or change it: a separator, a quote, a comment sign, a line end, or
+// blanks at either end.
+std::string CsvTextField(const std::string& text) {
+  const bool plain = text.find_first_of(",;\"#\n\r") == std::string::npos &&
+                     (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back())));
+  if (plain) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
+
+std::string ColumnNameKey(std::string_view name) { return NormalName(name); }
+
 PlaneAttitude MeasuredDipDirectionPlane(double dipDirection, double dip) {
   return PlaneFromDipDirection(CheckedAzimuth(dipDirection, "dirección de buzamiento"), dip);
 }
@@ -477,6 +484,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     }
   }
   set.header = header;
+  set.separator = SeparatorOf(delimiter);
   const bool named = !columns.empty();
   const std::size_t dataStart = header ? 1 : 0;
   const bool quadrantText = std::any_of(options.layout.begin(), options.layout.end(), [](const ColumnSpec& c) {
@@ -653,7 +661,7 @@ void CheckCounts(const PlaneSet& set, const std::vector<PlaneValues>& values) {
 }
 
 void AppendHeader(std::string& out, const PlaneSet& set) {
-  for (const std::string& name : set.extraNames) out += CsvField(name) + ',';
+  for (const std::string& name : set.extraNames) out += CsvTextField(name) + ',';
   for (std::size_t i = 0; i < std::size(kClassificationColumns); ++i)
     out += std::string(i ? "," : "") + kClassificationColumns[i];
   out += '\n';
@@ -661,14 +669,14 @@ void AppendHeader(std::string& out, const PlaneSet& set) {
 
 void AppendRow(std::string& out, const PlaneSet& set, const MeasuredPlane& p, const PlaneValues& v) {
   for (std::size_t c = 0; c < set.extraNames.size(); ++c)
-    out += CsvField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
+    out += CsvTextField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
   const LineAttitude pole = PoleOf(p.plane);
   for (double x : {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau, v.slipTendency,
                    v.slipTendencyNorm, v.dilationTendency, v.criticalDpf}) {
-    AppendValue(out, x);
+    AppendCsvNumber(out, x);
     out += ',';
   }
-  if (v.margin) AppendValue(out, *v.margin);
+  if (v.margin) AppendCsvNumber(out, *v.margin);
   out += ',';
   out += v.reactivated ? "1\n" : "0\n";
 }

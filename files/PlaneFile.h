@@ -19,8 +19,11 @@
 //              buzamiento (dip direction); strike, rumbo; trend, dirección
 //              del polo (of the pole)
 //   dip:       dip, inc, buzamiento; plunge, inmersión (of the pole)
-//   extra:     rake, pitch, cabeceo, sense, sentido, id, name, nombre, sitio,
-//              site (passed through)
+//   extra:     rake, pitch, cabeceo, sense, sentido, striae trend, striation
+//              trend, slickenline trend, dirección de la estría, striae
+//              plunge, striation plunge, slickenline plunge, inmersión de la
+//              estría, id, name, nombre, sitio, site (passed through; the
+//              faults reader, FaultFile.h, takes the slip from them)
 // Any other name is an extra column too: its values are kept as text and
 // passed through to the output. The computed columns of the classification
 // table (pole_trend ... reactivated) are dropped, so a file this tool wrote
@@ -65,7 +68,6 @@
 #include <stdexcept>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <string_view>
 #include <vector>
 
@@ -163,6 +165,7 @@ struct RejectedLine {
 struct PlaneSet {
   PlaneNotation notation = PlaneNotation::DipDirection;
   bool header = false;                  ///< the first line was a header, skipped
+  FieldSeparator separator = FieldSeparator::Blanks;  ///< the one used (never Auto)
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
   std::vector<MeasuredPlane> planes;    ///< in file order
   std::vector<RejectedLine> rejected;   ///< in file order
@@ -194,6 +197,20 @@ PlaneAttitude MeasuredDipDirectionPlane(double dipDirection, double dip);
 /// What a header's column name tells (Extra for a name the reader does not
 /// know; Ignored for the classification table's computed columns).
 PlaneColumn ColumnRoleOfName(std::string_view name);
+
+/// A column name in the form names are compared in: lower case, accents
+/// off the Latin letters, no blanks, "-" or "_" ("Striae_trend" and
+/// "striae trend" both give "striaetrend").
+std::string ColumnNameKey(std::string_view name);
+
+/// Appends a number as the tables write it: 17 significant digits, NaN as
+/// nothing (an empty field), either zero as "0", "inf" and "-inf".
+void AppendCsvNumber(std::string& out, double value);
+
+/// A text field of a table, quoted (with '"' doubled) when it holds a
+/// separator, a quote, "#", a line end, or blanks at either end, so that the
+/// reader takes it back as it was.
+std::string CsvTextField(const std::string& text);
 
 /// The first lines with content of a planes text, split into fields as
 /// ReadPlaneText splits them (comments and blank lines left out).

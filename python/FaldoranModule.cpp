@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "FaultFile.h"
 #include "FloatFaults.h"
 #include "MonteCarlo.h"
 #include "ParamFields.h"
 #include "ParameterStudy.h"
 #include "PlaneTable.h"
 #include "PoleTable.h"
+#include "StressInversion.h"
 
 namespace py = pybind11;
 
@@ -311,6 +313,171 @@ py::dict MonteCarlo(long samples, const py::dict& spread, const py::object& para
   return result;
 }
 
+// Stress inversion from fault-slip data.
+
+// The faults: a file's path (read as faldoran-cli --faults reads it, with
+// `sense` for lines that give none), or (dip direction, dip, rake) triples
+// in degrees, the rake signed (Aki-Richards).
+faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldoran::SlipSense>& sense) {
+  if (py::isinstance<py::str>(faults) || py::hasattr(faults, "__fspath__")) {
+    const std::string path = py::str(py::module_::import("os").attr("fspath")(faults));
+    faldoran::FaultReadOptions options;
+    options.sense = sense;
+    try {
+      return faldoran::ReadFaultFile(path, options);
+    } catch (const faldoran::EPlaneFileAccess& e) {
+      PyErr_SetObject(PyExc_OSError, py::make_tuple(e.error(), path + ": " + e.what()).ptr());
+      throw py::error_already_set();
+    } catch (const faldoran::EPlaneFile& e) {
+      throw py::value_error(path + ": " + e.what());
+    }
+  }
+  if (sense) throw py::value_error("sense se usa con un archivo de fallas; las ternas llevan el rake con signo");
+  faldoran::FaultSet set;
+  int line = 0;
+  for (const py::handle& triple : faults) {
+    ++line;
+    if (!py::isinstance<py::sequence>(triple) || py::len(triple) != 3)
+      throw py::value_error("la falla " + std::to_string(line) + " no es una terna (dirección de buzamiento, buzamiento, rake)");
+    const auto values = py::reinterpret_borrow<py::sequence>(triple);
+    try {
+      const faldoran::PlaneAttitude plane =
+          faldoran::MeasuredDipDirectionPlane(values[0].cast<double>(), values[1].cast<double>());
+      set.faults.push_back({line, faldoran::FaultFromRake(plane, values[2].cast<double>()), {}});
+    } catch (const std::invalid_argument& e) {  // EPlaneNotation, EFaultSlip
+      throw py::value_error("la falla " + std::to_string(line) + ": " + e.what());
+    }
+  }
+  return set;
+}
+
+py::dict AxisDict(const faldoran::LineAttitude& line) {
+  py::dict axis;
+  axis["trend"] = line.trend;
+  axis["plunge"] = line.plunge;
+  return axis;
+}
+
+py::dict Invert(const py::object& faults, const std::string& method, long bootstrap, std::uint64_t seed, int threads,
+                const std::optional<double>& maxMisfit, const std::optional<std::string>& sense) {
+  CheckedThreads(threads);
+  const auto inversionMethod = faldoran::InversionMethodOfWord(method);
+  if (!inversionMethod) throw py::value_error("método desconocido: \"" + method + "\" (michael o angelier)");
+  if (bootstrap < 0 || bootstrap > faldoran::kMaxBootstrapResamples)
+    throw py::value_error("bootstrap debe ser un entero entre 0 (ninguno) y " +
+                          std::to_string(faldoran::kMaxBootstrapResamples));
+  std::optional<faldoran::SlipSense> slipSense;
+  if (sense) {
+    slipSense = faldoran::SlipSenseOfWord(*sense);
+    if (!slipSense) throw py::value_error("sentido desconocido: \"" + *sense + "\" (N, I, D o S)");
+  }
+  const faldoran::FaultSet set = FaultsOf(faults, slipSense);
+  if (set.faults.empty()) {
+    if (set.rejected.empty()) throw py::value_error("ninguna falla aceptada (no hay datos)");
+    throw py::value_error("ninguna falla aceptada (línea " + std::to_string(set.rejected.front().line) + ": " +
+                          set.rejected.front().reason + ")");
+  }
+  for (const std::string& warning : set.warnings) Warn(warning);
+
+  faldoran::InversionOptions options;
+  options.method = *inversionMethod;
+  options.maxMisfit = maxMisfit;
+  faldoran::InversionResult r;
+  std::optional<faldoran::BootstrapResult> b;
+  std::string bootstrapFailure;
+  try {
+    const std::vector<faldoran::FaultSlip> slips = faldoran::FaultsOf(set);
+    py::gil_scoped_release release;
+    r = faldoran::InvertStress(slips, options);
+    if (bootstrap > 0) {
+      faldoran::RunControl control;
+      control.threads = threads;
+      try {
+        b = faldoran::BootstrapStress(slips, r, {bootstrap, seed}, control);
+      } catch (const faldoran::EInversionData& e) {
+        bootstrapFailure = e.what();  // every resample under-determined: no confidence
+      }
+    }
+  } catch (const faldoran::EInversionData& e) {
+    throw py::value_error(e.what());
+  }
+  if (!bootstrapFailure.empty()) Warn(bootstrapFailure + ": sin intervalos de confianza");
+  if (b && b->underDetermined > 0)
+    Warn(std::to_string(b->underDetermined) + " de " + std::to_string(b->resamples) +
+         " remuestreos no determinan el tensor y se dejan fuera de la confianza");
+
+  py::dict result;
+  result["method"] = faldoran::InversionMethodWord(r.method);
+  result["faults_read"] = set.faults.size();
+  result["faults_used"] = set.faults.size() - r.dropped.size();
+  result["faults_rejected"] = set.rejected.size();
+  for (std::size_t k = 0; k < 3; ++k) result[py::str("sigma" + std::to_string(k + 1))] = AxisDict(r.axisLines[k]);
+  result["stress_ratio"] = r.fit.ratio;
+  result["misfit_mean_deg"] = r.meanMisfit;
+  result["misfit_max_deg"] = r.maxMisfit;
+  if (b) {
+    py::dict confidence;
+    confidence["level"] = 0.95;
+    for (std::size_t k = 0; k < 3; ++k)
+      confidence[py::str("sigma" + std::to_string(k + 1) + "_deg")] = b->axisConfidence[k];
+    confidence["stress_ratio_low"] = b->ratioLow;
+    confidence["stress_ratio_high"] = b->ratioHigh;
+    confidence["resamples"] = b->resamples;
+    confidence["resamples_left_out"] = b->underDetermined;
+    confidence["seed"] = seed;
+    result["confidence"] = confidence;
+    // Each resample's axes (trend, plunge per row) and R.
+    py::dict samples;
+    const auto n = static_cast<py::ssize_t>(b->fits.size());
+    for (std::size_t k = 0; k < 3; ++k) {
+      py::array_t<double> axes({n, py::ssize_t{2}});
+      auto a = axes.mutable_unchecked<2>();
+      for (py::ssize_t i = 0; i < n; ++i) {
+        const faldoran::LineAttitude line = faldoran::AxisLine(b->fits[static_cast<std::size_t>(i)].axes[k]);
+        a(i, 0) = line.trend;
+        a(i, 1) = line.plunge;
+      }
+      samples[py::str("sigma" + std::to_string(k + 1))] = axes;
+    }
+    std::vector<double> ratios;
+    for (const faldoran::StressFit& fit : b->fits) ratios.push_back(fit.ratio);
+    samples["stress_ratio"] = Column(ratios);
+    result["bootstrap"] = samples;
+  } else {
+    result["confidence"] = py::none();
+    result["bootstrap"] = py::none();
+  }
+  const std::size_t n = set.faults.size();
+  std::vector<int> line(n);
+  std::vector<double> misfit(n), tendency(n);
+  py::array_t<bool> used(static_cast<py::ssize_t>(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    line[i] = set.faults[i].line;
+    misfit[i] = r.faults[i].misfit;
+    tendency[i] = r.faults[i].slipTendency;
+    used.mutable_data()[i] = !r.faults[i].dropped;
+  }
+  result["line"] = Column(line);
+  result["misfit_deg"] = Column(misfit);
+  result["slip_tendency"] = Column(tendency);
+  result["used"] = used;
+  py::list dropped;
+  for (const std::size_t i : r.dropped) dropped.append(set.faults[i].line);
+  result["dropped"] = dropped;
+  py::dict columns;
+  for (std::size_t c = 0; c < set.extraNames.size(); ++c) {
+    py::list column;
+    for (const faldoran::MeasuredFault& f : set.faults) column.append(c < f.extra.size() ? f.extra[c] : "");
+    columns[py::str(set.extraNames[c])] = column;
+  }
+  result["columns"] = columns;
+  py::list rejected;
+  for (const faldoran::RejectedLine& rl : set.rejected) rejected.append(py::make_tuple(rl.line, rl.reason));
+  result["rejected"] = rejected;
+  result["warnings"] = py::cast(set.warnings);
+  return result;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(faldoran, m) {
@@ -396,6 +563,39 @@ params, regime, step: como en sweep. threads: hilos, de 0 (uno por núcleo)
 Devuelve un dict de arrays de numpy, una fila por combinación (el primer
 parámetro por fuera): los parámetros variados por su nombre (SI), sampled,
 reactivated, gauge (%), dmax (MPa, 0 si no se reactiva ninguno).)doc");
+  m.def("invert", &Invert, py::arg("faults"), py::arg("method") = "michael",
+        py::arg("bootstrap") = faldoran::kDefaultBootstrapResamples, py::arg("seed") = faldoran::kDefaultBootstrapSeed,
+        py::arg("threads") = 0, py::arg("max_misfit") = py::none(), py::arg("sense") = py::none(),
+        R"doc(Inversión de esfuerzos con fallas estriadas, como faldoran-cli --faults --invert.
+
+Ejes norte-este-abajo (azimut desde el norte en sentido horario, inmersión
+hacia abajo), compresión positiva; el deslizamiento es el del bloque de techo.
+
+faults: la ruta de un archivo de fallas (un plano por línea como en classify,
+    y el deslizamiento: rake con signo de Aki-Richards, o rake por cuadrantes
+    "30N", o striae_trend y striae_plunge, con la columna sense o el
+    argumento sense), o una lista de ternas (dirección de buzamiento,
+    buzamiento, rake) en grados, el rake con signo (-180 a 180: +90 inversa,
+    -90 normal, 0 sinistral, 180 dextral).
+method: "michael" o "angelier". bootstrap: remuestreos de la confianza del
+    95 % (0: ninguno). seed: su semilla; el resultado no depende de threads
+    (0, uno por núcleo, a 256). max_misfit: grados (más de 0, hasta 180); las
+    fallas con más desajuste se dejan fuera y se invierte de nuevo.
+sense: "N", "I" (o "R"), "D", "S" (o las palabras): para las líneas del
+    archivo que no dan sentido.
+
+Devuelve un dict: method, faults_read, faults_used, faults_rejected; sigma1,
+sigma2, sigma3 ({"trend", "plunge"} en grados); stress_ratio R = (s2 - s3) /
+(s1 - s3); misfit_mean_deg, misfit_max_deg; confidence (level, sigma1_deg,
+sigma2_deg, sigma3_deg, stress_ratio_low, stress_ratio_high, resamples,
+resamples_left_out, seed; None sin remuestreos); por falla, arrays de numpy
+line, misfit_deg, slip_tendency (tau/sigma_n con el tensor reducido 1 + p,
+R + p, p; p = 1) y used (bool); dropped (líneas descartadas); bootstrap
+(arrays: sigma1, sigma2, sigma3 de n x 2, azimut e inmersión de cada
+remuestreo, y stress_ratio; None sin remuestreos); columns (las columnas
+extra del archivo), rejected ((línea, motivo)) y warnings.
+Lanza OSError si el archivo no se puede leer y ValueError si no da ninguna
+falla, si las fallas no determinan el tensor o ante un argumento no válido.)doc");
   m.def("monte_carlo", &MonteCarlo, py::arg("samples"), py::arg("spread"), py::arg("params") = py::none(),
         py::arg("regime") = "normal", py::arg("step") = 1.0, py::arg("seed") = faldoran::kDefaultMonteCarloSeed,
         py::arg("threads") = 0,

@@ -504,6 +504,18 @@
         <source>&lt;h3&gt;Qué se dibuja&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Los tres &lt;b&gt;círculos de Mohr&lt;/b&gt; del estado de esfuerzos en que rompe la roca intacta con los parámetros del último &lt;b&gt;Calcular&lt;/b&gt;: centros (σi&apos; + σj&apos;)/2 y radios (σi − σj)/2. Todo plano cae sobre el círculo mayor, sobre uno de los menores o entre ellos.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;envolvente de la roca intacta&lt;/b&gt; (magenta): τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn − λ&lt;sub&gt;1&lt;/sub&gt;·ρ·g·z). Como el eje resta la presión de los planos, en el diagrama es τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn&apos; + (λ&lt;sub&gt;2&lt;/sub&gt; − λ&lt;sub&gt;1&lt;/sub&gt;)·ρ·g·z); el círculo mayor la toca: la roca rompe.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;recta de deslizamiento de los planos&lt;/b&gt; (verde, a trazos): τ = C&lt;sub&gt;2&lt;/sub&gt; + μ&lt;sub&gt;2&lt;/sub&gt;·σn&apos;. Las orientaciones por encima de ella se reactivan.&lt;/li&gt;&lt;li&gt;Cada &lt;b&gt;orientación muestreada&lt;/b&gt; por el último cálculo es un punto: las reactivadas en el gris de su margen, como en la red (negro el mayor margen), y las demás en azul claro.&lt;/li&gt;&lt;li&gt;Los &lt;b&gt;planos medidos&lt;/b&gt;, con los mismos símbolos que en la red (rojo relleno si se reactivan, azul hueco si no).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Lectura exacta y enlace con la red&lt;/h3&gt;&lt;p&gt;La línea de estado del diagrama muestra, para la orientación bajo el cursor, la dirección de buzamiento y el buzamiento (en los ejes de la red), σn&apos;, τ, el margen en MPa y en % de Dmax, Ts, Td y ΔPf, calculados a partir de la orientación y no del color de un píxel. Sus polos se marcan en la red con cruces naranjas. Al mover el cursor por la red, su orientación se señala en el diagrama con un anillo naranja; si se deja quieto sobre la red, una etiqueta muestra la misma lectura exacta (la barra de estado de la red conserva su lectura por nivel de gris). Un clic sobre un plano medido en el diagrama lo selecciona también en la red y en la tabla, y al revés.&lt;/p&gt;&lt;h3&gt;Exportar&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Exportar diagrama de Mohr…&lt;/i&gt; (menú contextual de la red o del diagrama) guarda el diagrama con su leyenda y los parámetros como imagen PNG o gráfico SVG, según la extensión del nombre. La línea de órdenes lo hace con &lt;tt&gt;--mohr ARCHIVO.svg&lt;/tt&gt; o &lt;tt&gt;--mohr ARCHIVO.png&lt;/tt&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;What is drawn&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The three &lt;b&gt;Mohr circles&lt;/b&gt; of the state of stress at which the intact rock fails with the parameters of the last &lt;b&gt;Compute&lt;/b&gt;: centres (σi&apos; + σj&apos;)/2 and radii (σi − σj)/2. Every plane falls on the large circle, on one of the small ones or between them.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;intact rock&apos;s envelope&lt;/b&gt; (magenta): τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn − λ&lt;sub&gt;1&lt;/sub&gt;·ρ·g·z). As the axis subtracts the planes&apos; pressure, on the diagram it is τ = C&lt;sub&gt;1&lt;/sub&gt; + μ&lt;sub&gt;1&lt;/sub&gt;·(σn&apos; + (λ&lt;sub&gt;2&lt;/sub&gt; − λ&lt;sub&gt;1&lt;/sub&gt;)·ρ·g·z); the large circle touches it: the rock fails.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;planes&apos; slip line&lt;/b&gt; (green, dashed): τ = C&lt;sub&gt;2&lt;/sub&gt; + μ&lt;sub&gt;2&lt;/sub&gt;·σn&apos;. The orientations above it are re-activated.&lt;/li&gt;&lt;li&gt;Each &lt;b&gt;orientation sampled&lt;/b&gt; by the last computation is a point: the re-activated ones in the grey of their margin, as on the net (black the largest margin), and the others in light blue.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;measured planes&lt;/b&gt;, with the same symbols as on the net (filled red if re-activated, hollow blue if not).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Exact read-out and link with the net&lt;/h3&gt;&lt;p&gt;The diagram&apos;s status line shows, for the orientation under the cursor, the dip direction and dip (in the net&apos;s axes), σn&apos;, τ, the margin in MPa and in % of Dmax, Ts, Td and ΔPf, computed from the orientation and not from a pixel&apos;s colour. Its poles are marked on the net with orange crosses. Moving the cursor over the net marks its orientation on the diagram with an orange ring; resting it on the net shows the same exact read-out in a tooltip (the net&apos;s status bar keeps its read-out by grey level). A click on a measured plane in the diagram selects it on the net and in the table too, and the other way round.&lt;/p&gt;&lt;h3&gt;Export&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Export Mohr diagram…&lt;/i&gt; (the context menu of the net or of the diagram) saves the diagram with its legend and the parameters as a PNG image or an SVG graphic, by the file name&apos;s extension. The command line does it with &lt;tt&gt;--mohr FILE.svg&lt;/tt&gt; or &lt;tt&gt;--mohr FILE.png&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Fallas estriadas e inversión de esfuerzos</source>
+        <translation>Striated faults and stress inversion</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Con fallas medidas y la estría de cada una, &lt;tt&gt;faldoran-cli --faults ARCHIVO --invert&lt;/tt&gt; y &lt;tt&gt;faldoran.invert()&lt;/tt&gt; en Python calculan los ejes de esfuerzo principales y el cociente R que mejor explican los deslizamientos.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;With measured faults and the striation of each, &lt;tt&gt;faldoran-cli --faults FILE --invert&lt;/tt&gt; and &lt;tt&gt;faldoran.invert()&lt;/tt&gt; in Python compute the principal stress axes and the ratio R that best explain the slips.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Convenios&lt;/h3&gt;&lt;p&gt;Ejes norte-este-abajo: azimut desde el norte en sentido horario, inmersión hacia abajo. &lt;b&gt;Compresión positiva&lt;/b&gt;, σ1 ≥ σ2 ≥ σ3; R = (σ2 − σ3)/(σ1 − σ3). El deslizamiento es el del &lt;b&gt;bloque de techo&lt;/b&gt; respecto al de muro.&lt;/p&gt;&lt;h3&gt;Archivos de fallas&lt;/h3&gt;&lt;p&gt;Un plano por línea, como los archivos de planos medidos, y el deslizamiento en columnas con nombre: &lt;tt&gt;rake&lt;/tt&gt; (o &lt;tt&gt;pitch&lt;/tt&gt;, &lt;tt&gt;cabeceo&lt;/tt&gt;) con signo de Aki-Richards, de −180 a 180 (+90 inversa pura, −90 normal pura, 0 sinistral, 180 dextral); un cabeceo por cuadrantes, &lt;tt&gt;30N&lt;/tt&gt;, medido desde el extremo del rumbo que nombra la letra; o la estría, &lt;tt&gt;striae_trend&lt;/tt&gt; y &lt;tt&gt;striae_plunge&lt;/tt&gt; (dirección e inmersión de la estría). Los dos últimos necesitan el sentido, en la columna &lt;tt&gt;sense&lt;/tt&gt; (&lt;tt&gt;sentido&lt;/tt&gt;) o con &lt;tt&gt;--sense&lt;/tt&gt;: N normal, I o R inversa, D dextral, S sinistral. Una estría a más de 10° de su plano se rechaza; más cerca se proyecta sobre él. Cada línea rechazada se informa con su número y el motivo.&lt;/p&gt;&lt;h3&gt;Métodos y resultados&lt;/h3&gt;&lt;p&gt;&lt;tt&gt;--method michael&lt;/tt&gt; (mínimos cuadrados lineales de Michael, por omisión) o &lt;tt&gt;angelier&lt;/tt&gt; (desajuste angular de Angelier). Se dan el azimut y la inmersión de σ1, σ2 y σ3, R, el desajuste medio y máximo entre estría y cizalla resuelta, y la confianza del 95 % por remuestreo de las fallas (&lt;tt&gt;--bootstrap N&lt;/tt&gt;, 500 por omisión; &lt;tt&gt;--seed&lt;/tt&gt;; el resultado no depende de &lt;tt&gt;--threads&lt;/tt&gt;). &lt;tt&gt;--max-misfit&lt;/tt&gt; deja fuera las fallas con más desajuste e invierte de nuevo; &lt;tt&gt;--inversion-table&lt;/tt&gt; escribe por falla el desajuste, la tendencia al deslizamiento y si se usó. Hacen falta al menos cuatro planos distintos.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Conventions&lt;/h3&gt;&lt;p&gt;North-east-down axes: trend clockwise from north, plunge downward. &lt;b&gt;Compression positive&lt;/b&gt;, σ1 ≥ σ2 ≥ σ3; R = (σ2 − σ3)/(σ1 − σ3). The slip is the &lt;b&gt;hanging wall&lt;/b&gt;&apos;s relative to the footwall.&lt;/p&gt;&lt;h3&gt;Faults files&lt;/h3&gt;&lt;p&gt;One plane a line, like the files of measured planes, and the slip in named columns: &lt;tt&gt;rake&lt;/tt&gt; (or &lt;tt&gt;pitch&lt;/tt&gt;, &lt;tt&gt;cabeceo&lt;/tt&gt;) signed after Aki-Richards, from −180 to 180 (+90 pure reverse, −90 pure normal, 0 sinistral, 180 dextral); a quadrant rake, &lt;tt&gt;30N&lt;/tt&gt;, measured from the end of the strike its letter names; or the striation, &lt;tt&gt;striae_trend&lt;/tt&gt; and &lt;tt&gt;striae_plunge&lt;/tt&gt; (the striation&apos;s trend and plunge). The last two need the sense, in the column &lt;tt&gt;sense&lt;/tt&gt; (&lt;tt&gt;sentido&lt;/tt&gt;) or with &lt;tt&gt;--sense&lt;/tt&gt;: N normal, I or R reverse, D dextral, S sinistral. A striation more than 10° off its plane is rejected; a nearer one is projected onto it. Each rejected line is reported with its number and the reason.&lt;/p&gt;&lt;h3&gt;Methods and results&lt;/h3&gt;&lt;p&gt;&lt;tt&gt;--method michael&lt;/tt&gt; (Michael&apos;s linear least squares, the default) or &lt;tt&gt;angelier&lt;/tt&gt; (Angelier&apos;s angular misfit). The results are the trend and plunge of σ1, σ2 and σ3, R, the mean and largest misfit between striation and resolved shear, and the 95 % confidence by resampling the faults (&lt;tt&gt;--bootstrap N&lt;/tt&gt;, 500 by default; &lt;tt&gt;--seed&lt;/tt&gt;; the result does not depend on &lt;tt&gt;--threads&lt;/tt&gt;). &lt;tt&gt;--max-misfit&lt;/tt&gt; leaves out the faults of a larger misfit and inverts again; &lt;tt&gt;--inversion-table&lt;/tt&gt; writes per fault the misfit, the slip tendency and whether it was used. At least four different planes are needed.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1259,8 +1271,8 @@
         <translation>--monte-carlo needs at least one --spread Name=normal:SD|uniform:HALFWIDTH</translation>
     </message>
     <message>
-        <source>--threads necesita --vary o --monte-carlo</source>
-        <translation>--threads needs --vary or --monte-carlo</translation>
+        <source>--threads necesita --vary, --monte-carlo o --invert</source>
+        <translation>--threads needs --vary, --monte-carlo or --invert</translation>
     </message>
     <message>
         <source>%1 no se combina con %2</source>
@@ -1513,6 +1525,134 @@
     <message>
         <source>el margen solo se calcula con el estado de rotura de los parámetros del análisis</source>
         <translation>the margin is computed only with the failure state of the analysis parameters</translation>
+    </message>
+    <message>
+        <source>falta el sentido del movimiento: la estría no dice hacia dónde se movió el bloque de techo</source>
+        <translation>the sense of slip is missing: the striation does not say which way the hanging wall moved</translation>
+    </message>
+    <message>
+        <source>falta el cabeceo</source>
+        <translation>the rake is missing</translation>
+    </message>
+    <message>
+        <source>falta la dirección de la estría</source>
+        <translation>the striation&apos;s trend is missing</translation>
+    </message>
+    <message>
+        <source>falta la inmersión de la estría</source>
+        <translation>the striation&apos;s plunge is missing</translation>
+    </message>
+    <message>
+        <source>dirección de la estría fuera de rango (0 a 360)</source>
+        <translation>striation trend out of range (0 to 360)</translation>
+    </message>
+    <message>
+        <source>plano vertical: la dirección de la estría no da su inmersión</source>
+        <translation>vertical plane: the striation&apos;s trend does not give its plunge</translation>
+    </message>
+    <message>
+        <source>el archivo da el cabeceo y la estría: deje solo uno de los dos</source>
+        <translation>the file gives both the rake and the striation: leave only one of them</translation>
+    </message>
+    <message>
+        <source>hay columna de inmersión de la estría pero no de su dirección (striae_trend)</source>
+        <translation>there is a column of the striation&apos;s plunge but none of its trend (striae_trend)</translation>
+    </message>
+    <message>
+        <source>no hay columna de deslizamiento (rake, o striae_trend y striae_plunge)</source>
+        <translation>there is no slip column (rake, or striae_trend and striae_plunge)</translation>
+    </message>
+    <message>
+        <source>inverso</source>
+        <translation>reverse</translation>
+    </message>
+    <message>
+        <source>cabeceo</source>
+        <translation>rake</translation>
+    </message>
+    <message>
+        <source>dirección de la estría</source>
+        <translation>striation trend</translation>
+    </message>
+    <message>
+        <source>inmersión de la estría</source>
+        <translation>striation plunge</translation>
+    </message>
+    <message>
+        <source>sentido desconocido: %1 (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)</source>
+        <translation>unknown sense: %1 (N, I, R, D, S, or normal, inversa, reverse, dextral, sinistral)</translation>
+    </message>
+    <message>
+        <source>letra del cabeceo desconocida: %1 (N, E, S o W)</source>
+        <translation>unknown rake letter: %1 (N, E, S or W)</translation>
+    </message>
+    <message>
+        <source>la letra del cabeceo no indica un extremo del rumbo: %1</source>
+        <translation>the rake&apos;s letter does not name an end of the strike: %1</translation>
+    </message>
+    <message>
+        <source>cabeceo con letra fuera de rango (0 a 90): %1</source>
+        <translation>quadrant rake out of range (0 to 90): %1</translation>
+    </message>
+    <message>
+        <source>el cabeceo %1 no concuerda con el sentido %2</source>
+        <translation>the rake %1 does not agree with the sense %2</translation>
+    </message>
+    <message>
+        <source>sin nombres de columnas: se toma la columna %1 como cabeceo</source>
+        <translation>no column names: column %1 is taken as the rake</translation>
+    </message>
+    <message>
+        <source>la columna %1 tiene cabeceos con letra: los valores sin letra se toman como la dirección (azimut) de la estría</source>
+        <translation>column %1 holds quadrant rakes: the values without a letter are taken as the striation&apos;s trend (azimuth)</translation>
+    </message>
+    <message>
+        <source>%1: ninguna falla aceptada (el archivo no tiene líneas de datos)</source>
+        <translation>%1: no fault accepted (the file has no data lines)</translation>
+    </message>
+    <message>
+        <source>%1: ninguna falla aceptada (línea %2: %3)</source>
+        <translation>%1: no fault accepted (line %2: %3)</translation>
+    </message>
+    <message>
+        <source>sentido desconocido en --sense: &quot;%1&quot; (N, I, D o S)</source>
+        <translation>unknown sense in --sense: &quot;%1&quot; (N, I, D or S)</translation>
+    </message>
+    <message>
+        <source>método desconocido: &quot;%1&quot; (michael o angelier)</source>
+        <translation>unknown method: &quot;%1&quot; (michael or angelier)</translation>
+    </message>
+    <message>
+        <source>--max-misfit: el desajuste debe ser mayor que 0 y no mayor que 180 grados</source>
+        <translation>--max-misfit: the misfit must be above 0 and not above 180 degrees</translation>
+    </message>
+    <message>
+        <source>--bootstrap: el número de remuestreos debe ser un entero entre 0 y %1</source>
+        <translation>--bootstrap: the number of resamples must be an integer from 0 to %1</translation>
+    </message>
+    <message>
+        <source>--invert necesita --faults ARCHIVO</source>
+        <translation>--invert needs --faults FILE</translation>
+    </message>
+    <message>
+        <source>%1 necesita --invert</source>
+        <translation>%1 needs --invert</translation>
+    </message>
+    <message>
+        <source>%1 necesita --planes ARCHIVO o --faults ARCHIVO</source>
+        <translation>%1 needs --planes FILE or --faults FILE</translation>
+    </message>
+    <message>
+        <source>--seed necesita --monte-carlo N o --invert</source>
+        <translation>--seed needs --monte-carlo N or --invert</translation>
+    </message>
+    <message>
+        <source>%1 de %2 remuestreos no determinan el tensor y se dejan fuera de la confianza</source>
+        <translation>%1 of %2 resamples do not determine the tensor and are left out of the confidence</translation>
+    </message>
+    <message>
+        <source>%1: sin intervalos de confianza</source>
+        <translation>%1: no confidence intervals</translation>
     </message>
 </context>
 <context>
@@ -1911,9 +2051,6 @@ Estudios de parámetros e incertidumbre (--vary, --monte-carlo):
   Ejemplos: --vary Friction2=0.4:0.8:5 --vary PPF2=0:0.8:9 --study e.csv
             --monte-carlo 1000 --spread Friction2=normal:0.05 \
               --spread Depth=uniform:1km --probability p.csv --json
-
-Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un
-archivo; 2 línea de órdenes no válida.
 </source>
         <translation>  The default regime is normal; PPF1 and PPF2 are Pf/Pl.
   Examples: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.
@@ -1955,9 +2092,6 @@ Parameter studies and uncertainty (--vary, --monte-carlo):
   Examples: --vary Friction2=0.4:0.8:5 --vary PPF2=0:0.8:9 --study e.csv
             --monte-carlo 1000 --spread Friction2=normal:0.05 \
               --spread Depth=uniform:1km --probability p.csv --json
-
-Exit status: 0 success; 1 error while computing or reading or writing a
-file; 2 invalid command line.
 </translation>
     </message>
     <message>
@@ -2037,10 +2171,10 @@ reactivación por orientación</source>
 probability per orientation</translation>
     </message>
     <message>
-        <source>hilos de cálculo de --vary y --monte-carlo
-(por omisión uno por núcleo)</source>
-        <translation>computing threads of --vary and --monte-carlo
-(default one per core)</translation>
+        <source>hilos de cálculo de --vary, --monte-carlo y
+--bootstrap (por omisión uno por núcleo)</source>
+        <translation>computing threads of --vary, --monte-carlo and
+--bootstrap (default one per core)</translation>
     </message>
     <message>
         <source>dibuja el diagrama de Mohr con leyenda y
@@ -2057,6 +2191,105 @@ los parámetros (por omisión)</source>
         <translation>the figure's caption: none, short (frame,
 SHmax, projection and stress) or full (also
 the parameters; default)</translation>
+    </message>
+    <message>
+        <source>Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un
+archivo; 2 línea de órdenes no válida.
+</source>
+        <translation>Exit status: 0 success; 1 error while computing or reading or writing a
+file; 2 invalid command line.
+</translation>
+    </message>
+    <message>
+        <source>Inversión de esfuerzos con fallas estriadas (--faults, --invert):
+  Ejes norte-este-abajo (azimut desde el norte en sentido horario, inmersión
+  hacia abajo), compresión positiva, σ1 ≥ σ2 ≥ σ3. El deslizamiento es el
+  del bloque de techo respecto al de muro. Un plano por línea como en
+  --planes, y el deslizamiento: rake con signo (Aki-Richards, de -180 a
+  180: +90 inversa pura, -90 normal pura, 0 sinistral, 180 dextral), o
+  rake por cuadrantes (&quot;30N&quot;, con el sentido), o striae_trend y
+  striae_plunge de la estría (con el sentido); sense: N normal, I (o R)
+  inversa, D dextral, S sinistral. Una estría a más de 10 grados de su
+  plano se rechaza; más cerca se proyecta sobre él. Con rakes con letra,
+  un rake sin letra es el azimut de la estría.
+  Resultado: azimut e inmersión de σ1, σ2, σ3, R = (σ2 − σ3)/(σ1 − σ3),
+  desajuste angular medio y máximo (grados) entre estría y cizalla
+  resuelta, y la confianza del 95 % por remuestreo de las fallas (ángulo
+  de cada eje, intervalo de R): la misma con cualquier número de hilos.
+  --inversion-table añade a cada falla misfit_deg, slip_tendency
+  (τ/σn con el tensor reducido 1 + p, R + p, p; p = 1) y used (1 o 0).
+  Ejemplo: --faults fallas.txt --sense N --invert --method angelier --json
+</source>
+        <translation>Stress inversion of striated faults (--faults, --invert):
+  North-east-down axes (trend clockwise from north, plunge downward),
+  compression positive, σ1 ≥ σ2 ≥ σ3. The slip is the hanging wall&apos;s
+  relative to the footwall. One plane a line as in --planes, and the
+  slip: a signed rake (Aki-Richards, -180 to 180: +90 pure reverse, -90
+  pure normal, 0 sinistral, 180 dextral), or a quadrant rake (&quot;30N&quot;, with
+  the sense), or the striation&apos;s striae_trend and striae_plunge (with the
+  sense); sense: N normal, I (or R) reverse, D dextral, S sinistral. A
+  striation more than 10 degrees off its plane is rejected; a nearer one
+  is projected onto it. With lettered rakes, a rake without a letter is
+  the striation&apos;s trend.
+  Result: trend and plunge of σ1, σ2, σ3, R = (σ2 − σ3)/(σ1 − σ3), mean
+  and largest angular misfit (degrees) between striation and resolved
+  shear, and the 95 % confidence by resampling the faults (each axis&apos;
+  angle, the interval of R): the same with any number of threads.
+  --inversion-table adds to each fault misfit_deg, slip_tendency (τ/σn
+  under the reduced tensor 1 + p, R + p, p; p = 1) and used (1 or 0).
+  Example: --faults faults.txt --sense N --invert --method angelier --json
+</translation>
+    </message>
+    <message>
+        <source>lee fallas con su estría (un plano por línea
+como --planes, más rake, o striae_trend y
+striae_plunge, y sense); con --invert</source>
+        <translation>reads faults with their striation (one plane a
+line as --planes, plus rake, or striae_trend
+and striae_plunge, and sense); with --invert</translation>
+    </message>
+    <message>
+        <source>sentido del movimiento de las fallas cuya línea
+no lo da: N normal, I inverso, D dextral,
+S sinistral</source>
+        <translation>sense of slip of the faults whose line does not
+give it: N normal, I reverse, D dextral,
+S sinistral</translation>
+    </message>
+    <message>
+        <source>invierte las fallas de --faults: ejes de σ1, σ2,
+σ3, R y su confianza por remuestreo</source>
+        <translation>inverts the faults of --faults: axes of σ1, σ2,
+σ3, R and their confidence by resampling</translation>
+    </message>
+    <message>
+        <source>método de la inversión (por omisión michael)</source>
+        <translation>method of the inversion (default michael)</translation>
+    </message>
+    <message>
+        <source>deja fuera las fallas con un desajuste mayor
+e invierte de nuevo (más de 0, hasta 180)</source>
+        <translation>leaves out the faults of a larger misfit and
+inverts again (above 0, up to 180)</translation>
+    </message>
+    <message>
+        <source>remuestreos de la confianza del 95 % (por
+omisión 500; 0 ninguno)</source>
+        <translation>resamples of the 95 % confidence (default
+500; 0 none)</translation>
+    </message>
+    <message>
+        <source>escribe el CSV de las fallas: sus columnas,
+desajuste, tendencia al deslizamiento y si se
+usó</source>
+        <translation>writes the faults&apos; CSV: their columns, misfit,
+slip tendency and whether it was used</translation>
+    </message>
+    <message>
+        <source>semilla del sorteo (entero de 0 a 2^64 - 1;
+por omisión 20261216; con --invert 1)</source>
+        <translation>seed of the draws (integer from 0 to 2^64 - 1;
+default 20261216; with --invert 1)</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,29 @@ const std::vector<HelpTopic> kTopics = {
      "guarda el diagrama con su leyenda y los parámetros como imagen PNG o gráfico SVG, "
      "según la extensión del nombre. La línea de órdenes lo hace con "
      "<tt>--mohr ARCHIVO.svg</tt> o <tt>--mohr ARCHIVO.png</tt>.</p>")},
+    {360, QT_TRANSLATE_NOOP("HelpTopics", "Fallas estriadas e inversión de esfuerzos"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p>Con fallas medidas y la estría de cada una, <tt>faldoran-cli --faults ARCHIVO --invert</tt> "
+     "y <tt>faldoran.invert()</tt> en Python calculan los ejes de esfuerzo principales y el cociente "
+     "R que mejor explican los deslizamientos.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<h3>Convenios</h3><p>Ejes norte-este-abajo: azimut desde el norte en sentido horario, "
+     "inmersión hacia abajo. <b>Compresión positiva</b>, σ1 ≥ σ2 ≥ σ3; R = (σ2 − σ3)/(σ1 − σ3). El "
+     "deslizamiento es el del <b>bloque de techo</b> respecto al de muro.</p><h3>Archivos de "
+     "fallas</h3><p>Un plano por línea, como los archivos de planos medidos, y el deslizamiento en "
+     "columnas con nombre: <tt>rake</tt> (o <tt>pitch</tt>, <tt>cabeceo</tt>) con signo de "
+     "Aki-Richards, de −180 a 180 (+90 inversa pura, −90 normal pura, 0 sinistral, 180 dextral); un "
+     "cabeceo por cuadrantes, <tt>30N</tt>, medido desde el extremo del rumbo que nombra la letra; o "
+     "la estría, <tt>striae_trend</tt> y <tt>striae_plunge</tt> (dirección e inmersión de la "
+     "estría). Los dos últimos necesitan el sentido, en la columna <tt>sense</tt> (<tt>sentido</tt>) "
+     "o con <tt>--sense</tt>: N normal, I o R inversa, D dextral, S sinistral. Una estría a más de "
+     "10° de su plano se rechaza; más cerca se proyecta sobre él. Cada línea rechazada se informa "
+     "con su número y el motivo.</p><h3>Métodos y resultados</h3><p><tt>--method michael</tt> "
+     "(mínimos cuadrados lineales de Michael, por omisión) o <tt>angelier</tt> (desajuste angular de "
+     "Angelier). Se dan el azimut y la inmersión de σ1, σ2 y σ3, R, el desajuste medio y máximo "
+     "entre estría y cizalla resuelta, y la confianza del 95 % por remuestreo de las fallas "
+     "(<tt>--bootstrap N</tt>, 500 por omisión; <tt>--seed</tt>; el resultado no depende de "
+     "<tt>--threads</tt>). <tt>--max-misfit</tt> deja fuera las fallas con más desajuste e invierte "
+     "de nuevo; <tt>--inversion-table</tt> escribe por falla el desajuste, la tendencia al "
+     "deslizamiento y si se usó. Hacen falta al menos cuatro planos distintos.</p>")},
 };
 
 // The topics' texts are marked for lupdate in context "HelpTopics" and shown

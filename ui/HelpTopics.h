@@ -3,7 +3,8 @@
 // number (10 the parameter dialog; 30 to 140, 61 and 210 its controls;
 // 300 to 302 the measured planes; 320 shaded nets and figures; 330 to 333
 // parameter studies and uncertainty; 340 immediate computation; 350
-// language and preferences).
+// language and preferences; 360 fault-slip data and the stress
+// inversion).
 
 #include <QString>
 #include <vector>
@@ -24,6 +25,8 @@ inline constexpr int kFiguresHelpContext = 320;
 /// The topics of the uncertainty and parameter-study windows.
 inline constexpr int kUncertaintyHelpContext = 330;
 inline constexpr int kStudyHelpContext = 331;
+/// The topic of fault-slip data and the stress inversion.
+inline constexpr int kFaultSlipHelpContext = 360;
 /// The topic of the Mohr diagram (its window's context menu).
 inline constexpr int kMohrHelpContext = 310;
 

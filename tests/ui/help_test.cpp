@@ -166,5 +166,13 @@ TEST(HelpTopics, EveryContextHasASpanishTopic) {
     EXPECT_TRUE(main.contains(QString::fromUtf8(term))) << term;
 }
 
+// The fault-slip topic states every convention the inversion's numbers follow.
+TEST(HelpTopics, FaultSlipTopicStatesItsConventions) {
+  const QString html = HelpTopicHtml(kFaultSlipHelpContext);
+  for (const char* term : {"norte-este-abajo", "<b>Compresión positiva</b>", "R = (σ2 − σ3)/(σ1 − σ3)",
+                           "<b>bloque de techo</b>", "Aki-Richards", "10°", "--invert", "faldoran.invert()"})
+    EXPECT_TRUE(html.contains(QString::fromUtf8(term))) << term;
+}
+
 }  // namespace
 }  // namespace faldoran::test

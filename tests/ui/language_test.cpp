@@ -206,7 +206,7 @@ TEST_F(LanguageTest, HelpTopicsFollowTheLanguage) {
   const QString spanishPopup = HelpPopupHtml(30);
   EXPECT_TRUE(spanishTopic.startsWith(QString::fromUtf8("<h2>Faldoran: reactivación de planos de debilidad</h2>")));
   TFaldoranApplication::SetLanguage(Language::English);
-  for (const int context : {10, 30, 40, 50, 60, 61, 70, 80, 90, 100, 110, 120, 130, 140, 210, 300, 350}) {
+  for (const int context : {10, 30, 40, 50, 60, 61, 70, 80, 90, 100, 110, 120, 130, 140, 210, 300, 350, 360}) {
     const QString html = HelpTopicHtml(context);
     // No Spanish left in any topic of the program's own.
     for (const char* word : {"Cómo", " de la ", " los ", "Pulse", "Elija"})
@@ -271,6 +271,16 @@ TEST(MessageTranslation, FixedTextsTemplatesAndUnknownMessages) {
       {"fallas.txt: estría a 12.0 grados del plano de falla (más de 10)",
        "fallas.txt: striation 12.0 degrees off the fault plane (more than 10)"},
       {"datos insuficientes: todas las fallas son paralelas", "insufficient data: all the faults are parallel"},
+      // The faults reader's lines and warnings, with their variable parts.
+      {"el cabeceo \"-90\" no concuerda con el sentido inverso",
+       "the rake \"-90\" does not agree with the sense reverse"},
+      {"fallas.csv: falta el sentido del movimiento: la estría no dice hacia dónde se movió el bloque de techo",
+       "fallas.csv: the sense of slip is missing: the striation does not say which way the hanging wall moved"},
+      {"cabeceo: no es un número: \"1.2.3\"", "rake: not a number: \"1.2.3\""},
+      {"la columna \"col3\" tiene cabeceos con letra: los valores sin letra se toman como la dirección (azimut) de "
+       "la estría",
+       "column \"col3\" holds quadrant rakes: the values without a letter are taken as the striation's trend "
+       "(azimuth)"},
       // The atomic save's messages, with the reason in the language.
       {"no se puede crear /x/p.csv: permiso denegado", "cannot create /x/p.csv: permission denied"},
       {"no se puede llevar al disco /x/p.csv: error de entrada/salida",

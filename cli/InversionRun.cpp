@@ -1,0 +1,188 @@
+#include "InversionRun.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "FaultFile.h"
+#include "StressInversion.h"
+
+namespace faldoran::cli {
+
+namespace {
+
+std::string Number(double v, std::chars_format format, int precision) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, format, precision);
+  return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
+// JSON has no NaN and no infinity: those are written as null.
+std::string JsonNumber(double v) { return std::isfinite(v) ? Number(v, std::chars_format::general, 17) : "null"; }
+
+// A JSON string: quotes, backslashes and control characters escaped, the
+// rest (UTF-8) as it is.
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+// Degrees with one decimal, R with two, for the text summary.
+std::string Degrees(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 1) : "-"; }
+std::string Ratio(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 2) : "-"; }
+
+std::string AxisJson(const LineAttitude& line) {
+  return "{\"trend\": " + JsonNumber(line.trend) + ", \"plunge\": " + JsonNumber(line.plunge) + "}";
+}
+
+struct Inversion {
+  FaultSet set;
+  InversionResult result;
+  std::optional<BootstrapResult> bootstrap;
+  long resamples = 0;
+  std::uint64_t seed = kDefaultBootstrapSeed;
+};
+
+std::string InversionJson(const Inversion& v) {
+  const InversionResult& r = v.result;
+  std::string json = "{\"inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
+                     "\", \"faults_read\": " + std::to_string(v.set.faults.size()) +
+                     ", \"faults_used\": " + std::to_string(v.set.faults.size() - r.dropped.size()) +
+                     ", \"faults_rejected\": " + std::to_string(v.set.rejected.size());
+  for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
+  json += ", \"stress_ratio\": " + JsonNumber(r.fit.ratio) + ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) +
+          ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit) + ", \"confidence\": ";
+  if (v.bootstrap) {
+    const BootstrapResult& b = *v.bootstrap;
+    json += "{\"level\": 0.95";
+    for (std::size_t k = 0; k < 3; ++k)
+      json += ", \"sigma" + std::to_string(k + 1) + "_deg\": " + JsonNumber(b.axisConfidence[k]);
+    json += ", \"stress_ratio_low\": " + JsonNumber(b.ratioLow) + ", \"stress_ratio_high\": " +
+            JsonNumber(b.ratioHigh) + ", \"resamples\": " + std::to_string(b.resamples) +
+            ", \"resamples_left_out\": " + std::to_string(b.underDetermined) + ", \"seed\": " + std::to_string(v.seed) +
+            "}";
+  } else {
+    json += "null";
+  }
+  json += "}, \"dropped\": [";
+  for (std::size_t i = 0; i < r.dropped.size(); ++i)
+    json += (i ? ", " : "") + std::to_string(v.set.faults[r.dropped[i]].line);
+  json += "], \"rejected\": [";
+  for (std::size_t i = 0; i < v.set.rejected.size(); ++i)
+    json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(v.set.rejected[i].line) +
+            ", \"reason\": " + JsonString(v.set.rejected[i].reason) + "}";
+  return json + "]}\n";
+}
+
+std::string InversionText(const Inversion& v, const CliOptions& o) {
+  const InversionResult& r = v.result;
+  std::string text = "Inversión de esfuerzos (método " + std::string(InversionMethodWord(r.method)) + ")\n";
+  text += "Fallas leídas: " + std::to_string(v.set.faults.size()) +
+          "; usadas: " + std::to_string(v.set.faults.size() - r.dropped.size()) +
+          "; líneas rechazadas: " + std::to_string(v.set.rejected.size()) + "\n";
+  static const char* const kNames[] = {"σ1", "σ2", "σ3"};
+  for (std::size_t k = 0; k < 3; ++k)
+    text += std::string(kNames[k]) + ": azimut " + Degrees(r.axisLines[k].trend) + ", inmersión " +
+            Degrees(r.axisLines[k].plunge) + " grados\n";
+  text += "R = (σ2 − σ3)/(σ1 − σ3): " + Ratio(r.fit.ratio) + "\n";
+  text += "Desajuste: medio " + Degrees(r.meanMisfit) + " grados, máximo " + Degrees(r.maxMisfit) + " grados\n";
+  if (!r.dropped.empty()) {
+    text += "Fallas descartadas (desajuste mayor que " + Degrees(*o.maxMisfit) + " grados), líneas:";
+    for (std::size_t i = 0; i < r.dropped.size(); ++i)
+      text += (i ? ", " : " ") + std::to_string(v.set.faults[r.dropped[i]].line);
+    text += "\n";
+  }
+  if (v.bootstrap) {
+    const BootstrapResult& b = *v.bootstrap;
+    text += "Confianza del 95 % (" + std::to_string(b.resamples - b.underDetermined) + " remuestreos, semilla " +
+            std::to_string(v.seed) + "): σ1 " + Degrees(b.axisConfidence[0]) + ", σ2 " +
+            Degrees(b.axisConfidence[1]) + ", σ3 " + Degrees(b.axisConfidence[2]) + " grados; R de " +
+            Ratio(b.ratioLow) + " a " + Ratio(b.ratioHigh) + "\n";
+  } else {
+    text += "Confianza: sin remuestreos\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+void AddInversionFiles(const CliOptions& o, std::vector<OutputTarget>& targets, std::vector<InputFile>& inputs) {
+  if (!o.inversionTableFile.empty()) targets.push_back({"--inversion-table", o.inversionTableFile, OutputKind::Other});
+  if (!o.faultsFile.empty()) inputs.push_back({"--faults", o.faultsFile});
+}
+
+int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err) {
+  Inversion v;
+  FaultReadOptions read;
+  read.planes.notation = o.notation;
+  read.planes.columns = o.columns;
+  read.sense = o.sense;
+  try {
+    v.set = ReadFaultFile(o.faultsFile, read);  // only a regular file of a bounded size
+  } catch (const EPlaneFile& e) {
+    throw FileError(o.faultsFile + ": " + e.what());
+  }
+  for (const std::string& warning : v.set.warnings) err << "faldoran-cli: aviso: " << o.faultsFile << ": " << warning << "\n";
+  for (const RejectedLine& r : v.set.rejected)
+    err << "faldoran-cli: " << o.faultsFile << ":" << r.line << ": línea rechazada: " << r.reason << "\n";
+  if (v.set.faults.empty()) {
+    if (v.set.rejected.empty())
+      throw FileError(o.faultsFile + ": ninguna falla aceptada (el archivo no tiene líneas de datos)");
+    const RejectedLine& first = v.set.rejected.front();
+    throw FileError(o.faultsFile + ": ninguna falla aceptada (línea " + std::to_string(first.line) + ": " +
+                    first.reason + ")");
+  }
+
+  const std::vector<FaultSlip> faults = FaultsOf(v.set);
+  InversionOptions options;
+  options.method = o.method.value_or(InversionMethod::Michael);
+  options.maxMisfit = o.maxMisfit;
+  try {
+    v.result = InvertStress(faults, options);
+  } catch (const EInversionData& e) {
+    throw std::runtime_error(o.faultsFile + ": " + e.what());
+  }
+
+  v.resamples = o.bootstrap.value_or(kDefaultBootstrapResamples);
+  v.seed = o.seed.value_or(kDefaultBootstrapSeed);
+  if (v.resamples > 0) {
+    BootstrapOptions bootstrap;
+    bootstrap.resamples = v.resamples;
+    bootstrap.seed = v.seed;
+    RunControl control;
+    control.threads = o.threads;
+    try {
+      v.bootstrap = BootstrapStress(faults, v.result, bootstrap, control);
+      if (v.bootstrap->underDetermined > 0)
+        err << "faldoran-cli: aviso: " << v.bootstrap->underDetermined << " de " << v.bootstrap->resamples
+            << " remuestreos no determinan el tensor y se dejan fuera de la confianza\n";
+    } catch (const EInversionData& e) {
+      // Every resample under-determined: the fit stands, without confidence.
+      err << "faldoran-cli: aviso: " << o.faultsFile << ": " << e.what() << ": sin intervalos de confianza\n";
+    }
+  }
+
+  if (!o.inversionTableFile.empty()) {
+    const std::size_t index = files.IndexOf("--inversion-table");
+    WriteInversionCsv(v.set, v.result, [&](std::string_view bytes) { files.Write(index, bytes); });
+  }
+  files.CommitAll();
+  out << (o.json ? InversionJson(v) : InversionText(v, o));
+  return 0;
+}
+
+}  // namespace faldoran::cli
