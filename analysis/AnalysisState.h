@@ -34,6 +34,10 @@ struct AnalysisState {
   Real ShmaxAzimuth = 0;
 };
 
+/// One parameter of the state, as a pointer to its field (a control's
+/// handler says which field it writes).
+using ParameterField = Real AnalysisState::*;
+
 /// Writes the defaults into DiffRock, DiffPlane, the ten parameters,
 /// VerticalAxis (normal regime), Cosines and ShmaxAzimuth (0). DeltaD is
 /// left alone.

@@ -11,7 +11,7 @@
 #include "EANetForm.h"
 #include "ErrorBox.h"
 #include "FaldoranApplication.h"
-#include "FormInstances.h"
+#include "StartedForms.h"
 #include "MainForm.h"
 #include "ParameterDlg.h"
 #include "Sweep.h"
@@ -32,7 +32,7 @@ void LoadRandomPlanes() {
 }
 
 void BM_FaultPlanesWithPlanes(benchmark::State& state, bool fine, bool geographic, bool afterFirst = false) {
-  StartUp();
+  StartProgram();
   LoadRandomPlanes();
   MainForm->GeographicView = geographic;
   MainForm->AnalysisState.ShmaxAzimuth = 30;
@@ -48,7 +48,7 @@ void BM_FaultPlanesWithPlanes(benchmark::State& state, bool fine, bool geographi
   }
   state.counters["marks"] = MainForm->Net->Points.Count();
   state.counters["planes"] = kPlanes;
-  DestroyForms();
+  StopProgram();
 }
 BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, coarse, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, fine, true, false)->Unit(benchmark::kMillisecond);
@@ -60,7 +60,7 @@ BENCHMARK_CAPTURE(BM_FaultPlanesWithPlanes, fine_after_first, true, false, true)
 
 // The layout redraw (a resize, a new azimuth, planes loaded or removed).
 void BM_NetRedrawWithPlanes(benchmark::State& state, bool fine) {
-  StartUp();
+  StartProgram();
   MainForm->FaultPlanes(*MainForm->Net, EANetForm->Surface(), SweepStep(fine), ParameterDlg->RadioGroup1->ItemIndex());
   LoadRandomPlanes();
   for (auto _ : state) {
@@ -68,7 +68,7 @@ void BM_NetRedrawWithPlanes(benchmark::State& state, bool fine) {
     benchmark::DoNotOptimize(EANetForm->Surface().Picture().constBits());
   }
   state.counters["marks"] = MainForm->Net->Points.Count();
-  DestroyForms();
+  StopProgram();
 }
 BENCHMARK_CAPTURE(BM_NetRedrawWithPlanes, coarse, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NetRedrawWithPlanes, fine, true)->Unit(benchmark::kMillisecond);
@@ -76,24 +76,24 @@ BENCHMARK_CAPTURE(BM_NetRedrawWithPlanes, fine, true)->Unit(benchmark::kMillisec
 // The planes' share of a redraw: their symbols drawn, and their markers
 // (places and read-out texts) made.
 void BM_PlaneSymbolsOnly(benchmark::State& state) {
-  StartUp();
+  StartProgram();
   LoadRandomPlanes();
   for (auto _ : state) {
     MainForm->MeasuredPlanes.Draw(EANetForm->Surface());
     benchmark::DoNotOptimize(EANetForm->Surface().Picture().constBits());
   }
-  DestroyForms();
+  StopProgram();
 }
 BENCHMARK(BM_PlaneSymbolsOnly)->Unit(benchmark::kMillisecond);
 
 void BM_PlaneMarkersOnly(benchmark::State& state) {
-  StartUp();
+  StartProgram();
   LoadRandomPlanes();
   for (auto _ : state) {
     const auto markers = MainForm->MeasuredPlanes.Markers(EANetForm->Surface());
     benchmark::DoNotOptimize(markers.data());
   }
-  DestroyForms();
+  StopProgram();
 }
 BENCHMARK(BM_PlaneMarkersOnly)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 #include "MainForm.h"
 #include "ParameterDlg.h"
 #include "EANetForm.h"
-#include "FormInstances.h"
+#include "StartedForms.h"
 #include "Sweep.h"
 
 namespace {
@@ -20,10 +20,10 @@ using namespace faldoran;
 // sweep and the layout of the net window.
 void BM_StartUpToFirstNet(benchmark::State& state) {
   for (auto _ : state) {
-    StartUp();
+    StartProgram();
     benchmark::DoNotOptimize(EANetForm->Gauge1->Progress());
     state.PauseTiming();
-    DestroyForms();
+    StopProgram();
     state.ResumeTiming();
   }
 }
@@ -31,7 +31,7 @@ BENCHMARK(BM_StartUpToFirstNet)->Unit(benchmark::kMillisecond);
 
 // "Alta": 128 912 orientations, 65 199 marks drawn, labels and gauge.
 void BM_FineSweepThroughFaultPlanes(benchmark::State& state) {
-  StartUp();
+  StartProgram();
   ParameterDlg->CheckBox1->setChecked(true);  // no click: the sweep runs below
   for (auto _ : state) {
     MainForm->FaultPlanes(*MainForm->Net, EANetForm->Surface(), SweepStep(true),
@@ -39,7 +39,7 @@ void BM_FineSweepThroughFaultPlanes(benchmark::State& state) {
     benchmark::DoNotOptimize(MainForm->Net->Points.Count());
   }
   state.counters["marks"] = MainForm->Net->Points.Count();
-  DestroyForms();
+  StopProgram();
 }
 BENCHMARK(BM_FineSweepThroughFaultPlanes)->Unit(benchmark::kMillisecond);
 

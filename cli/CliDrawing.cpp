@@ -1,4 +1,5 @@
 #include "CliDrawing.h"
+#include "GuiApplication.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,28 +37,6 @@ std::string BytesOf(const QByteArray& a) { return std::string(a.constData(), sta
 
 bool DrawingBuiltIn() { return true; }
 
-void CheckFigureSizeOption(double widthMm, int dpi) { CheckFigureSize(widthMm, dpi); }
-
-// The picture needs fonts, hence a GUI application object; the CLI never
-// shows a window, so it uses Qt's off-screen platform plugin unless told
-// otherwise.
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    // Qt wants a private runtime folder; give it one in the temporary
-    // folder instead of letting it warn on every run.
-    const std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
-    ::mkdir(dir.c_str(), 0700);
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
-  }
-  static int argc = 1;
-  static char name[] = "faldoran-cli";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  // The words drawn into figures follow --lang (QCoreApplication::translate).
-  if (ProgramLanguage() == Language::English) QCoreApplication::installTranslator(&ProgramTranslator());
-}
 
 SweepPicture DrawSweepPicture(const CliOptions& o, const NetScene& scene, const PoleSink& keep) {
   // The same drawing as the program's net window and its save-image

@@ -21,22 +21,13 @@
 
 namespace faldoran::cli {
 
-/// Whether the options ask for anything drawn: --picture, --figure, --mohr.
-bool NeedsDrawing(const CliOptions& options);
 
 /// True in the program linked with the drawing library, false in the one
 /// linked with the stand-in (NoDrawing.cpp), whose drawing functions throw
 /// std::logic_error.
 bool DrawingBuiltIn();
 
-/// Checks --width (mm) and --dpi as CheckFigureSize does, throwing
-/// EFigureInput. The stand-in checks nothing: its program hands every run
-/// with --figure to faldoran-cli-draw, which checks them.
-void CheckFigureSizeOption(double widthMm, int dpi);
 
-/// Makes the QGuiApplication that drawing text needs, on Qt's off-screen
-/// platform unless QT_QPA_PLATFORM says otherwise; once per process.
-void EnsureGuiApplication();
 
 /// The --picture of a sweep: its counts and gauge, the file's bytes, and
 /// whether the drawing reported the re-activated poles to the sink (a

@@ -15,7 +15,6 @@
 
 #include "DecimalText.h"
 #include "FaultFile.h"
-#include "CliDrawing.h"
 #include "FigureFormat.h"
 #include "Language.h"
 #include "ParallelRuns.h"
@@ -607,7 +606,7 @@ void CliParser::CheckCombinations() const {
     if (!FigureFormatOfName(o_.figureFile))
       throw UsageError("--figure: el nombre debe terminar en .svg, .pdf o .png: \"" + o_.figureFile + "\"");
     try {
-      CheckFigureSizeOption(o_.figureWidthMm.value_or(160), o_.figureDpi.value_or(300));
+      CheckFigureSize(o_.figureWidthMm.value_or(160), o_.figureDpi.value_or(300));
     } catch (const EFigureInput& e) {
       throw UsageError(std::string("--figure: ") + e.what());
     }

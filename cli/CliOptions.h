@@ -18,15 +18,10 @@
 #include "StressInversion.h"
 #include "MonteCarlo.h"
 #include "ParameterStudy.h"
+#include "UsageError.h"
 
 namespace faldoran::cli {
 
-/// A wrong command line: unknown option or name, missing or malformed value.
-/// The program exits with status 2.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 /// One `--set Name=value`: the field's name, its value in SI units and the
 /// value's text as given (for messages).
@@ -122,5 +117,8 @@ std::string CliUsage();
 /// The smallest and largest picture side accepted by --size.
 inline constexpr int kMinPictureSize = 16;
 inline constexpr int kMaxPictureSize = 8000;
+
+/// Whether the options ask for anything drawn: --picture, --figure, --mohr.
+bool NeedsDrawing(const CliOptions& options);
 
 }  // namespace faldoran::cli

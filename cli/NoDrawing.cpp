@@ -16,9 +16,7 @@ namespace {
 
 bool DrawingBuiltIn() { return false; }
 
-void CheckFigureSizeOption(double, int) {}
 
-void EnsureGuiApplication() { NotBuiltIn(); }
 
 SweepPicture DrawSweepPicture(const CliOptions&, const NetScene&,
                               const PoleSink&) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "CliOptions.h"
+#include "UsageError.h"
 #include "DecimalText.h"
 #include "ParamFields.h"
 

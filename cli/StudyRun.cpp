@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "CliDrawing.h"
-#include "CliRun.h"
+#include "UsageError.h"
 #include "StudyTables.h"
 
 namespace faldoran::cli {

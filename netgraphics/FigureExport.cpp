@@ -150,13 +150,12 @@ struct Layout {
     barTop = cy - barHeight / 2;
     textSize = 0.024 * width;
     smallSize = 0.02 * width;
-    captionRows = (captionLines + 1) / 2;
-    captionTop = cy + radius + 0.09 * width;
-    // rows * lineHeight <= (captionTop + m + rows * lineHeight) / 5
-    const double most = captionRows > 0 ? (captionTop + m) / 4 / captionRows : 0;
-    lineHeight = std::min(1.45 * smallSize, most);
+    const FigureHeights heights = FigureHeightsOf(widthMm, captionLines);
+    captionRows = heights.rows;
+    captionTop = heights.captionTop;
+    lineHeight = heights.lineHeight;
     captionSize = lineHeight / 1.45;
-    height = captionTop + captionRows * lineHeight + m;
+    height = heights.height;
   }
   QPointF At(double x, double y) const { return {cx + x * radius, cy - y * radius}; }
 };
@@ -463,22 +462,13 @@ class FigurePainter {
 
 }  // namespace
 
-int FigurePixelWidth(double widthMm, int dpi) { return static_cast<int>(std::lround(widthMm / 25.4 * dpi)); }
-
 namespace {
-
-// The lines of the caption block that every figure has: regime, frame,
-// SHmax, projection, shading, step and counts.
-constexpr int kFewestCaptionLines = 7;
 
 QSize PixelSizeOf(const Layout& l, double widthMm, int dpi) {
   return {FigurePixelWidth(widthMm, dpi), FigurePixelWidth(l.height / kUnitsPerMm, dpi)};
 }
 
-void CheckPixels(const QSize& size) {
-  if (size.width() > kMaxFigurePixels || size.height() > kMaxFigurePixels)
-    throw EFigureInput("la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución");
-}
+void CheckPixels(const QSize& size) { CheckFigurePixels(size.width(), size.height()); }
 
 Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
                 const FigureRequest& request, const NetShading& shading) {
@@ -486,14 +476,6 @@ Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCount
 }
 
 }  // namespace
-
-void CheckFigureSize(double widthMm, int dpi) {
-  if (!(std::isfinite(widthMm) && widthMm >= kMinFigureWidthMm && widthMm <= kMaxFigureWidthMm))
-    throw EFigureInput("el ancho de la figura debe estar entre 40 y 1000 mm");
-  if (!(dpi >= kMinFigureDpi && dpi <= kMaxFigureDpi))
-    throw EFigureInput("la resolución de la figura debe estar entre 36 y 2400 ppp");
-  CheckPixels(PixelSizeOf(Layout(widthMm, kFewestCaptionLines), widthMm, dpi));
-}
 
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);

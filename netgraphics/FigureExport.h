@@ -41,19 +41,11 @@ struct FigureRequest {
   QString decimalSeparator = QStringLiteral(".");
 };
 
-/// Checks the width (kMinFigureWidthMm..kMaxFigureWidthMm, NaN refused),
-/// the resolution (kMinFigureDpi..kMaxFigureDpi) and that the smallest
-/// figure of that width (a caption of only the lines every figure has)
-/// does not pass kMaxFigurePixels, the check that can be made before the
-/// sweep; RenderFigure checks the figure's own size. Throws EFigureInput.
-void CheckFigureSize(double widthMm, int dpi);
 
 /// The size in pixels of the figure RenderFigure makes from these inputs
 /// (the PNG's size; the SVG's nominal size), from the same layout.
 QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);
 
-/// The pixel width of a figure: widthMm / 25.4 * dpi, rounded.
-int FigurePixelWidth(double widthMm, int dpi);
 
 /// The caption's lines for the scene (none for CaptionMode::None).
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);

@@ -35,4 +35,29 @@ class EFigureInput : public std::invalid_argument {
   using invalid_argument::invalid_argument;
 };
 
+/// The vertical layout of a figure, in tenths of a millimetre, from its
+/// width (mm) and the lines of its caption: the net and its colour bar
+/// above, the caption in two columns of `rows` lines below, whose height
+/// is at most a fifth of the figure's.
+struct FigureHeights {
+  double captionTop = 0;
+  double lineHeight = 0;
+  double height = 0;
+  int rows = 0;
+};
+FigureHeights FigureHeightsOf(double widthMm, int captionLines);
+
+/// The pixel width of a figure: widthMm / 25.4 * dpi, rounded.
+int FigurePixelWidth(double widthMm, int dpi);
+
+/// Refuses a figure whose side passes kMaxFigurePixels. Throws EFigureInput.
+void CheckFigurePixels(int width, int height);
+
+/// Checks the width (kMinFigureWidthMm..kMaxFigureWidthMm, NaN refused),
+/// the resolution (kMinFigureDpi..kMaxFigureDpi) and that the smallest
+/// figure of that width (a caption of only the lines every figure has)
+/// does not pass kMaxFigurePixels, the check that can be made before the
+/// sweep; RenderFigure checks the figure's own size. Throws EFigureInput.
+void CheckFigureSize(double widthMm, int dpi);
+
 }  // namespace faldoran

@@ -16,7 +16,6 @@
 #include "DroppedFiles.h"
 #include "ErrorBox.h"
 #include "MainForm.h"
-#include "FormInstances.h"
 #include "Glyphs.h"
 #include "AngleHelpers.h"
 #include "GreyShade.h"
@@ -210,8 +209,8 @@ void TEANetForm::resizeEvent(QResizeEvent* event) {
 void TEANetForm::FormResize() {
   TBusyCursor busy;
   TMathImage& surface = Surface();
-  if (MainForm) {
-    TProjectionNet* net = MainForm->Net.get();
+  if (wired_) {
+    TProjectionNet* net = net_;
     if (net) net->ClearNet(surface);
     const int w = width();
     const int a = height() - StatusBar1->height();
@@ -372,10 +371,10 @@ void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
   Gauge1->SetProgress(outcome.found.gauge);
   MakeSceneReadout();
   DrawLabels();
-  if (!scene_.IsSweepDrawing() && MainForm && MainForm->Net) {
+  if (!scene_.IsSweepDrawing() && net_) {
     // A scene that cannot be shaded says why (parameters without a stress).
     if (!sceneReadout_) ResolveSceneFrame(scene_);
-    RedrawNetScene(scene_, sweptCounts_, *MainForm->Net, Surface());
+    RedrawNetScene(scene_, sweptCounts_, *net_, Surface());
     DrawLabels();
   }
 }

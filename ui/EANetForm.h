@@ -170,6 +170,14 @@ class TEANetForm : public QWidget {
   void SetScene(const ::faldoran::NetScene& scene);
   /// Says in the status bar that the azimuth of SHmax was restored.
   void ShowShmaxRestored(double degrees);
+  /// The net drawn on this window's surface (the session's; null until it
+  /// is made): from then on every layout sizes the surface and redraws it.
+  /// Before a session is wired, a layout only moves the gauge and draws
+  /// the labels.
+  void SetNet(::faldoran::TProjectionNet* net) {
+    net_ = net;
+    wired_ = true;
+  }
   /// Marks these net positions (radius 1, x east, y north) on screen only,
   /// never in the net's bitmap; empty: none.
   void HighlightOrientations(const std::vector<std::array<double, 2>>& positions);
@@ -254,6 +262,8 @@ class TEANetForm : public QWidget {
   /// The read-out of the scene shown (none before a sweep or for
   /// parameters without a stress).
   std::optional<NetSceneReadout> sceneReadout_;
+  TProjectionNet* net_ = nullptr;
+  bool wired_ = false;
   NetScene scene_;
   bool sceneShown_ = false;
   void MakeSceneReadout();

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "FaldoranApplication.h"
 #include "Language.h"
 
 namespace faldoran {
@@ -16,13 +15,18 @@ void DefaultPresenter(BoxKind kind, const QString& title, const QString& text) {
   box.exec();
 }
 
+QString& TitleText() {
+  static QString title = QStringLiteral("FaldoranW");
+  return title;
+}
+
 BoxPresenter& Presenter() {
   static BoxPresenter presenter;
   return presenter;
 }
 
 void Present(BoxKind kind, const QString& text) {
-  const QString title = TFaldoranApplication::Title();
+  const QString title = BoxTitle();
   // A presenter that fails must not take the program down with it.
   try {
     if (Presenter()) {
@@ -58,5 +62,8 @@ void ShowUnknownError() {
 }
 
 void ShowMessage(const QString& text) { Present(BoxKind::Message, text); }
+
+QString BoxTitle() { return TitleText(); }
+void SetBoxTitle(const QString& title) { TitleText() = title; }
 
 }  // namespace faldoran

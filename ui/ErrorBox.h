@@ -30,6 +30,11 @@ using BoxPresenter = std::function<void(BoxKind kind, const QString& title, cons
 /// the previous one.
 BoxPresenter SetBoxPresenter(BoxPresenter presenter);
 
+/// The title that heads every box ("FaldoranW" once the start-up has set
+/// it), and its setter.
+QString BoxTitle();
+void SetBoxTitle(const QString& title);
+
 /// Shows the error box for a message (ErrorBoxText is applied here).
 void ShowErrorMessage(const QString& message);
 

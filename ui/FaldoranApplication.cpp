@@ -10,10 +10,6 @@
 namespace faldoran {
 
 namespace {
-QString& TitleText() {
-  static QString title = QStringLiteral("FaldoranW");
-  return title;
-}
 
 bool& SpanishLoaded() {
   static bool loaded = false;
@@ -58,7 +54,7 @@ bool TFaldoranApplication::notify(QObject* receiver, QEvent* event) {
   return handled;
 }
 
-QString TFaldoranApplication::Title() { return TitleText(); }
-void TFaldoranApplication::SetTitle(const QString& title) { TitleText() = title; }
+QString TFaldoranApplication::Title() { return BoxTitle(); }
+void TFaldoranApplication::SetTitle(const QString& title) { SetBoxTitle(title); }
 
 }  // namespace faldoran

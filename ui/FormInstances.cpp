@@ -22,26 +22,18 @@
 
 namespace faldoran {
 
-TSplashForm* SplashForm = nullptr;
-TParameterDlg* ParameterDlg = nullptr;
-TEANetForm* EANetForm = nullptr;
-TMainForm* MainForm = nullptr;
-TPlanesTableForm* PlanesTableForm = nullptr;
-TUncertaintyForm* UncertaintyForm = nullptr;
-TStudyForm* StudyForm = nullptr;
-TMohrForm* MohrForm = nullptr;
 
 // Files dropped on either window (or named on the command line), each
 // opened as its command would: a parameter file as "Abrir", any other as
 // measured planes. A failure shows in the error box and leaves what was
 // loaded; the next file is still tried.
-void OpenDroppedFiles(const QStringList& paths) {
+void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
   for (const QString& path : paths) {
-    RunGuarded([&path] {
+    RunGuarded([&path, &forms] {
       if (DroppedFileKindOf(path) == DroppedFileKind::Parameters) {
-        ParameterDlg->OpenParameterFile(path);
+        forms.ParameterDlg->OpenParameterFile(path);
       } else {
-        MainForm->LoadPlanesFile(path);
+        forms.MainForm->LoadPlanesFile(path);
       }
     });
   }
@@ -64,12 +56,39 @@ void AskResetPreferences() {
 // The forms talk through these direct connections only; each runs at once,
 // inside the emitting call, so a sweep's labels and gauge come before the
 // dialog returns to its computed state.
-void ConnectForms() {
+void ConnectForms(const TForms& forms) {
+  TSplashForm* const SplashForm = forms.SplashForm;
+  TParameterDlg* const ParameterDlg = forms.ParameterDlg;
+  TEANetForm* const EANetForm = forms.EANetForm;
+  TMainForm* const MainForm = forms.MainForm;
+  TPlanesTableForm* const PlanesTableForm = forms.PlanesTableForm;
+  TUncertaintyForm* const UncertaintyForm = forms.UncertaintyForm;
+  TStudyForm* const StudyForm = forms.StudyForm;
+  TMohrForm* const MohrForm = forms.MohrForm;
+  (void)SplashForm;
+
   QObject::connect(MainForm, &TMainForm::DefaultsApplied, ParameterDlg,
                    &TParameterDlg::ShowDefaults, Qt::DirectConnection);
+  // The dialog says what the user changed and asks for the sweep; the
+  // session holds the parameters and computes; the dialog follows them.
+  QObject::connect(ParameterDlg, &TParameterDlg::ParameterChanged, MainForm, &TMainForm::SetParameter,
+                   Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::VerticalAxisChosen, MainForm, &TMainForm::SetVerticalAxisIndex,
+                   Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::ParametersLoaded, MainForm, &TMainForm::SetParameters,
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::ParametersChanged, ParameterDlg, &TParameterDlg::FollowParameters,
+                   Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::ComputeRequested, MainForm,
+                   [=](double step, int regime) { RunGuarded([=] { MainForm->Compute(step, regime); }); },
+                   Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::Swept, ParameterDlg, &TParameterDlg::SweepSucceeded, Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::NetMade, EANetForm, &TEANetForm::SetNet, Qt::DirectConnection);
+  EANetForm->SetNet(nullptr);  // a session is wired; its net comes with FormCreate
+  ParameterDlg->SetNetSurface(&EANetForm->Surface());
   QObject::connect(
       MainForm, &TMainForm::ShowForms, ParameterDlg,
-      [] {
+      [=] {
         for (QWidget* form : {static_cast<QWidget*>(EANetForm), static_cast<QWidget*>(ParameterDlg)}) {
           form->show();
           form->raise();
@@ -90,11 +109,11 @@ void ConnectForms() {
   // Measured planes: the net window's menu asks, the frame window loads,
   // classifies and draws them over the net after every redraw.
   QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
-                   [] { RunGuarded([] { MainForm->OpenPlanes(); }); }, Qt::DirectConnection);
+                   [=] { RunGuarded([=] { MainForm->OpenPlanes(); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ShmaxAzimuthChosen, MainForm,
-                   [](double degrees) { RunGuarded([degrees] { MainForm->SetShmaxAzimuth(degrees); }); },
+                   [=](double degrees) { RunGuarded([=] { MainForm->SetShmaxAzimuth(degrees); }); },
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::NetRedrawn, MainForm, &TMainForm::DrawPlanes,
                    Qt::DirectConnection);
@@ -107,7 +126,7 @@ void ConnectForms() {
   QObject::connect(MainForm, &TMainForm::PlanesClassified, PlanesTableForm, &TPlanesTableForm::SetPlanes,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::TableRequested, PlanesTableForm,
-                   [] {
+                   [=] {
                      PlaceNewWindow(PlanesTableForm, {ParameterDlg, EANetForm});
                      PlanesTableForm->show();
                      PlanesTableForm->raise();
@@ -119,18 +138,18 @@ void ConnectForms() {
   QObject::connect(EANetForm, &TEANetForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
-                   [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+                   [=] { RunGuarded([=] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
   // Parameter studies and uncertainty: the windows follow the parameters
   // the net shows and the planes loaded; the net window's menu shows them.
-  const auto show = [](QWidget* form) {
+  const auto show = [=](QWidget* form) {
     PlaceNewWindow(form, {ParameterDlg, EANetForm});
     form->show();
     form->raise();
     form->activateWindow();
   };
-  QObject::connect(EANetForm, &TEANetForm::UncertaintyRequested, UncertaintyForm, [show] { show(UncertaintyForm); },
+  QObject::connect(EANetForm, &TEANetForm::UncertaintyRequested, UncertaintyForm, [=] { show(UncertaintyForm); },
                    Qt::DirectConnection);
-  QObject::connect(EANetForm, &TEANetForm::StudyRequested, StudyForm, [show] { show(StudyForm); },
+  QObject::connect(EANetForm, &TEANetForm::StudyRequested, StudyForm, [=] { show(StudyForm); },
                    Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::AnalysisShown, UncertaintyForm, &TUncertaintyForm::SetAnalysis,
                    Qt::DirectConnection);
@@ -142,7 +161,7 @@ void ConnectForms() {
                    Qt::DirectConnection);
   // The north-up view: chosen in the net window's menu, drawn by the frame window.
   QObject::connect(EANetForm, &TEANetForm::GeographicViewChosen, MainForm,
-                   [](bool on) { RunGuarded([on] { MainForm->SetGeographicView(on); }); }, Qt::DirectConnection);
+                   [=](bool on) { RunGuarded([=] { MainForm->SetGeographicView(on); }); }, Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::ViewTurned, EANetForm, &TEANetForm::SetViewTurn, Qt::DirectConnection);
   // Immediate computation: the net window's menu turns it on, the dialog's
   // changes ask for it and the dialog computes as "Calcular" does.
@@ -160,21 +179,21 @@ void ConnectForms() {
   QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, MainForm, &TMainForm::SetNetView,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
-                   [] { RunGuarded([] { MainForm->ExportFigure(); }); }, Qt::DirectConnection);
+                   [=] { RunGuarded([=] { MainForm->ExportFigure(); }); }, Qt::DirectConnection);
   // The scene: the session decides what the net shows, the net window
   // draws its labels and reads it out.
   QObject::connect(MainForm, &TMainForm::SceneChanged, EANetForm, &TEANetForm::SetScene, Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::ShmaxRestored, EANetForm, &TEANetForm::ShowShmaxRestored,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MeasuredStressChosen, MainForm,
-                   [](const MeasuredStress& m) { RunGuarded([&m] { MainForm->SetMeasuredStress(m); }); },
+                   [=](const MeasuredStress& m) { RunGuarded([=, &m] { MainForm->SetMeasuredStress(m); }); },
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MeasuredStressCleared, MainForm,
-                   [] { RunGuarded([] { MainForm->ClearMeasuredStress(); }); }, Qt::DirectConnection);
+                   [=] { RunGuarded([=] { MainForm->ClearMeasuredStress(); }); }, Qt::DirectConnection);
   // The Mohr diagram: redrawn after every sweep, linked to the net and the
   // table by hovering and by selecting measured planes.
   QObject::connect(MainForm, &TMainForm::Swept, MohrForm,
-                   [](const SweepOutcome& outcome) {
+                   [=](const SweepOutcome& outcome) {
                      EANetForm->SetReadoutState(MainForm->SweptState, outcome.found.counts.dmax);
                      RunGuarded([&] {
                        MohrForm->ShowSweep(MainForm->SweptState, MainForm->SweptStep, outcome.found.counts.dmax);
@@ -183,7 +202,7 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::PlanesClassified, MohrForm, &TMohrForm::SetPlanes, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MohrRequested, MohrForm,
-                   [] {
+                   [=] {
                      PlaceNewWindow(MohrForm, {ParameterDlg, EANetForm});
                      MohrForm->show();
                      MohrForm->raise();
@@ -191,7 +210,7 @@ void ConnectForms() {
                    },
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MohrExportRequested, MohrForm,
-                   [] { RunGuarded([] { MohrForm->ExportDiagram(); }); }, Qt::DirectConnection);
+                   [=] { RunGuarded([=] { MohrForm->ExportDiagram(); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::CursorOnNet, MohrForm, &TMohrForm::HighlightNetPosition,
                    Qt::DirectConnection);
   QObject::connect(MohrForm, &TMohrForm::OrientationsHovered, EANetForm, &TEANetForm::HighlightOrientations,
@@ -208,31 +227,29 @@ void ConnectForms() {
   // Language, preferences and dropped files.
   QObject::connect(
       EANetForm, &TEANetForm::LanguageChosen, EANetForm,
-      [](Language language) {
-        RunGuarded([language] {
+      [=](Language language) {
+        RunGuarded([=] {
           TFaldoranApplication::SetLanguage(language);
           SaveLanguage(language);
         });
       },
       Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ResetPreferencesRequested, EANetForm,
-                   [] { RunGuarded([] { AskResetPreferences(); }); }, Qt::DirectConnection);
-  QObject::connect(EANetForm, &TEANetForm::FilesDropped, EANetForm, &OpenDroppedFiles, Qt::DirectConnection);
-  QObject::connect(ParameterDlg, &TParameterDlg::FilesDropped, ParameterDlg, &OpenDroppedFiles,
+                   [=] { RunGuarded([=] { AskResetPreferences(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::FilesDropped, EANetForm, [=](const QStringList& paths) { OpenDroppedFiles(forms, paths); }, Qt::DirectConnection);
+  QObject::connect(ParameterDlg, &TParameterDlg::FilesDropped, ParameterDlg, [=](const QStringList& paths) { OpenDroppedFiles(forms, paths); },
                    Qt::DirectConnection);
 }
 
 }  // namespace
 
-void StartUp() {
-  if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm || UncertaintyForm || StudyForm ||
-      MohrForm)
-    throw std::logic_error("StartUp: the forms exist already");
+TForms StartUp() {
+  TForms forms;
 
-  SplashForm = new TSplashForm();
-  SplashForm->show();
-  SplashForm->raise();
-  SplashForm->repaint();
+  forms.SplashForm = new TSplashForm();
+  forms.SplashForm->show();
+  forms.SplashForm->raise();
+  forms.SplashForm->repaint();
   // No message loop runs yet: let the window system show the splash now.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
@@ -240,54 +257,49 @@ void StartUp() {
   TPointList::SetMessageHook(
       [](const std::string& message) { ShowMessage(QString::fromStdString(message)); });
 
-  ParameterDlg = new TParameterDlg();
-  ParameterDlg->show();
+  forms.ParameterDlg = new TParameterDlg();
+  forms.ParameterDlg->show();
 
-  EANetForm = new TEANetForm();  // runs its FormCreate
-  EANetForm->show();             // its first layout, before the frame window exists
-  PlanesTableForm = new TPlanesTableForm();  // shown on request
-  UncertaintyForm = new TUncertaintyForm();  // shown on request
-  StudyForm = new TStudyForm();              // shown on request
-  MohrForm = new TMohrForm();                // shown on request
+  forms.EANetForm = new TEANetForm();  // runs its FormCreate
+  forms.EANetForm->show();             // its first layout, before the frame window exists
+  forms.PlanesTableForm = new TPlanesTableForm();  // shown on request
+  forms.UncertaintyForm = new TUncertaintyForm();  // shown on request
+  forms.StudyForm = new TStudyForm();              // shown on request
+  forms.MohrForm = new TMohrForm();                // shown on request
 
-  // The name refers to the frame window while its creation handler runs.
-  MainForm = new TMainForm();
-  ConnectForms();
-  RunGuarded([] {
-    MainForm->FormCreate(EANetForm->Surface(), SweepStep(ParameterDlg->CheckBox1->isChecked()),
-                         ParameterDlg->RadioGroup1->ItemIndex());
+  // The frame window comes last: its creation handler runs once every form
+  // is wired.
+  forms.MainForm = new TMainForm();
+  ConnectForms(forms);
+  RunGuarded([&forms] {
+    forms.MainForm->FormCreate(forms.EANetForm->Surface(), SweepStep(forms.ParameterDlg->CheckBox1->isChecked()),
+                         forms.ParameterDlg->RadioGroup1->ItemIndex());
   });
   // The azimuth of SHmax remembered from the last run (after the defaults).
-  RunGuarded([] { MainForm->RestoreShmaxAzimuth(); });
+  RunGuarded([&forms] { forms.MainForm->RestoreShmaxAzimuth(); });
   // The shading and projection remembered from the last run, then every new
   // choice remembered.
-  RunGuarded([] {
-    if (const std::optional<NetShadeChoice> choice = SavedShadeChoice()) EANetForm->SetShadeChoice(*choice);
+  RunGuarded([&forms] {
+    if (const std::optional<NetShadeChoice> choice = SavedShadeChoice()) forms.EANetForm->SetShadeChoice(*choice);
   });
-  QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, EANetForm, &SaveShadeChoice, Qt::DirectConnection);
+  QObject::connect(forms.EANetForm, &TEANetForm::ShadeChoiceChanged, forms.EANetForm, &SaveShadeChoice, Qt::DirectConnection);
 
-  SplashForm->hide();
-  delete SplashForm;
-  SplashForm = nullptr;
+  forms.SplashForm->hide();
+  delete forms.SplashForm;
+  forms.SplashForm = nullptr;
+  return forms;
 }
 
-void DestroyForms() {
-  delete SplashForm;
-  SplashForm = nullptr;
-  delete MainForm;
-  MainForm = nullptr;
-  delete PlanesTableForm;
-  PlanesTableForm = nullptr;
-  delete UncertaintyForm;
-  UncertaintyForm = nullptr;
-  delete StudyForm;
-  StudyForm = nullptr;
-  delete MohrForm;
-  MohrForm = nullptr;
-  delete EANetForm;
-  EANetForm = nullptr;
-  delete ParameterDlg;
-  ParameterDlg = nullptr;
+void DestroyForms(TForms& forms) {
+  delete forms.SplashForm;
+  delete forms.MainForm;
+  delete forms.PlanesTableForm;
+  delete forms.UncertaintyForm;
+  delete forms.StudyForm;
+  delete forms.MohrForm;
+  delete forms.EANetForm;
+  delete forms.ParameterDlg;
+  forms = TForms{};
 }
 
 }  // namespace faldoran

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QStringList>
-// The program's single instances, reachable by these names from every form,
-// and the start-up that creates them in their order.
+// The program's forms and the start-up that creates them in their order and
+// wires their signals.
 
 namespace faldoran {
 
@@ -15,14 +15,18 @@ class TUncertaintyForm;
 class TStudyForm;
 class TMohrForm;
 
-extern TSplashForm* SplashForm;      ///< during start-up only
-extern TParameterDlg* ParameterDlg;  ///< the parameter dialog, the main window
-extern TEANetForm* EANetForm;        ///< the net window
-extern TMainForm* MainForm;          ///< the hidden frame window
-extern TPlanesTableForm* PlanesTableForm;  ///< the measured planes' table, shown on request
-extern TUncertaintyForm* UncertaintyForm;  ///< "Incertidumbre", shown on request
-extern TStudyForm* StudyForm;              ///< "Estudio de parámetros", shown on request
-extern TMohrForm* MohrForm;  ///< the Mohr diagram, shown on request
+/// The program's forms, made by StartUp and destroyed by DestroyForms; the
+/// program's entry owns them. No form knows another: they are wired here.
+struct TForms {
+  TSplashForm* SplashForm = nullptr;      ///< during start-up only
+  TParameterDlg* ParameterDlg = nullptr;  ///< the parameter dialog, the main window
+  TEANetForm* EANetForm = nullptr;        ///< the net window
+  TMainForm* MainForm = nullptr;          ///< the hidden session: parameters, net, scene
+  TPlanesTableForm* PlanesTableForm = nullptr;  ///< the measured planes' table, shown on request
+  TUncertaintyForm* UncertaintyForm = nullptr;  ///< "Incertidumbre", shown on request
+  TStudyForm* StudyForm = nullptr;              ///< "Estudio de parámetros", shown on request
+  TMohrForm* MohrForm = nullptr;                ///< the Mohr diagram, shown on request
+};
 
 /// The start-up up to the message loop: the splash window shown and
 /// painted; the application title "FaldoranW" (and the point list's
@@ -31,15 +35,14 @@ extern TMohrForm* MohrForm;  ///< the Mohr diagram, shown on request
 /// order; the forms' signals connected (direct connections); the frame
 /// window's FormCreate run; the splash window destroyed. A failure inside a
 /// creation handler is shown in the error box and the start-up goes on.
-/// The forms must not exist yet (std::logic_error otherwise).
-void StartUp();
+TForms StartUp();
 
 /// Destroys the forms in the reverse order of creation (the end of the run).
-void DestroyForms();
+void DestroyForms(TForms& forms);
 
 /// Opens each file as a file dropped on the program's windows: a parameter
 /// file as "Abrir" does, anything else as measured planes; a failure shows
 /// in the error box and the next file is still tried.
-void OpenDroppedFiles(const QStringList& paths);
+void OpenDroppedFiles(const TForms& forms, const QStringList& paths);
 
 }  // namespace faldoran

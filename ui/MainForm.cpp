@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <QFileInfo>
 
+#include <QCoreApplication>
+
 #include "BusyCursor.h"
 #include "ErrorBox.h"
 #include "GeographicView.h"
@@ -20,17 +22,6 @@ namespace faldoran {
 
 TMainForm::TMainForm(QObject* parent) : QObject(parent) {
   setObjectName(QStringLiteral("MainForm"));
-  OpenDialog1.kind = FileDialogKind::Open;
-  OpenDialog1.fileName = QStringLiteral("*.fdr");
-  SaveDialog1.kind = FileDialogKind::Save;
-  SaveDialog1.fileName = QStringLiteral("*.fdr");
-  SaveDialog1.overwritePrompt = true;
-  SavePictureDialog1.kind = FileDialogKind::SavePicture;
-  SavePictureDialog1.fileName = QStringLiteral("*.bmp");
-  SavePictureDialog1.overwritePrompt = true;
-  SavePictureDialog1.filter = QStringLiteral(
-      "All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons "
-      "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
   PlanesDialog.kind = FileDialogKind::Open;
   PlanesDialog.filter = PlanesFilter();
   PlanesDialog.fileMustExist = true;
@@ -39,9 +30,6 @@ TMainForm::TMainForm(QObject* parent) : QObject(parent) {
   PlanesExportDialog.defaultExt = QStringLiteral("csv");
   PlanesExportDialog.overwritePrompt = true;
   // Each dialog opens in the folder it last chose from (Preferences.h).
-  OpenDialog1.folderKey = QLatin1String(kParamOpenFolder);
-  SaveDialog1.folderKey = QLatin1String(kParamSaveFolder);
-  SavePictureDialog1.folderKey = QLatin1String(kPictureFolder);
   PlanesDialog.folderKey = QLatin1String(kPlanesFolder);
   PlanesExportDialog.folderKey = QLatin1String(kPlanesExportFolder);
 }
@@ -56,8 +44,10 @@ void TMainForm::FormCreate(TMathImage& surface, double step, int regime) {
   NetSurface = &surface;
   DefaultAnalysisState(AnalysisState);
   emit DefaultsApplied(AnalysisState);
+  emit ParametersChanged(AnalysisState);
   emit ShowForms();
   Net = std::make_unique<TProjectionNet>(EqualArea, PolarGrid, true, surface);
+  emit NetMade(Net.get());
   FaultPlanes(*Net, surface, step, regime);
   emit NetCreated();
 }
@@ -112,6 +102,30 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
     DrawPlanes();
   }
   return outcome;
+}
+
+void TMainForm::SetParameter(::faldoran::ParameterField field, Real value) {
+  AnalysisState.*field = value;
+  emit ParametersChanged(AnalysisState);
+}
+
+void TMainForm::SetVerticalAxisIndex(int index) {
+  AnalysisState.VerticalAxis = VerticalAxisForItemIndex(index);
+  emit ParametersChanged(AnalysisState);
+}
+
+void TMainForm::SetParameters(const ::faldoran::AnalysisState& state) {
+  AnalysisState = state;
+  emit ParametersChanged(AnalysisState);
+}
+
+void TMainForm::Compute(double step, int regime) {
+  // Only a start-up that failed before the net was made leaves it missing;
+  // the error box then says so instead of the program stopping.
+  if (!Net || !NetSurface)
+    throw std::runtime_error(
+        QCoreApplication::translate("faldoran::TParameterDlg", "La red de proyección no está disponible").toStdString());
+  FaultPlanes(*Net, *NetSurface, step, regime);
 }
 
 NetScene TMainForm::SceneFor(const ::faldoran::AnalysisState& parameters, double step) const {

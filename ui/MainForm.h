@@ -44,15 +44,6 @@ class TMainForm : public QObject {
   /// The surface Net is drawn on (the net window's); set by FormCreate.
   TMathImage* NetSurface = nullptr;
 
-  /// Reads parameter files: "*.fdr", no filter list, no default extension,
-  /// the file need not exist.
-  TFileDialogSettings OpenDialog1;
-  /// Writes parameter files: "*.fdr", no filter list, no default extension,
-  /// asks before overwriting.
-  TFileDialogSettings SaveDialog1;
-  /// Saves the annotated picture: "*.bmp", the picture filter list, asks
-  /// before overwriting, previews the picture.
-  TFileDialogSettings SavePictureDialog1;
   /// Reads measured planes: the filter "*.csv;*.txt;*.tsv", the file must exist.
   TFileDialogSettings PlanesDialog;
   /// Writes the planes' table: "*.csv", default extension "csv", asks
@@ -104,6 +95,17 @@ class TMainForm : public QObject {
   SweepOutcome FaultPlanes(TProjectionNet& net, TMathImage& surface, double step, int regime);
 
  public slots:
+  /// One parameter the user changed (SI units).
+  void SetParameter(::faldoran::ParameterField field, Real value);
+  /// The regime item the user chose (-1: none): its vertical axis.
+  void SetVerticalAxisIndex(int index);
+  /// A whole parameter set (a loaded file).
+  void SetParameters(const ::faldoran::AnalysisState& state);
+  /// FaultPlanes on the net and surface of FormCreate at `step` degrees
+  /// with the labels of `regime`. Throws when there is no net (a start-up
+  /// that failed) and as FaultPlanes.
+  void Compute(double step, int regime);
+
   /// Asks for a planes file (PlanesDialog) and loads it: a file whose
   /// header tells its columns and notation at once, any other through the
   /// import dialog (ExecutePlanesImport; cancelling it keeps the planes
@@ -166,6 +168,10 @@ class TMainForm : public QObject {
   void ShmaxAzimuthChanged(double degrees);
   /// The defaults are in AnalysisState.
   void DefaultsApplied(const ::faldoran::AnalysisState& state);
+  /// The parameters (inputs) now in AnalysisState, after every change.
+  void ParametersChanged(const ::faldoran::AnalysisState& state);
+  /// The net exists (before its first sweep): drawn on the net window's surface.
+  void NetMade(::faldoran::TProjectionNet* net);
   /// The start-up wants the net window and the dialog shown, in that order.
   void ShowForms();
   /// A sweep has been drawn: the stress labels and the gauge follow.

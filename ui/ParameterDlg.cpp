@@ -21,8 +21,7 @@
 #include "DroppedFiles.h"
 #include "LoadedParameters.h"
 #include "ErrorBox.h"
-#include "MainForm.h"
-#include "FormInstances.h"
+#include "Preferences.h"
 #include "Glyphs.h"
 #include "HelpContexts.h"
 #include "HelpViewer.h"
@@ -44,6 +43,21 @@ std::runtime_error NoNet() {
 
 TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ParameterDlg"));
+  OpenDialog1.kind = FileDialogKind::Open;
+  OpenDialog1.fileName = QStringLiteral("*.fdr");
+  SaveDialog1.kind = FileDialogKind::Save;
+  SaveDialog1.fileName = QStringLiteral("*.fdr");
+  SaveDialog1.overwritePrompt = true;
+  SavePictureDialog1.kind = FileDialogKind::SavePicture;
+  SavePictureDialog1.fileName = QStringLiteral("*.bmp");
+  SavePictureDialog1.overwritePrompt = true;
+  SavePictureDialog1.filter = QStringLiteral(
+      "All (*.bmp;*.ico;*.emf;*.wmf)|*.bmp;*.ico;*.emf;*.wmf|Bitmaps (*.bmp)|*.bmp|Icons "
+      "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+  // Each dialog opens in the folder it last chose from (Preferences.h).
+  OpenDialog1.folderKey = QLatin1String(kParamOpenFolder);
+  SaveDialog1.folderKey = QLatin1String(kParamSaveFolder);
+  SavePictureDialog1.folderKey = QLatin1String(kPictureFolder);
   // Fixed dialog frame: system menu with a close box and a help box, no
   // minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -191,7 +205,8 @@ void TParameterDlg::ShowDefaults(const AnalysisState& state) {
 // --- parameter handlers -----------------------------------------------------
 
 void TParameterDlg::Store(Real AnalysisState::*field, Real value) {
-  MainForm->AnalysisState.*field = value;
+  parameters_.*field = value;
+  emit ParameterChanged(field, value);
   EnableButtons();
 }
 
@@ -232,28 +247,26 @@ void TParameterDlg::spCohesion2SpinnerChange() {
 
 void TParameterDlg::RadioGroup1Click() {
   const int index = RadioGroup1->ItemIndex();
-  MainForm->AnalysisState.VerticalAxis = VerticalAxisForItemIndex(index);
+  parameters_.VerticalAxis = VerticalAxisForItemIndex(index);
+  emit VerticalAxisChosen(index);
   EnableButtons();
 }
 
 // --- commands ---------------------------------------------------------------
 
 void TParameterDlg::RunSweep() {
-  // Only a start-up that failed before the net was made leaves it missing;
-  // the error box then says so instead of the program stopping.
-  if (!MainForm || !MainForm->Net || !MainForm->NetSurface) throw NoNet();
   emit ComputingChanged(true);
   struct Ended {
     TParameterDlg* dialog;
     ~Ended() { emit dialog->ComputingChanged(false); }
   } ended{this};
-  try {
-    MainForm->FaultPlanes(*MainForm->Net, *MainForm->NetSurface,
-                          SweepStep(CheckBox1->isChecked()), RadioGroup1->ItemIndex());
-  } catch (...) {
+  // The session computes and says so; a failure has shown its error box.
+  swept_ = false;
+  emit ComputeRequested(SweepStep(CheckBox1->isChecked()), RadioGroup1->ItemIndex());
+  if (!swept_) {
     // The net does not show the parameters: they stay to be computed.
     EnableButtons();
-    throw;
+    return;
   }
   DisableButtons();
 }
@@ -305,7 +318,7 @@ QImage SurfacePicture(const TMathImage& surface) {
 // succeeds puts the set through LoadedParameters, shows it on the controls
 // and computes; so does an Open dialog that is cancelled.
 void TParameterDlg::sbOpenFileClick() {
-  TFileDialogSettings& dialog = MainForm->OpenDialog1;
+  TFileDialogSettings& dialog = OpenDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
     OpenParameterFile(*name);
@@ -315,11 +328,11 @@ void TParameterDlg::sbOpenFileClick() {
 }
 
 void TParameterDlg::OpenParameterFile(const QString& name) {
-  if (!MainForm) throw NoNet();
-  AnalysisState read = MainForm->AnalysisState;
+  AnalysisState read = parameters_;
   const int regime = LoadParamFile(LocalFileName(name), read);
   const LoadedParameterSet loaded = LoadedParameters(read, regime);
-  MainForm->AnalysisState = loaded.state;
+  parameters_ = loaded.state;
+  emit ParametersLoaded(loaded.state);
   ShowLoadedParameters(*this, loaded.controls);
   RunSweep();
 }
@@ -327,10 +340,10 @@ void TParameterDlg::OpenParameterFile(const QString& name) {
 // Saves the computed parameter set under the name as chosen (no extension
 // is added); the regime is the radio group's, 0 when none is selected.
 void TParameterDlg::sbSaveFileClick() {
-  TFileDialogSettings& dialog = MainForm->SaveDialog1;
+  TFileDialogSettings& dialog = SaveDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
-    SaveParamFile(LocalFileName(*name), MainForm->AnalysisState, FileCodeOfItemIndex(RadioGroup1->ItemIndex()));
+    SaveParamFile(LocalFileName(*name), parameters_, FileCodeOfItemIndex(RadioGroup1->ItemIndex()));
   }
 }
 
@@ -338,10 +351,9 @@ void TParameterDlg::sbSaveFileClick() {
 // ending in ".png", a BMP file for any other. The picture lives only in this
 // handler.
 void TParameterDlg::sbSaveImageClick() {
-  if (!MainForm || !MainForm->NetSurface) throw NoNet();
-  const QImage picture = BuildAnnotatedPicture(SurfacePicture(*MainForm->NetSurface),
-                                               MainForm->AnalysisState, UserDecimalSeparator());
-  TFileDialogSettings& dialog = MainForm->SavePictureDialog1;
+  if (!netSurface_) throw NoNet();
+  const QImage picture = BuildAnnotatedPicture(SurfacePicture(*netSurface_), parameters_, UserDecimalSeparator());
+  TFileDialogSettings& dialog = SavePictureDialog1;
   dialog.fileName = QStringLiteral("*.bmp");
   if (const std::optional<QString> name = ExecuteFileDialog(dialog, &picture)) {
     SaveAnnotatedPicture(*name, picture);

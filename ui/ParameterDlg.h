@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "AnalysisState.h"
+#include "FileDialogs.h"
+#include "MathImage.h"
 #include "ui_ParameterDlg.h"
 
 namespace faldoran {
@@ -79,6 +81,25 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   /// leaves the dialog modified.
   void ComputeNow();
 
+  /// Follows the parameters the session holds (the ones files and pictures
+  /// are saved with).
+  void FollowParameters(const ::faldoran::AnalysisState& state) { parameters_ = state; }
+  /// The computation asked for by ComputeRequested succeeded.
+  void SweepSucceeded() { swept_ = true; }
+  /// The net's surface, whose picture "Guardar imagen" saves (handed at
+  /// start-up; null until then).
+  void SetNetSurface(const TMathImage* surface) { netSurface_ = surface; }
+
+  /// Reads parameter files: "*.fdr", no filter list, no default extension,
+  /// the file need not exist.
+  TFileDialogSettings OpenDialog1;
+  /// Writes parameter files: "*.fdr", no filter list, no default extension,
+  /// asks before overwriting.
+  TFileDialogSettings SaveDialog1;
+  /// Saves the annotated picture: "*.bmp", the picture filter list, asks
+  /// before overwriting, previews the picture.
+  TFileDialogSettings SavePictureDialog1;
+
   /// Help on the widget `w` as the dialog serves it: the context of `w` or
   /// of the nearest enclosing widget that has one (the dialog's own is 10),
   /// shown as a pop-up at that widget's top-left corner. Nothing happens
@@ -95,6 +116,16 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   /// The regime group's item index changed (-1: none selected), by the user
   /// or from code.
   void RegimeChanged(int index);
+  /// The user changed one parameter (SI units, as the state holds it).
+  void ParameterChanged(::faldoran::ParameterField field, Real value);
+  /// The user chose the regime item `index` (-1: none): its vertical axis.
+  void VerticalAxisChosen(int index);
+  /// A parameter file was loaded: the state it gives.
+  void ParametersLoaded(const ::faldoran::AnalysisState& state);
+  /// "Calcular" (or a load, or the density box): the sweep at `step`
+  /// degrees with the labels of regime item `regime`. Whoever computes
+  /// answers with SweepSucceeded, or not at all when it failed.
+  void ComputeRequested(double step, int regime);
   /// Local files were dropped on the dialog, in the order given.
   void FilesDropped(const QStringList& paths);
 
@@ -113,8 +144,11 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void ConnectHandlers();
   void SetFocusOrder();
   void RunSweep();
-  /// Writes one parameter of MainForm->AnalysisState, then EnableButtons.
+  /// Emits one parameter the user changed, then EnableButtons.
   void Store(Real AnalysisState::*field, Real value);
+  ::faldoran::AnalysisState parameters_{};
+  bool swept_ = false;
+  const TMathImage* netSurface_ = nullptr;
   void SetFileButtonsEnabled(bool enabled);
   template <class Control, class Signal>
   void Wire(Control* control, Signal signal, void (TParameterDlg::*handler)());

@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
   }
   // Closing the dialog ends the run; the net window may stay open until then.
   QApplication::setQuitOnLastWindowClosed(false);
-  StartUp();
+  TForms forms = StartUp();
   // Files named on the command line open once the message loop runs.
   if (!options.files.isEmpty())
-    QTimer::singleShot(0, [files = options.files] { OpenDroppedFiles(files); });
+    QTimer::singleShot(0, [&forms, files = options.files] { OpenDroppedFiles(forms, files); });
   const int rc = QApplication::exec();
-  DestroyForms();
+  DestroyForms(forms);
   return rc;
 }

@@ -27,7 +27,7 @@
 #include "EANetForm.h"
 #include "FileDialogs.h"
 #include "FloatFaults.h"
-#include "FormInstances.h"
+#include "StartedForms.h"
 #include "InOutError.h"
 #include "Language.h"
 #include "PlanesImportDlg.h"
@@ -230,7 +230,7 @@ void TMonkey::ActivateDialog() {
 
 void TMonkey::StartProgram() {
   boxes_.clear();
-  StartUp();
+  ::faldoran::StartProgram();
   Settle();
   ActivateDialog();
   // The start-up with the default parameters shows no box at all.
@@ -241,7 +241,7 @@ void TMonkey::StartProgram() {
 
 void TMonkey::StopProgram() {
   CloseHelp();
-  DestroyForms();
+  ::faldoran::StopProgram();
   Settle();
 }
 

@@ -29,7 +29,7 @@
 #include "DroppedFiles.h"
 #include "EANetForm.h"
 #include "ExactReadout.h"
-#include "FormInstances.h"
+#include "StartedForms.h"
 #include "Language.h"
 #include "MainForm.h"
 #include "Monkey.h"

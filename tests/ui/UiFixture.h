@@ -15,7 +15,7 @@
 #include "MainForm.h"
 #include "ParameterDlg.h"
 #include "EANetForm.h"
-#include "FormInstances.h"
+#include "StartedForms.h"
 #include "HelpViewer.h"
 #include "Preferences.h"
 
@@ -36,12 +36,12 @@ class StartedProgram : public ::testing::Test {
       boxes.push_back({kind, title, text});
     });
     previousHelp_ = SetHelpPresenter([this](const HelpRequest& r) { help.push_back(r); });
-    StartUp();
+    StartProgram();
     ActivateDialog();
   }
 
   void TearDown() override {
-    DestroyForms();
+    StopProgram();
     SetBoxPresenter(std::move(previousBoxes_));
     SetHelpPresenter(std::move(previousHelp_));
     QLocale::setDefault(QLocale::c());

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "MainForm.h"
+#include "ParameterDlg.h"
 #include "FileDialogs.h"
 #include "UiFixture.h"
 
@@ -49,8 +50,8 @@ void TypeName(QFileDialog* dialog, const QString& text) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
-TEST(FileDialogs, AreBuiltFromTheFrameWindowsSettings) {
-  TMainForm frame;
+TEST(FileDialogs, AreBuiltFromTheDialogsSettings) {
+  TParameterDlg frame;
   const QImage picture = [] {
     QImage p(421, 521, QImage::Format_RGB32);
     p.fill(Qt::gray);
@@ -146,7 +147,7 @@ TEST(FileDialogs, TheDefaultPresenterShowsTheRealDialog) {
     QFile f(existing);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  TMainForm frame;
+  TParameterDlg frame;
   const auto choose = [](const QString& name) {
     return [name](QFileDialog* d) { TypeName(d, name); };
   };

@@ -379,9 +379,9 @@ TEST_F(ParamFileCommands, FileButtonsDoNothingInTheModifiedState) {
 
 TEST_F(ParamFileCommands, EachDialogStartsFromItsSettings) {
   // A name left in a dialog from before is not proposed again.
-  MainForm->OpenDialog1.fileName = "anterior.fdr";
-  MainForm->SaveDialog1.fileName = "anterior.fdr";
-  MainForm->SavePictureDialog1.fileName = "anterior.bmp";
+  ParameterDlg->OpenDialog1.fileName = "anterior.fdr";
+  ParameterDlg->SaveDialog1.fileName = "anterior.fdr";
+  ParameterDlg->SavePictureDialog1.fileName = "anterior.bmp";
   answer.reset();
   Click(ParameterDlg->sbOpenFile);
   Click(ParameterDlg->sbSaveFile);

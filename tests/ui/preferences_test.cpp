@@ -18,8 +18,8 @@ class PreferencesTest : public FileCommandTest {
  protected:
   // The end of one run and the start of the next, in the same settings.
   static void Restart() {
-    DestroyForms();
-    StartUp();
+    StopProgram();
+    StartProgram();
   }
 
   // Opens a planes file through the net window's menu; the dialog answers `name`.

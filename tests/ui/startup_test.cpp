@@ -216,10 +216,14 @@ TEST_F(StartUpTest, ClosingTheDialogInTheModifiedStateEndsWithoutAQuestion) {
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST(StartUpOrder, RefusesASecondStartUpWhileTheFormsExist) {
-  StartUp();
-  EXPECT_THROW(StartUp(), std::logic_error);
-  DestroyForms();
+// The program's entry owns the forms StartUp makes (the splash gone once
+// it returns) and DestroyForms ends every one.
+TEST(StartUpOrder, TheEntryOwnsTheFormsAndDestroysThemAll) {
+  StartProgram();
+  EXPECT_EQ(SplashForm, nullptr);
+  const void* forms[] = {MainForm, ParameterDlg, EANetForm, PlanesTableForm, UncertaintyForm, StudyForm, MohrForm};
+  for (const void* form : forms) EXPECT_NE(form, nullptr);
+  StopProgram();
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(ParameterDlg, nullptr);
 }

@@ -253,9 +253,9 @@ TEST_F(StudyWindowsTest, DestroyingTheWindowsDuringARunStopsIt) {
   // The forms go while their workers compute: each stops and joins its worker
   // before its results go away (the sanitizer build checks the order).
   delete UncertaintyForm;
-  UncertaintyForm = nullptr;
+  StartedForms().UncertaintyForm = UncertaintyForm = nullptr;
   delete StudyForm;
-  StudyForm = nullptr;
+  StartedForms().StudyForm = StudyForm = nullptr;
 }
 
 TEST_F(StudyWindowsTest, UncertaintyInputsAreLabelled) {
