@@ -2589,6 +2589,25 @@ ending: .svg or .png)</translation>
     </message>
 </context>
 <context>
+    <name>faldoran::TTrackBar</name>
+    <message>
+        <source>Valor exacto: %1</source>
+        <translation>Exact value: %1</translation>
+    </message>
+    <message>
+        <source>Valor exacto: Intro lo acepta, Esc lo descarta</source>
+        <translation>Exact value: Enter accepts it, Esc discards it</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>El valor %1 está fuera del intervalo de %2 a %3</source>
+        <translation>The value %1 is outside the range from %2 to %3</translation>
+    </message>
+</context>
+<context>
     <name>faldoran::TUncertaintyForm</name>
     <message>
         <source>Incertidumbre</source>
