@@ -22,6 +22,8 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   Proxy = new QSortFilterProxyModel(this);
   Proxy->setSourceModel(Model);
   Proxy->setSortRole(Qt::UserRole);
+  // Passed-through text columns (site, notes) sort without regard to case.
+  Proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
   Table = new QTableView(this);
   Table->setObjectName(QStringLiteral("PlanesTable"));
   Table->setModel(Proxy);
