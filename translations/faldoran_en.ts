@@ -2491,6 +2491,69 @@ ending: .svg or .png)</translation>
     </message>
 </context>
 <context>
+    <name>faldoran::TPoleStatisticsPanel</name>
+    <message>
+        <source>Polos:</source>
+        <translation>Poles:</translation>
+    </message>
+    <message>
+        <source>Polo medio (dir./inm.):</source>
+        <translation>Mean pole (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>κ de Fisher:</source>
+        <translation>Fisher κ:</translation>
+    </message>
+    <message>
+        <source>α95:</source>
+        <translation>α95:</translation>
+    </message>
+    <message>
+        <source>Autovalor S1:</source>
+        <translation>Eigenvalue S1:</translation>
+    </message>
+    <message>
+        <source>Autovalor S2:</source>
+        <translation>Eigenvalue S2:</translation>
+    </message>
+    <message>
+        <source>Autovalor S3:</source>
+        <translation>Eigenvalue S3:</translation>
+    </message>
+    <message>
+        <source>Autovector e1 (dir./inm.):</source>
+        <translation>Eigenvector e1 (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Autovector e2 (dir./inm.):</source>
+        <translation>Eigenvector e2 (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Autovector e3 (dir./inm.):</source>
+        <translation>Eigenvector e3 (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>K de Woodcock:</source>
+        <translation>Woodcock K:</translation>
+    </message>
+    <message>
+        <source>C de Woodcock:</source>
+        <translation>Woodcock C:</translation>
+    </message>
+    <message>
+        <source>Polo del círculo π (dir./inm.):</source>
+        <translation>π-circle pole (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Los polos se tratan como ejes (un polo y su opuesto son la misma orientación): líneas del hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e inmersión en grados bajo la horizontal. K &gt; 1: agrupamiento; K &lt; 1: guirnalda.</source>
+        <translation>The poles are treated as axes (a pole and its opposite are the same orientation): lower-hemisphere lines in north-east-down axes, trend in degrees from north and plunge in degrees below the horizontal. K &gt; 1: cluster; K &lt; 1: girdle.</translation>
+    </message>
+    <message>
+        <source>no definido</source>
+        <translation>undefined</translation>
+    </message>
+</context>
+<context>
     <name>faldoran::TStudyForm</name>
     <message>
         <source>Parámetro</source>

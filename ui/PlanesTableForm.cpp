@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "Glyphs.h"
@@ -16,7 +17,7 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Tool);
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
-  resize(760, 360);
+  resize(1040, 380);
 
   Model = new TPlanesTableModel(this);
   Proxy = new QSortFilterProxyModel(this);
@@ -37,8 +38,17 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
   ExportButton->setEnabled(false);
 
+  Statistics = new TPoleStatisticsPanel(this);
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  split->setObjectName(QStringLiteral("PlanesTableSplit"));
+  split->addWidget(Table);
+  split->addWidget(Statistics);
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 0);
+  split->setCollapsible(0, false);
+
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Table);
+  layout->addWidget(split);
   layout->addWidget(ExportButton, 0, Qt::AlignRight);
 
   RetranslateUi();
@@ -88,6 +98,7 @@ void TPlanesTableForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneVal
   selecting_ = true;
   Model->SetPlanes(set, values);
   selecting_ = false;
+  Statistics->SetPlanes(set);
   ExportButton->setEnabled(!set.planes.empty());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FaldoranApplication.h"
 #include "PlaneFile.h"
 #include "PlanesTableForm.h"
 #include "UiFixture.h"
@@ -84,6 +85,74 @@ TEST(PlanesTablePassedThrough, NumbersSortAsNumbersAndTextAsText) {
   form.Table->sortByColumn(k + 1, Qt::AscendingOrder);
   form.Table->selectRow(0);
   EXPECT_EQ(form.SelectedPlane(), 1);
+}
+
+// A tight cluster of five poles around 270/30 (planes dipping about 60°
+// east); the values checked against numpy's eigen-decomposition and the
+// Fisher formulas.
+const char* const kTightCluster =
+    "dip_direction,dip\n90,60\n94,62\n86,58\n90,55\n90,65\n";
+
+struct PanelTexts {
+  const char* count;
+  const char* meanPole;
+  const char* fisherK;
+  const char* alpha95;
+  const char* eigenvalues[3];
+  const char* eigenvectors[3];
+  const char* woodcockK;
+  const char* woodcockC;
+  const char* girdlePole;
+};
+
+void ExpectPanel(const TPoleStatisticsPanel& p, const PanelTexts& t) {
+  EXPECT_EQ(p.Count->text().toStdString(), t.count);
+  EXPECT_EQ(p.MeanPole->text().toStdString(), t.meanPole);
+  EXPECT_EQ(p.FisherK->text().toStdString(), t.fisherK);
+  EXPECT_EQ(p.Alpha95->text().toStdString(), t.alpha95);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(p.Eigenvalues[i]->text().toStdString(), t.eigenvalues[i]) << i;
+    EXPECT_EQ(p.Eigenvectors[i]->text().toStdString(), t.eigenvectors[i]) << i;
+  }
+  EXPECT_EQ(p.WoodcockK->text().toStdString(), t.woodcockK);
+  EXPECT_EQ(p.WoodcockC->text().toStdString(), t.woodcockC);
+  EXPECT_EQ(p.GirdlePole->text().toStdString(), t.girdlePole);
+}
+
+TEST(PoleStatisticsPanel, ShowsTheStatisticsOfATightClusterInTheUsersLocale) {
+  TPlanesTableForm form;
+  TPoleStatisticsPanel& panel = *form.Statistics;
+  form.SetPlanes(ReadPlaneText(kTightCluster), {});
+  ExpectPanel(panel, {"5", "270.0° / 30.0°", "320.5", "4.3°", {"0.9950", "0.0038", "0.0012"},
+                      {"270.0° / 30.0°", "125.4° / 54.7°", "10.1° / 16.9°"}, "4.66", "6.76", "10.1° / 16.9°"});
+  EXPECT_TRUE(panel.Hint->text().contains("ejes"));
+  EXPECT_TRUE(panel.Hint->text().contains("hemisferio inferior"));
+  EXPECT_TRUE(panel.Hint->text().contains("norte-este-abajo"));
+
+  // A decimal comma where the user writes one.
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  form.SetPlanes(ReadPlaneText(kTightCluster), {});
+  EXPECT_EQ(panel.FisherK->text().toStdString(), "320,5");
+  EXPECT_EQ(panel.Eigenvalues[0]->text().toStdString(), "0,9950");
+  QLocale::setDefault(QLocale::c());
+
+  // One pole: the spread is undefined; no planes: no values.
+  form.SetPlanes(ReadPlaneText("dip_direction,dip\n90,60\n"), {});
+  EXPECT_EQ(panel.Count->text(), "1");
+  EXPECT_EQ(panel.MeanPole->text().toStdString(), "270.0° / 30.0°");
+  EXPECT_EQ(panel.FisherK->text().toStdString(), "no definido");
+  EXPECT_EQ(panel.Alpha95->text().toStdString(), "no definido");
+  EXPECT_EQ(panel.WoodcockK->text().toStdString(), "∞");
+  // The texts follow the program's language.
+  TFaldoranApplication::SetLanguage(Language::English);
+  EXPECT_TRUE(panel.Hint->text().startsWith("The poles are treated as axes"));
+  EXPECT_EQ(panel.FisherK->text().toStdString(), "undefined");
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_EQ(panel.FisherK->text().toStdString(), "no definido");
+
+  form.SetPlanes(PlaneSet{}, {});
+  EXPECT_FALSE(panel.Statistics());
+  ExpectPanel(panel, {"0", "—", "—", "—", {"—", "—", "—"}, {"—", "—", "—"}, "—", "—", "—"});
 }
 
 }  // namespace
