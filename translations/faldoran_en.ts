@@ -169,6 +169,50 @@
         <source>Factor de forma del elipsoide: </source>
         <translation>Shape factor of the ellipsoid: </translation>
     </message>
+    <message>
+        <source>Rumbos (regla de la mano derecha), axiales</source>
+        <translation>Right-hand-rule strikes, axial</translation>
+    </message>
+    <message>
+        <source>Direcciones de buzamiento</source>
+        <translation>Dip directions</translation>
+    </message>
+    <message>
+        <source>N = %1 planos; pétalos de %2°; área proporcional al número</source>
+        <translation>N = %1 planes; %2° petals; area proportional to the count</translation>
+    </message>
+    <message>
+        <source>Dirección media: %1; R̄ = %2</source>
+        <translation>Mean direction: %1; R̄ = %2</translation>
+    </message>
+    <message>
+        <source>Desviación estándar circular: %1</source>
+        <translation>Circular standard deviation: %1</translation>
+    </message>
+    <message>
+        <source>no definida</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Diagrama de rosas</source>
+        <translation>Rose diagram</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1089,6 +1133,10 @@
     <message>
         <source>No hay ningún estudio calculado</source>
         <translation>No study has been computed</translation>
+    </message>
+    <message>
+        <source>No hay planos medidos cargados</source>
+        <translation>No measured planes are loaded</translation>
     </message>
     <message>
         <source>No se puede codificar la imagen PNG</source>
@@ -2454,6 +2502,10 @@ ending: .svg or .png)</translation>
         <source>Exportar CSV…</source>
         <translation>Export CSV…</translation>
     </message>
+    <message>
+        <source>Diagrama de rosas…</source>
+        <translation>Rose diagram…</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableModel</name>
@@ -2551,6 +2603,56 @@ ending: .svg or .png)</translation>
     <message>
         <source>no definido</source>
         <translation>undefined</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TRoseForm</name>
+    <message>
+        <source>Diagrama de rosas</source>
+        <translation>Rose diagram</translation>
+    </message>
+    <message>
+        <source>Rumbos (axiales)</source>
+        <translation>Strikes (axial)</translation>
+    </message>
+    <message>
+        <source>Direcciones de buzamiento</source>
+        <translation>Dip directions</translation>
+    </message>
+    <message>
+        <source>Rumbos por la regla de la mano derecha, cada uno con su opuesto (pétalos simétricos), o direcciones de buzamiento; en grados desde el norte</source>
+        <translation>Strikes by the right-hand rule, each with its opposite (symmetric petals), or dip directions; in degrees from north</translation>
+    </message>
+    <message>
+        <source>Anchura de los pétalos</source>
+        <translation>Petal width</translation>
+    </message>
+    <message>
+        <source>Exportar PNG…</source>
+        <translation>Export PNG…</translation>
+    </message>
+    <message>
+        <source>Exportar SVG…</source>
+        <translation>Export SVG…</translation>
+    </message>
+    <message>
+        <source>Imágenes PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Dibujos SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Exportar el diagrama de rosas</source>
+        <translation>Export the rose diagram</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TRoseView</name>
+    <message>
+        <source>No hay planos medidos cargados: cárguelos desde la red para ver su diagrama de rosas.</source>
+        <translation>No measured planes are loaded: load them from the net to see their rose diagram.</translation>
     </message>
 </context>
 <context>

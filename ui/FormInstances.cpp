@@ -14,6 +14,7 @@
 #include "UncertaintyForm.h"
 #include "EANetForm.h"
 #include "MohrForm.h"
+#include "RoseForm.h"
 #include "Splash.h"
 #include "DroppedFiles.h"
 #include "Preferences.h"
@@ -30,6 +31,7 @@ TPlanesTableForm* PlanesTableForm = nullptr;
 TUncertaintyForm* UncertaintyForm = nullptr;
 TStudyForm* StudyForm = nullptr;
 TMohrForm* MohrForm = nullptr;
+TRoseForm* RoseForm = nullptr;
 
 // Files dropped on either window (or named on the command line), each
 // opened as its command would: a parameter file as "Abrir", any other as
@@ -120,6 +122,16 @@ void ConnectForms() {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [] { RunGuarded([] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+  // The rose diagram follows the planes loaded; the table window shows it.
+  QObject::connect(MainForm, &TMainForm::PlanesClassified, RoseForm, &TRoseForm::SetPlanes, Qt::DirectConnection);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::RoseRequested, RoseForm,
+                   [] {
+                     PlaceNewWindow(RoseForm, {ParameterDlg, EANetForm, PlanesTableForm});
+                     RoseForm->show();
+                     RoseForm->raise();
+                     RoseForm->activateWindow();
+                   },
+                   Qt::DirectConnection);
   // Parameter studies and uncertainty: the windows follow the parameters
   // the net shows and the planes loaded; the net window's menu shows them.
   const auto show = [](QWidget* form) {
@@ -217,7 +229,7 @@ void ConnectForms() {
 
 void StartUp() {
   if (SplashForm || ParameterDlg || EANetForm || MainForm || PlanesTableForm || UncertaintyForm || StudyForm ||
-      MohrForm)
+      MohrForm || RoseForm)
     throw std::logic_error("StartUp: the forms exist already");
 
   SplashForm = new TSplashForm();
@@ -240,6 +252,7 @@ void StartUp() {
   UncertaintyForm = new TUncertaintyForm();  // shown on request
   StudyForm = new TStudyForm();              // shown on request
   MohrForm = new TMohrForm();                // shown on request
+  RoseForm = new TRoseForm();                // shown from the table window
 
   // The name refers to the frame window while its creation handler runs.
   MainForm = new TMainForm();
@@ -275,6 +288,8 @@ void DestroyForms() {
   StudyForm = nullptr;
   delete MohrForm;
   MohrForm = nullptr;
+  delete RoseForm;
+  RoseForm = nullptr;
   delete EANetForm;
   EANetForm = nullptr;
   delete ParameterDlg;

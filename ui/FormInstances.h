@@ -14,6 +14,7 @@ class TPlanesTableForm;
 class TUncertaintyForm;
 class TStudyForm;
 class TMohrForm;
+class TRoseForm;
 
 extern TSplashForm* SplashForm;      ///< during start-up only
 extern TParameterDlg* ParameterDlg;  ///< the parameter dialog, the main window
@@ -23,6 +24,7 @@ extern TPlanesTableForm* PlanesTableForm;  ///< the measured planes' table, show
 extern TUncertaintyForm* UncertaintyForm;  ///< "Incertidumbre", shown on request
 extern TStudyForm* StudyForm;              ///< "Estudio de parámetros", shown on request
 extern TMohrForm* MohrForm;  ///< the Mohr diagram, shown on request
+extern TRoseForm* RoseForm;  ///< the planes' rose diagram, shown from the table window
 
 /// The start-up up to the message loop: the splash window shown and
 /// painted; the application title "FaldoranW" (and the point list's

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSplitter>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "Glyphs.h"
@@ -37,6 +38,8 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   ExportButton = new QPushButton(this);
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
   ExportButton->setEnabled(false);
+  RoseButton = new QPushButton(this);
+  RoseButton->setObjectName(QStringLiteral("RoseButton"));
 
   Statistics = new TPoleStatisticsPanel(this);
   auto* split = new QSplitter(Qt::Horizontal, this);
@@ -49,11 +52,16 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(split);
-  layout->addWidget(ExportButton, 0, Qt::AlignRight);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(RoseButton);
+  buttons->addWidget(ExportButton);
+  layout->addLayout(buttons);
 
   RetranslateUi();
 
   connect(ExportButton, &QPushButton::clicked, this, &TPlanesTableForm::ExportRequested);
+  connect(RoseButton, &QPushButton::clicked, this, &TPlanesTableForm::RoseRequested);
   connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!selecting_) emit PlaneSelected(SelectedPlane());
   });
@@ -66,6 +74,7 @@ TPlanesTableForm::~TPlanesTableForm() {
 void TPlanesTableForm::RetranslateUi() {
   setWindowTitle(tr("Planos medidos"));
   ExportButton->setText(tr("Exportar CSV…"));
+  RoseButton->setText(tr("Diagrama de rosas…"));
   Model->Retranslate();
 }
 

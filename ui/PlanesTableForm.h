@@ -28,6 +28,7 @@ class TPlanesTableForm : public QWidget {
   TPlanesTableModel* Model;
   QSortFilterProxyModel* Proxy;
   QPushButton* ExportButton;  ///< "Exportar CSV…", disabled without planes
+  QPushButton* RoseButton;    ///< "Diagrama de rosas…": asks for the rose window
   TPoleStatisticsPanel* Statistics;  ///< the poles' statistics, beside the table
 
   /// The window's texts in the program's language (on every LanguageChange).
@@ -53,6 +54,8 @@ class TPlanesTableForm : public QWidget {
   void PlaneSelected(int index);
   /// "Exportar CSV…" was pressed.
   void ExportRequested();
+  /// "Diagrama de rosas…" was pressed.
+  void RoseRequested();
 
  private:
   bool selecting_ = false;
