@@ -8,7 +8,9 @@
 
 #include "AnnotatedPicture.h"
 #include "DecimalText.h"
+#include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
+#include "HelpTopics.h"
 #include "ParamFile.h"
 
 namespace faldoran::test {
@@ -171,6 +173,15 @@ TEST_F(ExactValues, ALoadedValueBetweenTicksIsKeptUntilTheBarMoves) {
   EXPECT_FALSE(bar->ExactValue());
   EXPECT_EQ(State().FrictionRock, 5 * 0.1L);
   EXPECT_EQ(bar->ToolTipText(), bar->toolTip());
+}
+
+// The dialog's help says how to type an exact value, in either language.
+TEST_F(ExactValues, TheHelpExplainsExactValues) {
+  EXPECT_TRUE(HelpTopicHtml(10).contains("<b>Valores exactos</b>"));
+  EXPECT_TRUE(HelpTopicHtml(10).contains("doble clic"));
+  TFaldoranApplication::SetLanguage(Language::English);
+  EXPECT_TRUE(HelpTopicHtml(10).contains("<b>Exact values</b>"));
+  TFaldoranApplication::SetLanguage(Language::Spanish);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
+#include "HelpTopics.h"
 #include "PlanesTableForm.h"
 #include "RoseDrawing.h"
 #include "RoseForm.h"
@@ -118,8 +119,16 @@ TEST_F(RoseFormTest, TextsFollowTheLanguage) {
   EXPECT_EQ(PlanesTableForm->RoseButton->text(), QString::fromUtf8("Rose diagram…"));
   EXPECT_EQ(RoseTitle(RoseDiagramOf({10}, RoseAzimuth::Strike, 10)),
             "Right-hand-rule strikes, axial");
+  // The planes' help tells the rose's and the statistics' conventions.
+  const QString english = HelpTopicHtml(kPlanesHelpContext);
+  for (const char* part : {"<h3>Rose diagram</h3>", "<h3>Pole statistics</h3>", "north-east-down", "equal-area"})
+    EXPECT_TRUE(english.contains(QString::fromUtf8(part))) << part;
   TFaldoranApplication::SetLanguage(Language::Spanish);
   EXPECT_EQ(RoseForm->windowTitle(), "Diagrama de rosas");
+  const QString spanish = HelpTopicHtml(kPlanesHelpContext);
+  for (const char* part : {"<h3>Diagrama de rosas</h3>", "<h3>Estadísticas de los polos</h3>", "norte-este-abajo",
+                           "igual área", "regla de la mano derecha"})
+    EXPECT_TRUE(spanish.contains(QString::fromUtf8(part))) << part;
 }
 
 }  // namespace
