@@ -13,6 +13,7 @@
 #include "AnalysisState.h"
 #include "CliOptions.h"
 #include "NetPoles.h"
+#include "PlaneFile.h"
 #include "PlaneStress.h"
 #include "Regime.h"
 #include "StressState.h"
@@ -21,7 +22,8 @@
 
 namespace faldoran::cli {
 
-/// Whether the options ask for anything drawn: --picture, --figure, --mohr.
+/// Whether the options ask for anything drawn: --picture, --figure, --mohr,
+/// --rose.
 bool NeedsDrawing(const CliOptions& options);
 
 /// True in the program linked with the drawing library, false in the one
@@ -70,6 +72,10 @@ std::string DrawFigure(const CliOptions& options, const AnalysisState& given, Re
 /// The bytes of --mohr (MohrOutputBytes).
 std::string DrawMohr(const CliOptions& options, const AnalysisState& given, const std::optional<StressState>& measured,
                      const std::vector<PlaneValues>& values);
+
+/// The bytes of --rose: the rose of the planes' right-hand strikes (axial,
+/// 10° petals), SVG or PNG by the file's name (RoseDrawing).
+std::string DrawRose(const CliOptions& options, const PlaneSet& planes);
 
 /// The bytes of the --picture of an uncertainty run: the probability net
 /// of side options.pictureSize with the caption "N muestras, semilla S".

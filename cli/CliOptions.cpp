@@ -488,11 +488,17 @@ void CliParser::Define() {
                      "parámetros (SVG o PNG, según termine el\n"
                      "nombre: .svg o .png)"),
            &CliOptions::mohrFile);
+  FileName("--rose", QT_TRANSLATE_NOOP("faldoran-cli", "dibuja el diagrama de rosas de los rumbos\n"
+                     "de --planes (regla de la mano derecha,\n"
+                     "axiales, pétalos de 10° de igual área;\n"
+                     "SVG o PNG, según termine el nombre)"),
+           &CliOptions::roseFile);
 }
 
 void CliParser::CheckCombinations() const {
   if (o_.planesFile.empty()) {
     const char* needsPlanes = !o_.classifyFile.empty() ? "--classify"
+                              : !o_.roseFile.empty()   ? "--rose"
                               : o_.notation            ? "--notation"
                               : !o_.columns.empty()    ? "--columns"
                               : o_.stress              ? "--stress"
@@ -511,6 +517,9 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--shmax-azimuth necesita --planes o --geographic (no cambia el análisis)");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
     throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
+  // The rose's kind by its name, as the Mohr diagram's.
+  if (!o_.roseFile.empty() && !MohrFileKindOf(o_.roseFile))
+    throw UsageError("--rose: el nombre debe terminar en .svg o .png: \"" + o_.roseFile + "\"");
   if (o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--geographic necesita --picture ARCHIVO o --figure ARCHIVO");
   // Figures.
@@ -555,6 +564,7 @@ void CliParser::CheckStudyCombinations() const {
                         : o_.geographic            ? "--geographic"
                         : !o_.figureFile.empty()   ? "--figure"
                         : !o_.mohrFile.empty()     ? "--mohr"
+                        : !o_.roseFile.empty()     ? "--rose"
                         : o_.shade                 ? "--shade"
                         : o_.projection            ? "--projection"
                         : o_.hemisphere            ? "--hemisphere"
@@ -622,7 +632,7 @@ std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args
 }
 
 bool NeedsDrawing(const CliOptions& o) {
-  return !o.pictureFile.empty() || !o.figureFile.empty() || !o.mohrFile.empty();
+  return !o.pictureFile.empty() || !o.figureFile.empty() || !o.mohrFile.empty() || !o.roseFile.empty();
 }
 
 }  // namespace faldoran::cli

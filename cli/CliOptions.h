@@ -84,6 +84,7 @@ struct CliOptions {
   /// parsing, through LanguageOfArguments, so that the help is made in it.
   std::optional<Language> language;
   std::string mohrFile;                ///< --mohr FILE: the Mohr diagram, SVG or PNG by the name's end
+  std::string roseFile;                ///< --rose FILE: the planes' rose of strikes, SVG or PNG by the name's end
 };
 
 /// The language a command line asks for with "--lang X" or "--lang=X"

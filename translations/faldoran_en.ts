@@ -1247,6 +1247,10 @@
         <translation>--mohr: the name must end in .svg or .png: &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>--rose: el nombre debe terminar en .svg o .png: &quot;%1&quot;</source>
+        <translation>--rose: the name must end in .svg or .png: &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>--geographic necesita --picture ARCHIVO o --figure ARCHIVO</source>
         <translation>--geographic needs --picture FILE or --figure FILE</translation>
     </message>
@@ -2045,6 +2049,16 @@ nombre: .svg o .png)</source>
         <translation>draws the Mohr diagram with legend and
 parameters (SVG or PNG, by the name&apos;s
 ending: .svg or .png)</translation>
+    </message>
+    <message>
+        <source>dibuja el diagrama de rosas de los rumbos
+de --planes (regla de la mano derecha,
+axiales, pétalos de 10° de igual área;
+SVG o PNG, según termine el nombre)</source>
+        <translation>draws the rose diagram of the strikes
+of --planes (right-hand rule, axial,
+equal-area 10° petals; SVG or PNG, by
+the name&apos;s end)</translation>
     </message>
 </context>
 <context>
