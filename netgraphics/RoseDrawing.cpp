@@ -1,6 +1,7 @@
 #include "RoseDrawing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -23,10 +24,12 @@ QString Number(double v, int decimals) {
   return locale.toString(v, 'f', decimals);
 }
 
+// The words are marked for lupdate where they are used (context "Figures").
+
 // A value of the footer: an undefined one (NaN) says so, an infinite one
 // shows as ∞.
 QString FooterValue(double v, int decimals, const QString& unit) {
-  if (std::isnan(v)) return FigureText("no definida");
+  if (std::isnan(v)) return FigureText(QT_TRANSLATE_NOOP("Figures", "no definida"));
   if (std::isinf(v)) return QStringLiteral("∞");
   return Number(v, decimals) + unit;
 }
@@ -39,18 +42,19 @@ const QColor kMeanLine(200, 30, 30);
 }  // namespace
 
 QString RoseTitle(const RoseDiagram& rose) {
-  return rose.azimuth == RoseAzimuth::Strike ? FigureText("Rumbos (regla de la mano derecha), axiales")
-                                             : FigureText("Direcciones de buzamiento");
+  if (rose.azimuth == RoseAzimuth::Strike)
+    return FigureText(QT_TRANSLATE_NOOP("Figures", "Rumbos (regla de la mano derecha), axiales"));
+  return FigureText(QT_TRANSLATE_NOOP("Figures", "Direcciones de buzamiento"));
 }
 
 QStringList RoseFooterLines(const RoseDiagram& rose) {
   const QString degree = QStringLiteral("°");
   QStringList lines;
-  lines << FigureText("N = %1 planos; pétalos de %2°; área proporcional al número")
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "N = %1 planos; pétalos de %2°; área proporcional al número"))
                .arg(QLocale().toString(static_cast<qulonglong>(rose.count)), Number(rose.binWidth, 0));
-  lines << FigureText("Dirección media: %1; R̄ = %2")
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Dirección media: %1; R̄ = %2"))
                .arg(FooterValue(rose.meanDirection, 1, degree), FooterValue(rose.meanResultantLength, 3, QString()));
-  lines << FigureText("Desviación estándar circular: %1")
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Desviación estándar circular: %1"))
                .arg(FooterValue(rose.circularStandardDeviation, 1, degree));
   return lines;
 }
@@ -120,7 +124,8 @@ void DrawRose(QPainter& painter, const QRectF& target, const RoseDiagram& rose) 
   painter.setPen(QPen(Qt::black, 1.5));
   painter.drawEllipse(centre, radius, radius);
   for (int a = 0; a < 360; a += 30) painter.drawLine(at(RoseAt(a, 1)), at(RoseAt(a, 1.03)));
-  const QString names[] = {FigureText("N"), FigureText("E"), FigureText("S"), FigureText("O")};
+  const QString names[] = {FigureText(QT_TRANSLATE_NOOP("Figures", "N")), FigureText(QT_TRANSLATE_NOOP("Figures", "E")),
+                           FigureText(QT_TRANSLATE_NOOP("Figures", "S")), FigureText(QT_TRANSLATE_NOOP("Figures", "O"))};
   for (int i = 0; i < 4; ++i) {
     const RosePoint d = RoseAt(90.0 * i, radius + line * 0.9);
     const QPointF p(centre.x() + d.x, centre.y() - d.y);
@@ -151,7 +156,7 @@ QByteArray RoseSvgBytes(const RoseDiagram& rose, QSize size) {
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(FigureText("Diagrama de rosas"));
+  svg.setTitle(FigureText(QT_TRANSLATE_NOOP("Figures", "Diagrama de rosas")));
   svg.setResolution(96);
   {
     QPainter painter(&svg);

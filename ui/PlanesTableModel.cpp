@@ -133,8 +133,9 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
 // column (an empty cell first), the text itself in any other.
 QVariant TPlanesTableModel::ExtraData(const QModelIndex& index, int role) const {
   const int extra = index.column() - kColumns;
+  const auto column = static_cast<std::size_t>(extra);
   const std::vector<std::string>& row = extras_[static_cast<std::size_t>(index.row())];
-  const std::string text = static_cast<std::size_t>(extra) < row.size() ? row[static_cast<std::size_t>(extra)] : std::string();
+  const std::string text = column < row.size() ? row[column] : std::string();
   const bool numeric = ExtraColumnIsNumeric(extra);
   if (role == Qt::TextAlignmentRole)
     return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
