@@ -77,12 +77,6 @@ class TTrackBar : public QSlider {
   /// line of its own while it holds one.
   QString ToolTipText() const;
 
- signals:
-  /// The user entered an exact value in the editor (already checked
-  /// against the scale); the bar stands at its nearest tick.
-  void ExactValueEntered(::faldoran::Real value);
-
- public:
   /// The bubble: a label on the bar's window, shown from the press of the
   /// handle to its release and after each move by the user (keys, wheel,
   /// clicks in the channel) until the bar loses the focus or the pointer
@@ -91,6 +85,11 @@ class TTrackBar : public QSlider {
   QLabel* ValueBubble() const { return bubble_; }
   /// The handle's rectangle in the bar's coordinates.
   QRect HandleRect() const;
+
+ signals:
+  /// The user entered an exact value in the editor (already checked
+  /// against the scale); the bar stands at its nearest tick.
+  void ExactValueEntered(::faldoran::Real value);
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
