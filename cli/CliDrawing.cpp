@@ -14,6 +14,7 @@
 #include "Language.h"
 #include "NetSceneDrawing.h"
 #include "MohrOutput.h"
+#include "RoseDrawing.h"
 #include "PlaneSymbols.h"
 #include "ProbabilityNet.h"
 #include "ShadedNet.h"
@@ -80,6 +81,16 @@ std::string DrawMohr(const CliOptions& o, const AnalysisState& given, const std:
                      const std::vector<PlaneValues>& values) {
   EnsureGuiApplication();
   return BytesOf(MohrOutputBytes(*MohrFileKindOf(o.mohrFile), given, o.step, measured, values));
+}
+
+std::string DrawRose(const CliOptions& o, const PlaneSet& planes) {
+  EnsureGuiApplication();
+  std::vector<double> dipDirections;
+  dipDirections.reserve(planes.planes.size());
+  for (const MeasuredPlane& p : planes.planes) dipDirections.push_back(p.plane.dipDirection);
+  const RoseDiagram rose = RoseDiagramOf(dipDirections, RoseAzimuth::Strike, 10);
+  return BytesOf(*MohrFileKindOf(o.roseFile) == MohrFileKind::Svg ? RoseSvgBytes(rose, RoseExportSize())
+                                                                  : RosePngBytes(rose, RoseExportSize()));
 }
 
 std::string DrawProbabilityPicture(const CliOptions& o, const std::vector<SweepOrientation>& orientations,

@@ -13,6 +13,7 @@
 #include "AnalysisState.h"
 #include "CliOptions.h"
 #include "NetScene.h"
+#include "PlaneFile.h"
 #include "PlaneStress.h"
 #include "Regime.h"
 #include "StressState.h"
@@ -52,6 +53,10 @@ std::string DrawFigure(const CliOptions& options, const NetScene& scene, const S
 /// The bytes of --mohr (MohrOutputBytes).
 std::string DrawMohr(const CliOptions& options, const AnalysisState& given, const std::optional<StressState>& measured,
                      const std::vector<PlaneValues>& values);
+
+/// The bytes of --rose: the rose of the planes' right-hand strikes (axial,
+/// 10° petals), SVG or PNG by the file's name (RoseDrawing).
+std::string DrawRose(const CliOptions& options, const PlaneSet& planes);
 
 /// The bytes of the --picture of an uncertainty run: the probability net
 /// of side options.pictureSize with the caption "N muestras, semilla S".

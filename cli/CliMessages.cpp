@@ -102,6 +102,7 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "--spread da %1 dos veces"),
         QT_TRANSLATE_NOOP("Messages", "--threads: el número de hilos debe ser un entero entre 1 y %1"),
         QT_TRANSLATE_NOOP("Messages", "--mohr: el nombre debe terminar en .svg o .png: \"%1\""),
+        QT_TRANSLATE_NOOP("Messages", "--rose: el nombre debe terminar en .svg o .png: \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "--geographic necesita --picture ARCHIVO o --figure ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --picture ARCHIVO o --figure ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --figure ARCHIVO"),

@@ -561,6 +561,11 @@ void CliParser::Define() {
                                 "desajuste, tendencia al deslizamiento y si se\n"
                                 "usó"),
            &CliOptions::inversionTableFile);
+  FileName("--rose", QT_TRANSLATE_NOOP("faldoran-cli", "dibuja el diagrama de rosas de los rumbos\n"
+                     "de --planes (regla de la mano derecha,\n"
+                     "axiales, pétalos de 10° de igual área;\n"
+                     "SVG o PNG, según termine el nombre)"),
+           &CliOptions::roseFile);
 }
 
 void CliParser::CheckCombinations() const {
@@ -570,6 +575,7 @@ void CliParser::CheckCombinations() const {
                      " necesita --planes ARCHIVO o --faults ARCHIVO");
   if (o_.planesFile.empty()) {
     const char* needsPlanes = !o_.classifyFile.empty() ? "--classify"
+                              : !o_.roseFile.empty()   ? "--rose"
                               : (o_.axes[0] || o_.axes[1] || o_.axes[2]) ? "--axes"
                                                                          : nullptr;
     if (needsPlanes) throw UsageError(std::string(needsPlanes) + " necesita --planes ARCHIVO");
@@ -593,6 +599,9 @@ void CliParser::CheckCombinations() const {
   if (o_.caption && o_.figureFile.empty()) throw UsageError("--caption necesita --figure ARCHIVO");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
     throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
+  // The rose's kind by its name, as the Mohr diagram's.
+  if (!o_.roseFile.empty() && !MohrFileKindOf(o_.roseFile))
+    throw UsageError("--rose: el nombre debe terminar en .svg o .png: \"" + o_.roseFile + "\"");
   if (o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--geographic necesita --picture ARCHIVO o --figure ARCHIVO");
   // Figures.
@@ -638,6 +647,7 @@ void CliParser::CheckStudyCombinations() const {
                         : o_.geographic            ? "--geographic"
                         : !o_.figureFile.empty()   ? "--figure"
                         : !o_.mohrFile.empty()     ? "--mohr"
+                        : !o_.roseFile.empty()     ? "--rose"
                         : o_.shade                 ? "--shade"
                         : o_.projection            ? "--projection"
                         : o_.hemisphere            ? "--hemisphere"
@@ -742,7 +752,7 @@ std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args
 }
 
 bool NeedsDrawing(const CliOptions& o) {
-  return !o.pictureFile.empty() || !o.figureFile.empty() || !o.mohrFile.empty();
+  return !o.pictureFile.empty() || !o.figureFile.empty() || !o.mohrFile.empty() || !o.roseFile.empty();
 }
 
 }  // namespace faldoran::cli

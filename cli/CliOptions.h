@@ -93,6 +93,7 @@ struct CliOptions {
   std::optional<double> maxMisfit;     ///< (degrees) --max-misfit: faults above it dropped, then inverted again
   std::optional<long> bootstrap;       ///< --bootstrap N resamples (0: no confidence; 500 when not given)
   std::string inversionTableFile;      ///< --inversion-table FILE: per fault misfit, slip tendency, used
+  std::string roseFile;                ///< --rose FILE: the planes' rose of strikes, SVG or PNG by the name's end
 };
 
 /// The language a command line asks for with "--lang X" or "--lang=X"
@@ -118,7 +119,8 @@ std::string CliUsage();
 inline constexpr int kMinPictureSize = 16;
 inline constexpr int kMaxPictureSize = 8000;
 
-/// Whether the options ask for anything drawn: --picture, --figure, --mohr.
+/// Whether the options ask for anything drawn: --picture, --figure, --mohr,
+/// --rose.
 bool NeedsDrawing(const CliOptions& options);
 
 }  // namespace faldoran::cli

@@ -391,6 +391,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.studyFile.empty()) targets.push_back({"--study", o.studyFile, OutputKind::Other});
   if (!o.probabilityFile.empty()) targets.push_back({"--probability", o.probabilityFile, OutputKind::Other});
   if (!o.mohrFile.empty()) targets.push_back({"--mohr", o.mohrFile, OutputKind::Other});
+  if (!o.roseFile.empty()) targets.push_back({"--rose", o.roseFile, OutputKind::Other});
   std::vector<InputFile> inputs;
   if (!o.paramsFile.empty()) inputs.push_back({"--params", o.paramsFile});
   if (!o.planesFile.empty()) inputs.push_back({"--planes", o.planesFile});
@@ -517,6 +518,8 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       WriteClassificationCsv(planes->set, planes->values, [&](std::string_view bytes) { files.Write(i, bytes); });
     } else if (target.option == "--mohr") {
       files.Write(i, mohrBytes);
+    } else if (target.option == "--rose") {
+      files.Write(i, DrawRose(o, planes->set));
     }
   }
   files.CommitAll();

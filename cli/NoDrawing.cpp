@@ -32,6 +32,8 @@ std::string DrawMohr(const CliOptions&, const AnalysisState&, const std::optiona
   NotBuiltIn();
 }
 
+std::string DrawRose(const CliOptions&, const PlaneSet&) { NotBuiltIn(); }
+
 std::string DrawProbabilityPicture(const CliOptions&, const std::vector<SweepOrientation>&, const std::vector<double>&,
                                    long, std::uint64_t) {
   NotBuiltIn();

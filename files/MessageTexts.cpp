@@ -193,6 +193,7 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       // the windows that export diagrams, studies and figures.
       QT_TRANSLATE_NOOP("Messages", "un estudio varía uno o dos parámetros"),
       QT_TRANSLATE_NOOP("Messages", "No hay ningún estudio calculado"),
+      QT_TRANSLATE_NOOP("Messages", "No hay planos medidos cargados"),
       QT_TRANSLATE_NOOP("Messages", "No se puede codificar la imagen PNG"),
       QT_TRANSLATE_NOOP("Messages", "No se pudo dibujar el diagrama de Mohr"),
       QT_TRANSLATE_NOOP("Messages", "el parámetro \"%1\" no se puede variar"),

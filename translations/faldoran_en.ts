@@ -193,6 +193,50 @@
         <source>SHmax %1°</source>
         <translation>SHmax %1°</translation>
     </message>
+    <message>
+        <source>Rumbos (regla de la mano derecha), axiales</source>
+        <translation>Right-hand-rule strikes, axial</translation>
+    </message>
+    <message>
+        <source>Direcciones de buzamiento</source>
+        <translation>Dip directions</translation>
+    </message>
+    <message>
+        <source>N = %1 planos; pétalos de %2°; área proporcional al número</source>
+        <translation>N = %1 planes; %2° petals; area proportional to the count</translation>
+    </message>
+    <message>
+        <source>Dirección media: %1; R̄ = %2</source>
+        <translation>Mean direction: %1; R̄ = %2</translation>
+    </message>
+    <message>
+        <source>Desviación estándar circular: %1</source>
+        <translation>Circular standard deviation: %1</translation>
+    </message>
+    <message>
+        <source>no definida</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Diagrama de rosas</source>
+        <translation>Rose diagram</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>W</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -205,8 +249,8 @@
         <translation>&lt;p&gt;Faldoran tells which orientations of pre-existing planes (fractures, foliation, bedding, old faults) slip, that is, are &lt;b&gt;re-activated&lt;/b&gt;, at a lower differential stress than the one that breaks the intact rock along a new fracture, under a known state of stress.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Cómo se usa&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Elija el régimen de fallamiento y el factor de forma R, la profundidad y la densidad media de las rocas (grupo &lt;i&gt;Parámetros generales&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Fije la fricción, el factor de presión de fluido en poro y la cohesión de la roca intacta y de las fracturas.&lt;/li&gt;&lt;li&gt;Pulse &lt;b&gt;Calcular&lt;/b&gt;. Mientras haya cambios sin calcular, la red muestra el aviso rojo &lt;i&gt;«¡Ojo! Han sido modificados los parámetros»&lt;/i&gt; y los botones de archivo quedan desactivados: así, lo que se guarda corresponde siempre a la red que se ve.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;Cómo se lee la red&lt;/h3&gt;&lt;p&gt;La ventana de la red muestra una &lt;b&gt;proyección equiareal (Schmidt) del hemisferio inferior&lt;/b&gt; con los &lt;b&gt;polos&lt;/b&gt; de los planos reactivados. La red está orientada según los ejes principales de esfuerzo: el centro es el eje vertical y las etiquetas verdes σ1, σ2 y σ3 señalan qué eje está en el centro, al este y al norte. Normal: σ1 en el centro, σ2 al norte, σ3 al este. Lateral: σ2 en el centro, σ3 al norte, σ1 al este. Inverso: σ3 en el centro, σ2 al norte, σ1 al este. Las direcciones de la red son, por tanto, relativas a los ejes de esfuerzo y no al norte geográfico. La retícula gris tiene círculos cada 10° de inmersión y radios cada 10° de azimut.&lt;/p&gt;&lt;p&gt;Cada polo se dibuja en gris según su &lt;b&gt;margen&lt;/b&gt; ΔD = Δ&lt;sub&gt;roca&lt;/sub&gt; − Δ&lt;sub&gt;plano&lt;/sub&gt; (MPa): la diferencia entre el esfuerzo diferencial que rompe la roca intacta y el que hace deslizar el plano. El negro corresponde al margen máximo, D&lt;sub&gt;max&lt;/sub&gt;; los grises más claros a márgenes menores; los márgenes inferiores a D&lt;sub&gt;max&lt;/sub&gt;/510 quedan blancos como el fondo. Gracias a la simetría ortorrómbica del estado de esfuerzos, se calcula un octante y se refleja en los cuatro cuadrantes.&lt;/p&gt;&lt;p&gt;Al mover el cursor sobre la red, la barra de estado muestra &lt;i&gt;Azimut/Inclinación&lt;/i&gt;: la dirección de buzamiento (tres cifras) y el buzamiento (dos cifras) del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt;: el margen del píxel como porcentaje de D&lt;sub&gt;max&lt;/sub&gt;, leído de su tono de gris (con una resolución de 1/255). Sobre el fondo blanco o la retícula aparece &lt;i&gt;«%Dmax no definido»&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;El indicador verde de la ventana de la red da el porcentaje de orientaciones muestreadas que se reactivan; como el muestreo es uniforme sobre la esfera, es el porcentaje del área de la red ocupada por polos de planos reactivados.&lt;/p&gt;&lt;h3&gt;Archivos&lt;/h3&gt;&lt;p&gt;Los tres botones de la parte superior leen y guardan archivos de parámetros (*.fdr) y guardan una copia de la red en formato BMP (PNG si el nombre termina en .png) con los parámetros escritos en ella. Sólo están disponibles cuando la red corresponde a los parámetros vigentes.&lt;/p&gt;&lt;h3&gt;Cómo obtener ayuda&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; sobre un control muestra una ventana emergente con la ayuda de ese control (el que tiene el foco del teclado).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mayús+F1&lt;/b&gt; y después un clic sobre un control muestra la ayuda de ese control; el botón &lt;b&gt;?&lt;/b&gt; de la barra de título hace lo mismo: púlselo y haga clic en el control.&lt;/li&gt;&lt;li&gt;El botón de ayuda de la esquina inferior izquierda del diálogo abre este tema completo.&lt;/li&gt;&lt;li&gt;Al dejar el puntero quieto sobre un control aparece una breve indicación, y mientras se mueve una barra deslizante se ve su valor junto al cursor de la barra.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;How to use it&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose the faulting regime and the shape factor R, the depth and the mean rock density (group &lt;i&gt;General parameters&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Set the friction, the pore fluid pressure factor and the cohesion of the intact rock and of the fractures.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Compute&lt;/b&gt;. While there are changes not yet computed, the net shows the red warning &lt;i&gt;“Warning! The parameters have been changed”&lt;/i&gt; and the file buttons are disabled: what is saved always belongs to the net on screen.&lt;/li&gt;&lt;/ol&gt;&lt;h3&gt;How to read the net&lt;/h3&gt;&lt;p&gt;The net window shows an &lt;b&gt;equal-area (Schmidt) projection of the lower hemisphere&lt;/b&gt; with the &lt;b&gt;poles&lt;/b&gt; of the re-activated planes. The net is oriented along the principal stress axes: the centre is the vertical axis, and the green labels σ1, σ2 and σ3 tell which axis lies at the centre, to the east and to the north. Normal: σ1 at the centre, σ2 north, σ3 east. Strike-slip: σ2 at the centre, σ3 north, σ1 east. Reverse: σ3 at the centre, σ2 north, σ1 east. The directions of the net are therefore relative to the stress axes, not to geographic north. The grey grid has circles every 10° of plunge and radii every 10° of azimuth.&lt;/p&gt;&lt;p&gt;Each pole is drawn in grey after its &lt;b&gt;margin&lt;/b&gt; ΔD = Δ&lt;sub&gt;rock&lt;/sub&gt; − Δ&lt;sub&gt;plane&lt;/sub&gt; (MPa): the difference between the differential stress that breaks the intact rock and the one that makes the plane slip. Black is the largest margin, D&lt;sub&gt;max&lt;/sub&gt;; lighter greys are smaller margins; margins below D&lt;sub&gt;max&lt;/sub&gt;/510 stay white like the background. Thanks to the orthorhombic symmetry of the stress state, one octant is computed and mirrored into the four quadrants.&lt;/p&gt;&lt;p&gt;As the cursor moves over the net, the status bar shows &lt;i&gt;Dip dir./Dip&lt;/i&gt;: the dip direction (three digits) and the dip (two digits) of the plane whose pole lies under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt;: the pixel&apos;s margin as a percentage of D&lt;sub&gt;max&lt;/sub&gt;, read from its grey (with a resolution of 1/255). Over the white background or the grid it reads &lt;i&gt;“%Dmax undefined”&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;The green gauge of the net window gives the percentage of sampled orientations that are re-activated; as the sampling is uniform over the sphere, it is the percentage of the net&apos;s area taken by poles of re-activated planes.&lt;/p&gt;&lt;h3&gt;Files&lt;/h3&gt;&lt;p&gt;The three buttons at the top read and save parameter files (*.fdr) and save a copy of the net as a BMP picture (PNG when the name ends in .png) with the parameters written on it. They are available only while the net belongs to the current parameters.&lt;/p&gt;&lt;h3&gt;How to get help&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; on a control shows a pop-up window with the help of that control (the one with the keyboard focus).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Shift+F1&lt;/b&gt; and then a click on a control shows the help of that control; the &lt;b&gt;?&lt;/b&gt; button of the title bar does the same: press it and click the control.&lt;/li&gt;&lt;li&gt;The help button at the bottom left corner of the dialog opens this whole topic.&lt;/li&gt;&lt;li&gt;Resting the pointer on a control shows a short hint, and while a slider moves its value is shown beside the slider&apos;s handle.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Cómo se usa&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Elija el régimen de fallamiento y el factor de forma R, la profundidad y la densidad media de las rocas (grupo &lt;i&gt;Parámetros generales&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Fije la fricción, el factor de presión de fluido en poro y la cohesión de la roca intacta y de las fracturas.&lt;/li&gt;&lt;li&gt;Pulse &lt;b&gt;Calcular&lt;/b&gt;. Mientras haya cambios sin calcular, la red muestra el aviso rojo &lt;i&gt;«¡Ojo! Han sido modificados los parámetros»&lt;/i&gt; y los botones de archivo quedan desactivados: así, lo que se guarda corresponde siempre a la red que se ve.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Valores exactos&lt;/b&gt;: las barras avanzan de 0,1 en 0,1. Para fijar otro valor (0,65, 0,85…), haga doble clic en la barra o pulse Intro mientras tiene el foco, escriba el valor con su separador decimal y pulse Intro (Esc lo descarta). La barra se queda en la marca más cercana, pero el cálculo, el archivo guardado y el pie de la imagen usan el valor exacto, que muestran también la etiqueta y la sugerencia de la barra; un archivo de parámetros con valores entre marcas los conserva igual. Al mover la barra se vuelve a los valores de las marcas. Un valor fuera de 0 a 1 o que no es un número se rechaza y no cambia nada.&lt;/p&gt;&lt;h3&gt;Cómo se lee la red&lt;/h3&gt;&lt;p&gt;La ventana de la red muestra una &lt;b&gt;proyección equiareal (Schmidt) del hemisferio inferior&lt;/b&gt; con los &lt;b&gt;polos&lt;/b&gt; de los planos reactivados. La red está orientada según los ejes principales de esfuerzo: el centro es el eje vertical y las etiquetas verdes σ1, σ2 y σ3 señalan qué eje está en el centro, al este y al norte. Normal: σ1 en el centro, σ2 al norte, σ3 al este. Lateral: σ2 en el centro, σ3 al norte, σ1 al este. Inverso: σ3 en el centro, σ2 al norte, σ1 al este. Las direcciones de la red son, por tanto, relativas a los ejes de esfuerzo y no al norte geográfico. La retícula gris tiene círculos cada 10° de inmersión y radios cada 10° de azimut.&lt;/p&gt;&lt;p&gt;Cada polo se dibuja en gris según su &lt;b&gt;margen&lt;/b&gt; ΔD = Δ&lt;sub&gt;roca&lt;/sub&gt; − Δ&lt;sub&gt;plano&lt;/sub&gt; (MPa): la diferencia entre el esfuerzo diferencial que rompe la roca intacta y el que hace deslizar el plano. El negro corresponde al margen máximo, D&lt;sub&gt;max&lt;/sub&gt;; los grises más claros a márgenes menores; los márgenes inferiores a D&lt;sub&gt;max&lt;/sub&gt;/510 quedan blancos como el fondo. Gracias a la simetría ortorrómbica del estado de esfuerzos, se calcula un octante y se refleja en los cuatro cuadrantes.&lt;/p&gt;&lt;p&gt;Al mover el cursor sobre la red, la barra de estado muestra &lt;i&gt;Azimut/Inclinación&lt;/i&gt;: la dirección de buzamiento (tres cifras) y el buzamiento (dos cifras) del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt;: el margen del píxel como porcentaje de D&lt;sub&gt;max&lt;/sub&gt;, leído de su tono de gris (con una resolución de 1/255). Sobre el fondo blanco o la retícula aparece &lt;i&gt;«%Dmax no definido»&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;El indicador verde de la ventana de la red da el porcentaje de orientaciones muestreadas que se reactivan; como el muestreo es uniforme sobre la esfera, es el porcentaje del área de la red ocupada por polos de planos reactivados.&lt;/p&gt;&lt;h3&gt;Archivos&lt;/h3&gt;&lt;p&gt;Los tres botones de la parte superior leen y guardan archivos de parámetros (*.fdr) y guardan una copia de la red en formato BMP (PNG si el nombre termina en .png) con los parámetros escritos en ella. Sólo están disponibles cuando la red corresponde a los parámetros vigentes.&lt;/p&gt;&lt;h3&gt;Cómo obtener ayuda&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; sobre un control muestra una ventana emergente con la ayuda de ese control (el que tiene el foco del teclado).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Mayús+F1&lt;/b&gt; y después un clic sobre un control muestra la ayuda de ese control; el botón &lt;b&gt;?&lt;/b&gt; de la barra de título hace lo mismo: púlselo y haga clic en el control.&lt;/li&gt;&lt;li&gt;El botón de ayuda de la esquina inferior izquierda del diálogo abre este tema completo.&lt;/li&gt;&lt;li&gt;Al dejar el puntero quieto sobre un control aparece una breve indicación, y mientras se mueve una barra deslizante se ve su valor junto al cursor de la barra.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;How to use it&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose the faulting regime and the shape factor R, the depth and the mean rock density (group &lt;i&gt;General parameters&lt;/i&gt;).&lt;/li&gt;&lt;li&gt;Set the friction, the pore fluid pressure factor and the cohesion of the intact rock and of the fractures.&lt;/li&gt;&lt;li&gt;Press &lt;b&gt;Compute&lt;/b&gt;. While there are changes not yet computed, the net shows the red warning &lt;i&gt;“Warning! The parameters have been changed”&lt;/i&gt; and the file buttons are disabled: what is saved always belongs to the net on screen.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;&lt;b&gt;Exact values&lt;/b&gt;: the bars move in steps of 0.1. To set another value (0.65, 0.85…), double-click the bar or press Enter while it has the focus, type the value with your decimal separator and press Enter (Esc discards it). The bar stays at the nearest tick, but the computation, the saved file and the picture&apos;s caption use the exact value, which the bar&apos;s label and tooltip also show; a parameter file with values between ticks keeps them the same way. Moving the bar goes back to the tick values. A value outside 0 to 1 or not a number is refused and changes nothing.&lt;/p&gt;&lt;h3&gt;How to read the net&lt;/h3&gt;&lt;p&gt;The net window shows an &lt;b&gt;equal-area (Schmidt) projection of the lower hemisphere&lt;/b&gt; with the &lt;b&gt;poles&lt;/b&gt; of the re-activated planes. The net is oriented along the principal stress axes: the centre is the vertical axis, and the green labels σ1, σ2 and σ3 tell which axis lies at the centre, to the east and to the north. Normal: σ1 at the centre, σ2 north, σ3 east. Strike-slip: σ2 at the centre, σ3 north, σ1 east. Reverse: σ3 at the centre, σ2 north, σ1 east. The directions of the net are therefore relative to the stress axes, not to geographic north. The grey grid has circles every 10° of plunge and radii every 10° of azimuth.&lt;/p&gt;&lt;p&gt;Each pole is drawn in grey after its &lt;b&gt;margin&lt;/b&gt; ΔD = Δ&lt;sub&gt;rock&lt;/sub&gt; − Δ&lt;sub&gt;plane&lt;/sub&gt; (MPa): the difference between the differential stress that breaks the intact rock and the one that makes the plane slip. Black is the largest margin, D&lt;sub&gt;max&lt;/sub&gt;; lighter greys are smaller margins; margins below D&lt;sub&gt;max&lt;/sub&gt;/510 stay white like the background. Thanks to the orthorhombic symmetry of the stress state, one octant is computed and mirrored into the four quadrants.&lt;/p&gt;&lt;p&gt;As the cursor moves over the net, the status bar shows &lt;i&gt;Dip dir./Dip&lt;/i&gt;: the dip direction (three digits) and the dip (two digits) of the plane whose pole lies under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt;: the pixel&apos;s margin as a percentage of D&lt;sub&gt;max&lt;/sub&gt;, read from its grey (with a resolution of 1/255). Over the white background or the grid it reads &lt;i&gt;“%Dmax undefined”&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;The green gauge of the net window gives the percentage of sampled orientations that are re-activated; as the sampling is uniform over the sphere, it is the percentage of the net&apos;s area taken by poles of re-activated planes.&lt;/p&gt;&lt;h3&gt;Files&lt;/h3&gt;&lt;p&gt;The three buttons at the top read and save parameter files (*.fdr) and save a copy of the net as a BMP picture (PNG when the name ends in .png) with the parameters written on it. They are available only while the net belongs to the current parameters.&lt;/p&gt;&lt;h3&gt;How to get help&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; on a control shows a pop-up window with the help of that control (the one with the keyboard focus).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Shift+F1&lt;/b&gt; and then a click on a control shows the help of that control; the &lt;b&gt;?&lt;/b&gt; button of the title bar does the same: press it and click the control.&lt;/li&gt;&lt;li&gt;The help button at the bottom left corner of the dialog opens this whole topic.&lt;/li&gt;&lt;li&gt;Resting the pointer on a control shows a short hint, and while a slider moves its value is shown beside the slider&apos;s handle.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Régimen de fallamiento</source>
@@ -393,8 +437,8 @@
         <translation>&lt;p&gt;The parameter files and the error messages the program writes in English do not change with the language.&lt;/p&gt;&lt;h3&gt;Preferences&lt;/h3&gt;&lt;p&gt;The program remembers from one session to the next: the language, the last folder of each file dialog (open and save parameters, save the picture, measured planes and their exported table), the SHmax azimuth and the place of the &lt;i&gt;Measured planes&lt;/i&gt; window. The parameter dialog and the net window always open at their own places. &lt;i&gt;Reset preferences&lt;/i&gt;, in the same menu, asks first and then forgets everything remembered: the session goes on as it is and the next one starts with the defaults. The preferences are kept in &lt;tt&gt;~/.config/Faldoran/faldoran.conf&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Drag and drop&lt;/h3&gt;&lt;p&gt;A file dropped on the parameter dialog or on the net opens as its commands would open it. A file whose name ends in &lt;tt&gt;.fdr&lt;/tt&gt;, or any file with the fixed form of the parameter file (ten lines of one value each: nine numbers and the regime code), is read as &lt;b&gt;parameters&lt;/b&gt;: they are shown and the net is computed. Any other file is read as &lt;b&gt;measured planes&lt;/b&gt;. If the file cannot be read, a message says why and nothing changes.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Estado de esfuerzos&lt;/h3&gt;&lt;p&gt;Los planos se evalúan en el estado de esfuerzos en que rompe la roca intacta con los parámetros calculados: esfuerzo vertical total ρ·g·z, esfuerzo diferencial de rotura de la roca intacta, esfuerzos principales colocados según el régimen y R, y presión de fluido en los planos λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. Se recalculan con cada &lt;b&gt;Calcular&lt;/b&gt;. Convenios: &lt;b&gt;compresión positiva&lt;/b&gt;, esfuerzos &lt;b&gt;efectivos&lt;/b&gt; (total menos presión de fluido), en &lt;b&gt;MPa&lt;/b&gt;; ángulos en grados.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Orientación de SHmax…&lt;/i&gt; fija el azimut del esfuerzo horizontal máximo (grados desde el norte, en sentido horario; 0 por omisión). Con él se sitúan los planos, medidos en ejes geográficos, respecto a los ejes de esfuerzo que muestra la red. La red en sí no cambia, salvo en la &lt;i&gt;Vista geográfica (norte arriba)&lt;/i&gt; del mismo menú, que la gira con el norte arriba.&lt;/p&gt;&lt;h3&gt;Valores de cada plano&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): esfuerzo normal efectivo sobre el plano, σn − Pp; aprieta el plano y se opone al deslizamiento.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): esfuerzo de cizalla sobre el plano; empuja a deslizar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, tendencia al deslizamiento: τ/σn&apos;. El plano desliza sin cohesión cuando Ts alcanza la fricción μ. &lt;b&gt;Ts norm.&lt;/b&gt; es Ts dividido por el mayor Ts posible en ese estado de esfuerzos (1: la orientación más favorable). Donde σn&apos; ≤ 0 (la presión de fluido alcanza el esfuerzo normal y mantiene el plano abierto) Ts y Ts norm. quedan &lt;b&gt;vacíos&lt;/b&gt;: ninguna fricción se opone y el cociente no tiene sentido; la línea de órdenes lo avisa una vez.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, tendencia a la dilatación: (σ1 − σn)/(σ1 − σ3); 1 para el plano normal a σ3 (el que más se abre), 0 para el normal a σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): aumento de la presión de fluido que lleva el plano a deslizar, σn&apos; − (τ − C)/μ con la fricción μ y la cohesión C de las fracturas. Cero o negativo: el plano ya desliza.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margen&lt;/b&gt; (MPa): el mismo margen ΔD de la red para la orientación del plano; positivo si el plano se reactiva antes de que rompa la roca intacta. &lt;b&gt;Reactivado&lt;/b&gt; significa margen positivo, y coincide con ΔPf ≤ 0 salvo cuando el margen es cero por redondeo.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Al pasar el cursor sobre un símbolo, la barra de estado muestra la dirección de buzamiento y el buzamiento del plano, su ΔPf y su Ts en lugar del margen gris.&lt;/p&gt;&lt;h3&gt;Tabla de planos medidos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Tabla de planos medidos…&lt;/i&gt; abre la ventana &lt;i&gt;Planos medidos&lt;/i&gt; con los valores de cada plano. Un clic en la cabecera de una columna ordena la tabla por esa columna (otro clic invierte el orden). Al seleccionar una fila, su símbolo se rodea de un anillo amarillo en la red; al hacer clic sobre un símbolo de la red, se selecciona su fila. &lt;b&gt;Exportar CSV…&lt;/b&gt; guarda la tabla completa (con las columnas adicionales del archivo leído) separada por comas, con punto decimal y 17 cifras significativas.&lt;/p&gt;&lt;h3&gt;Archivos de planos&lt;/h3&gt;&lt;p&gt;Texto separado por comas (CSV), tabuladores o espacios, con o sin línea de cabecera; «#» comienza un comentario y las líneas en blanco se saltan. La cabecera nombra las columnas (en mayúsculas o minúsculas, con o sin comillas): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dirección de buzamiento), &lt;i&gt;strike&lt;/i&gt; (rumbo), &lt;i&gt;dip, inc&lt;/i&gt; (buzamiento), &lt;i&gt;trend, plunge&lt;/i&gt; (polo). Otras columnas (sitio, estructura, id) se conservan. Notaciones aceptadas, con ejemplos:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dirección de buzamiento/buzamiento: &lt;tt&gt;dd,dip&lt;/tt&gt; y &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;rumbo según la regla de la mano derecha: &lt;tt&gt;strike,dip&lt;/tt&gt; y &lt;tt&gt;30,45&lt;/tt&gt; (el plano buza 90° a la derecha del rumbo);&lt;/li&gt;&lt;li&gt;cuadrantes: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; las letras del buzamiento deciden hacia qué lado buza;&lt;/li&gt;&lt;li&gt;polo, dirección e inmersión: &lt;tt&gt;trend,plunge&lt;/tt&gt; y &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un archivo cuya cabecera no dice las columnas y la notación, o que no tiene cabecera, se abre en el diálogo &lt;i&gt;Importar planos medidos&lt;/i&gt;, donde se eligen (véase su ayuda). Cada línea rechazada (buzamiento fuera de rango, notación desconocida, valor que falta) se informa con su número y el motivo; las demás se leen. &lt;i&gt;Quitar planos medidos&lt;/i&gt; deja la red como sin planos.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;State of stress&lt;/h3&gt;&lt;p&gt;The planes are evaluated in the state of stress at which the intact rock fails with the computed parameters: total vertical stress ρ·g·z, differential stress at failure of the intact rock, principal stresses placed after the regime and R, and fluid pressure on the planes λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. They are evaluated again with every &lt;b&gt;Compute&lt;/b&gt;. Conventions: &lt;b&gt;compression positive&lt;/b&gt;, &lt;b&gt;effective&lt;/b&gt; stresses (total minus fluid pressure), in &lt;b&gt;MPa&lt;/b&gt;; angles in degrees.&lt;/p&gt;&lt;p&gt;&lt;i&gt;SHmax azimuth…&lt;/i&gt; sets the azimuth of the maximum horizontal stress (degrees clockwise from north; 0 by default). With it the planes, measured in geographic axes, are placed in the stress axes the net shows. The net itself does not change, except in the &lt;i&gt;North-up (geographic) view&lt;/i&gt; of the same menu, which turns it with north up.&lt;/p&gt;&lt;h3&gt;Values of each plane&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): effective normal stress on the plane, σn − Pp; it clamps the plane and resists slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): shear stress on the plane; it drives slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, slip tendency: τ/σn&apos;. A cohesionless plane slips when Ts reaches the friction μ. &lt;b&gt;Ts norm.&lt;/b&gt; is Ts divided by the largest Ts possible in that state of stress (1: the most favourable orientation). Where σn&apos; ≤ 0 (the fluid pressure reaches the normal stress and holds the plane open) Ts and Ts norm. are &lt;b&gt;empty&lt;/b&gt;: no friction resists and the ratio has no meaning; the command line says so once.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, dilation tendency: (σ1 − σn)/(σ1 − σ3); 1 for the plane normal to σ3 (the one that opens most), 0 for the one normal to σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): the rise of fluid pressure that brings the plane to slip, σn&apos; − (τ − C)/μ with the friction μ and the cohesion C of the fractures. Zero or negative: the plane slips already.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margin&lt;/b&gt; (MPa): the same margin ΔD as on the net for the plane&apos;s orientation; positive if the plane is re-activated before the intact rock fails. &lt;b&gt;Re-activated&lt;/b&gt; means a positive margin, and agrees with ΔPf ≤ 0 except where the margin is zero by rounding.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;With the cursor over a symbol, the status bar shows the plane&apos;s dip direction and dip, its ΔPf and its Ts instead of the grey&apos;s margin.&lt;/p&gt;&lt;h3&gt;Table of measured planes&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Table of measured planes…&lt;/i&gt; opens the window &lt;i&gt;Measured planes&lt;/i&gt; with the values of each plane. A click on a column header sorts the table by that column (another click reverses the order). Selecting a row rings its symbol in yellow on the net; clicking a symbol on the net selects its row. &lt;b&gt;Export CSV…&lt;/b&gt; saves the whole table (with the extra columns of the file read) separated by commas, with a decimal point and 17 significant digits.&lt;/p&gt;&lt;h3&gt;Planes files&lt;/h3&gt;&lt;p&gt;Text separated by commas (CSV), tabs or blanks, with or without a header line; “#” starts a comment and blank lines are skipped. The header names the columns (upper or lower case, quoted or not): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dip direction), &lt;i&gt;strike&lt;/i&gt;, &lt;i&gt;dip, inc&lt;/i&gt; (dip), &lt;i&gt;trend, plunge&lt;/i&gt; (pole). Other columns (site, structure, id) are kept. Accepted notations, with examples:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dip direction/dip: &lt;tt&gt;dd,dip&lt;/tt&gt; and &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;strike by the right-hand rule: &lt;tt&gt;strike,dip&lt;/tt&gt; and &lt;tt&gt;30,45&lt;/tt&gt; (the plane dips 90° to the right of the strike);&lt;/li&gt;&lt;li&gt;quadrants: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; the dip&apos;s letters decide to which side it dips;&lt;/li&gt;&lt;li&gt;pole, trend and plunge: &lt;tt&gt;trend,plunge&lt;/tt&gt; and &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A file whose header does not tell the columns and the notation, or that has no header, opens in the dialog &lt;i&gt;Import measured planes&lt;/i&gt;, where they are chosen (see its help). Each rejected line (dip out of range, unknown notation, missing value) is reported with its number and the reason; the others are read. &lt;i&gt;Remove measured planes&lt;/i&gt; leaves the net as without planes.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Estado de esfuerzos&lt;/h3&gt;&lt;p&gt;Los planos se evalúan en el estado de esfuerzos en que rompe la roca intacta con los parámetros calculados: esfuerzo vertical total ρ·g·z, esfuerzo diferencial de rotura de la roca intacta, esfuerzos principales colocados según el régimen y R, y presión de fluido en los planos λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. Se recalculan con cada &lt;b&gt;Calcular&lt;/b&gt;. Convenios: &lt;b&gt;compresión positiva&lt;/b&gt;, esfuerzos &lt;b&gt;efectivos&lt;/b&gt; (total menos presión de fluido), en &lt;b&gt;MPa&lt;/b&gt;; ángulos en grados.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Orientación de SHmax…&lt;/i&gt; fija el azimut del esfuerzo horizontal máximo (grados desde el norte, en sentido horario; 0 por omisión). Con él se sitúan los planos, medidos en ejes geográficos, respecto a los ejes de esfuerzo que muestra la red. La red en sí no cambia, salvo en la &lt;i&gt;Vista geográfica (norte arriba)&lt;/i&gt; del mismo menú, que la gira con el norte arriba.&lt;/p&gt;&lt;h3&gt;Valores de cada plano&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): esfuerzo normal efectivo sobre el plano, σn − Pp; aprieta el plano y se opone al deslizamiento.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): esfuerzo de cizalla sobre el plano; empuja a deslizar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, tendencia al deslizamiento: τ/σn&apos;. El plano desliza sin cohesión cuando Ts alcanza la fricción μ. &lt;b&gt;Ts norm.&lt;/b&gt; es Ts dividido por el mayor Ts posible en ese estado de esfuerzos (1: la orientación más favorable). Donde σn&apos; ≤ 0 (la presión de fluido alcanza el esfuerzo normal y mantiene el plano abierto) Ts y Ts norm. quedan &lt;b&gt;vacíos&lt;/b&gt;: ninguna fricción se opone y el cociente no tiene sentido; la línea de órdenes lo avisa una vez.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, tendencia a la dilatación: (σ1 − σn)/(σ1 − σ3); 1 para el plano normal a σ3 (el que más se abre), 0 para el normal a σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): aumento de la presión de fluido que lleva el plano a deslizar, σn&apos; − (τ − C)/μ con la fricción μ y la cohesión C de las fracturas. Cero o negativo: el plano ya desliza.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margen&lt;/b&gt; (MPa): el mismo margen ΔD de la red para la orientación del plano; positivo si el plano se reactiva antes de que rompa la roca intacta. &lt;b&gt;Reactivado&lt;/b&gt; significa margen positivo, y coincide con ΔPf ≤ 0 salvo cuando el margen es cero por redondeo.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Al pasar el cursor sobre un símbolo, la barra de estado muestra la dirección de buzamiento y el buzamiento del plano, su ΔPf y su Ts en lugar del margen gris.&lt;/p&gt;&lt;h3&gt;Tabla de planos medidos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Tabla de planos medidos…&lt;/i&gt; abre la ventana &lt;i&gt;Planos medidos&lt;/i&gt; con los valores de cada plano. Un clic en la cabecera de una columna ordena la tabla por esa columna (otro clic invierte el orden). Al seleccionar una fila, su símbolo se rodea de un anillo amarillo en la red; al hacer clic sobre un símbolo de la red, se selecciona su fila. &lt;b&gt;Exportar CSV…&lt;/b&gt; guarda la tabla completa (con las columnas adicionales del archivo leído) separada por comas, con punto decimal y 17 cifras significativas.&lt;/p&gt;&lt;p&gt;A la derecha de las columnas calculadas están las columnas adicionales del archivo (cabeceo, sitio, id, notas…), tal como se leyeron: una columna cuyos valores son todos números se ordena por valor; las demás, como texto.&lt;/p&gt;&lt;h3&gt;Estadísticas de los polos&lt;/h3&gt;&lt;p&gt;Junto a la tabla, los polos de los planos se resumen como &lt;b&gt;ejes&lt;/b&gt; (un polo y su opuesto son la misma orientación): líneas del hemisferio inferior en ejes norte-este-abajo, con dirección (grados desde el norte) e inmersión (grados bajo la horizontal). Se dan el número de polos; el polo medio de Fisher, tras llevar cada polo al hemisferio del primer autovector, con κ y el cono de confianza α95; los autovalores S1, S2 y S3 (de mayor a menor, suman 1) y los autovectores del tensor de orientación; K = ln(S1/S2)/ln(S2/S3) y C = ln(S1/S3) de Woodcock (K mayor que 1: agrupamiento; menor que 1: guirnalda); y el polo del círculo π (el tercer autovector), polo del círculo máximo que mejor se ajusta a una guirnalda.&lt;/p&gt;&lt;h3&gt;Diagrama de rosas&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Diagrama de rosas…&lt;/b&gt;, en la ventana de la tabla, muestra los &lt;b&gt;rumbos&lt;/b&gt; (regla de la mano derecha; datos axiales: cada rumbo cuenta también en la dirección opuesta, así que los pétalos son simétricos) o las &lt;b&gt;direcciones de buzamiento&lt;/b&gt;, en grados desde el norte en sentido horario, en pétalos de 5, 10, 15 o 30°. Los pétalos son de &lt;b&gt;igual área&lt;/b&gt;: su radio crece con la raíz cuadrada del número de planos, y los círculos de escala marcan números enteros. La línea roja es la dirección media; el pie da N, R̄ (longitud media resultante, de 0 a 1) y la desviación estándar circular. &lt;b&gt;Exportar PNG…&lt;/b&gt; y &lt;b&gt;Exportar SVG…&lt;/b&gt; guardan el dibujo.&lt;/p&gt;&lt;h3&gt;Archivos de planos&lt;/h3&gt;&lt;p&gt;Texto separado por comas (CSV), tabuladores o espacios, con o sin línea de cabecera; «#» comienza un comentario y las líneas en blanco se saltan. La cabecera nombra las columnas (en mayúsculas o minúsculas, con o sin comillas): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dirección de buzamiento), &lt;i&gt;strike&lt;/i&gt; (rumbo), &lt;i&gt;dip, inc&lt;/i&gt; (buzamiento), &lt;i&gt;trend, plunge&lt;/i&gt; (polo). Otras columnas (sitio, estructura, id) se conservan. Notaciones aceptadas, con ejemplos:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dirección de buzamiento/buzamiento: &lt;tt&gt;dd,dip&lt;/tt&gt; y &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;rumbo según la regla de la mano derecha: &lt;tt&gt;strike,dip&lt;/tt&gt; y &lt;tt&gt;30,45&lt;/tt&gt; (el plano buza 90° a la derecha del rumbo);&lt;/li&gt;&lt;li&gt;cuadrantes: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; las letras del buzamiento deciden hacia qué lado buza;&lt;/li&gt;&lt;li&gt;polo, dirección e inmersión: &lt;tt&gt;trend,plunge&lt;/tt&gt; y &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un archivo cuya cabecera no dice las columnas y la notación, o que no tiene cabecera, se abre en el diálogo &lt;i&gt;Importar planos medidos&lt;/i&gt;, donde se eligen (véase su ayuda). Cada línea rechazada (buzamiento fuera de rango, notación desconocida, valor que falta) se informa con su número y el motivo; las demás se leen. &lt;i&gt;Quitar planos medidos&lt;/i&gt; deja la red como sin planos.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;State of stress&lt;/h3&gt;&lt;p&gt;The planes are evaluated in the state of stress at which the intact rock fails with the computed parameters: total vertical stress ρ·g·z, differential stress at failure of the intact rock, principal stresses placed after the regime and R, and fluid pressure on the planes λ&lt;sub&gt;2&lt;/sub&gt;·ρ·g·z. They are evaluated again with every &lt;b&gt;Compute&lt;/b&gt;. Conventions: &lt;b&gt;compression positive&lt;/b&gt;, &lt;b&gt;effective&lt;/b&gt; stresses (total minus fluid pressure), in &lt;b&gt;MPa&lt;/b&gt;; angles in degrees.&lt;/p&gt;&lt;p&gt;&lt;i&gt;SHmax azimuth…&lt;/i&gt; sets the azimuth of the maximum horizontal stress (degrees clockwise from north; 0 by default). With it the planes, measured in geographic axes, are placed in the stress axes the net shows. The net itself does not change, except in the &lt;i&gt;North-up (geographic) view&lt;/i&gt; of the same menu, which turns it with north up.&lt;/p&gt;&lt;h3&gt;Values of each plane&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;σn&apos;&lt;/b&gt; (MPa): effective normal stress on the plane, σn − Pp; it clamps the plane and resists slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;τ&lt;/b&gt; (MPa): shear stress on the plane; it drives slip.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ts&lt;/b&gt;, slip tendency: τ/σn&apos;. A cohesionless plane slips when Ts reaches the friction μ. &lt;b&gt;Ts norm.&lt;/b&gt; is Ts divided by the largest Ts possible in that state of stress (1: the most favourable orientation). Where σn&apos; ≤ 0 (the fluid pressure reaches the normal stress and holds the plane open) Ts and Ts norm. are &lt;b&gt;empty&lt;/b&gt;: no friction resists and the ratio has no meaning; the command line says so once.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Td&lt;/b&gt;, dilation tendency: (σ1 − σn)/(σ1 − σ3); 1 for the plane normal to σ3 (the one that opens most), 0 for the one normal to σ1.&lt;/li&gt;&lt;li&gt;&lt;b&gt;ΔPf&lt;/b&gt; (MPa): the rise of fluid pressure that brings the plane to slip, σn&apos; − (τ − C)/μ with the friction μ and the cohesion C of the fractures. Zero or negative: the plane slips already.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Margin&lt;/b&gt; (MPa): the same margin ΔD as on the net for the plane&apos;s orientation; positive if the plane is re-activated before the intact rock fails. &lt;b&gt;Re-activated&lt;/b&gt; means a positive margin, and agrees with ΔPf ≤ 0 except where the margin is zero by rounding.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;With the cursor over a symbol, the status bar shows the plane&apos;s dip direction and dip, its ΔPf and its Ts instead of the grey&apos;s margin.&lt;/p&gt;&lt;h3&gt;Table of measured planes&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Table of measured planes…&lt;/i&gt; opens the window &lt;i&gt;Measured planes&lt;/i&gt; with the values of each plane. A click on a column header sorts the table by that column (another click reverses the order). Selecting a row rings its symbol in yellow on the net; clicking a symbol on the net selects its row. &lt;b&gt;Export CSV…&lt;/b&gt; saves the whole table (with the extra columns of the file read) separated by commas, with a decimal point and 17 significant digits.&lt;/p&gt;&lt;p&gt;Right of the computed columns are the file&apos;s extra columns (rake, site, id, notes…), as read: a column whose values are all numbers sorts by value; the others, as text.&lt;/p&gt;&lt;h3&gt;Pole statistics&lt;/h3&gt;&lt;p&gt;Beside the table, the planes&apos; poles are summarised as &lt;b&gt;axes&lt;/b&gt; (a pole and its opposite are the same orientation): lower-hemisphere lines in north-east-down axes, with trend (degrees from north) and plunge (degrees below the horizontal). Shown are the number of poles; Fisher&apos;s mean pole, after turning each pole to the first eigenvector&apos;s hemisphere, with κ and the α95 confidence cone; the eigenvalues S1, S2 and S3 (largest first, summing to 1) and the eigenvectors of the orientation tensor; Woodcock&apos;s K = ln(S1/S2)/ln(S2/S3) and C = ln(S1/S3) (K greater than 1: cluster; less than 1: girdle); and the π-circle pole (the third eigenvector), the pole of the great circle that best fits a girdle.&lt;/p&gt;&lt;h3&gt;Rose diagram&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Rose diagram…&lt;/b&gt;, in the table window, shows the &lt;b&gt;strikes&lt;/b&gt; (right-hand rule; axial data: each strike also counts in the opposite direction, so the petals are symmetric) or the &lt;b&gt;dip directions&lt;/b&gt;, in degrees clockwise from north, in petals of 5, 10, 15 or 30°. The petals are &lt;b&gt;equal-area&lt;/b&gt;: their radius grows as the square root of the number of planes, and the scale circles mark whole numbers. The red line is the mean direction; the footer gives N, R̄ (mean resultant length, 0 to 1) and the circular standard deviation. &lt;b&gt;Export PNG…&lt;/b&gt; and &lt;b&gt;Export SVG…&lt;/b&gt; save the drawing.&lt;/p&gt;&lt;h3&gt;Planes files&lt;/h3&gt;&lt;p&gt;Text separated by commas (CSV), tabs or blanks, with or without a header line; “#” starts a comment and blank lines are skipped. The header names the columns (upper or lower case, quoted or not): &lt;i&gt;dip direction, dip_direction, dipdir, dd, azi, azimuth&lt;/i&gt; (dip direction), &lt;i&gt;strike&lt;/i&gt;, &lt;i&gt;dip, inc&lt;/i&gt; (dip), &lt;i&gt;trend, plunge&lt;/i&gt; (pole). Other columns (site, structure, id) are kept. Accepted notations, with examples:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dip direction/dip: &lt;tt&gt;dd,dip&lt;/tt&gt; and &lt;tt&gt;120,45&lt;/tt&gt;;&lt;/li&gt;&lt;li&gt;strike by the right-hand rule: &lt;tt&gt;strike,dip&lt;/tt&gt; and &lt;tt&gt;30,45&lt;/tt&gt; (the plane dips 90° to the right of the strike);&lt;/li&gt;&lt;li&gt;quadrants: &lt;tt&gt;N30E/45NW&lt;/tt&gt;, &lt;tt&gt;N30E 45NW&lt;/tt&gt;, &lt;tt&gt;215/10E&lt;/tt&gt;, &lt;tt&gt;E10N 20N&lt;/tt&gt;; the dip&apos;s letters decide to which side it dips;&lt;/li&gt;&lt;li&gt;pole, trend and plunge: &lt;tt&gt;trend,plunge&lt;/tt&gt; and &lt;tt&gt;300,45&lt;/tt&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A file whose header does not tell the columns and the notation, or that has no header, opens in the dialog &lt;i&gt;Import measured planes&lt;/i&gt;, where they are chosen (see its help). Each rejected line (dip out of range, unknown notation, missing value) is reported with its number and the reason; the others are read. &lt;i&gt;Remove measured planes&lt;/i&gt; leaves the net as without planes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Importar planos medidos</source>
@@ -1127,6 +1171,10 @@
         <translation>No study has been computed</translation>
     </message>
     <message>
+        <source>No hay planos medidos cargados</source>
+        <translation>No measured planes are loaded</translation>
+    </message>
+    <message>
         <source>No se puede codificar la imagen PNG</source>
         <translation>The PNG image cannot be encoded</translation>
     </message>
@@ -1233,6 +1281,10 @@
     <message>
         <source>--mohr: el nombre debe terminar en .svg o .png: &quot;%1&quot;</source>
         <translation>--mohr: the name must end in .svg or .png: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--rose: el nombre debe terminar en .svg o .png: &quot;%1&quot;</source>
+        <translation>--rose: the name must end in .svg or .png: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--geographic necesita --picture ARCHIVO o --figure ARCHIVO</source>
@@ -2291,6 +2343,16 @@ por omisión 20261216; con --invert 1)</source>
         <translation>seed of the draws (integer from 0 to 2^64 - 1;
 default 20261216; with --invert 1)</translation>
     </message>
+    <message>
+        <source>dibuja el diagrama de rosas de los rumbos
+de --planes (regla de la mano derecha,
+axiales, pétalos de 10° de igual área;
+SVG o PNG, según termine el nombre)</source>
+        <translation>draws the rose diagram of the strikes
+of --planes (right-hand rule, axial,
+equal-area 10° petals; SVG or PNG, by
+the name&apos;s end)</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TEANetForm</name>
@@ -2775,6 +2837,10 @@ default 20261216; with --invert 1)</translation>
         <source>Exportar CSV…</source>
         <translation>Export CSV…</translation>
     </message>
+    <message>
+        <source>Diagrama de rosas…</source>
+        <translation>Rose diagram…</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableModel</name>
@@ -2809,6 +2875,119 @@ default 20261216; with --invert 1)</translation>
     <message>
         <source>σn&apos; ≤ 0: la presión de fluido mantiene abierto el plano; sin fricción, no hay tendencia al deslizamiento</source>
         <translation>σn&apos; ≤ 0: the fluid pressure holds the plane open; without friction there is no slip tendency</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TPoleStatisticsPanel</name>
+    <message>
+        <source>Polos:</source>
+        <translation>Poles:</translation>
+    </message>
+    <message>
+        <source>Polo medio (dir./inm.):</source>
+        <translation>Mean pole (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>κ de Fisher:</source>
+        <translation>Fisher κ:</translation>
+    </message>
+    <message>
+        <source>α95:</source>
+        <translation>α95:</translation>
+    </message>
+    <message>
+        <source>Autovalor S1:</source>
+        <translation>Eigenvalue S1:</translation>
+    </message>
+    <message>
+        <source>Autovalor S2:</source>
+        <translation>Eigenvalue S2:</translation>
+    </message>
+    <message>
+        <source>Autovalor S3:</source>
+        <translation>Eigenvalue S3:</translation>
+    </message>
+    <message>
+        <source>Autovector e1 (dir./inm.):</source>
+        <translation>Eigenvector e1 (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Autovector e2 (dir./inm.):</source>
+        <translation>Eigenvector e2 (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Autovector e3 (dir./inm.):</source>
+        <translation>Eigenvector e3 (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>K de Woodcock:</source>
+        <translation>Woodcock K:</translation>
+    </message>
+    <message>
+        <source>C de Woodcock:</source>
+        <translation>Woodcock C:</translation>
+    </message>
+    <message>
+        <source>Polo del círculo π (dir./inm.):</source>
+        <translation>π-circle pole (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Los polos se tratan como ejes (un polo y su opuesto son la misma orientación): líneas del hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e inmersión en grados bajo la horizontal. K &gt; 1: agrupamiento; K &lt; 1: guirnalda.</source>
+        <translation>The poles are treated as axes (a pole and its opposite are the same orientation): lower-hemisphere lines in north-east-down axes, trend in degrees from north and plunge in degrees below the horizontal. K &gt; 1: cluster; K &lt; 1: girdle.</translation>
+    </message>
+    <message>
+        <source>no definido</source>
+        <translation>undefined</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TRoseForm</name>
+    <message>
+        <source>Diagrama de rosas</source>
+        <translation>Rose diagram</translation>
+    </message>
+    <message>
+        <source>Rumbos (axiales)</source>
+        <translation>Strikes (axial)</translation>
+    </message>
+    <message>
+        <source>Direcciones de buzamiento</source>
+        <translation>Dip directions</translation>
+    </message>
+    <message>
+        <source>Rumbos por la regla de la mano derecha, cada uno con su opuesto (pétalos simétricos), o direcciones de buzamiento; en grados desde el norte</source>
+        <translation>Strikes by the right-hand rule, each with its opposite (symmetric petals), or dip directions; in degrees from north</translation>
+    </message>
+    <message>
+        <source>Anchura de los pétalos</source>
+        <translation>Petal width</translation>
+    </message>
+    <message>
+        <source>Exportar PNG…</source>
+        <translation>Export PNG…</translation>
+    </message>
+    <message>
+        <source>Exportar SVG…</source>
+        <translation>Export SVG…</translation>
+    </message>
+    <message>
+        <source>Imágenes PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Dibujos SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Exportar el diagrama de rosas</source>
+        <translation>Export the rose diagram</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TRoseView</name>
+    <message>
+        <source>No hay planos medidos cargados: cárguelos desde la red para ver su diagrama de rosas.</source>
+        <translation>No measured planes are loaded: load them from the net to see their rose diagram.</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +3086,25 @@ default 20261216; with --invert 1)</translation>
     <message>
         <source>Valor actual</source>
         <translation>Current value</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TTrackBar</name>
+    <message>
+        <source>Valor exacto: %1</source>
+        <translation>Exact value: %1</translation>
+    </message>
+    <message>
+        <source>Valor exacto: Intro lo acepta, Esc lo descarta</source>
+        <translation>Exact value: Enter accepts it, Esc discards it</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>El valor %1 está fuera del intervalo de %2 a %3</source>
+        <translation>The value %1 is outside the range from %2 to %3</translation>
     </message>
 </context>
 <context>

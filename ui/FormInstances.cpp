@@ -14,6 +14,7 @@
 #include "UncertaintyForm.h"
 #include "EANetForm.h"
 #include "MohrForm.h"
+#include "RoseForm.h"
 #include "Splash.h"
 #include "DroppedFiles.h"
 #include "Preferences.h"
@@ -65,6 +66,7 @@ void ConnectForms(const TForms& forms) {
   TUncertaintyForm* const UncertaintyForm = forms.UncertaintyForm;
   TStudyForm* const StudyForm = forms.StudyForm;
   TMohrForm* const MohrForm = forms.MohrForm;
+  TRoseForm* const RoseForm = forms.RoseForm;
   (void)SplashForm;
 
   QObject::connect(MainForm, &TMainForm::DefaultsApplied, ParameterDlg,
@@ -139,6 +141,16 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [=] { RunGuarded([=] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+  // The rose diagram follows the planes loaded; the table window shows it.
+  QObject::connect(MainForm, &TMainForm::PlanesClassified, RoseForm, &TRoseForm::SetPlanes, Qt::DirectConnection);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::RoseRequested, RoseForm,
+                   [=] {
+                     PlaceNewWindow(RoseForm, {ParameterDlg, EANetForm, PlanesTableForm});
+                     RoseForm->show();
+                     RoseForm->raise();
+                     RoseForm->activateWindow();
+                   },
+                   Qt::DirectConnection);
   // Parameter studies and uncertainty: the windows follow the parameters
   // the net shows and the planes loaded; the net window's menu shows them.
   const auto show = [=](QWidget* form) {
@@ -266,6 +278,7 @@ TForms StartUp() {
   forms.UncertaintyForm = new TUncertaintyForm();  // shown on request
   forms.StudyForm = new TStudyForm();              // shown on request
   forms.MohrForm = new TMohrForm();                // shown on request
+  forms.RoseForm = new TRoseForm();                // shown from the table window
 
   // The frame window comes last: its creation handler runs once every form
   // is wired.
@@ -297,6 +310,7 @@ void DestroyForms(TForms& forms) {
   delete forms.UncertaintyForm;
   delete forms.StudyForm;
   delete forms.MohrForm;
+  delete forms.RoseForm;
   delete forms.EANetForm;
   delete forms.ParameterDlg;
   forms = TForms{};

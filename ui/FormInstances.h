@@ -14,6 +14,7 @@ class TPlanesTableForm;
 class TUncertaintyForm;
 class TStudyForm;
 class TMohrForm;
+class TRoseForm;
 
 /// The program's forms, made by StartUp and destroyed by DestroyForms; the
 /// program's entry owns them. No form knows another: they are wired here.
@@ -26,6 +27,7 @@ struct TForms {
   TUncertaintyForm* UncertaintyForm = nullptr;  ///< "Incertidumbre", shown on request
   TStudyForm* StudyForm = nullptr;              ///< "Estudio de parámetros", shown on request
   TMohrForm* MohrForm = nullptr;                ///< the Mohr diagram, shown on request
+  TRoseForm* RoseForm = nullptr;                ///< the planes' rose diagram, shown from the table window
 };
 
 /// The start-up up to the message loop: the splash window shown and

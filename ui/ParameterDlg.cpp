@@ -16,6 +16,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AnnotatedPicture.h"
 #include "DroppedFiles.h"
@@ -120,6 +122,9 @@ void TParameterDlg::ShowValuesWhileMoving() {
   for (TTrackBar* t : {tbFrictionRock, tbPPF1, tbFriction2, tbPPF2})
     t->SetValueText([tenths](int position) { return tenths(position); });
   tbShapeFactorR->SetValueText([tenths](int position) { return tenths(10 - position); });
+  // Every bar takes an exact value from 0 to 1; R's runs from 1 at the top.
+  for (TTrackBar* t : {tbFrictionRock, tbPPF1, tbFriction2, tbPPF2}) t->SetValueScale(0, 1);
+  tbShapeFactorR->SetValueScale(1, 0);
 }
 
 // The glyphs are drawn in code (Glyphs.cpp) and the close glyph is the
@@ -151,12 +156,26 @@ void TParameterDlg::Wire(Control* control, Signal signal, void (TParameterDlg::*
   connect(control, signal, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
 }
 
+std::vector<std::pair<TTrackBar*, Real AnalysisState::*>> TParameterDlg::ExactBars() const {
+  return {{tbFrictionRock, &AnalysisState::FrictionRock},
+          {tbPPF1, &AnalysisState::PPF1},
+          {tbFriction2, &AnalysisState::Friction2},
+          {tbPPF2, &AnalysisState::PPF2},
+          {tbShapeFactorR, &AnalysisState::ShapeFactorR}};
+}
+
 void TParameterDlg::ConnectHandlers() {
   Wire(tbFrictionRock, &QSlider::valueChanged, &TParameterDlg::tbFrictionRockChange);
   Wire(tbPPF1, &QSlider::valueChanged, &TParameterDlg::tbPPF1Change);
   Wire(tbFriction2, &QSlider::valueChanged, &TParameterDlg::tbFriction2Change);
   Wire(tbPPF2, &QSlider::valueChanged, &TParameterDlg::tbPPF2Change);
   Wire(tbShapeFactorR, &QSlider::valueChanged, &TParameterDlg::tbShapeFactorRChange);
+  // An exact value typed on a bar is written as the bar's own handler
+  // writes its tick's value.
+  for (const auto& [bar, field] : ExactBars()) {
+    connect(bar, &TTrackBar::ExactValueEntered, this,
+            [this, field = field](Real value) { RunGuarded([&] { Store(field, value); }); });
+  }
   Wire(DepthSpinner, &QLineEdit::textChanged, &TParameterDlg::DepthSpinnerChange);
   Wire(DensitySpinner, &QLineEdit::textChanged, &TParameterDlg::DensitySpinnerChange);
   Wire(spCohesion1Spinner, &QLineEdit::textChanged, &TParameterDlg::spCohesion1SpinnerChange);
@@ -288,13 +307,23 @@ std::string LocalFileName(const QString& name) { return QFile::encodeName(name).
 
 // Puts a loaded parameter set into the dialog's controls, in this order. The
 // track bars run no handler; the radio group and the spinners run theirs
-// when their index or text changes, writing what LoadedParameters wrote.
-void ShowLoadedParameters(TParameterDlg& d, const ParameterControls& c) {
+// when their index or text changes, writing what LoadedParameters wrote. A
+// bar whose loaded value is not its tick's value holds it as its exact
+// value (0.65 shows as 0.65), until the user moves it.
+void ShowLoadedParameters(TParameterDlg& d, const LoadedParameterSet& loaded) {
+  const ParameterControls& c = loaded.controls;
   d.tbFrictionRock->SetPosition(c.frictionRock);
   d.tbPPF1->SetPosition(c.ppf1);
   d.tbShapeFactorR->SetPosition(c.shapeFactorR);
   d.tbFriction2->SetPosition(c.friction2);
   d.tbPPF2->SetPosition(c.ppf2);
+  for (const auto& [bar, field] : d.ExactBars()) {
+    const Real value = loaded.state.*field;
+    const Real tick = bar == d.tbShapeFactorR ? (10 - bar->Position()) * 0.1L : bar->Position() * 0.1L;
+    // A value beyond the bar's scale (or NaN) stays the state's alone: the
+    // bar at its end cannot stand for it.
+    if (value != tick && value >= 0 && value <= 1) bar->SetExactValue(value);
+  }
   d.RadioGroup1->SetItemIndex(c.regimeIndex);
   d.DepthSpinner->SetValue(c.depthKm);
   d.DensitySpinner->SetValue(c.density);
@@ -333,7 +362,7 @@ void TParameterDlg::OpenParameterFile(const QString& name) {
   const LoadedParameterSet loaded = LoadedParameters(read, regime);
   parameters_ = loaded.state;
   emit ParametersLoaded(loaded.state);
-  ShowLoadedParameters(*this, loaded.controls);
+  ShowLoadedParameters(*this, loaded);
   RunSweep();
 }
 

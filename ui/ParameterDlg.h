@@ -7,6 +7,8 @@
 // it to the computed state. Closing the dialog ends the program.
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "AnalysisState.h"
 #include "FileDialogs.h"
@@ -43,6 +45,10 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void EnableButtons();
   /// Enters the computed state: the opposite of EnableButtons.
   void DisableButtons();
+
+  /// The five track bars and the fields they write (an exact value typed
+  /// on a bar is stored in its field as the bar's handler stores a tick's).
+  std::vector<std::pair<TTrackBar*, Real AnalysisState::*>> ExactBars() const;
 
   /// Shows the defaults of `state` on the friction and pore-factor track
   /// bars (no handler runs).

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSplitter>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "Glyphs.h"
@@ -16,12 +18,14 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Tool);
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
-  resize(760, 360);
+  resize(1040, 380);
 
   Model = new TPlanesTableModel(this);
   Proxy = new QSortFilterProxyModel(this);
   Proxy->setSourceModel(Model);
   Proxy->setSortRole(Qt::UserRole);
+  // Passed-through text columns (site, notes) sort without regard to case.
+  Proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
   Table = new QTableView(this);
   Table->setObjectName(QStringLiteral("PlanesTable"));
   Table->setModel(Proxy);
@@ -34,14 +38,30 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   ExportButton = new QPushButton(this);
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
   ExportButton->setEnabled(false);
+  RoseButton = new QPushButton(this);
+  RoseButton->setObjectName(QStringLiteral("RoseButton"));
+
+  Statistics = new TPoleStatisticsPanel(this);
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  split->setObjectName(QStringLiteral("PlanesTableSplit"));
+  split->addWidget(Table);
+  split->addWidget(Statistics);
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 0);
+  split->setCollapsible(0, false);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Table);
-  layout->addWidget(ExportButton, 0, Qt::AlignRight);
+  layout->addWidget(split);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(RoseButton);
+  buttons->addWidget(ExportButton);
+  layout->addLayout(buttons);
 
   RetranslateUi();
 
   connect(ExportButton, &QPushButton::clicked, this, &TPlanesTableForm::ExportRequested);
+  connect(RoseButton, &QPushButton::clicked, this, &TPlanesTableForm::RoseRequested);
   connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!selecting_) emit PlaneSelected(SelectedPlane());
   });
@@ -54,6 +74,7 @@ TPlanesTableForm::~TPlanesTableForm() {
 void TPlanesTableForm::RetranslateUi() {
   setWindowTitle(tr("Planos medidos"));
   ExportButton->setText(tr("Exportar CSV…"));
+  RoseButton->setText(tr("Diagrama de rosas…"));
   Model->Retranslate();
 }
 
@@ -86,6 +107,7 @@ void TPlanesTableForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneVal
   selecting_ = true;
   Model->SetPlanes(set, values);
   selecting_ = false;
+  Statistics->SetPlanes(set);
   ExportButton->setEnabled(!set.planes.empty());
 }
 

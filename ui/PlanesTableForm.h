@@ -1,7 +1,8 @@
 #pragma once
 // The window "Planos medidos": the measured planes and their values in a
 // table that sorts by any column (a click on its header), "Exportar CSV…"
-// to save the classification table. It knows no other form: a selected
+// to save the classification table, and beside the table the statistics
+// of the planes' poles (TPoleStatisticsPanel). It knows no other form: a selected
 // row is announced (PlaneSelected, by the plane's index in file order),
 // and a plane chosen elsewhere is selected through SelectPlane.
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "PlanesTableModel.h"
+#include "PoleStatisticsPanel.h"
 
 namespace faldoran {
 
@@ -26,6 +28,8 @@ class TPlanesTableForm : public QWidget {
   TPlanesTableModel* Model;
   QSortFilterProxyModel* Proxy;
   QPushButton* ExportButton;  ///< "Exportar CSV…", disabled without planes
+  QPushButton* RoseButton;    ///< "Diagrama de rosas…": asks for the rose window
+  TPoleStatisticsPanel* Statistics;  ///< the poles' statistics, beside the table
 
   /// The window's texts in the program's language (on every LanguageChange).
   void RetranslateUi();
@@ -50,6 +54,8 @@ class TPlanesTableForm : public QWidget {
   void PlaneSelected(int index);
   /// "Exportar CSV…" was pressed.
   void ExportRequested();
+  /// "Diagrama de rosas…" was pressed.
+  void RoseRequested();
 
  private:
   bool selecting_ = false;

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "DecimalText.h"
 
 namespace faldoran {
 
@@ -27,24 +30,69 @@ QString Text(double v, int decimals) {
   return locale.toString(v, 'f', decimals);
 }
 
+// A passed-through field as a number: a plain decimal with "." or a single
+// "," as its separator (a spreadsheet's "45,5"); nothing for any other text.
+std::optional<double> FieldNumber(std::string text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.back())) text.pop_back();
+  std::size_t start = 0;
+  while (start < text.size() && blank(text[start])) ++start;
+  text.erase(0, start);
+  if (text.find('.') == std::string::npos) {
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos) text[comma] = '.';
+  }
+  const std::optional<Real> value = ParseDecimalReal(text);
+  if (!value) return std::nullopt;
+  return static_cast<double>(*value);
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
 }  // namespace
 
 void TPlanesTableModel::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values) {
   beginResetModel();
   planes_.clear();
-  for (const MeasuredPlane& p : set.planes) planes_.push_back(p.plane);
+  extras_.clear();
+  for (const MeasuredPlane& p : set.planes) {
+    planes_.push_back(p.plane);
+    extras_.push_back(p.extra);
+  }
   values_ = values;
+  extraNames_ = set.extraNames;
+  extraNumeric_.assign(extraNames_.size(), true);
+  for (std::size_t c = 0; c < extraNames_.size(); ++c) {
+    bool any = false;
+    for (const std::vector<std::string>& row : extras_) {
+      if (c >= row.size() || IsBlank(row[c])) continue;
+      any = true;
+      if (!FieldNumber(row[c])) {
+        extraNumeric_[c] = false;
+        break;
+      }
+    }
+    if (!any) extraNumeric_[c] = false;
+  }
   endResetModel();
+}
+
+bool TPlanesTableModel::ExtraColumnIsNumeric(int extra) const {
+  return extra >= 0 && static_cast<std::size_t>(extra) < extraNumeric_.size() &&
+         extraNumeric_[static_cast<std::size_t>(extra)];
 }
 
 int TPlanesTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(planes_.size());
 }
 
-int TPlanesTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int TPlanesTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumns + static_cast<int>(extraNames_.size());
+}
 
 QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+  if (index.column() >= kColumns) return ExtraData(index, role);
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ToolTipRole) {
     // Why the slip tendencies of a plane held open are empty.
@@ -81,6 +129,22 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   return Text(v, kDecimals[c]);
 }
 
+// A passed-through cell: shown as read; its sort key a number in a numeric
+// column (an empty cell first), the text itself in any other.
+QVariant TPlanesTableModel::ExtraData(const QModelIndex& index, int role) const {
+  const int extra = index.column() - kColumns;
+  const auto column = static_cast<std::size_t>(extra);
+  const std::vector<std::string>& row = extras_[static_cast<std::size_t>(index.row())];
+  const std::string text = column < row.size() ? row[column] : std::string();
+  const bool numeric = ExtraColumnIsNumeric(extra);
+  if (role == Qt::TextAlignmentRole)
+    return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  if (role == Qt::DisplayRole) return QString::fromStdString(text);
+  if (role != Qt::UserRole) return {};
+  if (!numeric) return QString::fromStdString(text);
+  return FieldNumber(text).value_or(-std::numeric_limits<double>::infinity());
+}
+
 void TPlanesTableModel::Retranslate() {
   emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
   if (rowCount() > 0) emit dataChanged(index(0, kColumns - 1), index(rowCount() - 1, kColumns - 1));
@@ -89,6 +153,8 @@ void TPlanesTableModel::Retranslate() {
 QVariant TPlanesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
+  if (section >= kColumns && section < columnCount())
+    return QString::fromStdString(extraNames_[static_cast<std::size_t>(section - kColumns)]);
   if (section < 0 || section >= kColumns) return {};
   return QCoreApplication::translate("faldoran::TPlanesTableModel", kHeaders[section]);
 }

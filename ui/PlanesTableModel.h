@@ -2,10 +2,15 @@
 // The table of the measured planes: one row a plane in file order, the
 // columns dip direction, dip (degrees), σn' and τ (MPa, effective normal
 // stress, compression positive), Ts, Ts norm., Td, ΔPf and the margin
-// (MPa), re-activated. Each cell's sort role is its number, so a sort
-// orders by value; an undefined value (NaN) sorts first.
+// (MPa), re-activated; then the columns the file passed through (rake,
+// site, id, notes, ...: PlaneSet::extraNames), shown as written. Each
+// cell's sort role (Qt::UserRole) is its number, so a sort orders by value;
+// an undefined value (NaN) sorts first. A passed-through column whose every
+// filled cell is a number ("." or "," as the decimal separator) sorts as
+// numbers (an empty cell first), any other as text.
 
 #include <QAbstractTableModel>
+#include <string>
 #include <vector>
 
 #include "PlaneFile.h"
@@ -27,15 +32,24 @@ class TPlanesTableModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+  /// The computed columns, before the passed-through ones.
   static constexpr int kColumns = 10;
+
+  /// Whether passed-through column `extra` (0-based) sorts as numbers.
+  bool ExtraColumnIsNumeric(int extra) const;
 
   /// The language changed: the views ask again for the headers and the
   /// "Reactivado" column.
   void Retranslate();
 
  private:
+  QVariant ExtraData(const QModelIndex& index, int role) const;
+
   std::vector<PlaneAttitude> planes_;
   std::vector<PlaneValues> values_;
+  std::vector<std::string> extraNames_;
+  std::vector<std::vector<std::string>> extras_;  ///< per plane, as read
+  std::vector<bool> extraNumeric_;                ///< per passed-through column
 };
 
 }  // namespace faldoran

@@ -44,6 +44,7 @@ inline constexpr const char* kPictureFolder = "Picture";
 inline constexpr const char* kPlanesFolder = "Planes";
 inline constexpr const char* kPlanesExportFolder = "PlanesExport";
 inline constexpr const char* kStudyExportFolder = "StudyExport";
+inline constexpr const char* kRoseExportFolder = "RoseExport";
 
 /// Sets the organisation and application names the settings are kept
 /// under; the application object calls it once.

@@ -18,6 +18,7 @@ inline TPlanesTableForm* PlanesTableForm = nullptr;
 inline TUncertaintyForm* UncertaintyForm = nullptr;
 inline TStudyForm* StudyForm = nullptr;
 inline TMohrForm* MohrForm = nullptr;
+inline TRoseForm* RoseForm = nullptr;
 
 /// The forms StartProgram made (all null before and after).
 inline TForms& StartedForms() {
@@ -35,6 +36,7 @@ inline void NameStartedForms() {
   UncertaintyForm = f.UncertaintyForm;
   StudyForm = f.StudyForm;
   MohrForm = f.MohrForm;
+  RoseForm = f.RoseForm;
 }
 
 /// The program's start-up (StartUp), its forms named.

@@ -250,8 +250,9 @@ TEST_F(MeasuredPlanesTest, TableListsSortsSelectsBothWaysAndExports) {
   EXPECT_EQ(form->windowTitle(), "Planos medidos");
   QAbstractItemModel* view = form->Table->model();
   ASSERT_EQ(view->rowCount(), 2);
-  ASSERT_EQ(view->columnCount(), 10);
+  ASSERT_EQ(view->columnCount(), 11);  // the computed columns, then "site"
   EXPECT_EQ(view->headerData(7, Qt::Horizontal).toString(), "ΔPf (MPa)");
+  EXPECT_EQ(view->headerData(10, Qt::Horizontal).toString(), "site");
   EXPECT_EQ(view->data(view->index(0, 0)).toString(), "90.0");
   EXPECT_EQ(view->data(view->index(1, 1)).toString(), "10.0");
 
