@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <random>
 
-#include "EANetForm.h"
+#include "NetForm.h"
 #include "ErrorBox.h"
 #include "FaldoranApplication.h"
 #include "StartedForms.h"

@@ -12,7 +12,7 @@
 #include "PlanesTableForm.h"
 #include "StudyForm.h"
 #include "UncertaintyForm.h"
-#include "EANetForm.h"
+#include "NetForm.h"
 #include "MohrForm.h"
 #include "RoseForm.h"
 #include "Splash.h"

@@ -24,7 +24,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "EANetForm.h"
+#include "NetForm.h"
 #include "FileDialogs.h"
 #include "FloatFaults.h"
 #include "StartedForms.h"

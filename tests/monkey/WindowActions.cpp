@@ -27,7 +27,7 @@
 
 #include "BackgroundRun.h"
 #include "DroppedFiles.h"
-#include "EANetForm.h"
+#include "NetForm.h"
 #include "ExactReadout.h"
 #include "StartedForms.h"
 #include "Language.h"

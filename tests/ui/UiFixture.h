@@ -14,7 +14,7 @@
 #include "FaldoranApplication.h"
 #include "MainForm.h"
 #include "ParameterDlg.h"
-#include "EANetForm.h"
+#include "NetForm.h"
 #include "StartedForms.h"
 #include "HelpViewer.h"
 #include "Preferences.h"

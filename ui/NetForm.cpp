@@ -1,4 +1,4 @@
-#include "EANetForm.h"
+#include "NetForm.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

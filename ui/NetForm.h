@@ -1,10 +1,12 @@
 #pragma once
-// The net window: the equal-area net of the re-activated poles on the
-// plotting surface MathImage1, kept square and as large as the client area
-// allows, with the principal-stress labels, the gauge of the re-activated
-// share, the three-line warning of modified parameters and a status bar that
-// reads out, under the cursor, the attitude of the plane whose pole lies
-// there and the pixel's margin as a percentage of Dmax.
+// The net window (class TEANetForm): the net of the scene the session shows
+// (NetScene.h: by default the equal-area net of the re-activated poles; any
+// projection, hemisphere, shading and frame) on the plotting surface
+// MathImage1, kept square and as large as the client area allows, with the
+// stress labels and rim marks, the gauge of the re-activated share, the
+// three-line warning of modified parameters and a status bar that reads
+// out, under the cursor, the attitude of the plane whose pole lies there and
+// the value shown there (the grey's %Dmax, or the shaded quantity).
 
 #include <QAction>
 #include <QLabel>
