@@ -27,6 +27,7 @@ void AddCliMessageTemplates() {
                           "solo existe para el estado de rotura de los parámetros del análisis"),
         QT_TRANSLATE_NOOP("Messages", "--caption necesita --figure ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "pie desconocido: \"%1\" (none, short o full)"),
+        QT_TRANSLATE_NOOP("Messages", "dibujo desconocido: \"%1\" (poles, circles o both)"),
         QT_TRANSLATE_NOOP("Messages", "--geographic necesita --picture ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "--stress mezcla Sv, SHmax, Shmin con S1, S2, S3: indique unos u otros"),
         QT_TRANSLATE_NOOP("Messages", "Use --help para ver las opciones."),

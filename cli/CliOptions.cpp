@@ -20,6 +20,7 @@
 #include "Language.h"
 #include "ParallelRuns.h"
 #include "ParamFields.h"
+#include "SceneGreatCircles.h"
 #include "StudyOptions.h"
 
 namespace faldoran::cli {
@@ -456,6 +457,14 @@ void CliParser::Define() {
           o_.caption = CaptionModeOfWord(word);
           if (!o_.caption) throw UsageError("pie desconocido: \"" + word + "\" (none, short o full)");
         });
+  Value("--draw", "poles|circles|both",
+        QT_TRANSLATE_NOOP("faldoran-cli", "cómo dibuja los planos medidos: poles sus polos\n"
+        "(por omisión), circles sus círculos máximos,\n"
+        "both los dos"),
+        [this](const std::string& word) {
+          o_.draw = PlaneDrawingOfWord(word);
+          if (!o_.draw) throw UsageError("dibujo desconocido: \"" + word + "\" (poles, circles o both)");
+        });
   // Parameter studies and uncertainty runs.
   app_.add_option_function<std::vector<std::string>>(
           "--vary",
@@ -592,6 +601,9 @@ void CliParser::CheckCombinations() const {
   if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--shmax-azimuth necesita --planes, --picture, --figure o --geographic (no cambia el análisis)");
   if (o_.caption && o_.figureFile.empty()) throw UsageError("--caption necesita --figure ARCHIVO");
+  if (o_.draw && o_.planesFile.empty()) throw UsageError("--draw necesita --planes ARCHIVO");
+  if (o_.draw && o_.pictureFile.empty() && o_.figureFile.empty())
+    throw UsageError("--draw necesita --picture ARCHIVO o --figure ARCHIVO");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
     throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
   if (o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
@@ -639,6 +651,7 @@ void CliParser::CheckStudyCombinations() const {
                         : o_.geographic            ? "--geographic"
                         : !o_.figureFile.empty()   ? "--figure"
                         : !o_.mohrFile.empty()     ? "--mohr"
+                        : o_.draw                  ? "--draw"
                         : o_.shade                 ? "--shade"
                         : o_.projection            ? "--projection"
                         : o_.hemisphere            ? "--hemisphere"

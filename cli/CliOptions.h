@@ -10,6 +10,7 @@
 
 #include "AnalysisState.h"
 #include "FigureFormat.h"
+#include "NetScene.h"
 #include "NetView.h"
 #include "ShadeQuantity.h"
 #include "Language.h"
@@ -74,6 +75,7 @@ struct CliOptions {
   std::optional<int> figureDpi;                ///< --dpi N (dots per inch; 300 otherwise)
   std::optional<double> figureWidthMm;         ///< --width MM (160 otherwise)
   std::optional<CaptionMode> caption;          ///< --caption none|short|full (full otherwise)
+  std::optional<PlaneDrawing> draw;            ///< --draw poles|circles|both (poles otherwise)
 
   // Parameter studies and uncertainty runs.
   std::vector<VariedParameter> vary;   ///< --vary Name=FROM:TO:N (one or two)

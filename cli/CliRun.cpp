@@ -461,7 +461,10 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   scene.quantity = o.shade.value_or(ShadeQuantity::Margin);
   scene.projection = o.projection.value_or(EqualArea);
   scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
-  if (planes) scene.planes.push_back(planes->onNet);
+  if (planes) {
+    scene.planes.push_back(planes->onNet);
+    scene.planes.back().drawing = o.draw.value_or(PlaneDrawing::Poles);
+  }
   try {
     if (o.pictureFile.empty()) {
       counts = SampleOrientations(state, o.step, keep);

@@ -21,6 +21,7 @@
 #include "PngBytes.h"
 #include "Regime.h"
 #include "NetSceneDrawing.h"
+#include "SceneGreatCircles.h"
 #include "StressLabels.h"
 
 namespace faldoran {
@@ -175,6 +176,7 @@ class FigurePainter {
     Shading();
     Grid();
     if (scene_.contours.value_or(scene_.quantity != ShadeQuantity::Margin)) Contours();
+    GreatCircles();
     Planes();
     StressAxes();
     AzimuthRing();
@@ -248,13 +250,37 @@ class FigurePainter {
     p_.restore();
   }
 
+  // Great circles as vector polylines over a thin white halo, thicker for
+  // a re-activated plane.
+  void GreatCircles() {
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    for (const bool halo : {true, false})
+      for (const ScenePlaneSet& set : scene_.planes) {
+        if (!DrawsCircles(set.drawing)) continue;
+        for (std::size_t i = 0; i < set.poles.size(); ++i) {
+          const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
+          const double width = (reactivated ? 0.35 : 0.2) * kUnitsPerMm;
+          const QColor colour = ColourOfRgb(reactivated ? 0xDC1414 : 0x0046DC);
+          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, halo ? width + 0.3 * kUnitsPerMm : width, Qt::SolidLine,
+                         Qt::RoundCap, Qt::RoundJoin));
+          for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
+            QPolygonF poly;
+            for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
+            p_.drawPolyline(poly);
+          }
+        }
+      }
+    p_.restore();
+  }
+
   void Planes() {
     const double size = 0.8 * kUnitsPerMm;
     p_.save();
     for (const bool filled : {false, true}) {
       const QColor colour = ColourOfRgb(filled ? 0xDC1414 : 0x0046DC);
       for (const ScenePlaneSet& set : scene_.planes)
-        for (std::size_t i = 0; i < set.poles.size(); ++i) {
+        for (std::size_t i = 0; i < set.poles.size() && DrawsPoles(set.drawing); ++i) {
           if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
           const NetPosition pos = ScenePosition(frame_, set.poles[i]);
           // A thin white halo keeps every symbol visible on any shading.

@@ -54,11 +54,15 @@ struct MeasuredStress {
   double shmaxAzimuth = 0;
 };
 
+/// How a set of planes is drawn: each plane's pole, its great circle, or both.
+enum class PlaneDrawing : std::uint8_t { Poles, Circles, Both };
+
 /// One set of measured planes on the net.
 struct ScenePlaneSet {
   std::string name;
   std::vector<Vector3> poles;               ///< lower-hemisphere unit normals, north-east-down
   std::vector<std::uint8_t> reactivated;    ///< 1 where the plane is re-activated under the scene's stress
+  PlaneDrawing drawing = PlaneDrawing::Poles;
 };
 
 struct NetScene {

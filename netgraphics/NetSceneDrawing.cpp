@@ -7,6 +7,7 @@
 #include "FigureTexts.h"
 #include "GeographicView.h"
 #include "NetColours.h"
+#include "SceneGreatCircles.h"
 #include "ShadedNet.h"
 #include "StressLabels.h"
 
@@ -113,6 +114,40 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
   LabelAt(s, ShmaxLabel(frame.shmaxAzimuth), std::sin(t) * 1.03, std::cos(t) * 1.03);
 }
 
+// The great circles of the sets drawn so, under the labels and symbols:
+// 1 pixel wide, 2 for a re-activated plane, no antialiasing (every pixel
+// is the colour, none a grey the read-out would take for a margin).
+void DrawSceneGreatCircles(const NetScene& scene, const SceneFrame& frame, TMathImage& s) {
+  bool any = false;
+  for (const ScenePlaneSet& set : scene.planes) any = any || (DrawsCircles(set.drawing) && !set.poles.empty());
+  if (!any) return;
+  TMathImage::HoldChanges hold(s);
+  QPainter& p = s.DrawingCanvas();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setBrush(Qt::NoBrush);
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
+    if (!DrawsCircles(set.drawing)) continue;
+    for (const bool reactivated : {false, true}) {
+      p.setPen(QPen(QColor::fromRgb(TMathImage::ToQRgb(reactivated ? kPlaneReactivatedColour : kPlaneStableColour)),
+                    reactivated ? 2 : 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      for (std::size_t i = 0; i < set.poles.size(); ++i) {
+        if ((i < set.reactivated.size() && set.reactivated[i] != 0) != reactivated) continue;
+        for (const NetPolyline& line : SceneGreatCircle(frame, set.poles[i])) {
+          QPolygon poly;
+          for (const NetPosition& at : line) poly << QPoint(s.WorldToPixelX(at.x), s.WorldToPixelY(at.y));
+          p.drawPolyline(poly);
+        }
+      }
+    }
+  }
+  p.restore();
+  s.ResetPen();
+  s.ResetBrush();
+}
+
 }  // namespace
 
 QString ShmaxLabel(double azimuth) {
@@ -173,6 +208,7 @@ std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const Sce
                                                 const TMathImage& surface) {
   std::vector<PlaneSymbolPlace> places;
   for (const ScenePlaneSet& set : scene.planes) {
+    if (!DrawsPoles(set.drawing)) continue;
     for (std::size_t i = 0; i < set.poles.size(); ++i) {
       const NetPosition p = ScenePosition(frame, set.poles[i]);
       places.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y),
@@ -207,6 +243,7 @@ void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage&
 
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font) {
+  DrawSceneGreatCircles(scene, frame, surface);
   DrawSceneLabels(scene, frame, surface, font);
   std::vector<PlaneSymbolPlace> places = ScenePlaneSymbols(scene, frame, surface);
   if (!places.empty()) DrawPlaneSymbolsAt(surface, places);

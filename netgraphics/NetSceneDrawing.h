@@ -48,7 +48,8 @@ NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const Sw
 /// the same frame): the marks the net holds, or the shading from `counts`.
 void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectionNet& net, TMathImage& surface);
 
-/// The plane symbols of every set, where the scene's view shows them.
+/// The plane symbols of every set drawn with poles, where the scene's view
+/// shows them.
 std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const SceneFrame& frame,
                                                 const TMathImage& surface);
 
@@ -59,10 +60,12 @@ std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const Sce
 /// equal-area lower.
 void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage& surface, const QFont& font);
 
-/// Draws over the net: the stress labels in `font` (the spec's three
+/// Draws over the net: the great circles of the sets drawn with them
+/// (SceneGreatCircle; red for a re-activated plane, 2 pixels wide, blue
+/// otherwise), the stress labels in `font` (the three
 /// labels in the stress frame; turned or at the axes' places otherwise),
 /// north and SHmax on the rim where ShowsRimMarks says, then the plane
-/// symbols. Returns the symbols' places.
+/// symbols of the sets drawn with poles. Returns the symbols' places.
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font);
 

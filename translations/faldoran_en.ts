@@ -1654,6 +1654,10 @@
         <source>%1: sin intervalos de confianza</source>
         <translation>%1: no confidence intervals</translation>
     </message>
+    <message>
+        <source>dibujo desconocido: &quot;%1&quot; (poles, circles o both)</source>
+        <translation>unknown drawing: &quot;%1&quot; (poles, circles or both)</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2290,6 +2294,14 @@ slip tendency and whether it was used</translation>
 por omisión 20261216; con --invert 1)</source>
         <translation>seed of the draws (integer from 0 to 2^64 - 1;
 default 20261216; with --invert 1)</translation>
+    </message>
+    <message>
+        <source>cómo dibuja los planos medidos: poles sus polos
+(por omisión), circles sus círculos máximos,
+both los dos</source>
+        <translation>how the measured planes are drawn: poles their
+poles (the default), circles their great
+circles, both the two</translation>
     </message>
 </context>
 <context>
