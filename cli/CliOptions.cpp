@@ -465,6 +465,15 @@ void CliParser::Define() {
           o_.draw = PlaneDrawingOfWord(word);
           if (!o_.draw) throw UsageError("dibujo desconocido: \"" + word + "\" (poles, circles o both)");
         });
+  Value("--group-by", TranslateUtf8("faldoran-cli", "COLUMNA"),
+        QT_TRANSLATE_NOOP("faldoran-cli", "separa los planos en conjuntos por el valor de\n"
+        "una columna del archivo que pasa a la tabla:\n"
+        "cada uno con su símbolo y color en la leyenda,\n"
+        "y en JSON groups con sus estadísticas"),
+        [this](const std::string& column) {
+          if (column.empty()) throw UsageError("falta el nombre de la columna de --group-by");
+          o_.groupBy = column;
+        });
   // Parameter studies and uncertainty runs.
   app_.add_option_function<std::vector<std::string>>(
           "--vary",
@@ -602,6 +611,7 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--shmax-azimuth necesita --planes, --picture, --figure o --geographic (no cambia el análisis)");
   if (o_.caption && o_.figureFile.empty()) throw UsageError("--caption necesita --figure ARCHIVO");
   if (o_.draw && o_.planesFile.empty()) throw UsageError("--draw necesita --planes ARCHIVO");
+  if (!o_.groupBy.empty() && o_.planesFile.empty()) throw UsageError("--group-by necesita --planes ARCHIVO");
   if (o_.draw && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--draw necesita --picture ARCHIVO o --figure ARCHIVO");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
@@ -652,6 +662,7 @@ void CliParser::CheckStudyCombinations() const {
                         : !o_.figureFile.empty()   ? "--figure"
                         : !o_.mohrFile.empty()     ? "--mohr"
                         : o_.draw                  ? "--draw"
+                        : !o_.groupBy.empty()      ? "--group-by"
                         : o_.shade                 ? "--shade"
                         : o_.projection            ? "--projection"
                         : o_.hemisphere            ? "--hemisphere"

@@ -76,6 +76,7 @@ struct CliOptions {
   std::optional<double> figureWidthMm;         ///< --width MM (160 otherwise)
   std::optional<CaptionMode> caption;          ///< --caption none|short|full (full otherwise)
   std::optional<PlaneDrawing> draw;            ///< --draw poles|circles|both (poles otherwise)
+  std::string groupBy;                         ///< --group-by COLUMN: one set of planes per value of the column
 
   // Parameter studies and uncertainty runs.
   std::vector<VariedParameter> vary;   ///< --vary Name=FROM:TO:N (one or two)

@@ -21,6 +21,8 @@
 #include "PngBytes.h"
 #include "Regime.h"
 #include "NetSceneDrawing.h"
+#include "PlaneSetLooks.h"
+#include "PlaneSymbols.h"
 #include "SceneGreatCircles.h"
 #include "StressLabels.h"
 
@@ -139,7 +141,11 @@ struct Layout {
   int captionRows;
   double textSize, smallSize;
 
-  Layout(double widthMm, int captionLines) {
+  double legendX = 0, legendTop = 0;
+
+  double lineHeightOf(double size) const { return 1.45 * size; }
+
+  Layout(double widthMm, int captionLines, int legendRows = 0) {
     width = widthMm * kUnitsPerMm;
     const double m = 0.04 * width;
     radius = 0.30 * width;
@@ -153,6 +159,12 @@ struct Layout {
     smallSize = 0.02 * width;
     captionRows = (captionLines + 1) / 2;
     captionTop = cy + radius + 0.09 * width;
+    // The legend under the colour bar, clear of the azimuth ring; the
+    // caption moves down when it needs more room.
+    legendX = cx + 0.95 * radius;
+    legendTop = barTop + barHeight + 0.045 * width;
+    if (legendRows > 0)
+      captionTop = std::max(captionTop, legendTop + legendRows * lineHeightOf(smallSize) + 0.03 * width);
     // rows * lineHeight <= (captionTop + m + rows * lineHeight) / 5
     const double most = captionRows > 0 ? (captionTop + m) / 4 / captionRows : 0;
     lineHeight = std::min(1.45 * smallSize, most);
@@ -182,6 +194,7 @@ class FigurePainter {
     AzimuthRing();
     ShmaxArrows();
     ColourBar();
+    Legend();
     Caption();
   }
 
@@ -256,12 +269,15 @@ class FigurePainter {
     p_.save();
     p_.setBrush(Qt::NoBrush);
     for (const bool halo : {true, false})
-      for (const ScenePlaneSet& set : scene_.planes) {
+      for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+        const ScenePlaneSet& set = scene_.planes[k];
         if (!DrawsCircles(set.drawing)) continue;
+        const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
         for (std::size_t i = 0; i < set.poles.size(); ++i) {
           const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
           const double width = (reactivated ? 0.35 : 0.2) * kUnitsPerMm;
-          const QColor colour = ColourOfRgb(reactivated ? 0xDC1414 : 0x0046DC);
+          const QColor colour =
+              ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : look.stableColour);
           p_.setPen(QPen(halo ? QColor(Qt::white) : colour, halo ? width + 0.3 * kUnitsPerMm : width, Qt::SolidLine,
                          Qt::RoundCap, Qt::RoundJoin));
           for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
@@ -276,6 +292,24 @@ class FigurePainter {
 
   void Planes() {
     const double size = 0.8 * kUnitsPerMm;
+    if (!ClassicPlaneLook(scene_)) {
+      // Each set in its look, the hollow symbols of every set first.
+      p_.save();
+      for (const bool filled : {false, true})
+        for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+          const ScenePlaneSet& set = scene_.planes[k];
+          if (!DrawsPoles(set.drawing)) continue;
+          const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+          for (std::size_t i = 0; i < set.poles.size(); ++i) {
+            if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
+            const NetPosition pos = ScenePosition(frame_, set.poles[i]);
+            PaintPlaneSetSymbol(p_, PlaneSymbolPath(look.symbol, l_.At(pos.x, pos.y), size * look.size), look, filled,
+                                0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
+          }
+        }
+      p_.restore();
+      return;
+    }
     p_.save();
     for (const bool filled : {false, true}) {
       const QColor colour = ColourOfRgb(filled ? 0xDC1414 : 0x0046DC);
@@ -448,6 +482,41 @@ class FigurePainter {
     p_.restore();
   }
 
+  // The sets of planes under the colour bar: each set's symbol
+  // (re-activated, filled), name, count and re-activated count; a line
+  // wider than the room is drawn smaller.
+  void Legend() {
+    if (!SceneHasLegend(scene_)) return;
+    const double size = 0.8 * kUnitsPerMm;
+    double textSize = l_.smallSize;
+    QStringList texts;
+    double widest = 0;
+    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+      texts << PlaneSetLegendText(scene_, k);
+      widest = std::max(widest, QFontMetricsF(FigureFont(textSize)).horizontalAdvance(texts.back()));
+    }
+    const double symbolRoom = 3 * size;
+    const double room = l_.width - 0.03 * l_.width - l_.legendX - symbolRoom;
+    if (widest > room && widest > 0) textSize *= room / widest;
+    const QFont font = FigureFont(textSize);
+    const QFontMetricsF fm(font);
+    p_.save();
+    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+      const double y = l_.legendTop + (static_cast<double>(k) + 0.5) * l_.lineHeightOf(l_.smallSize);
+      PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      const QPointF centre(l_.legendX + symbolRoom / 2, y);
+      if (look.classic) {
+        look.outline = look.reactivatedColour;
+      }
+      PaintPlaneSetSymbol(p_, PlaneSymbolPath(look.symbol, centre, size * std::min(look.size, 1.5)), look, true,
+                          0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
+      p_.setPen(Qt::black);
+      p_.setFont(font);
+      p_.drawText(QPointF(l_.legendX + symbolRoom, y + (fm.ascent() - fm.descent()) / 2), texts[static_cast<int>(k)]);
+    }
+    p_.restore();
+  }
+
   void Caption() {
     const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_);
     const int rows = std::max(1, l_.captionRows);
@@ -508,7 +577,8 @@ void CheckPixels(const QSize& size) {
 
 Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
                 const FigureRequest& request, const NetShading& shading) {
-  return Layout(request.widthMm, static_cast<int>(CaptionBlock(scene, frame, counts, request, shading).size()));
+  return Layout(request.widthMm, static_cast<int>(CaptionBlock(scene, frame, counts, request, shading).size()),
+                SceneHasLegend(scene) ? static_cast<int>(scene.planes.size()) : 0);
 }
 
 }  // namespace

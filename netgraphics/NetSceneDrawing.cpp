@@ -1,12 +1,15 @@
 #include "NetSceneDrawing.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 #include <QPainterPath>
 #include <cmath>
 
 #include "FigureTexts.h"
 #include "GeographicView.h"
 #include "NetColours.h"
+#include "PlaneSetLooks.h"
 #include "SceneGreatCircles.h"
 #include "ShadedNet.h"
 #include "StressLabels.h"
@@ -130,9 +133,11 @@ void DrawSceneGreatCircles(const NetScene& scene, const SceneFrame& frame, TMath
   for (std::size_t k = 0; k < scene.planes.size(); ++k) {
     const ScenePlaneSet& set = scene.planes[k];
     if (!DrawsCircles(set.drawing)) continue;
+    const PlaneSetLook look = ScenePlaneSetLook(scene, k);
     for (const bool reactivated : {false, true}) {
-      p.setPen(QPen(QColor::fromRgb(TMathImage::ToQRgb(reactivated ? kPlaneReactivatedColour : kPlaneStableColour)),
-                    reactivated ? 2 : 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      const std::uint32_t rgb = look.classic && reactivated ? look.reactivatedColour : look.stableColour;
+      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)), reactivated ? 2 : 1, Qt::SolidLine,
+                    Qt::RoundCap, Qt::RoundJoin));
       for (std::size_t i = 0; i < set.poles.size(); ++i) {
         if ((i < set.reactivated.size() && set.reactivated[i] != 0) != reactivated) continue;
         for (const NetPolyline& line : SceneGreatCircle(frame, set.poles[i])) {
@@ -207,12 +212,13 @@ void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectio
 std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const SceneFrame& frame,
                                                 const TMathImage& surface) {
   std::vector<PlaneSymbolPlace> places;
-  for (const ScenePlaneSet& set : scene.planes) {
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
     if (!DrawsPoles(set.drawing)) continue;
     for (std::size_t i = 0; i < set.poles.size(); ++i) {
       const NetPosition p = ScenePosition(frame, set.poles[i]);
       places.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y),
-                        i < set.reactivated.size() && set.reactivated[i] != 0});
+                        i < set.reactivated.size() && set.reactivated[i] != 0, k});
     }
   }
   return places;
@@ -246,8 +252,80 @@ std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const Scen
   DrawSceneGreatCircles(scene, frame, surface);
   DrawSceneLabels(scene, frame, surface, font);
   std::vector<PlaneSymbolPlace> places = ScenePlaneSymbols(scene, frame, surface);
-  if (!places.empty()) DrawPlaneSymbolsAt(surface, places);
+  if (ClassicPlaneLook(scene)) {
+    if (!places.empty()) DrawPlaneSymbolsAt(surface, places);
+  } else {
+    for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+      std::vector<PlaneSymbolPlace> own;
+      for (const PlaneSymbolPlace& p : places)
+        if (p.set == k) own.push_back(p);
+      if (!own.empty()) DrawSetSymbolsAt(surface, own, ScenePlaneSetLook(scene, k));
+    }
+  }
+  if (SceneHasLegend(scene)) DrawSceneLegend(scene, surface, font);
   return places;
+}
+
+QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
+  const ScenePlaneSet& set = scene.planes.at(index);
+  const PlaneSetTally tally = TallyOf(set);
+  const QString name = set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : QString::fromStdString(set.name);
+  return FigureText("%1: %2 planos, %3 reactivados").arg(name).arg(tally.count).arg(tally.reactivated);
+}
+
+QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font) {
+  if (scene.planes.empty()) return {};
+  QFont small = font;
+  small.setPixelSize(std::max(9, font.pixelSize() * 3 / 4));
+  // Plain pixels: a smoothed glyph's edge could be a grey the read-out takes for a margin.
+  small.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(small);
+  const int half = std::max(3, PlaneSymbolSize(std::min(surface.Width(), surface.Height())));
+  int biggest = half;
+  QStringList texts;
+  int widest = 0;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    biggest = std::max(biggest, static_cast<int>(std::lround(half * ScenePlaneSetLook(scene, k).size)));
+    texts << PlaneSetLegendText(scene, k);
+    widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+  }
+  const int pad = 3;
+  const int symbolWidth = 2 * (biggest + 2);
+  const int row = std::max(metrics.height(), symbolWidth);
+  // Below the first line of a saved picture, which writes the program's name there.
+  const int top = 24;
+  const QRect box(2, top, 2 * pad + symbolWidth + pad + widest, 2 * pad + row * static_cast<int>(texts.size()));
+  const auto colour = [](std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); };
+  TMathImage::HoldChanges hold(surface);
+  QPainter& p = surface.DrawingCanvas();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setPen(QPen(colour(kSymbolOutlineColour), 1));
+  p.setBrush(colour(kSymbolHaloColour));
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+  p.setFont(small);
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const int top = box.top() + pad + row * static_cast<int>(k);
+    const QPointF centre(box.left() + pad + symbolWidth / 2 + 0.5, top + row / 2 + 0.5);
+    PlaneSetLook look = ScenePlaneSetLook(scene, k);
+    const double size = std::max(3.0, std::round(half * look.size));
+    if (look.classic) {
+      // The classic look marks re-activation by colour: a filled red circle.
+      look.outline = look.reactivatedColour;
+      PaintPlaneSetSymbol(p, PlaneSymbolPath(look.symbol, centre, size), look, true, 2, 0);
+    } else {
+      PaintPlaneSetSymbol(p, PlaneSymbolPath(look.symbol, centre, size), look, true, 1, 1);
+    }
+    p.setPen(colour(kSymbolOutlineColour));
+    p.drawText(QPoint(box.left() + 2 * pad + symbolWidth, top + (row - metrics.height()) / 2 + metrics.ascent()),
+               texts[static_cast<int>(k)]);
+  }
+  p.restore();
+  surface.ResetPen();
+  surface.ResetBrush();
+  return box;
 }
 
 }  // namespace faldoran

@@ -193,6 +193,14 @@
         <source>SHmax %1°</source>
         <translation>SHmax %1°</translation>
     </message>
+    <message>
+        <source>Conjunto %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 planos, %3 reactivados</source>
+        <translation>%1: %2 planes, %3 re-activated</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1658,6 +1666,18 @@
         <source>dibujo desconocido: &quot;%1&quot; (poles, circles o both)</source>
         <translation>unknown drawing: &quot;%1&quot; (poles, circles or both)</translation>
     </message>
+    <message>
+        <source>falta el nombre de la columna de --group-by</source>
+        <translation>the column name of --group-by is missing</translation>
+    </message>
+    <message>
+        <source>%1: --group-by: el archivo no tiene la columna &quot;%2&quot; (columnas: %3)</source>
+        <translation>%1: --group-by: the file has no column &quot;%2&quot; (columns: %3)</translation>
+    </message>
+    <message>
+        <source>%1: --group-by: el archivo no tiene la columna &quot;%2&quot; (no tiene más columnas que las del plano)</source>
+        <translation>%1: --group-by: the file has no column &quot;%2&quot; (it has no columns besides the plane&apos;s)</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2302,6 +2322,20 @@ both los dos</source>
         <translation>how the measured planes are drawn: poles their
 poles (the default), circles their great
 circles, both the two</translation>
+    </message>
+    <message>
+        <source>COLUMNA</source>
+        <translation>COLUMN</translation>
+    </message>
+    <message>
+        <source>separa los planos en conjuntos por el valor de
+una columna del archivo que pasa a la tabla:
+cada uno con su símbolo y color en la leyenda,
+y en JSON groups con sus estadísticas</source>
+        <translation>splits the planes into sets by the value of a
+column of the file passed through to the table:
+each with its symbol and colour in the legend,
+and in JSON groups with their statistics</translation>
     </message>
 </context>
 <context>
