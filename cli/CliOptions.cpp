@@ -20,6 +20,7 @@
 #include "Language.h"
 #include "ParallelRuns.h"
 #include "ParamFields.h"
+#include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StudyOptions.h"
 
@@ -474,6 +475,29 @@ void CliParser::Define() {
           if (column.empty()) throw UsageError("falta el nombre de la columna de --group-by");
           o_.groupBy = column;
         });
+  Value("--density", "kamb|exp-kamb",
+        QT_TRANSLATE_NOOP("faldoran-cli", "contornos de la densidad de polos de cada\n"
+        "conjunto, en múltiplos de σ de una distribución\n"
+        "uniforme: kamb (Kamb 1959) o exp-kamb (Kamb\n"
+        "exponencial, Vollmer 1995)"),
+        [this](const std::string& word) {
+          o_.density = DensityMethodOfWord(word);
+          if (!o_.density) throw UsageError("densidad desconocida: \"" + word + "\" (kamb o exp-kamb)");
+        });
+  Value("--density-levels", "N,N,...",
+        QT_TRANSLATE_NOOP("faldoran-cli", "niveles de los contornos de densidad, en\n"
+        "múltiplos de σ (por omisión cada 2σ hasta el\n"
+        "máximo)"),
+        [this](const std::string& text) {
+          for (const std::string& item : SplitCommas(text)) {
+            const auto v = ParseDecimalReal(item);
+            if (!(v && std::isfinite(*v) && *v > 0 && *v <= 1e6L))
+              throw UsageError("--density-levels espera números positivos separados por comas, no \"" + text + "\"");
+            o_.densityLevels.push_back(static_cast<double>(*v));
+          }
+        });
+  app_.add_flag("--density-fill", o_.densityFill,
+                QT_TRANSLATE_NOOP("faldoran-cli", "rellena las bandas entre los niveles de densidad"));
   // Parameter studies and uncertainty runs.
   app_.add_option_function<std::vector<std::string>>(
           "--vary",
@@ -612,6 +636,13 @@ void CliParser::CheckCombinations() const {
   if (o_.caption && o_.figureFile.empty()) throw UsageError("--caption necesita --figure ARCHIVO");
   if (o_.draw && o_.planesFile.empty()) throw UsageError("--draw necesita --planes ARCHIVO");
   if (!o_.groupBy.empty() && o_.planesFile.empty()) throw UsageError("--group-by necesita --planes ARCHIVO");
+  if (!o_.density) {
+    const char* needs = !o_.densityLevels.empty() ? "--density-levels" : o_.densityFill ? "--density-fill" : nullptr;
+    if (needs) throw UsageError(std::string(needs) + " necesita --density kamb|exp-kamb");
+  }
+  if (o_.density && o_.planesFile.empty()) throw UsageError("--density necesita --planes ARCHIVO");
+  if (o_.density && o_.pictureFile.empty() && o_.figureFile.empty())
+    throw UsageError("--density necesita --picture ARCHIVO o --figure ARCHIVO");
   if (o_.draw && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--draw necesita --picture ARCHIVO o --figure ARCHIVO");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
@@ -663,6 +694,7 @@ void CliParser::CheckStudyCombinations() const {
                         : !o_.mohrFile.empty()     ? "--mohr"
                         : o_.draw                  ? "--draw"
                         : !o_.groupBy.empty()      ? "--group-by"
+                        : o_.density               ? "--density"
                         : o_.shade                 ? "--shade"
                         : o_.projection            ? "--projection"
                         : o_.hemisphere            ? "--hemisphere"

@@ -538,7 +538,12 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
   if (planes) {
     scene.planes = planes->onNet;
-    for (ScenePlaneSet& set : scene.planes) set.drawing = o.draw.value_or(PlaneDrawing::Poles);
+    for (ScenePlaneSet& set : scene.planes) {
+      set.drawing = o.draw.value_or(PlaneDrawing::Poles);
+      set.density = o.density;
+      set.densityLevels = o.densityLevels;
+      set.densityFilled = o.densityFill;
+    }
   }
   try {
     if (o.pictureFile.empty()) {

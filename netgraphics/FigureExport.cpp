@@ -23,6 +23,7 @@
 #include "NetSceneDrawing.h"
 #include "PlaneSetLooks.h"
 #include "PlaneSymbols.h"
+#include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StressLabels.h"
 
@@ -51,10 +52,33 @@ QString Number(double v, int decimals, const QString& separator) {
   return text;
 }
 
+// The pole density of each set that asks for it, over the figure's net
+// (about a degree per node); none for the others.
+using SetDensities = std::vector<std::optional<SceneDensityField>>;
+
+constexpr int kFigureDensityNodes = 181;
+
+SetDensities DensitiesOf(const NetScene& scene, const SceneFrame& frame) {
+  SetDensities out(scene.planes.size());
+  std::optional<NetNodes> nodes;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
+    if (!set.density || set.poles.empty()) continue;
+    if (!nodes) nodes = SceneDensityNodes(frame, kFigureDensityNodes);
+    out[k] = SceneSetDensity(set, *nodes);
+  }
+  return out;
+}
+
+QString DensityMethodText(DensityMethod method) {
+  return method == DensityMethod::ExponentialKamb ? FigureText("Kamb exponencial (Vollmer 1995)")
+                                                  : FigureText("Kamb");
+}
+
 // The caption: the run's lines (stress, frame, SHmax, view, shading,
 // counts, contours, planes), after the parameters' lines in full.
 QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
-                         const FigureRequest& r, const NetShading& shading) {
+                         const FigureRequest& r, const NetShading& shading, const SetDensities& densities) {
   if (r.caption == CaptionMode::None) return {};
   // The parameters (full caption) fill the first column, the run's lines
   // the second; the shorter is padded with blank lines.
@@ -102,6 +126,20 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   std::size_t planes = 0;
   for (const ScenePlaneSet& set : scene.planes) planes += set.poles.size();
   if (planes > 0) lines << FigureText("Planos medidos: %1").arg(planes);
+  // The pole density: its method and levels, per set when there is a legend.
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    if (!densities[k]) continue;
+    const SceneDensityField& d = *densities[k];
+    QStringList levels;
+    for (const double v : d.levels) levels << Number(v, v == std::round(v) ? 0 : 1, r.decimalSeparator);
+    QString line = levels.isEmpty()
+                       ? FigureText("Densidad de polos: %1, ningún nivel (máximo %2 σ)")
+                             .arg(DensityMethodText(d.method), Number(d.highest, 1, r.decimalSeparator))
+                       : FigureText("Densidad de polos: %1, niveles %2 σ")
+                             .arg(DensityMethodText(d.method), levels.join(QStringLiteral("; ")));
+    if (SceneHasLegend(scene)) line = PlaneSetLegendName(scene, k) + QStringLiteral(": ") + line;
+    lines << line;
+  }
   if (parameters.isEmpty()) return lines;
   while (parameters.size() < lines.size()) parameters << QString();
   while (lines.size() < parameters.size()) lines << QString();
@@ -177,8 +215,8 @@ struct Layout {
 class FigurePainter {
  public:
   FigurePainter(QPainter& p, const Layout& l, const NetScene& scene, const SceneFrame& frame,
-                const SweepCounts& counts, const FigureRequest& r)
-      : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r),
+                const SweepCounts& counts, const FigureRequest& r, const SetDensities& densities)
+      : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r), densities_(densities),
         shading_(SceneShading(scene, frame, counts)) {}
 
   void Paint() {
@@ -188,7 +226,9 @@ class FigurePainter {
     Shading();
     Grid();
     if (scene_.contours.value_or(scene_.quantity != ShadeQuantity::Margin)) Contours();
+    Densities(true);
     GreatCircles();
+    Densities(false);
     Planes();
     StressAxes();
     AzimuthRing();
@@ -263,30 +303,80 @@ class FigurePainter {
     p_.restore();
   }
 
-  // Great circles as vector polylines over a thin white halo, thicker for
-  // a re-activated plane.
-  void GreatCircles() {
+  // The pole densities, clipped to the net: the filled bands (one image,
+  // tints of the set's colour growing with the band) under the great
+  // circles, or the contour lines (vector polylines over a thin white halo)
+  // over them.
+  void Densities(bool bands) {
     p_.save();
-    p_.setBrush(Qt::NoBrush);
-    for (const bool halo : {true, false})
-      for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
-        const ScenePlaneSet& set = scene_.planes[k];
-        if (!DrawsCircles(set.drawing)) continue;
-        const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-        for (std::size_t i = 0; i < set.poles.size(); ++i) {
-          const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
-          const double width = (reactivated ? 0.35 : 0.2) * kUnitsPerMm;
-          const QColor colour =
-              ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : look.stableColour);
-          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, halo ? width + 0.3 * kUnitsPerMm : width, Qt::SolidLine,
+    QPainterPath disc;
+    disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
+    p_.setClipPath(disc);
+    for (std::size_t k = 0; k < densities_.size(); ++k) {
+      if (!densities_[k]) continue;
+      const SceneDensityField& d = *densities_[k];
+      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      const QColor colour = ColourOfRgb(DensityColour(look));
+      if (bands) {
+        if (!scene_.planes[k].densityFilled || d.levels.empty()) continue;
+        const double mm = 2 * l_.radius / kUnitsPerMm;
+        const int side = std::max(16, static_cast<int>(std::lround(mm / 25.4 * r_.dpi)));
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        const std::vector<double> at = ShadingImagePositions(side);
+        for (int row = 0; row < side; ++row)
+          for (int col = 0; col < side; ++col) {
+            const int band = DensityBand(d.levels, GridValueAt(d.grid, at[static_cast<std::size_t>(col)],
+                                                                at[static_cast<std::size_t>(side - 1 - row)]));
+            if (band == 0) continue;
+            QColor c = colour;
+            c.setAlphaF(DensityBandOpacity(band, static_cast<int>(d.levels.size())));
+            image.setPixelColor(col, row, c);
+          }
+        p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+        continue;
+      }
+      p_.setBrush(Qt::NoBrush);
+      for (const bool halo : {true, false})
+        for (const ContourLine& line : d.lines) {
+          if (line.points.size() < 2) continue;
+          const bool top = line.level == d.levels.back();
+          const double width = (top ? 0.45 : 0.3) * kUnitsPerMm;
+          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, halo ? width + 0.4 * kUnitsPerMm : width, Qt::SolidLine,
                          Qt::RoundCap, Qt::RoundJoin));
-          for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
-            QPolygonF poly;
-            for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
+          QPolygonF poly;
+          for (const ContourPoint& pt : line.points) poly << l_.At(pt.x, pt.y);
+          if (line.closed) {
+            p_.drawPolygon(poly);
+          } else {
             p_.drawPolyline(poly);
           }
         }
+    }
+    p_.restore();
+  }
+
+  // Great circles as thin vector polylines (no halo: a few hundred of them
+  // would hide the net), thicker for a re-activated plane.
+  void GreatCircles() {
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+      const ScenePlaneSet& set = scene_.planes[k];
+      if (!DrawsCircles(set.drawing)) continue;
+      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      for (std::size_t i = 0; i < set.poles.size(); ++i) {
+        const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
+        const double width = (reactivated ? 0.25 : 0.13) * kUnitsPerMm;
+        const QColor colour = ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : look.stableColour);
+        p_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
+          QPolygonF poly;
+          for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
+          p_.drawPolyline(poly);
+        }
       }
+    }
     p_.restore();
   }
 
@@ -518,7 +608,7 @@ class FigurePainter {
   }
 
   void Caption() {
-    const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_);
+    const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_, densities_);
     const int rows = std::max(1, l_.captionRows);
     // Two columns, the second after the first's widest line; a caption
     // wider than the figure is drawn smaller.
@@ -553,6 +643,7 @@ class FigurePainter {
   const SceneFrame& frame_;
   const SweepCounts& counts_;
   const FigureRequest& r_;
+  const SetDensities& densities_;
   NetShading shading_;
 };
 
@@ -576,8 +667,9 @@ void CheckPixels(const QSize& size) {
 }
 
 Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
-                const FigureRequest& request, const NetShading& shading) {
-  return Layout(request.widthMm, static_cast<int>(CaptionBlock(scene, frame, counts, request, shading).size()),
+                const FigureRequest& request, const NetShading& shading, const SetDensities& densities) {
+  return Layout(request.widthMm,
+                static_cast<int>(CaptionBlock(scene, frame, counts, request, shading, densities).size()),
                 SceneHasLegend(scene) ? static_cast<int>(scene.planes.size()) : 0);
 }
 
@@ -593,13 +685,14 @@ void CheckFigureSize(double widthMm, int dpi) {
 
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);
-  return CaptionBlock(scene, frame, counts, request, SceneShading(scene, frame, counts));
+  return CaptionBlock(scene, frame, counts, request, SceneShading(scene, frame, counts), DensitiesOf(scene, frame));
 }
 
 QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);
   const NetShading shading = SceneShading(scene, frame, counts);
-  return PixelSizeOf(LayoutOf(scene, frame, counts, request, shading), request.widthMm, request.dpi);
+  return PixelSizeOf(LayoutOf(scene, frame, counts, request, shading, DensitiesOf(scene, frame)), request.widthMm,
+                     request.dpi);
 }
 
 QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepCounts& counts,
@@ -607,7 +700,8 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
   CheckFigureSize(request.widthMm, request.dpi);
   const SceneFrame frame = ResolveSceneFrame(scene);
   const NetShading shading = SceneShading(scene, frame, counts);
-  const Layout layout = LayoutOf(scene, frame, counts, request, shading);
+  const SetDensities densities = DensitiesOf(scene, frame);
+  const Layout layout = LayoutOf(scene, frame, counts, request, shading, densities);
   const QSize pixels = PixelSizeOf(layout, request.widthMm, request.dpi);
   CheckPixels(pixels);
   QByteArray bytes;
@@ -623,9 +717,9 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
       svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
       svg.setResolution(request.dpi);
       svg.setTitle(title);
-      svg.setDescription(CaptionBlock(scene, frame, counts, request, shading).join(QLatin1Char('\n')));
+      svg.setDescription(CaptionBlock(scene, frame, counts, request, shading, densities).join(QLatin1Char('\n')));
       QPainter painter(&svg);
-      FigurePainter(painter, layout, scene, frame, counts, request).Paint();
+      FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
       break;
     }
     case FigureFormat::Pdf: {
@@ -637,7 +731,7 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       QPainter painter(&pdf);
       painter.scale(request.dpi / 25.4 / kUnitsPerMm, request.dpi / 25.4 / kUnitsPerMm);
-      FigurePainter(painter, layout, scene, frame, counts, request).Paint();
+      FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
       break;
     }
     case FigureFormat::Png: {
@@ -650,7 +744,7 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
       {
         QPainter painter(&image);
         painter.scale(image.width() / layout.width, image.height() / layout.height);
-        FigurePainter(painter, layout, scene, frame, counts, request).Paint();
+        FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
       }
       buffer.write(PngBytes(image));
       break;

@@ -34,6 +34,7 @@
 #include "NetView.h"
 #include "PlaneNotation.h"
 #include "PlaneStress.h"
+#include "PoleDensity.h"
 #include "Regime.h"
 #include "ShadeQuantity.h"
 #include "StressState.h"
@@ -72,6 +73,11 @@ struct ScenePlaneSet {
   PlaneSymbolShape symbol = PlaneSymbolShape::Circle;
   std::optional<std::uint32_t> colour;  ///< 0xRRGGBB; the palette's colour of the set's place otherwise
   double size = 1;                      ///< the symbols' size, relative to the default
+  /// Contours of the poles' density (Kamb or exponential Kamb, in
+  /// multiples of sigma of a uniform spread) over the drawn net; none when unset.
+  std::optional<DensityMethod> density;
+  std::vector<double> densityLevels;  ///< (multiples of sigma) empty: 2 sigma steps (DensityLevels)
+  bool densityFilled = false;         ///< filled bands between the levels, under the lines
 };
 
 struct NetScene {

@@ -4,12 +4,16 @@
 #include <QPainter>
 #include <QStringList>
 #include <QPainterPath>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "FigureTexts.h"
 #include "GeographicView.h"
 #include "NetColours.h"
 #include "PlaneSetLooks.h"
+#include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "ShadedNet.h"
 #include "StressLabels.h"
@@ -115,6 +119,83 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
   const bool other = a.y > 0 || (a.y == 0 && a.x > 0);
   const double t = std::atan2(other ? -a.x : a.x, other ? -a.y : a.y) - 14 * M_PI / 180;
   LabelAt(s, ShmaxLabel(frame.shmaxAzimuth), std::sin(t) * 1.03, std::cos(t) * 1.03);
+}
+
+// The pole densities of the sets that ask for them, over a grid of about
+// a node per 3 pixels; none for the others.
+std::vector<std::optional<SceneDensityField>> SceneDensities(const NetScene& scene, const SceneFrame& frame,
+                                                             const TMathImage& s) {
+  std::vector<std::optional<SceneDensityField>> out(scene.planes.size());
+  std::optional<NetNodes> nodes;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
+    if (!set.density || set.poles.empty()) continue;
+    if (!nodes) nodes = SceneDensityNodes(frame, std::clamp(std::min(s.Width(), s.Height()) / 3, 41, 181));
+    out[k] = SceneSetDensity(set, *nodes);
+  }
+  return out;
+}
+
+// The filled density bands, blended into the net's pixels under the great
+// circles and symbols; each blended pixel is moved off the read-out's greys.
+void DrawDensityBands(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
+                      TMathImage& s) {
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    if (!densities[k] || !scene.planes[k].densityFilled || densities[k]->levels.empty()) continue;
+    const SceneDensityField& d = *densities[k];
+    const std::uint32_t tint = SurfaceColourOf(DensityColour(ScenePlaneSetLook(scene, k)));
+    const int bands = static_cast<int>(d.levels.size());
+    TMathImage::HoldChanges hold(s);
+    for (int row = 0; row < s.Height(); ++row)
+      for (int col = 0; col < s.Width(); ++col) {
+        const double x = s.PixelToWorldX(col), y = s.PixelToWorldY(row);
+        if (!(x * x + y * y < 1)) continue;
+        const int band = DensityBand(d.levels, GridValueAt(d.grid, x, y));
+        if (band == 0) continue;
+        const double a = DensityBandOpacity(band, bands);
+        const std::uint32_t old = s.Pixel(col, row);
+        std::uint32_t mixed = 0;
+        for (const int shift : {0, 8, 16}) {
+          const double c = (1 - a) * ((old >> shift) & 0xFF) + a * ((tint >> shift) & 0xFF);
+          mixed |= static_cast<std::uint32_t>(std::lround(c)) << shift;
+        }
+        s.SetPixel(col, row, NotReadoutGrey(mixed));
+      }
+  }
+}
+
+// The density contour lines over the great circles, under the symbols: 1
+// pixel wide, 2 for the highest level, clipped to the net.
+void DrawDensityLines(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
+                      TMathImage& s) {
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    if (!densities[k] || densities[k]->levels.empty()) continue;
+    const SceneDensityField& d = *densities[k];
+    const std::uint32_t rgb = DensityColour(ScenePlaneSetLook(scene, k));
+    TMathImage::HoldChanges hold(s);
+    QPainter& p = s.DrawingCanvas();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const int left = s.WorldToPixelX(-1), top = s.WorldToPixelY(1);
+    p.setClipRegion(QRegion(left, top, s.WorldToPixelX(1) - left + 1, s.WorldToPixelY(-1) - top + 1, QRegion::Ellipse));
+    p.setBrush(Qt::NoBrush);
+    for (const ContourLine& line : d.lines) {
+      if (line.points.size() < 2) continue;
+      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)), line.level == d.levels.back() ? 2 : 1,
+                    Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      QPolygon poly;
+      for (const ContourPoint& pt : line.points) poly << QPoint(s.WorldToPixelX(pt.x), s.WorldToPixelY(pt.y));
+      if (line.closed) {
+        p.drawPolygon(poly);
+      } else {
+        p.drawPolyline(poly);
+      }
+    }
+    p.restore();
+    s.ResetPen();
+    s.ResetBrush();
+  }
 }
 
 // The great circles of the sets drawn so, under the labels and symbols:
@@ -249,7 +330,10 @@ void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage&
 
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font) {
+  const std::vector<std::optional<SceneDensityField>> densities = SceneDensities(scene, frame, surface);
+  DrawDensityBands(scene, densities, surface);
   DrawSceneGreatCircles(scene, frame, surface);
+  DrawDensityLines(scene, densities, surface);
   DrawSceneLabels(scene, frame, surface, font);
   std::vector<PlaneSymbolPlace> places = ScenePlaneSymbols(scene, frame, surface);
   if (ClassicPlaneLook(scene)) {
@@ -266,11 +350,17 @@ std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const Scen
   return places;
 }
 
-QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
+QString PlaneSetLegendName(const NetScene& scene, std::size_t index) {
   const ScenePlaneSet& set = scene.planes.at(index);
-  const PlaneSetTally tally = TallyOf(set);
-  const QString name = set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : QString::fromStdString(set.name);
-  return FigureText("%1: %2 planos, %3 reactivados").arg(name).arg(tally.count).arg(tally.reactivated);
+  return set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : QString::fromStdString(set.name);
+}
+
+QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
+  const PlaneSetTally tally = TallyOf(scene.planes.at(index));
+  return FigureText("%1: %2 planos, %3 reactivados")
+      .arg(PlaneSetLegendName(scene, index))
+      .arg(tally.count)
+      .arg(tally.reactivated);
 }
 
 QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font) {

@@ -62,15 +62,22 @@ std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const Sce
 /// equal-area lower.
 void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage& surface, const QFont& font);
 
-/// Draws over the net: the great circles of the sets drawn with them
-/// (SceneGreatCircle; 2 pixels wide for a re-activated plane, 1
-/// otherwise; classic red and blue, else the set's colour), the stress labels in `font` (the three
-/// labels in the stress frame; turned or at the axes' places otherwise),
-/// north and SHmax on the rim where ShowsRimMarks says, then the plane
-/// symbols of the sets drawn with poles (PlaneSetLooks.h) and, when the
-/// scene has one, the legend. Returns the symbols' places.
+/// Draws over the net, in this order: the filled pole-density bands of
+/// the sets that ask for them (SceneDensity.h, in the set's line colour),
+/// the great circles of the sets drawn with them (SceneGreatCircle; 2
+/// pixels wide for a re-activated plane, 1 otherwise; classic red and
+/// blue, else the set's colour), the density contour lines, the stress
+/// labels in `font` (the three labels in the stress frame; turned or at
+/// the axes' places otherwise), north and SHmax on the rim where
+/// ShowsRimMarks says, the plane symbols of the sets drawn with poles
+/// (PlaneSetLooks.h) and, when the scene has one, the legend. Returns the
+/// symbols' places.
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font);
+
+/// The name of set `index` in the legend and captions: its own, or
+/// "Conjunto k" (k from 1), in the installed language.
+QString PlaneSetLegendName(const NetScene& scene, std::size_t index);
 
 /// The legend's line of set `index`: "name: N planos, R reactivados"
 /// ("Conjunto k" for a set without a name), in the installed language.

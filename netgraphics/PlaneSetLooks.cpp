@@ -1,5 +1,6 @@
 #include "PlaneSetLooks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -60,6 +61,15 @@ PlaneSetLook ScenePlaneSetLook(const NetScene& scene, std::size_t index) {
   look.outline = kSymbolOutlineColour;
   look.size = std::isfinite(set.size) && set.size > 0 ? set.size : 1;
   return look;
+}
+
+std::uint32_t DensityColour(const PlaneSetLook& look) {
+  return look.classic ? kSymbolOutlineColour : look.stableColour;
+}
+
+double DensityBandOpacity(int band, int bands) {
+  if (bands <= 1) return 0.3;
+  return 0.12 + 0.36 * (std::clamp(band, 1, bands) - 1) / (bands - 1);
 }
 
 bool SceneHasLegend(const NetScene& scene) {

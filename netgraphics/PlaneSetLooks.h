@@ -59,6 +59,15 @@ bool ClassicPlaneLook(const NetScene& scene);
 /// The look of set `index` of the scene.
 PlaneSetLook ScenePlaneSetLook(const NetScene& scene, std::size_t index);
 
+/// The colour (0xRRGGBB) of a set's pole-density contours and bands: the
+/// look's line colour; the classic look's near-black outline.
+std::uint32_t DensityColour(const PlaneSetLook& look);
+
+/// The opacity of density band `band` (1 .. bands): from 0.12 for the
+/// lowest band to 0.48 for the highest (0.3 for a single band), so the
+/// shading under the bands stays readable.
+double DensityBandOpacity(int band, int bands);
+
 /// Whether the scene has a legend: more than one set, or a set with a name.
 bool SceneHasLegend(const NetScene& scene);
 

@@ -201,6 +201,22 @@
         <source>%1: %2 planos, %3 reactivados</source>
         <translation>%1: %2 planes, %3 re-activated</translation>
     </message>
+    <message>
+        <source>Kamb exponencial (Vollmer 1995)</source>
+        <translation>exponential Kamb (Vollmer 1995)</translation>
+    </message>
+    <message>
+        <source>Kamb</source>
+        <translation>Kamb</translation>
+    </message>
+    <message>
+        <source>Densidad de polos: %1, ningún nivel (máximo %2 σ)</source>
+        <translation>Pole density: %1, no level (highest %2 σ)</translation>
+    </message>
+    <message>
+        <source>Densidad de polos: %1, niveles %2 σ</source>
+        <translation>Pole density: %1, levels %2 σ</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1678,6 +1694,18 @@
         <source>%1: --group-by: el archivo no tiene la columna &quot;%2&quot; (no tiene más columnas que las del plano)</source>
         <translation>%1: --group-by: the file has no column &quot;%2&quot; (it has no columns besides the plane&apos;s)</translation>
     </message>
+    <message>
+        <source>densidad desconocida: &quot;%1&quot; (kamb o exp-kamb)</source>
+        <translation>unknown density: &quot;%1&quot; (kamb or exp-kamb)</translation>
+    </message>
+    <message>
+        <source>--density-levels espera números positivos separados por comas, no &quot;%1&quot;</source>
+        <translation>--density-levels expects positive numbers separated by commas, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 necesita --density kamb|exp-kamb</source>
+        <translation>%1 needs --density kamb|exp-kamb</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2336,6 +2364,27 @@ y en JSON groups con sus estadísticas</source>
 column of the file passed through to the table:
 each with its symbol and colour in the legend,
 and in JSON groups with their statistics</translation>
+    </message>
+    <message>
+        <source>contornos de la densidad de polos de cada
+conjunto, en múltiplos de σ de una distribución
+uniforme: kamb (Kamb 1959) o exp-kamb (Kamb
+exponencial, Vollmer 1995)</source>
+        <translation>contours of the pole density of each set, in
+multiples of σ of a uniform spread: kamb (Kamb
+1959) or exp-kamb (exponential Kamb, Vollmer
+1995)</translation>
+    </message>
+    <message>
+        <source>niveles de los contornos de densidad, en
+múltiplos de σ (por omisión cada 2σ hasta el
+máximo)</source>
+        <translation>levels of the density contours, in multiples
+of σ (by default every 2σ up to the highest)</translation>
+    </message>
+    <message>
+        <source>rellena las bandas entre los niveles de densidad</source>
+        <translation>fills the bands between the density levels</translation>
     </message>
 </context>
 <context>

@@ -409,3 +409,88 @@ TEST(NetSceneDrawing, FiguresListTheSetsInALegend) {
 
 }  // namespace
 }  // namespace faldoran
+
+#include "SceneDensity.h"
+
+namespace faldoran {
+namespace {
+
+// Twenty poles within a few degrees of (150, 40).
+ScenePlaneSet DensityCluster() {
+  ScenePlaneSet set;
+  for (int i = 0; i < 20; ++i) set.poles.push_back(PoleOf(150 + 3 * std::sin(i), 40 + 3 * std::cos(1.7 * i)));
+  set.reactivated.assign(set.poles.size(), 0);
+  set.density = DensityMethod::ExponentialKamb;
+  return set;
+}
+
+// The window's picture of a set's density: the contour lines in the
+// density colour around the cluster, the filled bands blended into the
+// net without a pixel the read-out would take for a margin's grey.
+TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
+  for (const bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "filled" : "lines");
+    ScenePlaneSet set = DensityCluster();
+    set.densityFilled = filled;
+    set.drawing = PlaneDrawing::Circles;  // no symbols over the cluster
+    NetScene scene = SweptSceneWithPlanes({set});
+    scene.frame = NetFrame::Geographic;
+    DrawnScene d;
+    DrawScene(scene, d);
+    DrawnScene bare;
+    {
+      ScenePlaneSet plain = set;
+      plain.density.reset();
+      NetScene without = SweptSceneWithPlanes({plain});
+      without.frame = NetFrame::Geographic;
+      DrawScene(without, bare);
+    }
+    const std::uint32_t line = SurfaceColourOf(DensityColour(ScenePlaneSetLook(scene, 0)));
+    int lines = 0, changed = 0;
+    for (int row = 0; row < d.surface.Height(); ++row)
+      for (int col = 0; col < d.surface.Width(); ++col) {
+        const std::uint32_t now = d.surface.Pixel(col, row);
+        if (now == bare.surface.Pixel(col, row)) continue;
+        ++changed;
+        lines += now == line;
+        ASSERT_EQ(GreyLevel(now), -1) << col << "," << row;
+      }
+    EXPECT_GT(lines, 50);
+    if (filled) {
+      EXPECT_GT(changed, lines + 300);  // the bands
+      // The cluster's pole lies in the highest band: a tinted pixel.
+      const NetPosition at = ScenePosition(ResolveSceneFrame(scene), PoleOf(150, 40));
+      const int col = d.surface.WorldToPixelX(at.x), row = d.surface.WorldToPixelY(at.y);
+      EXPECT_NE(d.surface.Pixel(col, row), bare.surface.Pixel(col, row));
+    }
+  }
+}
+
+// The figure's caption says the method and the levels.
+TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
+  ScenePlaneSet set = DensityCluster();
+  set.densityLevels = {2, 4, 6.5};
+  NetScene scene = SweptSceneWithPlanes({set});
+  scene.quantity = ShadeQuantity::Slip;
+  AnalysisState swept = scene.parameters;
+  const SweepCounts counts = SampleOrientations(swept, 5, {});
+  FigureRequest request;
+  request.widthMm = 120;
+  request.dpi = 100;
+  request.decimalSeparator = QStringLiteral(",");
+  EXPECT_TRUE(FigureCaptionLines(scene, counts, request)
+                  .contains(QStringLiteral("Densidad de polos: Kamb exponencial (Vollmer 1995), niveles 2; 4; 6,5 σ")));
+  scene.planes[0].density = DensityMethod::Kamb;
+  scene.planes[0].densityLevels.clear();
+  bool kamb = false;
+  for (const QString& line : FigureCaptionLines(scene, counts, request))
+    kamb = kamb || line.startsWith(QStringLiteral("Densidad de polos: Kamb, niveles 2; 4; "));
+  EXPECT_TRUE(kamb);
+  // Without a density, no such line.
+  scene.planes[0].density.reset();
+  for (const QString& line : FigureCaptionLines(scene, counts, request))
+    EXPECT_FALSE(line.startsWith(QStringLiteral("Densidad"))) << line.toStdString();
+}
+
+}  // namespace
+}  // namespace faldoran
