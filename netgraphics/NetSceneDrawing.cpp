@@ -165,7 +165,8 @@ void DrawDensityBands(const NetScene& scene, const std::vector<std::optional<Sce
 }
 
 // The density contour lines over the great circles, under the symbols: 1
-// pixel wide, 2 for the highest level, clipped to the net.
+// pixel wide, 2 for the highest level (one more each on a net of 300
+// pixels or more, to stand out of many circles), clipped to the net.
 void DrawDensityLines(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
                       TMathImage& s) {
   for (std::size_t k = 0; k < densities.size(); ++k) {
@@ -182,8 +183,9 @@ void DrawDensityLines(const NetScene& scene, const std::vector<std::optional<Sce
     p.setBrush(Qt::NoBrush);
     for (const ContourLine& line : d.lines) {
       if (line.points.size() < 2) continue;
-      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)), line.level == d.levels.back() ? 2 : 1,
-                    Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      const int wide = std::min(s.Width(), s.Height()) >= 300 ? 1 : 0;
+      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)),
+                    (line.level == d.levels.back() ? 2 : 1) + wide, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       QPolygon poly;
       for (const ContourPoint& pt : line.points) poly << QPoint(s.WorldToPixelX(pt.x), s.WorldToPixelY(pt.y));
       if (line.closed) {
