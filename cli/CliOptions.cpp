@@ -19,6 +19,8 @@
 #include "Language.h"
 #include "ParallelRuns.h"
 #include "ParamFields.h"
+#include "SceneDensity.h"
+#include "SceneGreatCircles.h"
 #include "StudyOptions.h"
 
 namespace faldoran::cli {
@@ -455,6 +457,46 @@ void CliParser::Define() {
           o_.caption = CaptionModeOfWord(word);
           if (!o_.caption) throw UsageError("pie desconocido: \"" + word + "\" (none, short o full)");
         });
+  Value("--draw", "poles|circles|both",
+        QT_TRANSLATE_NOOP("faldoran-cli", "cómo dibuja los planos medidos: poles sus polos\n"
+        "(por omisión), circles sus círculos máximos,\n"
+        "both los dos"),
+        [this](const std::string& word) {
+          o_.draw = PlaneDrawingOfWord(word);
+          if (!o_.draw) throw UsageError("dibujo desconocido: \"" + word + "\" (poles, circles o both)");
+        });
+  Value("--group-by", TranslateUtf8("faldoran-cli", "COLUMNA"),
+        QT_TRANSLATE_NOOP("faldoran-cli", "separa los planos en conjuntos por el valor de\n"
+        "una columna del archivo que pasa a la tabla:\n"
+        "cada uno con su símbolo y color en la leyenda,\n"
+        "y en JSON groups con sus estadísticas"),
+        [this](const std::string& column) {
+          if (column.empty()) throw UsageError("falta el nombre de la columna de --group-by");
+          o_.groupBy = column;
+        });
+  Value("--density", "kamb|exp-kamb",
+        QT_TRANSLATE_NOOP("faldoran-cli", "contornos de la densidad de polos de cada\n"
+        "conjunto, en múltiplos de σ de una distribución\n"
+        "uniforme: kamb (Kamb 1959) o exp-kamb (Kamb\n"
+        "exponencial, Vollmer 1995)"),
+        [this](const std::string& word) {
+          o_.density = DensityMethodOfWord(word);
+          if (!o_.density) throw UsageError("densidad desconocida: \"" + word + "\" (kamb o exp-kamb)");
+        });
+  Value("--density-levels", "N,N,...",
+        QT_TRANSLATE_NOOP("faldoran-cli", "niveles de los contornos de densidad, en\n"
+        "múltiplos de σ (por omisión cada 2σ hasta el\n"
+        "máximo)"),
+        [this](const std::string& text) {
+          for (const std::string& item : SplitCommas(text)) {
+            const auto v = ParseDecimalReal(item);
+            if (!(v && std::isfinite(*v) && *v > 0 && *v <= 1e6L))
+              throw UsageError("--density-levels espera números positivos separados por comas, no \"" + text + "\"");
+            o_.densityLevels.push_back(static_cast<double>(*v));
+          }
+        });
+  app_.add_flag("--density-fill", o_.densityFill,
+                QT_TRANSLATE_NOOP("faldoran-cli", "rellena las bandas entre los niveles de densidad"));
   // Parameter studies and uncertainty runs.
   app_.add_option_function<std::vector<std::string>>(
           "--vary",
@@ -597,6 +639,17 @@ void CliParser::CheckCombinations() const {
   if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--shmax-azimuth necesita --planes, --picture, --figure o --geographic (no cambia el análisis)");
   if (o_.caption && o_.figureFile.empty()) throw UsageError("--caption necesita --figure ARCHIVO");
+  if (o_.draw && o_.planesFile.empty()) throw UsageError("--draw necesita --planes ARCHIVO");
+  if (!o_.groupBy.empty() && o_.planesFile.empty()) throw UsageError("--group-by necesita --planes ARCHIVO");
+  if (!o_.density) {
+    const char* needs = !o_.densityLevels.empty() ? "--density-levels" : o_.densityFill ? "--density-fill" : nullptr;
+    if (needs) throw UsageError(std::string(needs) + " necesita --density kamb|exp-kamb");
+  }
+  if (o_.density && o_.planesFile.empty()) throw UsageError("--density necesita --planes ARCHIVO");
+  if (o_.density && o_.pictureFile.empty() && o_.figureFile.empty())
+    throw UsageError("--density necesita --picture ARCHIVO o --figure ARCHIVO");
+  if (o_.draw && o_.pictureFile.empty() && o_.figureFile.empty())
+    throw UsageError("--draw necesita --picture ARCHIVO o --figure ARCHIVO");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
     throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
   // The rose's kind by its name, as the Mohr diagram's.
@@ -648,6 +701,9 @@ void CliParser::CheckStudyCombinations() const {
                         : !o_.figureFile.empty()   ? "--figure"
                         : !o_.mohrFile.empty()     ? "--mohr"
                         : !o_.roseFile.empty()     ? "--rose"
+                        : o_.draw                  ? "--draw"
+                        : !o_.groupBy.empty()      ? "--group-by"
+                        : o_.density               ? "--density"
                         : o_.shade                 ? "--shade"
                         : o_.projection            ? "--projection"
                         : o_.hemisphere            ? "--hemisphere"

@@ -10,6 +10,7 @@
 
 #include "AnalysisState.h"
 #include "FigureFormat.h"
+#include "NetScene.h"
 #include "NetView.h"
 #include "ShadeQuantity.h"
 #include "Language.h"
@@ -69,6 +70,11 @@ struct CliOptions {
   std::optional<int> figureDpi;                ///< --dpi N (dots per inch; 300 otherwise)
   std::optional<double> figureWidthMm;         ///< --width MM (160 otherwise)
   std::optional<CaptionMode> caption;          ///< --caption none|short|full (full otherwise)
+  std::optional<PlaneDrawing> draw;            ///< --draw poles|circles|both (poles otherwise)
+  std::string groupBy;                         ///< --group-by COLUMN: one set of planes per value of the column
+  std::optional<DensityMethod> density;        ///< --density kamb|exp-kamb: pole-density contours of each set
+  std::vector<double> densityLevels;           ///< --density-levels 2,4,6 (multiples of sigma; 2 sigma steps otherwise)
+  bool densityFill = false;                    ///< --density-fill: filled bands between the levels
 
   // Parameter studies and uncertainty runs.
   std::vector<VariedParameter> vary;   ///< --vary Name=FROM:TO:N (one or two)

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -220,7 +221,9 @@ std::string InOutReason(int code) {
 struct MeasuredPlanes {
   PlaneSet set;
   std::vector<PlaneValues> values;
-  ScenePlaneSet onNet;  ///< the poles and their re-activation, for the net
+  /// The poles and their re-activation, for the net: one set, or one per
+  /// value of the --group-by column in the order the values first appear.
+  std::vector<ScenePlaneSet> onNet;
   PlaneCounts counts;
   StudyPlanes study;  ///< the poles and a given stress, for studies and uncertainty runs
   StressState stress;  ///< the stress the planes were classified in
@@ -247,6 +250,22 @@ std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, std::ostream
   for (const std::string& warning : QuestionableStress(m.magnitudes, o.stress->pp))
     err << "faldoran-cli: aviso: --stress: " << warning << "\n";
   return m;
+}
+
+// The passed-through column of --group-by in the planes file; none
+// without the option. A column the file does not have is refused, naming
+// the ones it has.
+std::optional<std::size_t> GroupColumn(const CliOptions& o, const PlaneSet& set) {
+  if (o.groupBy.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < set.extraNames.size(); ++i)
+    if (set.extraNames[i] == o.groupBy) return i;
+  std::string names;
+  for (const std::string& n : set.extraNames) names += (names.empty() ? "" : ", ") + n;
+  if (names.empty())
+    throw FileError(o.planesFile + ": --group-by: el archivo no tiene la columna \"" + o.groupBy +
+                    "\" (no tiene más columnas que las del plano)");
+  throw FileError(o.planesFile + ": --group-by: el archivo no tiene la columna \"" + o.groupBy +
+                  "\" (columnas: " + names + ")");
 }
 
 // Reads --planes, reports its rejected lines and warnings on `err` and
@@ -286,15 +305,33 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state,
   // The symbols place the poles on a drawn net only.
   const bool drawn = NeedsDrawing(o);
   const bool studied = !o.vary.empty() || o.monteCarlo > 0;  // the poles of a study
-  if (drawn) m.onNet.poles.reserve(m.set.planes.size());
+  const std::optional<std::size_t> groupColumn = GroupColumn(o, m.set);
+  std::map<std::string, std::size_t> groupOf;
+  if (!groupColumn) m.onNet.emplace_back();
+  std::vector<std::vector<UnitVector>> groupPoles(groupColumn ? 0 : 1);
   long open = 0;  // planes whose slip tendency is empty (sigma_n' <= 0)
   for (const MeasuredPlane& plane : m.set.planes) {
     const Vector3 pole = PoleVector(plane.plane);
     const PlaneValues v = classifier.ClassifyPole(pole);
     m.values.push_back(v);
+    std::size_t group = 0;
+    if (groupColumn) {
+      const std::string& value = plane.extra.at(*groupColumn);
+      const auto [at, added] = groupOf.emplace(value, m.onNet.size());
+      if (added) {
+        m.onNet.emplace_back();
+        m.onNet.back().name = value;
+        groupPoles.emplace_back();
+        m.counts.groups.push_back({value, 0, 0, std::nullopt});
+      }
+      group = at->second;
+      ++m.counts.groups[group].count;
+      if (v.reactivated) ++m.counts.groups[group].reactivated;
+    }
+    groupPoles[group].push_back({static_cast<double>(pole[0]), static_cast<double>(pole[1]), static_cast<double>(pole[2])});
     if (drawn) {
-      m.onNet.poles.push_back(pole);
-      m.onNet.reactivated.push_back(v.reactivated ? 1 : 0);
+      m.onNet[group].poles.push_back(pole);
+      m.onNet[group].reactivated.push_back(v.reactivated ? 1 : 0);
     }
     if (v.reactivated) ++m.counts.reactivated;
     if (v.sigmaN <= 0) ++open;
@@ -310,12 +347,36 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state,
     poles.push_back({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])});
   }
   if (!poles.empty()) m.counts.statistics = OrientationStatisticsOfVectors(poles);
+  for (std::size_t g = 0; g < m.counts.groups.size(); ++g)
+    m.counts.groups[g].statistics = OrientationStatisticsOfVectors(groupPoles[g]);
   m.counts.read = static_cast<long>(m.set.planes.size());
   m.counts.rejected = static_cast<long>(m.set.rejected.size());
   return m;
 }
 
 }  // namespace
+
+namespace {
+
+}  // namespace
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
 
 namespace {
 
@@ -348,6 +409,17 @@ std::string SummaryJson(const AnalysisState& state, Regime regime, double step, 
     planeFields = ", \"planes_read\": " + std::to_string(planes->read) + ", \"planes_rejected\": " +
                   std::to_string(planes->rejected) + ", \"planes_reactivated\": " + std::to_string(planes->reactivated);
     if (planes->statistics) planeFields += ", \"statistics\": " + StatisticsJson(*planes->statistics);
+    if (!planes->groups.empty()) {
+      planeFields += ", \"groups\": [";
+      for (std::size_t g = 0; g < planes->groups.size(); ++g) {
+        const PlaneGroupCounts& group = planes->groups[g];
+        planeFields += std::string(g ? ", " : "") + "{\"name\": " + JsonString(group.name) +
+                       ", \"count\": " + std::to_string(group.count) +
+                       ", \"reactivated\": " + std::to_string(group.reactivated) + ", \"statistics\": " +
+                       (group.statistics ? StatisticsJson(*group.statistics) : std::string("null")) + "}";
+      }
+      planeFields += "]";
+    }
   }
   return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
          "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
@@ -375,6 +447,9 @@ std::string SummaryText(const AnalysisState& state, Regime regime, double step, 
     text += "Planos medidos leídos: " + std::to_string(planes->read) + "\n";
     text += "Líneas rechazadas: " + std::to_string(planes->rejected) + "\n";
     text += "Planos reactivados: " + std::to_string(planes->reactivated) + "\n";
+    for (const PlaneGroupCounts& group : planes->groups)
+      text += "Grupo " + group.name + ": " + std::to_string(group.count) + " planos, " +
+              std::to_string(group.reactivated) + " reactivados\n";
   }
   return text;
 }
@@ -462,7 +537,15 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   scene.quantity = o.shade.value_or(ShadeQuantity::Margin);
   scene.projection = o.projection.value_or(EqualArea);
   scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
-  if (planes) scene.planes.push_back(planes->onNet);
+  if (planes) {
+    scene.planes = planes->onNet;
+    for (ScenePlaneSet& set : scene.planes) {
+      set.drawing = o.draw.value_or(PlaneDrawing::Poles);
+      set.density = o.density;
+      set.densityLevels = o.densityLevels;
+      set.densityFilled = o.densityFill;
+    }
+  }
   try {
     if (o.pictureFile.empty()) {
       counts = SampleOrientations(state, o.step, keep);

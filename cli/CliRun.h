@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CliOptions.h"
 #include "OrientationStatistics.h"
@@ -18,6 +19,14 @@ namespace faldoran::cli {
 /// for the command line, std::runtime_error (FileError for files) otherwise.
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
+/// The planes of one value of the --group-by column.
+struct PlaneGroupCounts {
+  std::string name;  ///< the column's value
+  long count = 0;
+  long reactivated = 0;
+  std::optional<OrientationStatistics> statistics;
+};
+
 /// The counts of the measured planes of --planes: accepted, rejected lines
 /// and re-activated among the accepted.
 struct PlaneCounts {
@@ -26,12 +35,19 @@ struct PlaneCounts {
   long reactivated = 0;
   /// The orientation statistics of the accepted planes' poles.
   std::optional<OrientationStatistics> statistics;
+  /// With --group-by, each group in the order its value first appears.
+  std::vector<PlaneGroupCounts> groups;
 };
+
+/// A JSON string: quotes, backslashes and control characters escaped, the
+/// rest (UTF-8) as it is.
+std::string JsonString(const std::string& text);
 
 /// The summary as one JSON object (reals with 17 significant digits; the
 /// differential stress of intact rock in Pa, Dmax in MPa); with planes also
 /// planes_read, planes_rejected, planes_reactivated and the poles'
-/// statistics (null where a statistic is undefined or unbounded).
+/// statistics (null where a statistic is undefined or unbounded); with
+/// groups also "groups": [{name, count, reactivated, statistics}, ...].
 std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
                         const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 

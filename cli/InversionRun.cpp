@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CliRun.h"
 #include "FaultFile.h"
 #include "StressInversion.h"
 
@@ -20,26 +21,6 @@ std::string Number(double v, std::chars_format format, int precision) {
 
 // JSON has no NaN and no infinity: those are written as null.
 std::string JsonNumber(double v) { return std::isfinite(v) ? Number(v, std::chars_format::general, 17) : "null"; }
-
-// A JSON string: quotes, backslashes and control characters escaped, the
-// rest (UTF-8) as it is.
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
 
 // Degrees with one decimal, R with two, for the text summary.
 std::string Degrees(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 1) : "-"; }

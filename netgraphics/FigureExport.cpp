@@ -21,6 +21,10 @@
 #include "PngBytes.h"
 #include "Regime.h"
 #include "NetSceneDrawing.h"
+#include "PlaneSetLooks.h"
+#include "PlaneSymbols.h"
+#include "SceneDensity.h"
+#include "SceneGreatCircles.h"
 #include "StressLabels.h"
 
 namespace faldoran {
@@ -48,10 +52,33 @@ QString Number(double v, int decimals, const QString& separator) {
   return text;
 }
 
+// The pole density of each set that asks for it, over the figure's net
+// (about a degree per node); none for the others.
+using SetDensities = std::vector<std::optional<SceneDensityField>>;
+
+constexpr int kFigureDensityNodes = 181;
+
+SetDensities DensitiesOf(const NetScene& scene, const SceneFrame& frame) {
+  SetDensities out(scene.planes.size());
+  std::optional<NetNodes> nodes;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
+    if (!set.density || set.poles.empty()) continue;
+    if (!nodes) nodes = SceneDensityNodes(frame, kFigureDensityNodes);
+    out[k] = SceneSetDensity(set, *nodes);
+  }
+  return out;
+}
+
+QString DensityMethodText(DensityMethod method) {
+  return method == DensityMethod::ExponentialKamb ? FigureText("Kamb exponencial (Vollmer 1995)")
+                                                  : FigureText("Kamb");
+}
+
 // The caption: the run's lines (stress, frame, SHmax, view, shading,
 // counts, contours, planes), after the parameters' lines in full.
 QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
-                         const FigureRequest& r, const NetShading& shading) {
+                         const FigureRequest& r, const NetShading& shading, const SetDensities& densities) {
   if (r.caption == CaptionMode::None) return {};
   // The parameters (full caption) fill the first column, the run's lines
   // the second; the shorter is padded with blank lines.
@@ -99,6 +126,20 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   std::size_t planes = 0;
   for (const ScenePlaneSet& set : scene.planes) planes += set.poles.size();
   if (planes > 0) lines << FigureText("Planos medidos: %1").arg(planes);
+  // The pole density: its method and levels, per set when there is a legend.
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    if (!densities[k]) continue;
+    const SceneDensityField& d = *densities[k];
+    QStringList levels;
+    for (const double v : d.levels) levels << Number(v, v == std::round(v) ? 0 : 1, r.decimalSeparator);
+    QString line = levels.isEmpty()
+                       ? FigureText("Densidad de polos: %1, ningún nivel (máximo %2 σ)")
+                             .arg(DensityMethodText(d.method), Number(d.highest, 1, r.decimalSeparator))
+                       : FigureText("Densidad de polos: %1, niveles %2 σ")
+                             .arg(DensityMethodText(d.method), levels.join(QStringLiteral("; ")));
+    if (SceneHasLegend(scene)) line = PlaneSetLegendName(scene, k) + QStringLiteral(": ") + line;
+    lines << line;
+  }
   if (parameters.isEmpty()) return lines;
   while (parameters.size() < lines.size()) parameters << QString();
   while (lines.size() < parameters.size()) lines << QString();
@@ -138,7 +179,11 @@ struct Layout {
   int captionRows;
   double textSize, smallSize;
 
-  Layout(double widthMm, int captionLines) {
+  double legendX = 0, legendTop = 0;
+
+  double lineHeightOf(double size) const { return 1.45 * size; }
+
+  Layout(double widthMm, int captionLines, int legendRows = 0) {
     width = widthMm * kUnitsPerMm;
     const double m = 0.04 * width;
     radius = 0.30 * width;
@@ -150,7 +195,11 @@ struct Layout {
     barTop = cy - barHeight / 2;
     textSize = 0.024 * width;
     smallSize = 0.02 * width;
-    const FigureHeights heights = FigureHeightsOf(widthMm, captionLines);
+    // The legend under the colour bar, clear of the azimuth ring; the
+    // caption moves down when it needs more room.
+    legendX = cx + 0.95 * radius;
+    legendTop = barTop + barHeight + 0.045 * width;
+    const FigureHeights heights = FigureHeightsOf(widthMm, captionLines, legendRows);
     captionRows = heights.rows;
     captionTop = heights.captionTop;
     lineHeight = heights.lineHeight;
@@ -163,8 +212,8 @@ struct Layout {
 class FigurePainter {
  public:
   FigurePainter(QPainter& p, const Layout& l, const NetScene& scene, const SceneFrame& frame,
-                const SweepCounts& counts, const FigureRequest& r)
-      : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r),
+                const SweepCounts& counts, const FigureRequest& r, const SetDensities& densities)
+      : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r), densities_(densities),
         shading_(SceneShading(scene, frame, counts)) {}
 
   void Paint() {
@@ -174,11 +223,15 @@ class FigurePainter {
     Shading();
     Grid();
     if (scene_.contours.value_or(scene_.quantity != ShadeQuantity::Margin)) Contours();
+    Densities(true);
+    GreatCircles();
+    Densities(false);
     Planes();
     StressAxes();
     AzimuthRing();
     ShmaxArrows();
     ColourBar();
+    Legend();
     Caption();
   }
 
@@ -247,13 +300,108 @@ class FigurePainter {
     p_.restore();
   }
 
+  // The pole densities, clipped to the net: the filled bands (one image,
+  // tints of the set's colour growing with the band) under the great
+  // circles, or the contour lines (vector polylines over a thin white halo)
+  // over them.
+  void Densities(bool bands) {
+    p_.save();
+    QPainterPath disc;
+    disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
+    p_.setClipPath(disc);
+    for (std::size_t k = 0; k < densities_.size(); ++k) {
+      if (!densities_[k]) continue;
+      const SceneDensityField& d = *densities_[k];
+      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      const QColor colour = ColourOfRgb(DensityColour(look));
+      if (bands) {
+        if (!scene_.planes[k].densityFilled || d.levels.empty()) continue;
+        const double mm = 2 * l_.radius / kUnitsPerMm;
+        const int side = std::max(16, static_cast<int>(std::lround(mm / 25.4 * r_.dpi)));
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        const std::vector<double> at = ShadingImagePositions(side);
+        for (int row = 0; row < side; ++row)
+          for (int col = 0; col < side; ++col) {
+            const int band = DensityBand(d.levels, GridValueAt(d.grid, at[static_cast<std::size_t>(col)],
+                                                                at[static_cast<std::size_t>(side - 1 - row)]));
+            if (band == 0) continue;
+            QColor c = colour;
+            c.setAlphaF(DensityBandOpacity(band, static_cast<int>(d.levels.size())));
+            image.setPixelColor(col, row, c);
+          }
+        p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+        continue;
+      }
+      p_.setBrush(Qt::NoBrush);
+      for (const bool halo : {true, false})
+        for (const ContourLine& line : d.lines) {
+          if (line.points.size() < 2) continue;
+          const bool top = line.level == d.levels.back();
+          const double width = (top ? 0.45 : 0.3) * kUnitsPerMm;
+          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, halo ? width + 0.4 * kUnitsPerMm : width, Qt::SolidLine,
+                         Qt::RoundCap, Qt::RoundJoin));
+          QPolygonF poly;
+          for (const ContourPoint& pt : line.points) poly << l_.At(pt.x, pt.y);
+          if (line.closed) {
+            p_.drawPolygon(poly);
+          } else {
+            p_.drawPolyline(poly);
+          }
+        }
+    }
+    p_.restore();
+  }
+
+  // Great circles as thin vector polylines (no halo: a few hundred of them
+  // would hide the net), thicker for a re-activated plane.
+  void GreatCircles() {
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+      const ScenePlaneSet& set = scene_.planes[k];
+      if (!DrawsCircles(set.drawing)) continue;
+      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      for (std::size_t i = 0; i < set.poles.size(); ++i) {
+        const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
+        const double width = (reactivated ? 0.25 : 0.13) * kUnitsPerMm;
+        const QColor colour = ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : look.stableColour);
+        p_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
+          QPolygonF poly;
+          for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
+          p_.drawPolyline(poly);
+        }
+      }
+    }
+    p_.restore();
+  }
+
   void Planes() {
     const double size = 0.8 * kUnitsPerMm;
+    if (!ClassicPlaneLook(scene_)) {
+      // Each set in its look, the hollow symbols of every set first.
+      p_.save();
+      for (const bool filled : {false, true})
+        for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+          const ScenePlaneSet& set = scene_.planes[k];
+          if (!DrawsPoles(set.drawing)) continue;
+          const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+          for (std::size_t i = 0; i < set.poles.size(); ++i) {
+            if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
+            const NetPosition pos = ScenePosition(frame_, set.poles[i]);
+            PaintPlaneSetSymbol(p_, PlaneSymbolPath(look.symbol, l_.At(pos.x, pos.y), size * look.size), look, filled,
+                                0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
+          }
+        }
+      p_.restore();
+      return;
+    }
     p_.save();
     for (const bool filled : {false, true}) {
       const QColor colour = ColourOfRgb(filled ? 0xDC1414 : 0x0046DC);
       for (const ScenePlaneSet& set : scene_.planes)
-        for (std::size_t i = 0; i < set.poles.size(); ++i) {
+        for (std::size_t i = 0; i < set.poles.size() && DrawsPoles(set.drawing); ++i) {
           if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
           const NetPosition pos = ScenePosition(frame_, set.poles[i]);
           // A thin white halo keeps every symbol visible on any shading.
@@ -421,8 +569,43 @@ class FigurePainter {
     p_.restore();
   }
 
+  // The sets of planes under the colour bar: each set's symbol
+  // (re-activated, filled), name, count and re-activated count; a line
+  // wider than the room is drawn smaller.
+  void Legend() {
+    if (!SceneHasLegend(scene_)) return;
+    const double size = 0.8 * kUnitsPerMm;
+    double textSize = l_.smallSize;
+    QStringList texts;
+    double widest = 0;
+    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+      texts << PlaneSetLegendText(scene_, k);
+      widest = std::max(widest, QFontMetricsF(FigureFont(textSize)).horizontalAdvance(texts.back()));
+    }
+    const double symbolRoom = 3 * size;
+    const double room = l_.width - 0.03 * l_.width - l_.legendX - symbolRoom;
+    if (widest > room && widest > 0) textSize *= room / widest;
+    const QFont font = FigureFont(textSize);
+    const QFontMetricsF fm(font);
+    p_.save();
+    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+      const double y = l_.legendTop + (static_cast<double>(k) + 0.5) * l_.lineHeightOf(l_.smallSize);
+      PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      const QPointF centre(l_.legendX + symbolRoom / 2, y);
+      if (look.classic) {
+        look.outline = look.reactivatedColour;
+      }
+      PaintPlaneSetSymbol(p_, PlaneSymbolPath(look.symbol, centre, size * std::min(look.size, 1.5)), look, true,
+                          0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
+      p_.setPen(Qt::black);
+      p_.setFont(font);
+      p_.drawText(QPointF(l_.legendX + symbolRoom, y + (fm.ascent() - fm.descent()) / 2), texts[static_cast<int>(k)]);
+    }
+    p_.restore();
+  }
+
   void Caption() {
-    const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_);
+    const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_, densities_);
     const int rows = std::max(1, l_.captionRows);
     // Two columns, the second after the first's widest line; a caption
     // wider than the figure is drawn smaller.
@@ -457,6 +640,7 @@ class FigurePainter {
   const SceneFrame& frame_;
   const SweepCounts& counts_;
   const FigureRequest& r_;
+  const SetDensities& densities_;
   NetShading shading_;
 };
 
@@ -471,21 +655,24 @@ QSize PixelSizeOf(const Layout& l, double widthMm, int dpi) {
 void CheckPixels(const QSize& size) { CheckFigurePixels(size.width(), size.height()); }
 
 Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts,
-                const FigureRequest& request, const NetShading& shading) {
-  return Layout(request.widthMm, static_cast<int>(CaptionBlock(scene, frame, counts, request, shading).size()));
+                const FigureRequest& request, const NetShading& shading, const SetDensities& densities) {
+  return Layout(request.widthMm,
+                static_cast<int>(CaptionBlock(scene, frame, counts, request, shading, densities).size()),
+                SceneHasLegend(scene) ? static_cast<int>(scene.planes.size()) : 0);
 }
 
 }  // namespace
 
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);
-  return CaptionBlock(scene, frame, counts, request, SceneShading(scene, frame, counts));
+  return CaptionBlock(scene, frame, counts, request, SceneShading(scene, frame, counts), DensitiesOf(scene, frame));
 }
 
 QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);
   const NetShading shading = SceneShading(scene, frame, counts);
-  return PixelSizeOf(LayoutOf(scene, frame, counts, request, shading), request.widthMm, request.dpi);
+  return PixelSizeOf(LayoutOf(scene, frame, counts, request, shading, DensitiesOf(scene, frame)), request.widthMm,
+                     request.dpi);
 }
 
 QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepCounts& counts,
@@ -493,7 +680,8 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
   CheckFigureSize(request.widthMm, request.dpi);
   const SceneFrame frame = ResolveSceneFrame(scene);
   const NetShading shading = SceneShading(scene, frame, counts);
-  const Layout layout = LayoutOf(scene, frame, counts, request, shading);
+  const SetDensities densities = DensitiesOf(scene, frame);
+  const Layout layout = LayoutOf(scene, frame, counts, request, shading, densities);
   const QSize pixels = PixelSizeOf(layout, request.widthMm, request.dpi);
   CheckPixels(pixels);
   QByteArray bytes;
@@ -509,9 +697,9 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
       svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
       svg.setResolution(request.dpi);
       svg.setTitle(title);
-      svg.setDescription(CaptionBlock(scene, frame, counts, request, shading).join(QLatin1Char('\n')));
+      svg.setDescription(CaptionBlock(scene, frame, counts, request, shading, densities).join(QLatin1Char('\n')));
       QPainter painter(&svg);
-      FigurePainter(painter, layout, scene, frame, counts, request).Paint();
+      FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
       break;
     }
     case FigureFormat::Pdf: {
@@ -523,7 +711,7 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       QPainter painter(&pdf);
       painter.scale(request.dpi / 25.4 / kUnitsPerMm, request.dpi / 25.4 / kUnitsPerMm);
-      FigurePainter(painter, layout, scene, frame, counts, request).Paint();
+      FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
       break;
     }
     case FigureFormat::Png: {
@@ -536,7 +724,7 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
       {
         QPainter painter(&image);
         painter.scale(image.width() / layout.width, image.height() / layout.height);
-        FigurePainter(painter, layout, scene, frame, counts, request).Paint();
+        FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
       }
       buffer.write(PngBytes(image));
       break;

@@ -39,7 +39,7 @@ constexpr int kFewestCaptionLines = 7;
 
 }  // namespace
 
-FigureHeights FigureHeightsOf(double widthMm, int captionLines) {
+FigureHeights FigureHeightsOf(double widthMm, int captionLines, int legendRows) {
   const double width = widthMm * 10;
   const double m = 0.04 * width;
   const double radius = 0.30 * width;
@@ -48,6 +48,10 @@ FigureHeights FigureHeightsOf(double widthMm, int captionLines) {
   FigureHeights h;
   h.rows = (std::max(0, captionLines) + 1) / 2;
   h.captionTop = cy + radius + 0.09 * width;
+  // The legend under the colour bar (which spans 1.6 radii about the net's
+  // centre); the caption moves down when it needs more room.
+  const double legendTop = cy + 0.8 * radius + 0.045 * width;
+  if (legendRows > 0) h.captionTop = std::max(h.captionTop, legendTop + legendRows * 1.45 * smallSize + 0.03 * width);
   // rows * lineHeight <= (captionTop + m + rows * lineHeight) / 5
   const double most = h.rows > 0 ? (h.captionTop + m) / 4 / h.rows : 0;
   h.lineHeight = std::min(1.45 * smallSize, most);

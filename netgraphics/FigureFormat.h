@@ -36,16 +36,17 @@ class EFigureInput : public std::invalid_argument {
 };
 
 /// The vertical layout of a figure, in tenths of a millimetre, from its
-/// width (mm) and the lines of its caption: the net and its colour bar
-/// above, the caption in two columns of `rows` lines below, whose height
-/// is at most a fifth of the figure's.
+/// width (mm), the lines of its caption and the rows of its legend: the net
+/// and its colour bar above (the legend under the bar), the caption in two
+/// columns of `rows` lines below, whose height is at most a fifth of the
+/// figure's.
 struct FigureHeights {
   double captionTop = 0;
   double lineHeight = 0;
   double height = 0;
   int rows = 0;
 };
-FigureHeights FigureHeightsOf(double widthMm, int captionLines);
+FigureHeights FigureHeightsOf(double widthMm, int captionLines, int legendRows = 0);
 
 /// The pixel width of a figure: widthMm / 25.4 * dpi, rounded.
 int FigurePixelWidth(double widthMm, int dpi);

@@ -34,6 +34,7 @@
 #include "NetView.h"
 #include "PlaneNotation.h"
 #include "PlaneStress.h"
+#include "PoleDensity.h"
 #include "Regime.h"
 #include "ShadeQuantity.h"
 #include "StressState.h"
@@ -54,11 +55,29 @@ struct MeasuredStress {
   double shmaxAzimuth = 0;
 };
 
-/// One set of measured planes on the net.
+/// How a set of planes is drawn: each plane's pole, its great circle, or both.
+enum class PlaneDrawing : std::uint8_t { Poles, Circles, Both };
+
+/// The shape of a set's pole symbols.
+enum class PlaneSymbolShape : std::uint8_t { Circle, Square, Triangle, Diamond };
+
+/// One set of measured planes on the net. A single unnamed set with no
+/// shape, colour or size of its own is drawn as the program always drew
+/// its planes (red filled and blue hollow circles) and has no legend
+/// (PlaneSetLooks.h).
 struct ScenePlaneSet {
   std::string name;
   std::vector<Vector3> poles;               ///< lower-hemisphere unit normals, north-east-down
   std::vector<std::uint8_t> reactivated;    ///< 1 where the plane is re-activated under the scene's stress
+  PlaneDrawing drawing = PlaneDrawing::Poles;
+  PlaneSymbolShape symbol = PlaneSymbolShape::Circle;
+  std::optional<std::uint32_t> colour;  ///< 0xRRGGBB; the palette's colour of the set's place otherwise
+  double size = 1;                      ///< the symbols' size, relative to the default
+  /// Contours of the poles' density (Kamb or exponential Kamb, in
+  /// multiples of sigma of a uniform spread) over the drawn net; none when unset.
+  std::optional<DensityMethod> density;
+  std::vector<double> densityLevels;  ///< (multiples of sigma) empty: 2 sigma steps (DensityLevels)
+  bool densityFilled = false;         ///< filled bands between the levels, under the lines
 };
 
 struct NetScene {

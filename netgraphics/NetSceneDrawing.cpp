@@ -1,12 +1,20 @@
 #include "NetSceneDrawing.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 #include <QPainterPath>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "FigureTexts.h"
 #include "GeographicView.h"
 #include "NetColours.h"
+#include "PlaneSetLooks.h"
+#include "SceneDensity.h"
+#include "SceneGreatCircles.h"
 #include "ShadedNet.h"
 #include "StressLabels.h"
 
@@ -113,6 +121,121 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
   LabelAt(s, ShmaxLabel(frame.shmaxAzimuth), std::sin(t) * 1.03, std::cos(t) * 1.03);
 }
 
+// The pole densities of the sets that ask for them, over a grid of about
+// a node per 3 pixels; none for the others.
+std::vector<std::optional<SceneDensityField>> SceneDensities(const NetScene& scene, const SceneFrame& frame,
+                                                             const TMathImage& s) {
+  std::vector<std::optional<SceneDensityField>> out(scene.planes.size());
+  std::optional<NetNodes> nodes;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
+    if (!set.density || set.poles.empty()) continue;
+    if (!nodes) nodes = SceneDensityNodes(frame, std::clamp(std::min(s.Width(), s.Height()) / 3, 41, 181));
+    out[k] = SceneSetDensity(set, *nodes);
+  }
+  return out;
+}
+
+// The filled density bands, blended into the net's pixels under the great
+// circles and symbols; each blended pixel is moved off the read-out's greys.
+void DrawDensityBands(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
+                      TMathImage& s) {
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    if (!densities[k] || !scene.planes[k].densityFilled || densities[k]->levels.empty()) continue;
+    const SceneDensityField& d = *densities[k];
+    const std::uint32_t tint = SurfaceColourOf(DensityColour(ScenePlaneSetLook(scene, k)));
+    const int bands = static_cast<int>(d.levels.size());
+    TMathImage::HoldChanges hold(s);
+    for (int row = 0; row < s.Height(); ++row)
+      for (int col = 0; col < s.Width(); ++col) {
+        const double x = s.PixelToWorldX(col), y = s.PixelToWorldY(row);
+        if (!(x * x + y * y < 1)) continue;
+        const int band = DensityBand(d.levels, GridValueAt(d.grid, x, y));
+        if (band == 0) continue;
+        const double a = DensityBandOpacity(band, bands);
+        const std::uint32_t old = s.Pixel(col, row);
+        std::uint32_t mixed = 0;
+        for (const int shift : {0, 8, 16}) {
+          const double c = (1 - a) * ((old >> shift) & 0xFF) + a * ((tint >> shift) & 0xFF);
+          mixed |= static_cast<std::uint32_t>(std::lround(c)) << shift;
+        }
+        s.SetPixel(col, row, NotReadoutGrey(mixed));
+      }
+  }
+}
+
+// The density contour lines over the great circles, under the symbols: 1
+// pixel wide, 2 for the highest level (one more each on a net of 300
+// pixels or more, to stand out of many circles), clipped to the net.
+void DrawDensityLines(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
+                      TMathImage& s) {
+  for (std::size_t k = 0; k < densities.size(); ++k) {
+    if (!densities[k] || densities[k]->levels.empty()) continue;
+    const SceneDensityField& d = *densities[k];
+    const std::uint32_t rgb = DensityColour(ScenePlaneSetLook(scene, k));
+    TMathImage::HoldChanges hold(s);
+    QPainter& p = s.DrawingCanvas();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const int left = s.WorldToPixelX(-1), top = s.WorldToPixelY(1);
+    p.setClipRegion(QRegion(left, top, s.WorldToPixelX(1) - left + 1, s.WorldToPixelY(-1) - top + 1, QRegion::Ellipse));
+    p.setBrush(Qt::NoBrush);
+    for (const ContourLine& line : d.lines) {
+      if (line.points.size() < 2) continue;
+      const int wide = std::min(s.Width(), s.Height()) >= 300 ? 1 : 0;
+      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)),
+                    (line.level == d.levels.back() ? 2 : 1) + wide, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      QPolygon poly;
+      for (const ContourPoint& pt : line.points) poly << QPoint(s.WorldToPixelX(pt.x), s.WorldToPixelY(pt.y));
+      if (line.closed) {
+        p.drawPolygon(poly);
+      } else {
+        p.drawPolyline(poly);
+      }
+    }
+    p.restore();
+    s.ResetPen();
+    s.ResetBrush();
+  }
+}
+
+// The great circles of the sets drawn so, under the labels and symbols:
+// 1 pixel wide, 2 for a re-activated plane, no antialiasing (every pixel
+// is the colour, none a grey the read-out would take for a margin).
+void DrawSceneGreatCircles(const NetScene& scene, const SceneFrame& frame, TMathImage& s) {
+  bool any = false;
+  for (const ScenePlaneSet& set : scene.planes) any = any || (DrawsCircles(set.drawing) && !set.poles.empty());
+  if (!any) return;
+  TMathImage::HoldChanges hold(s);
+  QPainter& p = s.DrawingCanvas();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setBrush(Qt::NoBrush);
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
+    if (!DrawsCircles(set.drawing)) continue;
+    const PlaneSetLook look = ScenePlaneSetLook(scene, k);
+    for (const bool reactivated : {false, true}) {
+      const std::uint32_t rgb = look.classic && reactivated ? look.reactivatedColour : look.stableColour;
+      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)), reactivated ? 2 : 1, Qt::SolidLine,
+                    Qt::RoundCap, Qt::RoundJoin));
+      for (std::size_t i = 0; i < set.poles.size(); ++i) {
+        if ((i < set.reactivated.size() && set.reactivated[i] != 0) != reactivated) continue;
+        for (const NetPolyline& line : SceneGreatCircle(frame, set.poles[i])) {
+          QPolygon poly;
+          for (const NetPosition& at : line) poly << QPoint(s.WorldToPixelX(at.x), s.WorldToPixelY(at.y));
+          p.drawPolyline(poly);
+        }
+      }
+    }
+  }
+  p.restore();
+  s.ResetPen();
+  s.ResetBrush();
+}
+
 }  // namespace
 
 QString ShmaxLabel(double azimuth) {
@@ -172,11 +295,13 @@ void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectio
 std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const SceneFrame& frame,
                                                 const TMathImage& surface) {
   std::vector<PlaneSymbolPlace> places;
-  for (const ScenePlaneSet& set : scene.planes) {
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene.planes[k];
+    if (!DrawsPoles(set.drawing)) continue;
     for (std::size_t i = 0; i < set.poles.size(); ++i) {
       const NetPosition p = ScenePosition(frame, set.poles[i]);
       places.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y),
-                        i < set.reactivated.size() && set.reactivated[i] != 0});
+                        i < set.reactivated.size() && set.reactivated[i] != 0, k});
     }
   }
   return places;
@@ -207,10 +332,92 @@ void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage&
 
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font) {
+  const std::vector<std::optional<SceneDensityField>> densities = SceneDensities(scene, frame, surface);
+  DrawDensityBands(scene, densities, surface);
+  DrawSceneGreatCircles(scene, frame, surface);
+  DrawDensityLines(scene, densities, surface);
   DrawSceneLabels(scene, frame, surface, font);
   std::vector<PlaneSymbolPlace> places = ScenePlaneSymbols(scene, frame, surface);
-  if (!places.empty()) DrawPlaneSymbolsAt(surface, places);
+  if (ClassicPlaneLook(scene)) {
+    if (!places.empty()) DrawPlaneSymbolsAt(surface, places);
+  } else {
+    for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+      std::vector<PlaneSymbolPlace> own;
+      for (const PlaneSymbolPlace& p : places)
+        if (p.set == k) own.push_back(p);
+      if (!own.empty()) DrawSetSymbolsAt(surface, own, ScenePlaneSetLook(scene, k));
+    }
+  }
+  if (SceneHasLegend(scene)) DrawSceneLegend(scene, surface, font);
   return places;
+}
+
+QString PlaneSetLegendName(const NetScene& scene, std::size_t index) {
+  const ScenePlaneSet& set = scene.planes.at(index);
+  return set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : QString::fromStdString(set.name);
+}
+
+QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
+  const PlaneSetTally tally = TallyOf(scene.planes.at(index));
+  return FigureText("%1: %2 planos, %3 reactivados")
+      .arg(PlaneSetLegendName(scene, index))
+      .arg(tally.count)
+      .arg(tally.reactivated);
+}
+
+QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font) {
+  if (scene.planes.empty()) return {};
+  QFont small = font;
+  small.setPixelSize(std::max(9, font.pixelSize() * 3 / 4));
+  // Plain pixels: a smoothed glyph's edge could be a grey the read-out takes for a margin.
+  small.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(small);
+  const int half = std::max(3, PlaneSymbolSize(std::min(surface.Width(), surface.Height())));
+  int biggest = half;
+  QStringList texts;
+  int widest = 0;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    biggest = std::max(biggest, static_cast<int>(std::lround(half * ScenePlaneSetLook(scene, k).size)));
+    texts << PlaneSetLegendText(scene, k);
+    widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+  }
+  const int pad = 3;
+  const int symbolWidth = 2 * (biggest + 2);
+  const int row = std::max(metrics.height(), symbolWidth);
+  // Below the first line of a saved picture, which writes the program's name there.
+  const int top = 24;
+  const QRect box(2, top, 2 * pad + symbolWidth + pad + widest, 2 * pad + row * static_cast<int>(texts.size()));
+  const auto colour = [](std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); };
+  TMathImage::HoldChanges hold(surface);
+  QPainter& p = surface.DrawingCanvas();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setPen(QPen(colour(kSymbolOutlineColour), 1));
+  p.setBrush(colour(kSymbolHaloColour));
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+  p.setFont(small);
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    const int top = box.top() + pad + row * static_cast<int>(k);
+    const QPointF centre(box.left() + pad + symbolWidth / 2 + 0.5, top + row / 2 + 0.5);
+    PlaneSetLook look = ScenePlaneSetLook(scene, k);
+    const double size = std::max(3.0, std::round(half * look.size));
+    if (look.classic) {
+      // The classic look marks re-activation by colour: a filled red circle.
+      look.outline = look.reactivatedColour;
+      PaintPlaneSetSymbol(p, PlaneSymbolPath(look.symbol, centre, size), look, true, 2, 0);
+    } else {
+      PaintPlaneSetSymbol(p, PlaneSymbolPath(look.symbol, centre, size), look, true, 1, 1);
+    }
+    p.setPen(colour(kSymbolOutlineColour));
+    p.drawText(QPoint(box.left() + 2 * pad + symbolWidth, top + (row - metrics.height()) / 2 + metrics.ascent()),
+               texts[static_cast<int>(k)]);
+  }
+  p.restore();
+  surface.ResetPen();
+  surface.ResetBrush();
+  return box;
 }
 
 }  // namespace faldoran

@@ -7,6 +7,8 @@
 // lower hemisphere) is the sweep's own drawing, pixel for pixel.
 
 #include <QFont>
+#include <QRect>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,7 +50,8 @@ NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const Sw
 /// the same frame): the marks the net holds, or the shading from `counts`.
 void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectionNet& net, TMathImage& surface);
 
-/// The plane symbols of every set, where the scene's view shows them.
+/// The plane symbols of every set drawn with poles, where the scene's view
+/// shows them.
 std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const SceneFrame& frame,
                                                 const TMathImage& surface);
 
@@ -59,12 +62,33 @@ std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const Sce
 /// equal-area lower.
 void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage& surface, const QFont& font);
 
-/// Draws over the net: the stress labels in `font` (the spec's three
-/// labels in the stress frame; turned or at the axes' places otherwise),
-/// north and SHmax on the rim where ShowsRimMarks says, then the plane
-/// symbols. Returns the symbols' places.
+/// Draws over the net, in this order: the filled pole-density bands of
+/// the sets that ask for them (SceneDensity.h, in the set's line colour),
+/// the great circles of the sets drawn with them (SceneGreatCircle; 2
+/// pixels wide for a re-activated plane, 1 otherwise; classic red and
+/// blue, else the set's colour), the density contour lines, the stress
+/// labels in `font` (the three labels in the stress frame; turned or at
+/// the axes' places otherwise), north and SHmax on the rim where
+/// ShowsRimMarks says, the plane symbols of the sets drawn with poles
+/// (PlaneSetLooks.h) and, when the scene has one, the legend. Returns the
+/// symbols' places.
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font);
+
+/// The name of set `index` in the legend and captions: its own, or
+/// "Conjunto k" (k from 1), in the installed language.
+QString PlaneSetLegendName(const NetScene& scene, std::size_t index);
+
+/// The legend's line of set `index`: "name: N planos, R reactivados"
+/// ("Conjunto k" for a set without a name), in the installed language.
+QString PlaneSetLegendText(const NetScene& scene, std::size_t index);
+
+/// Draws the legend of the scene's plane sets in the surface's top-left
+/// corner, under the line where a saved picture writes the program's
+/// name: a near-white box with each set's symbol (re-activated, filled)
+/// and its legend text. Returns the box. DrawSceneOverlay draws it when
+/// SceneHasLegend.
+QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font);
 
 /// The label of the SHmax arrows: "SHmax 045°".
 QString ShmaxLabel(double azimuth);

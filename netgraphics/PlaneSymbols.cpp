@@ -64,6 +64,72 @@ void DrawPlaneSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>
   surface.ResetBrush();
 }
 
+QPainterPath PlaneSymbolPath(PlaneSymbolShape shape, const QPointF& centre, double half) {
+  QPainterPath path;
+  const double x = centre.x(), y = centre.y();
+  switch (shape) {
+    case PlaneSymbolShape::Circle:
+      path.addEllipse(centre, half, half);
+      break;
+    case PlaneSymbolShape::Square: {
+      const double h = 0.89 * half;
+      path.addRect(QRectF(x - h, y - h, 2 * h, 2 * h));
+      break;
+    }
+    case PlaneSymbolShape::Triangle: {
+      // Pointing up, its centroid on the centre.
+      const double h = 1.35 * half;
+      path.addPolygon(QPolygonF({QPointF(x, y - h), QPointF(x + 0.866 * h, y + 0.5 * h),
+                                 QPointF(x - 0.866 * h, y + 0.5 * h), QPointF(x, y - h)}));
+      path.closeSubpath();
+      break;
+    }
+    case PlaneSymbolShape::Diamond: {
+      const double h = 1.25 * half;
+      path.addPolygon(QPolygonF({QPointF(x, y - h), QPointF(x + h, y), QPointF(x, y + h), QPointF(x - h, y),
+                                 QPointF(x, y - h)}));
+      path.closeSubpath();
+      break;
+    }
+  }
+  return path;
+}
+
+void PaintPlaneSetSymbol(QPainter& painter, const QPainterPath& path, const PlaneSetLook& look, bool reactivated,
+                         double line, double halo) {
+  const auto colour = [](std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); };
+  const double ring = reactivated ? line : 2 * line;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(colour(kSymbolHaloColour), ring + 2 * halo, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawPath(path);
+  if (reactivated) {
+    painter.setBrush(colour(look.reactivatedColour));
+    painter.setPen(QPen(colour(look.outline), line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  } else {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour(look.stableColour), ring, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  }
+  painter.drawPath(path);
+}
+
+void DrawSetSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& places, const PlaneSetLook& look) {
+  const double half = std::max(3.0, std::round(PlaneSymbolSize(std::min(surface.Width(), surface.Height())) * look.size));
+  QPainter& painter = surface.DrawingCanvas();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  TMathImage::HoldChanges hold(surface);
+  for (const bool filled : {false, true})
+    for (const PlaneSymbolPlace& p : places) {
+      if (p.reactivated != filled) continue;
+      PaintPlaneSetSymbol(painter, PlaneSymbolPath(look.symbol, QPointF(p.col + 0.5, p.row + 0.5), half), look,
+                          filled, 1, 1);
+    }
+  painter.restore();
+  surface.ResetPen();
+  surface.ResetBrush();
+}
+
 void DrawPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, double turnDegrees) {
   Real sine = 0, cosine = 1;
   SinCosDegrees(turnDegrees, sine, cosine);

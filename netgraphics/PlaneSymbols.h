@@ -14,11 +14,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <cstdint>
 #include <vector>
 
 #include "MathImage.h"
 #include "NetPoles.h"
+#include "PlaneSetLooks.h"
 
 namespace faldoran {
 
@@ -43,7 +45,24 @@ struct PlaneSymbolPlace {
   int col = 0;
   int row = 0;
   bool reactivated = false;
+  std::size_t set = 0;  ///< the scene's set the plane belongs to
 };
+
+/// The outline of a symbol of `shape` centred on `centre` with half-size
+/// `half` (the circle's radius; the other shapes of about the same area).
+QPainterPath PlaneSymbolPath(PlaneSymbolShape shape, const QPointF& centre, double half);
+
+/// Paints one symbol of a set's look: a halo `halo` wide around it in
+/// kSymbolHaloColour, then filled with a thin outline `line` wide
+/// (re-activated) or hollow with an outline twice as wide. The painter's
+/// pen and brush are left changed.
+void PaintPlaneSetSymbol(QPainter& painter, const QPainterPath& path, const PlaneSetLook& look, bool reactivated,
+                         double line, double halo);
+
+/// Draws the symbols of one set's look on a surface, of the surface's
+/// symbol size times the look's (at least 3 pixels, so the shapes differ), the hollow ones first, without
+/// antialiasing (every pixel one of the look's colours or the halo's).
+void DrawSetSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& places, const PlaneSetLook& look);
 
 /// Draws symbols of the surface's size centred on the given pixels, the
 /// hollow ones first: DrawPlaneSymbols once the places are known. Each is

@@ -237,6 +237,30 @@
         <source>O</source>
         <translation>W</translation>
     </message>
+    <message>
+        <source>Conjunto %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 planos, %3 reactivados</source>
+        <translation>%1: %2 planes, %3 re-activated</translation>
+    </message>
+    <message>
+        <source>Kamb exponencial (Vollmer 1995)</source>
+        <translation>exponential Kamb (Vollmer 1995)</translation>
+    </message>
+    <message>
+        <source>Kamb</source>
+        <translation>Kamb</translation>
+    </message>
+    <message>
+        <source>Densidad de polos: %1, ningún nivel (máximo %2 σ)</source>
+        <translation>Pole density: %1, no level (highest %2 σ)</translation>
+    </message>
+    <message>
+        <source>Densidad de polos: %1, niveles %2 σ</source>
+        <translation>Pole density: %1, levels %2 σ</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1706,6 +1730,34 @@
         <source>%1: sin intervalos de confianza</source>
         <translation>%1: no confidence intervals</translation>
     </message>
+    <message>
+        <source>dibujo desconocido: &quot;%1&quot; (poles, circles o both)</source>
+        <translation>unknown drawing: &quot;%1&quot; (poles, circles or both)</translation>
+    </message>
+    <message>
+        <source>falta el nombre de la columna de --group-by</source>
+        <translation>the column name of --group-by is missing</translation>
+    </message>
+    <message>
+        <source>%1: --group-by: el archivo no tiene la columna &quot;%2&quot; (columnas: %3)</source>
+        <translation>%1: --group-by: the file has no column &quot;%2&quot; (columns: %3)</translation>
+    </message>
+    <message>
+        <source>%1: --group-by: el archivo no tiene la columna &quot;%2&quot; (no tiene más columnas que las del plano)</source>
+        <translation>%1: --group-by: the file has no column &quot;%2&quot; (it has no columns besides the plane&apos;s)</translation>
+    </message>
+    <message>
+        <source>densidad desconocida: &quot;%1&quot; (kamb o exp-kamb)</source>
+        <translation>unknown density: &quot;%1&quot; (kamb or exp-kamb)</translation>
+    </message>
+    <message>
+        <source>--density-levels espera números positivos separados por comas, no &quot;%1&quot;</source>
+        <translation>--density-levels expects positive numbers separated by commas, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 necesita --density kamb|exp-kamb</source>
+        <translation>%1 needs --density kamb|exp-kamb</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2352,6 +2404,49 @@ SVG o PNG, según termine el nombre)</source>
 of --planes (right-hand rule, axial,
 equal-area 10° petals; SVG or PNG, by
 the name&apos;s end)</translation>
+    </message>
+    <message>
+        <source>cómo dibuja los planos medidos: poles sus polos
+(por omisión), circles sus círculos máximos,
+both los dos</source>
+        <translation>how the measured planes are drawn: poles their
+poles (the default), circles their great
+circles, both the two</translation>
+    </message>
+    <message>
+        <source>COLUMNA</source>
+        <translation>COLUMN</translation>
+    </message>
+    <message>
+        <source>separa los planos en conjuntos por el valor de
+una columna del archivo que pasa a la tabla:
+cada uno con su símbolo y color en la leyenda,
+y en JSON groups con sus estadísticas</source>
+        <translation>splits the planes into sets by the value of a
+column of the file passed through to the table:
+each with its symbol and colour in the legend,
+and in JSON groups with their statistics</translation>
+    </message>
+    <message>
+        <source>contornos de la densidad de polos de cada
+conjunto, en múltiplos de σ de una distribución
+uniforme: kamb (Kamb 1959) o exp-kamb (Kamb
+exponencial, Vollmer 1995)</source>
+        <translation>contours of the pole density of each set, in
+multiples of σ of a uniform spread: kamb (Kamb
+1959) or exp-kamb (exponential Kamb, Vollmer
+1995)</translation>
+    </message>
+    <message>
+        <source>niveles de los contornos de densidad, en
+múltiplos de σ (por omisión cada 2σ hasta el
+máximo)</source>
+        <translation>levels of the density contours, in multiples
+of σ (by default every 2σ up to the highest)</translation>
+    </message>
+    <message>
+        <source>rellena las bandas entre los niveles de densidad</source>
+        <translation>fills the bands between the density levels</translation>
     </message>
 </context>
 <context>

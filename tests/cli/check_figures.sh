@@ -128,4 +128,30 @@ printf '%s' "$msg" | grep -q -- "--figure" || fail "figure into a missing folder
 run --figure "$dir"
 [ $status -eq 2 ] || [ $status -eq 1 ] || fail "figure named as a folder: exit $status"
 [ "$(ls -a "$dir" | grep -c '\.tmp$')" -eq 0 ] || fail "temporary files left"
+# Sets of planes with great circles and pole-density contours: the legend
+# and the density's method and levels in the SVG, the circles and contours
+# as vector lines (more paths than the poles alone).
+printf 'dip_direction,dip,site\n30,60,B\n35,62,B\n28,58,B\n33,61,B\n200,15,A\n95,80,B\n210,20,A\n' > "$dir/sites.csv"
+"$cli" --shade slip --figure "$dir/poles.svg" --planes "$dir/sites.csv" --group-by site > /dev/null
+"$cli" --shade slip --figure "$dir/sets.svg" --planes "$dir/sites.csv" --group-by site --draw both \
+  --density kamb --density-levels 2,4 --density-fill > /dev/null
+python3 - "$dir/poles.svg" "$dir/sets.svg" <<'PY' || fail "sets.svg"
+import sys, xml.etree.ElementTree as ET
+def read(name):
+    root = ET.parse(name).getroot()
+    tag = lambda e: e.tag.split('}')[-1]
+    texts = [''.join(e.itertext()).strip() for e in root.iter() if tag(e) == 'text']
+    lines = sum(1 for e in root.iter() if tag(e) in ('path', 'polyline', 'polygon'))
+    images = sum(1 for e in root.iter() if tag(e) == 'image')
+    return texts, lines, images
+texts, poles_lines, poles_images = read(sys.argv[1])
+assert any(t.startswith('B: 5 planos') for t in texts), texts
+assert any(t.startswith('A: 2 planos') for t in texts), texts
+texts, lines, images = read(sys.argv[2])
+# (the SVG writes a Greek letter as a text of its own)
+assert 'B: Densidad de polos: Kamb, niveles 2; 4' in texts, texts
+assert lines > poles_lines + 7, (lines, poles_lines)
+assert images == poles_images + 2, (images, poles_images)  # the two sets' bands
+PY
+
 echo ok

@@ -184,4 +184,35 @@ changed=$(cmp -l "$dir/plain.bmp" "$dir/planes.bmp" | wc -l)
 # (octal 0, 24, 106, 334).
 cmp -l "$dir/plain.bmp" "$dir/planes.bmp" | awk '$3 != "0" && $3 != "24" && $3 != "106" && $3 != "334" { bad = 1 } END { exit bad }' \
   || fail "the planes changed pixels to other colours"
+
+# --group-by: one set per value of a passed-through column, in the order
+# the values first appear; JSON "groups" with each one's counts and
+# statistics, the top-level ones unchanged; a grouped picture has a legend.
+printf 'dip_direction,dip,site\n30,60,B\n200,15,A\n95,80,B\n210,20,A\n40,65,B\n' > "$dir/sites.csv"
+run --planes "$dir/sites.csv" --json
+[ $status -eq 0 ] || fail "ungrouped: exit $status: $(cat "$dir/err")"
+! grep -q '"groups"' "$dir/out" || fail "groups without --group-by: $(cat "$dir/out")"
+cp "$dir/out" "$dir/ungrouped.json"
+run --planes "$dir/sites.csv" --group-by site --json
+[ $status -eq 0 ] || fail "grouped: exit $status: $(cat "$dir/err")"
+/usr/bin/python3 - "$dir/out" "$dir/ungrouped.json" <<'PY' || fail "groups: $(cat "$dir/out")"
+import json, sys
+g = json.load(open(sys.argv[1]))
+u = json.load(open(sys.argv[2]))
+assert [x['name'] for x in g['groups']] == ['B', 'A'], g['groups']
+assert [x['count'] for x in g['groups']] == [3, 2]
+assert sum(x['reactivated'] for x in g['groups']) == g['planes_reactivated']
+assert [x['statistics']['count'] for x in g['groups']] == [3, 2]
+# The two sites' poles: B's mean near the mean of its three poles, A's of its two.
+assert abs(g['groups'][1]['statistics']['mean_plunge'] - 72.5) < 1, g['groups'][1]['statistics']
+del g['groups']
+assert g == u, (g, u)
+PY
+run --planes "$dir/sites.csv" --group-by sitio --json
+[ $status -eq 1 ] || fail "unknown group column: exit $status"
+grep -q 'sites.csv: --group-by: el archivo no tiene la columna "sitio" (columnas: site)' "$dir/err" || fail "unknown group column: $(cat "$dir/err")"
+"$cli" --picture "$dir/grouped.bmp" --planes "$dir/sites.csv" --group-by site > /dev/null
+"$cli" --picture "$dir/ungrouped.bmp" --planes "$dir/sites.csv" > /dev/null
+changed=$(cmp -l "$dir/ungrouped.bmp" "$dir/grouped.bmp" | wc -l)
+[ "$changed" -gt 1000 ] || fail "the grouped picture has no legend ($changed bytes differ)"
 exit 0

@@ -253,3 +253,244 @@ TEST(NetSceneDrawing, TheFigureAndTheWindowShowTheSameNet) {
 
 }  // namespace
 }  // namespace faldoran
+
+#include "GreyShade.h"
+#include "PlaneSetLooks.h"
+#include "SceneGreatCircles.h"
+
+namespace faldoran {
+namespace {
+
+NetScene SweptSceneWithPlanes(std::vector<ScenePlaneSet> sets) {
+  NetScene scene;
+  DefaultAnalysisState(scene.parameters);
+  scene.parameters.ShmaxAzimuth = 30;
+  scene.step = 5;
+  scene.planes = std::move(sets);
+  return scene;
+}
+
+// The picture of a scene: the net, then the overlay; the places returned.
+struct DrawnScene {
+  TMathImage surface{241, 241};
+  std::vector<PlaneSymbolPlace> places;
+};
+
+void DrawScene(const NetScene& scene, DrawnScene& d) {
+  TProjectionNet net(EqualArea, PolarGrid, true, d.surface);
+  DrawNetScene(scene, net, d.surface);
+  d.places = DrawSceneOverlay(scene, ResolveSceneFrame(scene), d.surface, StressLabelFont());
+}
+
+// The great circles lie in the picture where SceneGreatCircle puts them:
+// red (2 pixels) for a re-activated plane, blue for the others, in both
+// frames; a set drawn as circles only has no symbols.
+TEST(NetSceneDrawing, GreatCirclesAreDrawnAlongTheirPolylines) {
+  for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
+    SCOPED_TRACE(NetFrameWord(frame));
+    ScenePlaneSet set{"", {PoleOf(200, 40), PoleOf(80, 20)}, {1, 0}};
+    set.drawing = PlaneDrawing::Circles;
+    NetScene scene = SweptSceneWithPlanes({set});
+    scene.frame = frame;
+    DrawnScene d;
+    DrawScene(scene, d);
+    EXPECT_TRUE(d.places.empty());
+    const SceneFrame f = ResolveSceneFrame(scene);
+    for (std::size_t i = 0; i < 2; ++i) {
+      const std::uint32_t colour = i == 0 ? kPlaneReactivatedColour : kPlaneStableColour;
+      int on = 0, all = 0;
+      const NetPolyline line = SceneGreatCircle(f, set.poles[i]).front();
+      for (std::size_t k = 10; k + 10 < line.size(); k += 5, ++all)
+        on += d.surface.Pixel(d.surface.WorldToPixelX(line[k].x), d.surface.WorldToPixelY(line[k].y)) == colour;
+      EXPECT_GE(on, all * 9 / 10) << i;  // a label may cover a few
+    }
+  }
+}
+
+// One unnamed set without a look of its own: the picture is the labels and
+// the classic symbols, pixel for pixel, with no legend.
+TEST(NetSceneDrawing, TheSingleUnnamedSetKeepsTheClassicPicture) {
+  const NetScene scene = SweptSceneWithPlanes({{"", {PoleOf(200, 40), PoleOf(80, 20), PoleOf(330, 70)}, {1, 0, 1}}});
+  DrawnScene d;
+  DrawScene(scene, d);
+  DrawnScene classic;
+  TProjectionNet net(EqualArea, PolarGrid, true, classic.surface);
+  DrawNetScene(scene, net, classic.surface);
+  const SceneFrame f = ResolveSceneFrame(scene);
+  DrawSceneLabels(scene, f, classic.surface, StressLabelFont());
+  DrawPlaneSymbolsAt(classic.surface, ScenePlaneSymbols(scene, f, classic.surface));
+  EXPECT_EQ(d.surface.Picture(), classic.surface.Picture());
+}
+
+// Several sets: each symbol in its set's look (filled in the set's colour
+// when re-activated, hollow otherwise), a legend in the top-left corner,
+// and nothing the overlay paints is a grey the read-out would take for a
+// margin.
+TEST(NetSceneDrawing, SetsDrawInTheirLooksWithALegendAndNoReadoutGrey) {
+  // Poles on the lower half of the picture, clear of the legend.
+  ScenePlaneSet a{"Norte", {PoleOf(170, 40), PoleOf(215, 25)}, {1, 0}};
+  ScenePlaneSet b{"", {PoleOf(140, 50)}, {1}};
+  b.symbol = PlaneSymbolShape::Square;
+  ScenePlaneSet c{"Sur", {PoleOf(190, 60)}, {1}};
+  c.symbol = PlaneSymbolShape::Triangle;
+  c.colour = 0x00A000;
+  c.drawing = PlaneDrawing::Both;
+  const NetScene scene = SweptSceneWithPlanes({a, b, c});
+  DrawnScene d;
+  DrawScene(scene, d);
+  DrawnScene bare;
+  {
+    TProjectionNet net(EqualArea, PolarGrid, true, bare.surface);
+    DrawNetScene(scene, net, bare.surface);
+    DrawSceneLabels(scene, ResolveSceneFrame(scene), bare.surface, StressLabelFont());
+  }
+  ASSERT_EQ(d.places.size(), 4u);
+  for (const PlaneSymbolPlace& p : d.places) {
+    SCOPED_TRACE(testing::Message() << "set " << p.set << " at " << p.col << "," << p.row);
+    ASSERT_GT(p.row, 130);
+    const PlaneSetLook look = ScenePlaneSetLook(scene, p.set);
+    const std::uint32_t centre = d.surface.Pixel(p.col, p.row);
+    if (p.reactivated) {
+      EXPECT_EQ(centre, SurfaceColourOf(look.reactivatedColour));
+    } else {
+      EXPECT_EQ(centre, bare.surface.Pixel(p.col, p.row));  // hollow: the net shows through
+      int ring = 0;
+      for (int dy = -6; dy <= 6; ++dy) ring += d.surface.Pixel(p.col, p.row + dy) == SurfaceColourOf(look.stableColour);
+      EXPECT_GE(ring, 2);
+    }
+  }
+  EXPECT_EQ(ScenePlaneSetLook(scene, 2).reactivatedColour, 0x00A000u);
+  // The legend's box in the top-left corner, one line per set.
+  EXPECT_EQ(d.surface.Pixel(2, 24), SurfaceColourOf(kSymbolOutlineColour));
+  EXPECT_EQ(d.surface.Pixel(5, 27), SurfaceColourOf(kSymbolHaloColour));
+  EXPECT_EQ(PlaneSetLegendText(scene, 0), QStringLiteral("Norte: 2 planos, 1 reactivados"));
+  EXPECT_EQ(PlaneSetLegendText(scene, 1), QStringLiteral("Conjunto 2: 1 planos, 1 reactivados"));
+  // Every pixel the planes and the legend changed reads as no margin.
+  int changed = 0;
+  for (int row = 0; row < d.surface.Height(); ++row)
+    for (int col = 0; col < d.surface.Width(); ++col) {
+      const std::uint32_t now = d.surface.Pixel(col, row);
+      if (now == bare.surface.Pixel(col, row)) continue;
+      ++changed;
+      ASSERT_EQ(GreyLevel(now), -1) << col << "," << row << " " << std::hex << now;
+    }
+  EXPECT_GT(changed, 200);
+}
+
+// A figure lists the sets under the colour bar, and makes room for them:
+// many sets push the caption down.
+TEST(NetSceneDrawing, FiguresListTheSetsInALegend) {
+  NetScene scene = SweptSceneWithPlanes({{"Norte", {PoleOf(200, 40), PoleOf(80, 25)}, {1, 0}},
+                                         {"Sur", {PoleOf(330, 60)}, {1}}});
+  scene.quantity = ShadeQuantity::Slip;
+  AnalysisState swept = scene.parameters;
+  const SweepCounts counts = SampleOrientations(swept, 5, {});
+  FigureRequest request;
+  request.widthMm = 120;
+  request.dpi = 100;
+  const SvgFigure f = ReadFigure(RenderFigure(FigureFormat::Svg, scene, counts, request));
+  std::vector<const SvgText*> legend;
+  for (const SvgText& t : f.texts)
+    if (t.text.contains(QStringLiteral(" planos, "))) legend.push_back(&t);
+  ASSERT_EQ(legend.size(), 2u);
+  EXPECT_EQ(legend[0]->text, QStringLiteral("Norte: 2 planos, 1 reactivados"));
+  EXPECT_EQ(legend[1]->text, QStringLiteral("Sur: 1 planos, 1 reactivados"));
+  EXPECT_GT(legend[0]->x, f.cx + f.radius * 0.9);  // beside the net, under the bar
+  EXPECT_GT(legend[1]->y, legend[0]->y);
+  // One unnamed set has no legend; twelve sets make the figure taller.
+  NetScene one = SweptSceneWithPlanes({{"", {PoleOf(200, 40)}, {1}}});
+  one.quantity = ShadeQuantity::Slip;
+  for (const SvgText& t : ReadFigure(RenderFigure(FigureFormat::Svg, one, counts, request)).texts)
+    EXPECT_FALSE(t.text.contains(QStringLiteral(" planos, "))) << t.text.toStdString();
+  NetScene many = scene;
+  for (int k = 0; k < 10; ++k) many.planes.push_back({"X", {PoleOf(10.0 * k, 30)}, {0}});
+  EXPECT_GT(FigurePixelSize(many, counts, request).height(), FigurePixelSize(scene, counts, request).height());
+}
+
+}  // namespace
+}  // namespace faldoran
+
+#include "SceneDensity.h"
+
+namespace faldoran {
+namespace {
+
+// Twenty poles within a few degrees of (150, 40).
+ScenePlaneSet DensityCluster() {
+  ScenePlaneSet set;
+  for (int i = 0; i < 20; ++i) set.poles.push_back(PoleOf(150 + 3 * std::sin(i), 40 + 3 * std::cos(1.7 * i)));
+  set.reactivated.assign(set.poles.size(), 0);
+  set.density = DensityMethod::ExponentialKamb;
+  return set;
+}
+
+// The window's picture of a set's density: the contour lines in the
+// density colour around the cluster, the filled bands blended into the
+// net without a pixel the read-out would take for a margin's grey.
+TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
+  for (const bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "filled" : "lines");
+    ScenePlaneSet set = DensityCluster();
+    set.densityFilled = filled;
+    set.drawing = PlaneDrawing::Circles;  // no symbols over the cluster
+    NetScene scene = SweptSceneWithPlanes({set});
+    scene.frame = NetFrame::Geographic;
+    DrawnScene d;
+    DrawScene(scene, d);
+    DrawnScene bare;
+    {
+      ScenePlaneSet plain = set;
+      plain.density.reset();
+      NetScene without = SweptSceneWithPlanes({plain});
+      without.frame = NetFrame::Geographic;
+      DrawScene(without, bare);
+    }
+    const std::uint32_t line = SurfaceColourOf(DensityColour(ScenePlaneSetLook(scene, 0)));
+    int lines = 0, changed = 0;
+    for (int row = 0; row < d.surface.Height(); ++row)
+      for (int col = 0; col < d.surface.Width(); ++col) {
+        const std::uint32_t now = d.surface.Pixel(col, row);
+        if (now == bare.surface.Pixel(col, row)) continue;
+        ++changed;
+        lines += now == line;
+        ASSERT_EQ(GreyLevel(now), -1) << col << "," << row;
+      }
+    EXPECT_GT(lines, 50);
+    if (filled) {
+      EXPECT_GT(changed, lines + 300);  // the bands
+      // The cluster's pole lies in the highest band: a tinted pixel.
+      const NetPosition at = ScenePosition(ResolveSceneFrame(scene), PoleOf(150, 40));
+      const int col = d.surface.WorldToPixelX(at.x), row = d.surface.WorldToPixelY(at.y);
+      EXPECT_NE(d.surface.Pixel(col, row), bare.surface.Pixel(col, row));
+    }
+  }
+}
+
+// The figure's caption says the method and the levels.
+TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
+  ScenePlaneSet set = DensityCluster();
+  set.densityLevels = {2, 4, 6.5};
+  NetScene scene = SweptSceneWithPlanes({set});
+  scene.quantity = ShadeQuantity::Slip;
+  AnalysisState swept = scene.parameters;
+  const SweepCounts counts = SampleOrientations(swept, 5, {});
+  FigureRequest request;
+  request.widthMm = 120;
+  request.dpi = 100;
+  request.decimalSeparator = QStringLiteral(",");
+  EXPECT_TRUE(FigureCaptionLines(scene, counts, request)
+                  .contains(QStringLiteral("Densidad de polos: Kamb exponencial (Vollmer 1995), niveles 2; 4; 6,5 σ")));
+  scene.planes[0].density = DensityMethod::Kamb;
+  scene.planes[0].densityLevels.clear();
+  bool kamb = false;
+  for (const QString& line : FigureCaptionLines(scene, counts, request))
+    kamb = kamb || line.startsWith(QStringLiteral("Densidad de polos: Kamb, niveles 2; 4; "));
+  EXPECT_TRUE(kamb);
+  // Without a density, no such line.
+  scene.planes[0].density.reset();
+  for (const QString& line : FigureCaptionLines(scene, counts, request))
+    EXPECT_FALSE(line.startsWith(QStringLiteral("Densidad"))) << line.toStdString();
+}
+
+}  // namespace
+}  // namespace faldoran

@@ -1,0 +1,87 @@
+#include "PlaneSetLooks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace faldoran {
+
+namespace {
+
+constexpr std::array<std::uint32_t, kPlaneSetPaletteSize> kPalette = {
+    0xFFFFFE,  // white (sum 764)
+    0xFF8C00,  // orange (395)
+    0xFF00FE,  // magenta (509)
+    0x00FFFE,  // cyan (509)
+    0x7FFF00,  // lime (382)
+    0xB0A0FE,  // lavender (590)
+};
+
+int ChannelSum(std::uint32_t rgb) {
+  return static_cast<int>(((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF));
+}
+
+// Light colours (white, cyan) draw their hollow rings and great circles in
+// the dark outline, which shows on the white net and on light shading.
+bool IsLight(std::uint32_t rgb) {
+  const double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  return 0.299 * r + 0.587 * g + 0.114 * b > 200;
+}
+
+}  // namespace
+
+std::uint32_t PaletteColour(std::size_t index) { return kPalette[index % kPalette.size()]; }
+
+bool IsReadoutGrey(std::uint32_t rgb) { return ChannelSum(rgb & 0xFFFFFF) % 3 == 0; }
+
+std::uint32_t NotReadoutGrey(std::uint32_t rgb) {
+  rgb &= 0xFFFFFF;
+  if (!IsReadoutGrey(rgb)) return rgb;
+  const std::uint32_t b = rgb & 0xFF;
+  return (rgb & 0xFFFF00) | (b >= 128 ? b - 1 : b + 1);
+}
+
+bool ClassicPlaneLook(const NetScene& scene) {
+  if (scene.planes.size() != 1) return false;
+  const ScenePlaneSet& set = scene.planes.front();
+  return set.name.empty() && !set.colour && set.symbol == PlaneSymbolShape::Circle && set.size == 1;
+}
+
+PlaneSetLook ScenePlaneSetLook(const NetScene& scene, std::size_t index) {
+  PlaneSetLook look;
+  if (ClassicPlaneLook(scene)) {
+    look.classic = true;
+    return look;
+  }
+  const ScenePlaneSet& set = scene.planes.at(index);
+  const std::uint32_t colour = NotReadoutGrey(set.colour.value_or(PaletteColour(index)));
+  look.symbol = set.symbol;
+  look.reactivatedColour = colour;
+  look.stableColour = IsLight(colour) ? kSymbolOutlineColour : colour;
+  look.outline = kSymbolOutlineColour;
+  look.size = std::isfinite(set.size) && set.size > 0 ? set.size : 1;
+  return look;
+}
+
+std::uint32_t DensityColour(const PlaneSetLook& look) {
+  return look.classic ? kSymbolOutlineColour : look.stableColour;
+}
+
+double DensityBandOpacity(int band, int bands) {
+  if (bands <= 1) return 0.3;
+  return 0.12 + 0.36 * (std::clamp(band, 1, bands) - 1) / (bands - 1);
+}
+
+bool SceneHasLegend(const NetScene& scene) {
+  if (scene.planes.size() > 1) return true;
+  return scene.planes.size() == 1 && !scene.planes.front().name.empty();
+}
+
+PlaneSetTally TallyOf(const ScenePlaneSet& set) {
+  PlaneSetTally t;
+  t.count = set.poles.size();
+  for (std::size_t i = 0; i < set.poles.size() && i < set.reactivated.size(); ++i) t.reactivated += set.reactivated[i] != 0;
+  return t;
+}
+
+}  // namespace faldoran
