@@ -130,7 +130,7 @@ SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole) {
 
 NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0;
-  if (frame.analysis) return NetShading(scene.parameters, scene.quantity, dmax);
+  if (frame.analysis && !scene.turnedAxes) return NetShading(scene.parameters, scene.quantity, dmax);
   return NetShading(frame.netStress, PlaneStrengthOf(scene.parameters), scene.quantity, dmax);
 }
 
