@@ -51,7 +51,7 @@ void DrawStressAxesLabels(TMathImage& s, const SceneFrame& frame, const QFont& f
     DrawStressLabels(s, regime, font);
     return;
   }
-  if (frame.analysis) {
+  if (frame.analysis && frame.netAxes == frame.stressAxes) {  // not axes turned to an inversion's
     DrawTurnedStressLabels(s, regime, font, frame.view.turn);
     return;
   }
