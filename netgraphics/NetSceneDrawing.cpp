@@ -23,7 +23,7 @@ NetShadeChoice ChoiceOf(const NetScene& scene, const SceneFrame& frame) {
 
 void ShadeScene(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts, TProjectionNet& net,
                 TMathImage& surface) {
-  if (frame.analysis) {
+  if (frame.analysis && !scene.turnedAxes) {
     DrawShadedNet(net, surface, scene.parameters, counts, ChoiceOf(scene, frame));
     return;
   }
