@@ -132,6 +132,8 @@ std::string Footer() {
           "  del archivo de planos; el de fallas se lee con su cabecera. --geographic\n"
           "  gira la red con la rotación completa de los ejes (sombreada píxel a\n"
           "  píxel); en el marco de esfuerzos el eje del régimen queda en el centro.\n"
+          "  --poles da las orientaciones del barrido en ese marco de esfuerzos (su\n"
+          "  azimut se mide en la red del barrido, no desde el norte geográfico).\n"
           "  --monte-carlo N --spread inversion: cada muestra toma el tensor i mod M\n"
           "  de los M remuestreos de la inversión (--bootstrap, 500 por omisión,\n"
           "  semilla 1), ejes y R juntos, con las demás --spread; la probabilidad de\n"

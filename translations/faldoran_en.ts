@@ -2318,6 +2318,8 @@ the vertical; magnitudes: the analysis&apos; failure)</translation>
   del archivo de planos; el de fallas se lee con su cabecera. --geographic
   gira la red con la rotación completa de los ejes (sombreada píxel a
   píxel); en el marco de esfuerzos el eje del régimen queda en el centro.
+  --poles da las orientaciones del barrido en ese marco de esfuerzos (su
+  azimut se mide en la red del barrido, no desde el norte geográfico).
   --monte-carlo N --spread inversion: cada muestra toma el tensor i mod M
   de los M remuestreos de la inversión (--bootstrap, 500 por omisión,
   semilla 1), ejes y R juntos, con las demás --spread; la probabilidad de
@@ -2340,6 +2342,8 @@ the vertical; magnitudes: the analysis&apos; failure)</translation>
   are the planes file&apos;s; the faults file is read by its header.
   --geographic turns the net by the axes&apos; full rotation (shaded pixel by
   pixel); in the stress frame the regime&apos;s axis stays at the centre.
+  --poles gives the sweep&apos;s orientations in that stress frame (their
+  azimuth measured on the sweep&apos;s net, not from geographic north).
   --monte-carlo N --spread inversion: sample i takes tensor i mod M of
   the inversion&apos;s M resamples (--bootstrap, 500 by default, seed 1),
   axes and R together, with the other --spread; each measured plane&apos;s
