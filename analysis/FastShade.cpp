@@ -32,10 +32,17 @@ void FastShade::SetStress(const StressState& stress, const PlaneStrength& streng
 FastShade::FastShade(const StressState& stress, const PlaneStrength& strength, ShadeQuantity quantity)
     : quantity_(quantity) {
   SetStress(stress, strength);
+  if (stress.analysis) {
+    SetMarginTerms(*stress.analysis);
+  } else if (quantity == ShadeQuantity::Margin) {
+    throw EStressInput("el margen solo se calcula con el estado de rotura de los parámetros del análisis");
+  }
 }
 
-FastShade::FastShade(const AnalysisState& state, ShadeQuantity quantity) : quantity_(quantity) {
-  SetStress(NetFrameStress(state), PlaneStrengthOf(state));
+FastShade::FastShade(const AnalysisState& state, ShadeQuantity quantity)
+    : FastShade(NetFrameStress(state), PlaneStrengthOf(state), quantity) {}
+
+void FastShade::SetMarginTerms(const AnalysisState& state) {
   const Real mu2 = state.Friction2;
   diffRockMpa_ = static_cast<double>(RockDifferentialStress(state) * 0.000001L);
   numerator_ = static_cast<double>(mu2 * state.Density * state.Gravity * state.Depth * (1.0L - state.PPF2) +

@@ -24,8 +24,12 @@ class FastShade {
   /// The terms of `quantity` for `state`'s stress at rock failure in the
   /// net's frame (NetFrameStress). Throws EStressInput as that does.
   FastShade(const AnalysisState& state, ShadeQuantity quantity);
-  /// The terms of a quantity other than the margin for `stress` (axes in
-  /// the net's frame) and the planes' `strength`.
+  /// The terms of `quantity` for `stress` (axes in the net's frame, at any
+  /// orientation: laid along the net, turned about the vertical or tilted)
+  /// and the planes' `strength`. The margin needs stress.analysis (the
+  /// stress at rock failure of those parameters, however its axes lie):
+  /// its criteria take the cosines with the stress's own axes. Throws
+  /// EStressInput for the margin without it.
   FastShade(const StressState& stress, const PlaneStrength& strength, ShadeQuantity quantity);
 
   /// The quantity at the line whose lower-hemisphere unit vector in the
@@ -35,6 +39,7 @@ class FastShade {
 
  private:
   void SetStress(const StressState& stress, const PlaneStrength& strength);
+  void SetMarginTerms(const AnalysisState& state);
   ShadeQuantity quantity_{};
   double s_[3] = {};        // principal stresses (MPa)
   double axes_[3][3] = {};  // principal axes, north-east-down

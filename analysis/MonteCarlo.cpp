@@ -5,7 +5,9 @@
 #include <cmath>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <random>
+#include <stdexcept>
 
 #include "ParameterStudy.h"
 
@@ -28,6 +30,15 @@ void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& inpu
       throw EMonteCarloInput("el valor " + StudyNumber(base.*s.field) + " de " + s.name +
                              " está fuera de su intervalo válido, de " + StudyNumber(range->min) + " a " +
                              StudyNumber(range->max));
+    if (!input.stressFits.empty() && s.field == &AnalysisState::ShapeFactorR)
+      throw EMonteCarloInput("ShapeFactorR lo da la inversión: no se dispersa a la vez");
+  }
+  for (const StressFit& fit : input.stressFits) {
+    try {
+      StressAtRockFailureAlong(base, fit);
+    } catch (const EStressInput& e) {
+      throw EMonteCarloInput(std::string("un tensor de la inversión no sirve: ") + e.what());
+    }
   }
 }
 
@@ -123,6 +134,8 @@ std::string OutOfMemoryText(const MonteCarloInput& input, std::size_t orientatio
 MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput& input, const StudyPlanes* planes,
                                const RunControl& control) {
   CheckMonteCarloInput(base, input);
+  if (!input.stressFits.empty() && planes && planes->fixedStress)
+    throw EMonteCarloInput("un esfuerzo medido no se combina con los tensores de la inversión");
   const std::size_t planeCount = planes ? planes->poles.size() : 0;
   if (static_cast<long double>(planeCount) * static_cast<long double>(input.samples) >
       static_cast<long double>(kMaxMonteCarloPlaneValues))
@@ -140,19 +153,35 @@ MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput&
     std::vector<double> dpf(planeCount * n);  // plane-major: dpf[p * n + i]
     std::vector<std::uint8_t> planeReactivated(planeCount * n);
     std::vector<std::uint8_t> clampedFlags(input.spreads.size() * n);
+    std::vector<std::uint8_t> otherRegime(input.stressFits.empty() ? 0 : n);
     OrientationCounts counts(orientations);
+    // Every regime's sweep samples the same number of orientations; the
+    // counts of samples in other regimes add up in the same slots.
+    for (const StressFit& fit : input.stressFits)
+      if (SweepOrientationCount(VerticalAxisFor(RegimeOfFit(fit)), input.step) != orientations)
+        throw std::logic_error("the regimes' sweeps sample different orientations");
+    const Regime baseRegime = RegimeOfVerticalAxis(base.VerticalAxis);
 
     const auto runs = [&](long index, int worker) {
       std::vector<bool> clamped;
-      const AnalysisState state = SampleParameters(base, input, index, &clamped);
+      AnalysisState state = SampleParameters(base, input, index, &clamped);
       const auto i = static_cast<std::size_t>(index);
       try {
+        // The sample's stress turned to its fit, when the run has fits.
+        std::optional<StressState> turned;
+        if (!input.stressFits.empty()) {
+          const StressFit& fit = input.stressFits[i % input.stressFits.size()];
+          turned = StressAtRockFailureAlong(state, fit);
+          state = *turned->analysis;
+          otherRegime[i] = RegimeOfFit(fit) != baseRegime ? 1 : 0;
+        }
         std::vector<std::uint32_t> reactivated;
         const SweepRunResult run = RunOneSweepIndices(state, input.step, reactivated);
         counts.Add(reactivated, worker);
         gauges[i] = run.gauge;
         if (planes) {
-          const PlaneClassifier classifier = StudyClassifier(*planes, state);
+          const PlaneClassifier classifier =
+              turned ? PlaneClassifier(*turned, PlaneStrengthOf(state)) : StudyClassifier(*planes, state);
           for (std::size_t p = 0; p < planeCount; ++p) {
             const PlaneValues v = classifier.ClassifyPole(planes->poles[p]);
             dpf[p * n + i] = v.criticalDpf;
@@ -197,6 +226,7 @@ MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput&
       for (std::size_t i = 0; i < n; ++i) c += clampedFlags[k * n + i];
       result.clampedDraws.push_back(c);
     }
+    for (std::uint8_t other : otherRegime) result.otherRegime += other;
     return result;
   } catch (const std::bad_alloc&) {
     throw std::runtime_error(OutOfMemoryText(input, orientations));

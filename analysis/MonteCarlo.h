@@ -24,6 +24,7 @@
 #include "AnalysisState.h"
 #include "ParallelRuns.h"
 #include "ParameterRanges.h"
+#include "StressInversion.h"
 #include "StudyPlanes.h"
 #include "SweepRun.h"
 
@@ -58,11 +59,24 @@ struct MonteCarloInput {
   std::uint64_t seed = kDefaultMonteCarloSeed;
   std::vector<ParameterSpread> spreads;   ///< each parameter at most once
   double step = kCoarseStep;              ///< (degrees) the sweep's sampling step
+  /// Principal axes and R found by inversion (the bootstrap's resampled
+  /// fits, or the one fit), taken in turn: sample i takes fit i mod their
+  /// number, both its orientation and its R. The sample's stress is then
+  /// its drawn parameters' failure state turned to that fit
+  /// (StressAtRockFailureAlong: R and the regime of the axis nearest the
+  /// vertical are the fit's; MPa, total, compression positive): its sweep
+  /// runs in that regime and R, and the measured planes are classified
+  /// under it, so their probabilities carry the inversion's uncertainty.
+  /// Empty: the parameters' own stress. Not with a spread of ShapeFactorR,
+  /// nor with planes of a fixed stress.
+  std::vector<StressFit> stressFits;
 };
 
 /// Refuses a bad input with EMonteCarloInput: samples out of range, a
 /// field that is no user parameter or is given twice, a width that is
-/// negative or not finite, a base value outside its range.
+/// negative or not finite, a base value outside its range; a stress fit
+/// that is not valid (StressAtRockFailureAlong), or fits beside a spread of
+/// ShapeFactorR.
 void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& input);
 
 /// The parameters of sample `index`: `base` with each spread parameter
@@ -97,6 +111,10 @@ struct MonteCarloResult {
   Quantiles gauge;       ///< (%)
   std::vector<PlaneUncertainty> planes;
   std::vector<long> clampedDraws;  ///< per spread, the samples whose draw was clamped
+  /// With stressFits: the samples whose fit gave another regime than
+  /// base's (their sweeps add to the same orientations, which then stand
+  /// for other axes).
+  long otherRegime = 0;
 };
 
 /// Runs input.samples sweeps of drawn parameters under `control` (cancel

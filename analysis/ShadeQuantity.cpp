@@ -120,8 +120,7 @@ StressState WithoutMarginUnlessShaded(StressState stress, ShadeQuantity quantity
 
 NetShading::NetShading(const StressState& netStress, PlaneStrength strength, ShadeQuantity quantity, double dmax)
     : quantity_(quantity), classifier_(WithoutMarginUnlessShaded(netStress, quantity), strength), dmax_(dmax),
-      fast_(quantity == ShadeQuantity::Margin ? FastShade(*netStress.analysis, quantity)
-                                              : FastShade(netStress, strength, quantity)) {
+      fast_(netStress, strength, quantity) {
   SetScale();
 }
 

@@ -70,8 +70,10 @@ class NetShading {
   /// The same over a net whose frame holds `netStress` (its axes in the
   /// net's north-east-down frame): a measured stress, or a stress frame
   /// turned otherwise. The margin needs netStress.analysis (the stress at
-  /// rock failure laid along the net, NetFrameStress); without it the
-  /// margin is refused with EStressInput.
+  /// rock failure of those parameters: laid along the net, NetFrameStress,
+  /// or with its axes at any orientation of the net's frame, such as a
+  /// stress turned to an inversion's axes seen in geographic axes); without
+  /// it the margin is refused with EStressInput.
   NetShading(const StressState& netStress, PlaneStrength strength, ShadeQuantity quantity, double dmax = 0);
 
   ShadeQuantity Quantity() const { return quantity_; }

@@ -511,6 +511,52 @@ StressState StressOfFit(const StressFit& fit, double sigma1, double sigma3, doub
                              {AxisLine(fit.axes[0]), AxisLine(fit.axes[1]), std::nullopt});
 }
 
+Regime RegimeOfFit(const StressFit& fit) {
+  std::size_t nearest = 0;
+  for (std::size_t k = 1; k < 3; ++k)
+    if (std::fabs(fit.axes[k].z()) > std::fabs(fit.axes[nearest].z())) nearest = k;
+  for (Regime r : {Regime::Normal, Regime::Lateral, Regime::Inverso})
+    if (static_cast<std::size_t>(NetAxesFor(r).vertical) == nearest) return r;
+  return Regime::Normal;
+}
+
+namespace {
+
+// The azimuth (degrees, [0, 180)) of the largest horizontal stress: the
+// larger eigenvector of the tensor's horizontal part.
+double LargestHorizontalAzimuth(const StressState& stress) {
+  long double nn = 0, ne = 0, ee = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Real s = stress.principal[i], n = stress.axes[i][0], e = stress.axes[i][1];
+    nn += s * n * n;
+    ne += s * n * e;
+    ee += s * e * e;
+  }
+  if (ne == 0 && nn == ee) return 0;
+  double a = static_cast<double>(0.5L * std::atan2(2 * ne, nn - ee)) / kDegree;
+  if (a < 0) a += 180;
+  return a >= 180 ? a - 180 : a;
+}
+
+}  // namespace
+
+StressState StressAtRockFailureAlong(const AnalysisState& state, const StressFit& fit) {
+  if (!(fit.ratio >= 0 && fit.ratio <= 1)) throw EStressInput("el cociente de esfuerzos R debe estar entre 0 y 1");
+  for (const Eigen::Vector3d& a : fit.axes)
+    if (!a.allFinite() || !(a.norm() > 0.5)) throw EStressInput("ejes principales de la inversión no válidos");
+  AnalysisState turned = state;
+  turned.ShapeFactorR = fit.ratio;
+  turned.VerticalAxis = VerticalAxisFor(RegimeOfFit(fit));
+  StressState stress = StressAtRockFailure(turned);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Eigen::Vector3d u = fit.axes[k].normalized();
+    stress.axes[k] = {u.x(), u.y(), u.z()};
+  }
+  turned.ShmaxAzimuth = LargestHorizontalAzimuth(stress);
+  stress.analysis = turned;
+  return stress;
+}
+
 std::array<Vector3, 3> StressTensor(const StressState& stress) {
   std::array<Vector3, 3> t{};
   for (std::size_t i = 0; i < 3; ++i)

@@ -47,6 +47,7 @@
 
 #include "FaultSlip.h"
 #include "ParallelRuns.h"
+#include "Regime.h"
 #include "StressState.h"
 
 namespace faldoran {
@@ -175,6 +176,24 @@ BootstrapResult BootstrapStress(const std::vector<FaultSlip>& faults, const Inve
 /// EStressInput for values that are not finite, sigma1 < sigma3, or R
 /// outside 0 to 1.
 StressState StressOfFit(const StressFit& fit, double sigma1, double sigma3, double porePressure = 0);
+
+/// The regime of a fit: the one whose vertical stress (sigma1 normal,
+/// sigma2 lateral, sigma3 reverse) is the fit's axis nearest the vertical
+/// (ties to the first of sigma1, sigma2, sigma3).
+Regime RegimeOfFit(const StressFit& fit);
+
+/// The analysis parameters' failure state turned to an inversion's axes:
+/// the magnitudes of StressAtRockFailure (MPa, total, compression
+/// positive; sigma_v = rho g z on the axis nearest the vertical, Delta the
+/// intact rock's DiffRock, sigma3 = sigma_v - V Delta, Pp = lambda2 rho g z)
+/// computed with ShapeFactorR = fit.ratio and the regime of RegimeOfFit,
+/// and the principal axes the fit's (north-east-down). `analysis` holds
+/// that state (its ShmaxAzimuth the azimuth of the largest horizontal
+/// stress of the result), so the criteria's margin of a plane is the
+/// analysis' own, in the turned frame. Throws EStressInput as
+/// StressAtRockFailure, and for a ratio outside 0 to 1 or axes that are not
+/// finite.
+StressState StressAtRockFailureAlong(const AnalysisState& state, const StressFit& fit);
 
 /// The full stress tensor (MPa) of a stress state in north-east-down
 /// components: sum of sigma_k a_k a_k^T over the principal axes.

@@ -121,6 +121,9 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --monte-carlo N"),
         QT_TRANSLATE_NOOP("Messages", "--monte-carlo necesita al menos una --spread Nombre=normal:DE|uniform:SEMIANCHO"),
         QT_TRANSLATE_NOOP("Messages", "--threads necesita --vary, --monte-carlo o --invert"),
+        // The analysis under the stress found by inversion (before the
+        // general "%1 no se combina con %2", which would take its reason).
+        QT_TRANSLATE_NOOP("Messages", "%1 no se combina con %2: el régimen, R y los ejes los da la inversión"),
         QT_TRANSLATE_NOOP("Messages", "%1 no se combina con %2"),
         QT_TRANSLATE_NOOP("Messages", "parámetro desconocido en %1: \"%2\""),
         QT_TRANSLATE_NOOP("Messages", "--vary espera Nombre=DESDE:HASTA:N, no \"%1\""),
@@ -142,6 +145,16 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "--seed necesita --monte-carlo N o --invert"),
         QT_TRANSLATE_NOOP("Messages", "%1 de %2 remuestreos no determinan el tensor y se dejan fuera de la confianza"),
         QT_TRANSLATE_NOOP("Messages", "%1: sin intervalos de confianza"),
+        QT_TRANSLATE_NOOP("Messages", "%1 necesita --faults ARCHIVO"),
+        QT_TRANSLATE_NOOP("Messages", "--bootstrap necesita --invert o --spread inversion"),
+        QT_TRANSLATE_NOOP("Messages", "--spread inversion necesita remuestreos: --bootstrap 1 o más"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "faldoran-cli: esfuerzo de la inversión de %1 (%2, %3 de %4 fallas): régimen %5, R = %6"),
+        QT_TRANSLATE_NOOP("Messages", "faldoran-cli: ejes (azimut/inmersión, grados): σ1 %1, σ2 %2, σ3 %3"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "%1 de %2 muestras toman otro régimen que el del ajuste (otro eje es el más cercano a la "
+                          "vertical): la red de probabilidad las cuenta en los mismos puntos, que para ellas son otros "
+                          "ejes"),
     });
     return true;
   }();

@@ -120,6 +120,30 @@ std::string Footer() {
           "  (τ/σn con el tensor reducido 1 + p, R + p, p; p = 1) y used (1 o 0).\n"
           "  Ejemplo: --faults fallas.txt --sense N --invert --method angelier --json\n")
        << "\n"
+       << TranslateUtf8("faldoran-cli", "El análisis con el esfuerzo de la inversión (--use-inversion):\n"
+          "  Los ejes y R de la inversión de --faults pasan a ser los del análisis;\n"
+          "  las magnitudes siguen siendo las de rotura de la roca intacta con los\n"
+          "  parámetros (MPa, totales, compresión positiva): el esfuerzo vertical\n"
+          "  ρgz actúa en el eje más cercano a la vertical, que da el régimen (σ1\n"
+          "  normal, σ2 lateral, σ3 inverso), σ3 = Sv − VΔ y Pp = λ2ρgz. El margen\n"
+          "  de cada plano medido es el del análisis en ese marco girado. El\n"
+          "  régimen, R y los ejes se dicen en la salida de errores (o en el JSON,\n"
+          "  stress_from_inversion). --regime, --set ShapeFactorR, --shmax-azimuth y\n"
+          "  --stress no se combinan con él. Con --planes, --columns y --notation son\n"
+          "  del archivo de planos; el de fallas se lee con su cabecera. --geographic\n"
+          "  gira la red con la rotación completa de los ejes (sombreada píxel a\n"
+          "  píxel); en el marco de esfuerzos el eje del régimen queda en el centro.\n"
+          "  --poles da las orientaciones del barrido en ese marco de esfuerzos (su\n"
+          "  azimut se mide en la red del barrido, no desde el norte geográfico).\n"
+          "  --monte-carlo N --spread inversion: cada muestra toma el tensor i mod M\n"
+          "  de los M remuestreos de la inversión (--bootstrap, 500 por omisión,\n"
+          "  semilla 1), ejes y R juntos, con las demás --spread; la probabilidad de\n"
+          "  cada plano medido incluye así la incertidumbre de la inversión. La red\n"
+          "  de probabilidad queda en el marco de esfuerzos de cada muestra.\n"
+          "  Ejemplos: --faults fallas.txt --sense N --use-inversion --planes p.csv\n"
+          "            --faults fallas.txt --monte-carlo 500 --spread inversion \\\n"
+          "              --planes p.csv --json\n")
+       << "\n"
        << TranslateUtf8("faldoran-cli", "Estado de salida: 0 bien; 1 error al calcular o al leer o escribir un\n"
           "archivo; 2 línea de órdenes no válida.\n");
   return text.str();
@@ -258,6 +282,7 @@ class CliParser {
   void CheckCombinations() const;
   void CheckStudyCombinations() const;
   void CheckInversionCombinations() const;
+  void CheckInversionUse() const;
 
   CLI::App app_{TranslateUtf8("faldoran-cli", kDescription), "faldoran-cli"};
   CliOptions o_;
@@ -534,6 +559,11 @@ void CliParser::Define() {
           "--spread",
           [this](const std::vector<std::string>& items) {
             for (const std::string& item : items) {
+              if (item == "inversion") {
+                if (o_.spreadInversion) throw UsageError("--spread da inversion dos veces");
+                o_.spreadInversion = true;
+                continue;
+              }
               ParameterSpread spread = ParseSpread(item);
               for (const ParameterSpread& other : o_.spreads)
                 if (other.field == spread.field) throw UsageError("--spread da " + spread.name + " dos veces");
@@ -541,8 +571,10 @@ void CliParser::Define() {
             }
           },
           QT_TRANSLATE_NOOP("faldoran-cli", "dispersión de un parámetro (repetible); los\n"
-          "valores sorteados se recortan a su intervalo"))
-      ->type_name(TranslateUtf8("faldoran-cli", "Nombre=normal:DE|uniform:SEMIANCHO"))
+          "valores sorteados se recortan a su intervalo;\n"
+          "inversion: los tensores del remuestreo de\n"
+          "--faults (ejes y R)"))
+      ->type_name(TranslateUtf8("faldoran-cli", "Nombre=normal:DE|uniform:SEMIANCHO|inversion"))
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   FileName("--probability", QT_TRANSLATE_NOOP("faldoran-cli", "escribe el CSV de la probabilidad de\nreactivación por orientación"),
@@ -563,7 +595,8 @@ void CliParser::Define() {
   // Stress inversion from fault-slip data.
   FileName("--faults", QT_TRANSLATE_NOOP("faldoran-cli", "lee fallas con su estría (un plano por línea\n"
                        "como --planes, más rake, o striae_trend y\n"
-                       "striae_plunge, y sense); con --invert"),
+                       "striae_plunge, y sense); con --invert o\n"
+                       "--use-inversion"),
            &CliOptions::faultsFile);
   Value("--sense", "N|I|D|S", QT_TRANSLATE_NOOP("faldoran-cli", "sentido del movimiento de las fallas cuya línea\n"
         "no lo da: N normal, I inverso, D dextral,\n"
@@ -599,6 +632,10 @@ void CliParser::Define() {
                              std::to_string(kMaxBootstrapResamples));
           o_.bootstrap = static_cast<long>(n);
         });
+  app_.add_flag("--use-inversion", o_.useInversion,
+                QT_TRANSLATE_NOOP("faldoran-cli", "el análisis toma los ejes y R de la inversión\n"
+                "de --faults (régimen: el eje más cercano a la\n"
+                "vertical; magnitudes: rotura del análisis)"));
   FileName("--inversion-table", QT_TRANSLATE_NOOP("faldoran-cli", "escribe el CSV de las fallas: sus columnas,\n"
                                 "desajuste, tendencia al deslizamiento y si se\n"
                                 "usó"),
@@ -684,11 +721,11 @@ void CliParser::CheckStudyCombinations() const {
   if (study && monteCarlo) throw UsageError("--vary y --monte-carlo no se combinan: haga dos ejecuciones");
   if (o_.seed && !monteCarlo && !o_.invert) throw UsageError("--seed necesita --monte-carlo N o --invert");
   if (!monteCarlo) {
-    const char* needs = !o_.spreads.empty()        ? "--spread"
-                        : !o_.probabilityFile.empty() ? "--probability"
-                                                     : nullptr;
+    const char* needs = !o_.spreads.empty() || o_.spreadInversion ? "--spread"
+                        : !o_.probabilityFile.empty()             ? "--probability"
+                                                                  : nullptr;
     if (needs) throw UsageError(std::string(needs) + " necesita --monte-carlo N");
-  } else if (o_.spreads.empty()) {
+  } else if (o_.spreads.empty() && !o_.spreadInversion) {
     throw UsageError("--monte-carlo necesita al menos una --spread Nombre=normal:DE|uniform:SEMIANCHO");
   }
   if (o_.threads > 0 && !study && !monteCarlo && !o_.invert)
@@ -717,6 +754,10 @@ void CliParser::CheckStudyCombinations() const {
 // The inversion reads its own file and writes its own outputs: it takes
 // none of the sweep's options, which it would otherwise ignore.
 void CliParser::CheckInversionCombinations() const {
+  if (o_.useInversion || o_.spreadInversion) {
+    CheckInversionUse();
+    return;
+  }
   if (!o_.invert) {
     const char* needs = !o_.faultsFile.empty()         ? "--faults"
                         : o_.sense                     ? "--sense"
@@ -749,6 +790,33 @@ void CliParser::CheckInversionCombinations() const {
                       : o_.geographic              ? "--geographic"
                                                    : nullptr;
   if (other) throw UsageError(std::string(other) + " no se combina con --invert");
+}
+
+// The analysis turned to the inversion of --faults takes the inversion's
+// options and the analysis' own, but nothing that gives the stress another
+// way: the regime, R, the SHmax azimuth and a measured stress are the
+// inversion's.
+void CliParser::CheckInversionUse() const {
+  const char* use = o_.useInversion ? "--use-inversion" : "--spread inversion";
+  if (o_.invert) throw UsageError(std::string(use) + " no se combina con --invert");
+  if (o_.faultsFile.empty()) throw UsageError(std::string(use) + " necesita --faults ARCHIVO");
+  if (!o_.inversionTableFile.empty()) throw UsageError("--inversion-table necesita --invert");
+  if (o_.bootstrap && !o_.spreadInversion) throw UsageError("--bootstrap necesita --invert o --spread inversion");
+  if (o_.spreadInversion && o_.bootstrap == 0L)
+    throw UsageError("--spread inversion necesita remuestreos: --bootstrap 1 o más");
+  bool setsRatio = false;
+  for (const auto& setting : o_.settings) setsRatio = setsRatio || setting.name == "ShapeFactorR";
+  bool spreadsRatio = false;
+  for (const ParameterSpread& spread : o_.spreads) spreadsRatio = spreadsRatio || spread.name == "ShapeFactorR";
+  const char* other = o_.stress                ? "--stress"
+                      : o_.regime              ? "--regime"
+                      : o_.shmaxAzimuth        ? "--shmax-azimuth"
+                      : setsRatio              ? "--set ShapeFactorR"
+                      : spreadsRatio           ? "--spread ShapeFactorR"
+                      : !o_.vary.empty()       ? "--vary"
+                                               : nullptr;
+  if (other)
+    throw UsageError(std::string(other) + " no se combina con " + use + ": el régimen, R y los ejes los da la inversión");
 }
 
 // The option a CLI11 message is about: its text up to the first ": ".

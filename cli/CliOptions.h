@@ -100,6 +100,13 @@ struct CliOptions {
   std::optional<long> bootstrap;       ///< --bootstrap N resamples (0: no confidence; 500 when not given)
   std::string inversionTableFile;      ///< --inversion-table FILE: per fault misfit, slip tendency, used
   std::string roseFile;                ///< --rose FILE: the planes' rose of strikes, SVG or PNG by the name's end
+  /// --use-inversion: the analysis' stress turned to the inversion of
+  /// --faults (its axes, its R, the regime of its axis nearest the
+  /// vertical; the magnitudes the parameters' failure state).
+  bool useInversion = false;
+  /// --spread inversion: each Monte Carlo sample takes a bootstrap fit of
+  /// --faults (axes and R together); implies --use-inversion.
+  bool spreadInversion = false;
 };
 
 /// The language a command line asks for with "--lang X" or "--lang=X"

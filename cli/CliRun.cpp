@@ -270,9 +270,11 @@ std::optional<std::size_t> GroupColumn(const CliOptions& o, const PlaneSet& set)
 
 // Reads --planes, reports its rejected lines and warnings on `err` and
 // classifies every plane under `measured` (--stress), or the stress at
-// which intact rock fails under `state`.
+// which intact rock fails under `state`, turned to the inversion's axes
+// when `turned` is given (--use-inversion).
 MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state,
-                              const std::optional<MeasuredStress>& measured, std::ostream& err) {
+                              const std::optional<MeasuredStress>& measured, const StressState* turned,
+                              std::ostream& err) {
   MeasuredPlanes m;
   PlaneReadOptions read;
   read.notation = o.notation;
@@ -295,7 +297,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state,
 
   StressState stress;
   try {
-    stress = measured ? measured->stress : StressAtRockFailure(state);
+    stress = measured ? measured->stress : turned ? *turned : StressAtRockFailure(state);
   } catch (const EStressInput& e) {
     throw std::runtime_error(e.what());
   }
@@ -504,18 +506,29 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
     sources.FromSetting(setting);
   }
   if (o.shmaxAzimuth) state.ShmaxAzimuth = *o.shmaxAzimuth;
+  CheckBaseParameters(state, o.step, sources);
+  // The stress found by inversion: the parameters' failure state takes its
+  // regime and R, and its axes.
+  std::optional<InversionForAnalysis> inversion;
+  if (o.useInversion || o.spreadInversion) {
+    inversion = InvertForAnalysis(o, state, err);
+    state = *inversion->stress.analysis;
+    if (!o.json) err << StressFromInversionText(*inversion, o);
+  }
   const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
   const AnalysisState given = state;
-  CheckBaseParameters(given, o.step, sources);
+  if (inversion) CheckBaseParameters(given, o.step, sources);
 
   // The measured planes are read and classified before the sweep, so that a
   // bad file or stress is reported at once.
   std::optional<MeasuredPlanes> planes;
   const std::optional<MeasuredStress> measured = MeasuredStressOf(o, err);
-  if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, measured, err);
+  if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, measured, inversion ? &inversion->stress : nullptr, err);
 
   // A parameter study or an uncertainty run writes its own outputs.
-  if (!o.vary.empty() || o.monteCarlo > 0) return RunStudyCli(o, given, planes ? &planes->study : nullptr, files, out, err);
+  if (!o.vary.empty() || o.monteCarlo > 0)
+    return RunStudyCli(o, given, planes ? &planes->study : nullptr, inversion ? &*inversion : nullptr, files, out,
+                       err);
 
   SweepCounts counts;
   int gauge = 0;
@@ -533,6 +546,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   scene.parameters = given;
   scene.step = o.step;
   scene.measured = measured;
+  if (inversion) scene.turnedAxes = inversion->stress.axes;
   scene.frame = o.geographic ? NetFrame::Geographic : NetFrame::Stress;
   scene.quantity = o.shade.value_or(ShadeQuantity::Margin);
   scene.projection = o.projection.value_or(EqualArea);
@@ -609,8 +623,13 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
 
   std::optional<PlaneCounts> planeCounts;
   if (planes) planeCounts = planes->counts;
-  out << (o.json ? SummaryJson(state, regime, o.step, counts, gauge, planeCounts)
-                 : SummaryText(state, regime, o.step, counts, gauge, planeCounts));
+  if (o.json) {
+    std::string json = SummaryJson(state, regime, o.step, counts, gauge, planeCounts);
+    if (inversion) json = json.substr(0, json.rfind('}')) + ", " + StressFromInversionJson(*inversion) + "}\n";
+    out << json;
+  } else {
+    out << SummaryText(state, regime, o.step, counts, gauge, planeCounts);
+  }
   return 0;
 }
 

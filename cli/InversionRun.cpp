@@ -106,37 +106,55 @@ void AddInversionFiles(const CliOptions& o, std::vector<OutputTarget>& targets, 
   if (!o.faultsFile.empty()) inputs.push_back({"--faults", o.faultsFile});
 }
 
-int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err) {
-  Inversion v;
+namespace {
+
+// Reads --faults, its warnings and rejected lines said on `err`; a file
+// without one accepted fault is an error. The columns and notation given
+// are the planes' when --planes is read too.
+FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
   FaultReadOptions read;
-  read.planes.notation = o.notation;
-  read.planes.columns = o.columns;
+  if (o.planesFile.empty()) {
+    read.planes.notation = o.notation;
+    read.planes.columns = o.columns;
+  }
   read.sense = o.sense;
+  FaultSet set;
   try {
-    v.set = ReadFaultFile(o.faultsFile, read);  // only a regular file of a bounded size
+    set = ReadFaultFile(o.faultsFile, read);  // only a regular file of a bounded size
   } catch (const EPlaneFile& e) {
     throw FileError(o.faultsFile + ": " + e.what());
   }
-  for (const std::string& warning : v.set.warnings) err << "faldoran-cli: aviso: " << o.faultsFile << ": " << warning << "\n";
-  for (const RejectedLine& r : v.set.rejected)
+  for (const std::string& warning : set.warnings) err << "faldoran-cli: aviso: " << o.faultsFile << ": " << warning << "\n";
+  for (const RejectedLine& r : set.rejected)
     err << "faldoran-cli: " << o.faultsFile << ":" << r.line << ": línea rechazada: " << r.reason << "\n";
-  if (v.set.faults.empty()) {
-    if (v.set.rejected.empty())
+  if (set.faults.empty()) {
+    if (set.rejected.empty())
       throw FileError(o.faultsFile + ": ninguna falla aceptada (el archivo no tiene líneas de datos)");
-    const RejectedLine& first = v.set.rejected.front();
+    const RejectedLine& first = set.rejected.front();
     throw FileError(o.faultsFile + ": ninguna falla aceptada (línea " + std::to_string(first.line) + ": " +
                     first.reason + ")");
   }
+  return set;
+}
 
-  const std::vector<FaultSlip> faults = FaultsOf(v.set);
+InversionResult Invert(const CliOptions& o, const std::vector<FaultSlip>& faults) {
   InversionOptions options;
   options.method = o.method.value_or(InversionMethod::Michael);
   options.maxMisfit = o.maxMisfit;
   try {
-    v.result = InvertStress(faults, options);
+    return InvertStress(faults, options);
   } catch (const EInversionData& e) {
     throw std::runtime_error(o.faultsFile + ": " + e.what());
   }
+}
+
+}  // namespace
+
+int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err) {
+  Inversion v;
+  v.set = ReadFaults(o, err);
+  const std::vector<FaultSlip> faults = FaultsOf(v.set);
+  v.result = Invert(o, faults);
 
   v.resamples = o.bootstrap.value_or(kDefaultBootstrapResamples);
   v.seed = o.seed.value_or(kDefaultBootstrapSeed);
@@ -164,6 +182,70 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
   files.CommitAll();
   out << (o.json ? InversionJson(v) : InversionText(v, o));
   return 0;
+}
+
+InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisState& state, std::ostream& err) {
+  const FaultSet set = ReadFaults(o, err);
+  const std::vector<FaultSlip> faults = FaultsOf(set);
+  InversionForAnalysis v;
+  v.result = Invert(o, faults);
+  v.faultsRead = static_cast<long>(set.faults.size());
+  v.faultsUsed = static_cast<long>(set.faults.size() - v.result.dropped.size());
+  if (o.spreadInversion) {
+    BootstrapOptions bootstrap;
+    bootstrap.resamples = o.bootstrap.value_or(kDefaultBootstrapResamples);
+    RunControl control;
+    control.threads = o.threads;
+    try {
+      v.bootstrap = BootstrapStress(faults, v.result, bootstrap, control);
+    } catch (const EInversionData& e) {
+      throw std::runtime_error(o.faultsFile + ": " + e.what());
+    }
+    if (v.bootstrap->underDetermined > 0)
+      err << "faldoran-cli: aviso: " << v.bootstrap->underDetermined << " de " << v.bootstrap->resamples
+          << " remuestreos no determinan el tensor y se dejan fuera de la confianza\n";
+  }
+  try {
+    v.stress = StressAtRockFailureAlong(state, v.result.fit);
+  } catch (const EStressInput& e) {
+    throw std::runtime_error(e.what());
+  }
+  return v;
+}
+
+std::string StressFromInversionJson(const InversionForAnalysis& v) {
+  const InversionResult& r = v.result;
+  const AnalysisState& a = *v.stress.analysis;
+  std::string json = "\"stress_from_inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
+                     "\", \"faults_read\": " + std::to_string(v.faultsRead) +
+                     ", \"faults_used\": " + std::to_string(v.faultsUsed) + ", \"regime\": \"" +
+                     RegimeWord(RegimeOfVerticalAxis(a.VerticalAxis)) +
+                     "\", \"stress_ratio\": " + JsonNumber(r.fit.ratio);
+  for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
+  json += ", \"shmax_azimuth\": " + JsonNumber(static_cast<double>(a.ShmaxAzimuth));
+  for (std::size_t k = 0; k < 3; ++k)
+    json += ", \"sigma" + std::to_string(k + 1) + "_mpa\": " + JsonNumber(static_cast<double>(v.stress.principal[k]));
+  json += ", \"pore_pressure_mpa\": " + JsonNumber(static_cast<double>(v.stress.porePressure)) +
+          ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) + ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit);
+  if (v.bootstrap)
+    json += ", \"resamples\": " + std::to_string(v.bootstrap->resamples) +
+            ", \"resamples_left_out\": " + std::to_string(v.bootstrap->underDetermined) +
+            ", \"seed\": " + std::to_string(kDefaultBootstrapSeed);
+  return json + "}";
+}
+
+std::string StressFromInversionText(const InversionForAnalysis& v, const CliOptions& o) {
+  const InversionResult& r = v.result;
+  const Regime regime = RegimeOfVerticalAxis(v.stress.analysis->VerticalAxis);
+  std::string text = "faldoran-cli: esfuerzo de la inversión de " + o.faultsFile + " (" +
+                     InversionMethodWord(r.method) + ", " + std::to_string(v.faultsUsed) + " de " +
+                     std::to_string(v.faultsRead) + " fallas): régimen " + RegimeWord(regime) + ", R = " +
+                     Ratio(r.fit.ratio) + "\n";
+  text += "faldoran-cli: ejes (azimut/inmersión, grados): σ1 " + Degrees(r.axisLines[0].trend) + "/" +
+          Degrees(r.axisLines[0].plunge) + ", σ2 " + Degrees(r.axisLines[1].trend) + "/" +
+          Degrees(r.axisLines[1].plunge) + ", σ3 " + Degrees(r.axisLines[2].trend) + "/" +
+          Degrees(r.axisLines[2].plunge) + "\n";
+  return text;
 }
 
 }  // namespace faldoran::cli

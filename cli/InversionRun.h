@@ -7,10 +7,12 @@
 // direction in which the hanging wall moves; R = (σ2 − σ3)/(σ1 − σ3).
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "CliOptions.h"
 #include "OutputTargets.h"
+#include "StressInversion.h"
 
 namespace faldoran::cli {
 
@@ -25,5 +27,35 @@ void AddInversionFiles(const CliOptions& o, std::vector<OutputTarget>& targets, 
 /// std::runtime_error for a set that cannot be inverted), before any file
 /// is committed.
 int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err);
+
+/// The inversion of --faults that the analysis takes (--use-inversion,
+/// --spread inversion), and the analysis' failure state turned to it.
+struct InversionForAnalysis {
+  InversionResult result;
+  long faultsRead = 0;
+  long faultsUsed = 0;
+  /// With --spread inversion: the bootstrap's resampled fits (default
+  /// seed), one per Monte Carlo sample in turn; otherwise empty.
+  std::optional<BootstrapResult> bootstrap;
+  /// The failure state of the analysis parameters turned to the fit
+  /// (StressAtRockFailureAlong: MPa, total, compression positive;
+  /// north-east-down axes); its `analysis` carries the fit's regime and R.
+  StressState stress;
+};
+
+/// Reads --faults (its rejected lines and warnings to `err`; --columns and
+/// --notation are --planes' when both files are given), inverts it, with
+/// --spread inversion resamples it, and turns `state` to the fit. Errors
+/// throw as RunInversionCli's; parameters without a stress state as
+/// std::runtime_error.
+InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisState& state, std::ostream& err);
+
+/// The stress the analysis took, as the JSON field "stress_from_inversion"
+/// (an object: method, faults, regime, R, the axes' trend and plunge, SHmax
+/// azimuth, misfits, resamples), without a leading comma.
+std::string StressFromInversionJson(const InversionForAnalysis& v);
+
+/// The same in Spanish, two lines for standard error.
+std::string StressFromInversionText(const InversionForAnalysis& v, const CliOptions& o);
 
 }  // namespace faldoran::cli

@@ -62,12 +62,19 @@ int RunStudy(const CliOptions& o, const AnalysisState& base, const StudyPlanes* 
 }
 
 int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
-                   OutputFiles& files, std::ostream& out, std::ostream& err) {
+                   const InversionForAnalysis* inversion, OutputFiles& files, std::ostream& out, std::ostream& err) {
   MonteCarloInput input;
   input.samples = o.monteCarlo;
   input.seed = o.seed.value_or(kDefaultMonteCarloSeed);
   input.spreads = o.spreads;
   input.step = o.step;
+  if (inversion) {
+    if (inversion->bootstrap) {
+      input.stressFits = inversion->bootstrap->fits;
+    } else {
+      input.stressFits = {inversion->result.fit};
+    }
+  }
   RunControl control;
   control.threads = o.threads;
   MonteCarloResult result;
@@ -83,6 +90,10 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
         << input.spreads[k].name << " se recortaron a su intervalo válido, de " << StudyNumber(range.min) << " a "
         << StudyNumber(range.max) << "\n";
   }
+  if (result.otherRegime > 0)
+    err << "faldoran-cli: aviso: " << result.otherRegime << " de " << input.samples
+        << " muestras toman otro régimen que el del ajuste (otro eje es el más cercano a la vertical): la red de "
+           "probabilidad las cuenta en los mismos puntos, que para ellas son otros ejes\n";
 
   const std::vector<SweepOrientation> orientations = SweepOrientations(base.VerticalAxis, o.step);
   std::string pictureBytes;
@@ -108,6 +119,7 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
       }
       out << "]";
     }
+    if (inversion) out << ", \"samples_other_regime\": " << result.otherRegime << ", " << StressFromInversionJson(*inversion);
     out << "}\n";
   } else {
     out << "Régimen: " << RegimeWord(regime) << "\n"
@@ -128,10 +140,10 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
 
 }  // namespace
 
-int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes, OutputFiles& files,
-                std::ostream& out, std::ostream& err) {
+int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+                const InversionForAnalysis* inversion, OutputFiles& files, std::ostream& out, std::ostream& err) {
   if (!o.vary.empty()) return RunStudy(o, base, planes, files, out);
-  return RunUncertainty(o, base, planes, files, out, err);
+  return RunUncertainty(o, base, planes, inversion, files, out, err);
 }
 
 }  // namespace faldoran::cli

@@ -42,6 +42,12 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
                         "el margen necesita el estado de rotura de los parámetros del análisis; con un esfuerzo medido, "
                         "sombree por ΔPf, la tendencia de deslizamiento o la de dilatación"),
       QT_TRANSLATE_NOOP("Messages", "el margen solo se calcula con el estado de rotura de los parámetros del análisis"),
+      QT_TRANSLATE_NOOP("Messages", "un esfuerzo medido no admite ejes girados: ya da los suyos"),
+      QT_TRANSLATE_NOOP("Messages", "los ejes principales girados deben ser unitarios y perpendiculares"),
+      QT_TRANSLATE_NOOP("Messages", "ejes principales de la inversión no válidos"),
+      QT_TRANSLATE_NOOP("Messages", "ShapeFactorR lo da la inversión: no se dispersa a la vez"),
+      QT_TRANSLATE_NOOP("Messages", "un esfuerzo medido no se combina con los tensores de la inversión"),
+      QT_TRANSLATE_NOOP("Messages", "un tensor de la inversión no sirve: %1"),
       QT_TRANSLATE_NOOP("Messages", "los parámetros no dan esfuerzos finitos"),
       QT_TRANSLATE_NOOP("Messages", "SHmax debe ser mayor o igual que Shmin"),
       QT_TRANSLATE_NOOP("Messages", "los esfuerzos principales deben cumplir S1 >= S2 >= S3"),

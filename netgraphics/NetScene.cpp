@@ -93,6 +93,17 @@ NetPosition RimPosition(const SceneFrame& frame, const Vector3& c) {
 const char* NetFrameWord(NetFrame frame) { return frame == NetFrame::Geographic ? "geographic" : "stress"; }
 
 void CheckScene(const NetScene& scene) {
+  if (scene.turnedAxes) {
+    if (scene.measured) throw EStressInput("un esfuerzo medido no admite ejes girados: ya da los suyos");
+    // Unit and perpendicular to a part in a million; NaN fails every test.
+    const auto& a = *scene.turnedAxes;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const bool unit = std::fabs(static_cast<double>(Dot(a[i], a[i])) - 1) < 1e-6;
+      const bool perpendicular = std::fabs(static_cast<double>(Dot(a[i], a[(i + 1) % 3]))) < 1e-6;
+      if (!(unit && perpendicular))
+        throw EStressInput("los ejes principales girados deben ser unitarios y perpendiculares");
+    }
+  }
   if (scene.measured && scene.quantity == ShadeQuantity::Margin)
     throw EStressInput(
         "el margen necesita el estado de rotura de los parámetros del análisis; con un esfuerzo medido, sombree "
@@ -131,6 +142,25 @@ SceneFrame ResolveSceneFrame(const NetScene& scene) {
   f.frame = scene.frame;
   f.view.projection = scene.projection;
   f.view.hemisphere = scene.hemisphere;
+  if (!scene.measured && scene.turnedAxes) {
+    // The parameters' failure state along the given axes: its stress frame
+    // is built from those axes as a measured stress's is, and laid along
+    // it the stress is the sweep's own.
+    f.analysis = true;
+    f.stress = StressAtRockFailure(scene.parameters);
+    f.stress.axes = *scene.turnedAxes;
+    f.regime = RegimeOfVerticalAxis(scene.parameters.VerticalAxis);
+    f.shmaxAzimuth = ShmaxAzimuthOf(f.stress);
+    f.stressAxes = StressFrameAxes(f.stress, f.regime, f.shmaxAzimuth - NetShmaxAzimuth(f.regime));
+    if (scene.frame == NetFrame::Geographic) {
+      f.netAxes = {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}};
+      f.netStress = f.stress;
+    } else {
+      f.netAxes = f.stressAxes;
+      f.netStress = NetFrameStress(scene.parameters);
+    }
+    return f;
+  }
   if (!scene.measured) {
     f.analysis = true;
     f.stress = StressAtRockFailure(scene.parameters);

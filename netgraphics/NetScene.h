@@ -18,10 +18,11 @@
 //   sweep's own net. North lies on the rim where the SHmax azimuth puts it.
 // - the geographic frame: north at the top, east at the right, down at the
 //   centre.
-// With the analysis stress (always Andersonian), the geographic frame is
+// With the analysis stress laid as the regime says, the geographic frame is
 // the stress frame turned about the centre by GeographicTurn, so the
-// sweep's own marks can be drawn turned. A measured stress is shaded
-// directly in either frame.
+// sweep's own marks can be drawn turned. A measured stress, and the
+// analysis stress turned to an inversion's axes in the geographic frame,
+// are shaded directly.
 
 #include <array>
 #include <cstdint>
@@ -86,6 +87,14 @@ struct NetScene {
   /// When set, the stress of the scene instead of the parameters' failure
   /// state: shading, symbols, read-outs and captions use it.
   std::optional<MeasuredStress> measured;
+  /// When set (and no measured stress), the geographic unit vectors of the
+  /// principal axes (sigma1, sigma2, sigma3) of the parameters' failure
+  /// state, instead of the regime's axes turned to the SHmax azimuth: a
+  /// stress found by inversion, its magnitudes the parameters' (whose
+  /// VerticalAxis and ShapeFactorR are its regime and R). The stress frame
+  /// puts the regime's centre axis at the centre; the geographic frame
+  /// shows the full rotation, shaded per pixel.
+  std::optional<std::array<Vector3, 3>> turnedAxes;
   NetFrame frame = NetFrame::Stress;
   ProjectionKind projection = EqualArea;
   Hemisphere hemisphere = Hemisphere::Lower;
@@ -97,10 +106,11 @@ struct NetScene {
   int size = 0;        ///< (pixels) the side of the drawn net; 0: the surface's
 
   /// Whether the net is the sweep's own drawing: the analysis stress's
-  /// margin on the equal-area lower net (turned in the geographic frame).
+  /// margin on the equal-area lower net (turned in the geographic frame;
+  /// axes turned otherwise than about the vertical only in the stress frame).
   bool IsSweepDrawing() const {
-    return !measured && quantity == ShadeQuantity::Margin && projection == EqualArea &&
-           hemisphere == Hemisphere::Lower;
+    return !measured && !(turnedAxes && frame == NetFrame::Geographic) && quantity == ShadeQuantity::Margin &&
+           projection == EqualArea && hemisphere == Hemisphere::Lower;
   }
 };
 

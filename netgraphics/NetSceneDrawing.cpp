@@ -31,7 +31,7 @@ NetShadeChoice ChoiceOf(const NetScene& scene, const SceneFrame& frame) {
 
 void ShadeScene(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts, TProjectionNet& net,
                 TMathImage& surface) {
-  if (frame.analysis) {
+  if (frame.analysis && !scene.turnedAxes) {
     DrawShadedNet(net, surface, scene.parameters, counts, ChoiceOf(scene, frame));
     return;
   }
@@ -59,7 +59,7 @@ void DrawStressAxesLabels(TMathImage& s, const SceneFrame& frame, const QFont& f
     DrawStressLabels(s, regime, font);
     return;
   }
-  if (frame.analysis) {
+  if (frame.analysis && frame.netAxes == frame.stressAxes) {  // not axes turned to an inversion's
     DrawTurnedStressLabels(s, regime, font, frame.view.turn);
     return;
   }
@@ -253,7 +253,7 @@ SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole) {
 
 NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0;
-  if (frame.analysis) return NetShading(scene.parameters, scene.quantity, dmax);
+  if (frame.analysis && !scene.turnedAxes) return NetShading(scene.parameters, scene.quantity, dmax);
   return NetShading(frame.netStress, PlaneStrengthOf(scene.parameters), scene.quantity, dmax);
 }
 

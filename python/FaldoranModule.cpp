@@ -2,10 +2,12 @@
 // the classification of measured planes, returned as numpy arrays and counts
 // instead of CSV and JSON.
 
+#include <Eigen/Geometry>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -127,10 +129,56 @@ void Warn(const std::string& text) {
   if (PyErr_WarnEx(PyExc_UserWarning, text.c_str(), 1) != 0) throw py::error_already_set();
 }
 
+py::dict AxisDict(const faldoran::LineAttitude& line) {
+  py::dict axis;
+  axis["trend"] = line.trend;
+  axis["plunge"] = line.plunge;
+  return axis;
+}
+
+// The fit a dict of invert() gives (or any dict with sigma1 and sigma2 as
+// {"trend", "plunge"} in degrees and stress_ratio): sigma3 completes the
+// axes; sigma2 is made exactly perpendicular to sigma1 when within half a
+// degree of it.
+faldoran::StressFit FitOfDict(const py::dict& d) {
+  for (const char* key : {"sigma1", "sigma2", "stress_ratio"})
+    if (!d.contains(key)) throw py::value_error(std::string("falta \"") + key + "\" en use_inversion");
+  const auto axis = [&](const char* key) {
+    const auto a = d[key].cast<py::dict>();
+    if (!a.contains("trend") || !a.contains("plunge"))
+      throw py::value_error(std::string("use_inversion: ") + key + " necesita trend y plunge");
+    return faldoran::LineVector({a["trend"].cast<double>(), a["plunge"].cast<double>()});
+  };
+  faldoran::StressFit fit;
+  fit.axes[0] = axis("sigma1");
+  Eigen::Vector3d s2 = axis("sigma2");
+  const double cosine = fit.axes[0].dot(s2);
+  if (!(std::fabs(cosine) <= std::sin(0.5 * M_PI / 180)))
+    throw py::value_error("use_inversion: los ejes de sigma1 y sigma2 no son perpendiculares (tolerancia 0.5 grados)");
+  fit.axes[1] = (s2 - cosine * fit.axes[0]).normalized();
+  fit.axes[2] = fit.axes[0].cross(fit.axes[1]);
+  fit.ratio = d["stress_ratio"].cast<double>();
+  return fit;
+}
+
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
-                  double shmaxAzimuth, const py::object& stress) {
+                  double shmaxAzimuth, const py::object& stress, const py::object& useInversion) {
   faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
   state.ShmaxAzimuth = shmaxAzimuth;
+  // The stress found by inversion: its regime, R and axes replace the
+  // parameters' (which give only the magnitudes).
+  std::optional<faldoran::StressState> turned;
+  if (!useInversion.is_none()) {
+    if (!stress.is_none()) throw py::value_error("use_inversion no se combina con stress: el esfuerzo lo da la inversión");
+    if (regime != "normal" || shmaxAzimuth != 0)
+      throw py::value_error("use_inversion no se combina con regime ni shmax_azimuth: los da la inversión");
+    try {
+      turned = faldoran::StressAtRockFailureAlong(state, FitOfDict(useInversion.cast<py::dict>()));
+    } catch (const faldoran::EStressInput& e) {
+      throw py::value_error(std::string("use_inversion: ") + e.what());
+    }
+    state = *turned->analysis;
+  }
   std::optional<faldoran::python::StressMagnitudes> magnitudes;
   if (!stress.is_none()) {
     const auto s = stress.cast<py::dict>();
@@ -141,7 +189,7 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
                                                     s["shmax_azimuth"].cast<double>()};
   }
   faldoran::PlaneSet set = PlanesOf(planes);
-  const faldoran::StressState stressState = faldoran::python::StressFor(state, magnitudes);
+  const faldoran::StressState stressState = turned ? *turned : faldoran::python::StressFor(state, magnitudes);
   if (magnitudes)
     for (const std::string& text : faldoran::QuestionableStress(
              {{"Sv", magnitudes->sv}, {"SHmax", magnitudes->shmax}, {"Shmin", magnitudes->shmin}}, magnitudes->pp))
@@ -195,6 +243,20 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   for (const faldoran::RejectedLine& r : table.set.rejected) rejected.append(py::make_tuple(r.line, r.reason));
   result["rejected"] = rejected;
   result["warnings"] = py::cast(table.set.warnings);
+  if (turned) {
+    py::dict taken;
+    taken["regime"] = faldoran::RegimeWord(faldoran::RegimeOfVerticalAxis(state.VerticalAxis));
+    taken["stress_ratio"] = static_cast<double>(state.ShapeFactorR);
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Eigen::Vector3d a(static_cast<double>(turned->axes[k][0]), static_cast<double>(turned->axes[k][1]),
+                              static_cast<double>(turned->axes[k][2]));
+      taken[py::str("sigma" + std::to_string(k + 1))] = AxisDict(faldoran::AxisLine(a));
+      taken[py::str("sigma" + std::to_string(k + 1) + "_mpa")] = static_cast<double>(turned->principal[k]);
+    }
+    taken["shmax_azimuth"] = static_cast<double>(state.ShmaxAzimuth);
+    taken["pore_pressure_mpa"] = static_cast<double>(turned->porePressure);
+    result["stress_from_inversion"] = taken;
+  }
   return result;
 }
 
@@ -349,13 +411,6 @@ faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldor
     }
   }
   return set;
-}
-
-py::dict AxisDict(const faldoran::LineAttitude& line) {
-  py::dict axis;
-  axis["trend"] = line.trend;
-  axis["plunge"] = line.plunge;
-  return axis;
 }
 
 py::dict Invert(const py::object& faults, const std::string& method, long bootstrap, std::uint64_t seed, int threads,
@@ -523,7 +578,7 @@ hacen fallar la aritmética.)doc");
     }
   });
   m.def("classify", &Classify, py::arg("planes"), py::arg("params") = py::none(), py::arg("regime") = "normal",
-        py::arg("shmax_azimuth") = 0.0, py::arg("stress") = py::none(),
+        py::arg("shmax_azimuth") = 0.0, py::arg("stress") = py::none(), py::arg("use_inversion") = py::none(),
         R"doc(Clasifica planos medidos bajo un estado de esfuerzos.
 
 planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
@@ -535,6 +590,15 @@ params, regime: como en sweep; el esfuerzo es el de rotura de la roca
     resistencia de los planos es Friction2 y Cohesion2.
 stress: o bien un dict de magnitudes medidas (MPa, totales, compresión
     positiva): sv, shmax, shmin, pp y shmax_azimuth (grados).
+use_inversion: o bien el dict que devuelve invert() (o uno con sigma1 y
+    sigma2 como {"trend", "plunge"} en grados y stress_ratio): el esfuerzo de
+    rotura de los parámetros (MPa, totales, compresión positiva) toma sus
+    ejes (norte-este-abajo) y su R; el régimen es el del eje más cercano a la
+    vertical (sigma1 normal, sigma2 lateral, sigma3 inverso), donde actúa
+    rho g z. Como faldoran-cli --use-inversion; no se combina con stress,
+    regime ni shmax_azimuth. El resultado añade stress_from_inversion
+    (regime, stress_ratio, sigma1..3 y sigma1_mpa..sigma3_mpa,
+    shmax_azimuth, pore_pressure_mpa).
 
 Devuelve un dict: las columnas extra del archivo (listas de textos), line y
 arrays de numpy: dip_direction, dip, pole_trend, pole_plunge (grados),

@@ -1758,6 +1758,58 @@
         <source>%1 necesita --density kamb|exp-kamb</source>
         <translation>%1 needs --density kamb|exp-kamb</translation>
     </message>
+    <message>
+        <source>%1 no se combina con %2: el régimen, R y los ejes los da la inversión</source>
+        <translation>%1 does not go with %2: the regime, R and the axes come from the inversion</translation>
+    </message>
+    <message>
+        <source>%1 necesita --faults ARCHIVO</source>
+        <translation>%1 needs --faults FILE</translation>
+    </message>
+    <message>
+        <source>--bootstrap necesita --invert o --spread inversion</source>
+        <translation>--bootstrap needs --invert or --spread inversion</translation>
+    </message>
+    <message>
+        <source>--spread inversion necesita remuestreos: --bootstrap 1 o más</source>
+        <translation>--spread inversion needs resamples: --bootstrap 1 or more</translation>
+    </message>
+    <message>
+        <source>faldoran-cli: esfuerzo de la inversión de %1 (%2, %3 de %4 fallas): régimen %5, R = %6</source>
+        <translation>faldoran-cli: stress from the inversion of %1 (%2, %3 of %4 faults): regime %5, R = %6</translation>
+    </message>
+    <message>
+        <source>faldoran-cli: ejes (azimut/inmersión, grados): σ1 %1, σ2 %2, σ3 %3</source>
+        <translation>faldoran-cli: axes (trend/plunge, degrees): σ1 %1, σ2 %2, σ3 %3</translation>
+    </message>
+    <message>
+        <source>%1 de %2 muestras toman otro régimen que el del ajuste (otro eje es el más cercano a la vertical): la red de probabilidad las cuenta en los mismos puntos, que para ellas son otros ejes</source>
+        <translation>%1 of %2 samples take another regime than the fit&apos;s (another axis is nearest the vertical): the probability net counts them at the same points, which for them are other axes</translation>
+    </message>
+    <message>
+        <source>un esfuerzo medido no admite ejes girados: ya da los suyos</source>
+        <translation>a measured stress takes no turned axes: it gives its own</translation>
+    </message>
+    <message>
+        <source>los ejes principales girados deben ser unitarios y perpendiculares</source>
+        <translation>the turned principal axes must be unit vectors and perpendicular</translation>
+    </message>
+    <message>
+        <source>ejes principales de la inversión no válidos</source>
+        <translation>invalid principal axes of the inversion</translation>
+    </message>
+    <message>
+        <source>ShapeFactorR lo da la inversión: no se dispersa a la vez</source>
+        <translation>ShapeFactorR comes from the inversion: it is not spread as well</translation>
+    </message>
+    <message>
+        <source>un esfuerzo medido no se combina con los tensores de la inversión</source>
+        <translation>a measured stress does not go with the inversion&apos;s tensors</translation>
+    </message>
+    <message>
+        <source>un tensor de la inversión no sirve: %1</source>
+        <translation>a tensor of the inversion cannot be used: %1</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2260,13 +2312,17 @@ por omisión 160)</source>
     </message>
     <message>
         <source>dispersión de un parámetro (repetible); los
-valores sorteados se recortan a su intervalo</source>
+valores sorteados se recortan a su intervalo;
+inversion: los tensores del remuestreo de
+--faults (ejes y R)</source>
         <translation>spread of a parameter (repeatable); values
-drawn are clipped to their range</translation>
+drawn are clipped to their range;
+inversion: the resampled tensors of
+--faults (axes and R)</translation>
     </message>
     <message>
-        <source>Nombre=normal:DE|uniform:SEMIANCHO</source>
-        <translation>Name=normal:SD|uniform:HALFWIDTH</translation>
+        <source>Nombre=normal:DE|uniform:SEMIANCHO|inversion</source>
+        <translation>Name=normal:SD|uniform:HALFWIDTH|inversion</translation>
     </message>
     <message>
         <source>escribe el CSV de la probabilidad de
@@ -2345,12 +2401,72 @@ file; 2 invalid command line.
 </translation>
     </message>
     <message>
+        <source>el análisis toma los ejes y R de la inversión
+de --faults (régimen: el eje más cercano a la
+vertical; magnitudes: rotura del análisis)</source>
+        <translation>the analysis takes the axes and R of the
+inversion of --faults (regime: the axis nearest
+the vertical; magnitudes: the analysis&apos; failure)</translation>
+    </message>
+    <message>
+        <source>El análisis con el esfuerzo de la inversión (--use-inversion):
+  Los ejes y R de la inversión de --faults pasan a ser los del análisis;
+  las magnitudes siguen siendo las de rotura de la roca intacta con los
+  parámetros (MPa, totales, compresión positiva): el esfuerzo vertical
+  ρgz actúa en el eje más cercano a la vertical, que da el régimen (σ1
+  normal, σ2 lateral, σ3 inverso), σ3 = Sv − VΔ y Pp = λ2ρgz. El margen
+  de cada plano medido es el del análisis en ese marco girado. El
+  régimen, R y los ejes se dicen en la salida de errores (o en el JSON,
+  stress_from_inversion). --regime, --set ShapeFactorR, --shmax-azimuth y
+  --stress no se combinan con él. Con --planes, --columns y --notation son
+  del archivo de planos; el de fallas se lee con su cabecera. --geographic
+  gira la red con la rotación completa de los ejes (sombreada píxel a
+  píxel); en el marco de esfuerzos el eje del régimen queda en el centro.
+  --poles da las orientaciones del barrido en ese marco de esfuerzos (su
+  azimut se mide en la red del barrido, no desde el norte geográfico).
+  --monte-carlo N --spread inversion: cada muestra toma el tensor i mod M
+  de los M remuestreos de la inversión (--bootstrap, 500 por omisión,
+  semilla 1), ejes y R juntos, con las demás --spread; la probabilidad de
+  cada plano medido incluye así la incertidumbre de la inversión. La red
+  de probabilidad queda en el marco de esfuerzos de cada muestra.
+  Ejemplos: --faults fallas.txt --sense N --use-inversion --planes p.csv
+            --faults fallas.txt --monte-carlo 500 --spread inversion \
+              --planes p.csv --json
+</source>
+        <translation>The analysis under the stress of the inversion (--use-inversion):
+  The axes and R of the inversion of --faults become the analysis&apos;;
+  the magnitudes stay those at which intact rock fails under the
+  parameters (MPa, total, compression positive): the vertical stress ρgz
+  acts on the axis nearest the vertical, which gives the regime (σ1
+  normal, σ2 lateral, σ3 reverse), σ3 = Sv − VΔ and Pp = λ2ρgz. Each
+  measured plane&apos;s margin is the analysis&apos; in that turned frame. The
+  regime, R and the axes are stated on standard error (or in the JSON,
+  stress_from_inversion). --regime, --set ShapeFactorR, --shmax-azimuth
+  and --stress do not go with it. With --planes, --columns and --notation
+  are the planes file&apos;s; the faults file is read by its header.
+  --geographic turns the net by the axes&apos; full rotation (shaded pixel by
+  pixel); in the stress frame the regime&apos;s axis stays at the centre.
+  --poles gives the sweep&apos;s orientations in that stress frame (their
+  azimuth measured on the sweep&apos;s net, not from geographic north).
+  --monte-carlo N --spread inversion: sample i takes tensor i mod M of
+  the inversion&apos;s M resamples (--bootstrap, 500 by default, seed 1),
+  axes and R together, with the other --spread; each measured plane&apos;s
+  probability so includes the inversion&apos;s uncertainty. The probability
+  net stays in each sample&apos;s stress frame.
+  Examples: --faults faults.txt --sense N --use-inversion --planes p.csv
+            --faults faults.txt --monte-carlo 500 --spread inversion \
+              --planes p.csv --json
+</translation>
+    </message>
+    <message>
         <source>lee fallas con su estría (un plano por línea
 como --planes, más rake, o striae_trend y
-striae_plunge, y sense); con --invert</source>
+striae_plunge, y sense); con --invert o
+--use-inversion</source>
         <translation>reads faults with their striation (one plane a
 line as --planes, plus rake, or striae_trend
-and striae_plunge, and sense); with --invert</translation>
+and striae_plunge, and sense); with --invert or
+--use-inversion</translation>
     </message>
     <message>
         <source>sentido del movimiento de las fallas cuya línea

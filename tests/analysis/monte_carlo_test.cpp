@@ -3,7 +3,9 @@
 // follow their stated definition.
 #include <gtest/gtest.h>
 
+#include <Eigen/Geometry>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "DefaultState.h"
 #include "MonteCarlo.h"
 #include "StressState.h"
+#include "SyntheticFaults.h"
 
 namespace faldoran {
 namespace {
@@ -146,6 +149,128 @@ TEST(MonteCarlo, RefusesBadInput) {
   depth.samples = 10;
   depth.spreads = {{"Depth", &AnalysisState::Depth, SpreadShape::Normal, 100}};
   EXPECT_THROW(RunMonteCarlo(outside, depth, nullptr), EMonteCarloInput);
+}
+
+// ------------------------------------------ the inversion's uncertainty
+
+// Measured planes every 10 degrees of dip and 30 of dip direction.
+StudyPlanes PlaneGrid() {
+  StudyPlanes planes;
+  for (int dip = 5; dip < 90; dip += 10)
+    for (int dd = 0; dd < 360; dd += 30) planes.poles.push_back(PoleVector(PlaneAttitude{double(dd), double(dip)}));
+  return planes;
+}
+
+// The inversion of synthetic faults of a tilted normal-regime tensor
+// (sigma1 20 degrees off the vertical, R 0.4), with its bootstrap.
+struct SyntheticInversion {
+  InversionResult result;
+  BootstrapResult bootstrap;
+};
+SyntheticInversion InvertSynthetic(int faults, double noise) {
+  const Eigen::Matrix3d turn = Eigen::AngleAxisd(20 * M_PI / 180, Eigen::Vector3d(1, 1, 0).normalized()).toRotationMatrix();
+  Eigen::Matrix3d q;
+  q.col(0) = turn * Eigen::Vector3d(0, 0, 1);
+  q.col(1) = turn * Eigen::Vector3d(1, 0, 0);
+  q.col(2) = q.col(0).cross(q.col(1));
+  const auto set = test::SyntheticFaults(test::FitOf(q, 0.4), faults, noise, 5);
+  SyntheticInversion v;
+  v.result = InvertStress(set);
+  BootstrapOptions options;
+  options.resamples = 100;
+  v.bootstrap = BootstrapStress(set, v.result, options);
+  return v;
+}
+
+// How far the planes' probabilities are from certainty: the mean of
+// min(p, 1 - p) over the planes (0 when each is 0 or 1, 0.5 at most).
+double Uncertainty(const MonteCarloResult& r) {
+  double sum = 0;
+  for (const PlaneUncertainty& u : r.planes) sum += std::min(u.probability, 1 - u.probability);
+  return sum / static_cast<double>(r.planes.size());
+}
+
+// One fit for every sample: each plane's probability is exactly 0 or 1,
+// as the plane's classification under the turned failure state says, and
+// the sweep is the one of the fit's regime and R.
+TEST(MonteCarlo, OneInvertedStressClassifiesThePlanesAsTheTurnedFailureState) {
+  const SyntheticInversion v = InvertSynthetic(60, 2);
+  const StressState turned = StressAtRockFailureAlong(Defaults(), v.result.fit);
+  const AnalysisState base = *turned.analysis;
+  MonteCarloInput input;
+  input.samples = 3;
+  input.stressFits = {v.result.fit};
+  const StudyPlanes planes = PlaneGrid();
+  const MonteCarloResult r = RunMonteCarlo(base, input, &planes);
+  const PlaneClassifier classifier(turned, PlaneStrengthOf(base));
+  long reactivated = 0;
+  for (std::size_t p = 0; p < planes.poles.size(); ++p) {
+    const PlaneValues expected = classifier.ClassifyPole(planes.poles[p]);
+    EXPECT_EQ(r.planes[p].probability, expected.reactivated ? 1.0 : 0.0) << p;
+    EXPECT_EQ(r.planes[p].dpf.p50, expected.criticalDpf) << p;
+    reactivated += expected.reactivated;
+  }
+  EXPECT_GT(reactivated, 0);
+  EXPECT_LT(reactivated, static_cast<long>(planes.poles.size()));
+  std::vector<std::uint8_t> flags;
+  EXPECT_EQ(r.gaugeMean, RunOneSweep(base, 1.0, &flags).gauge);
+  EXPECT_EQ(r.otherRegime, 0);
+}
+
+// The bootstrap's fits as the samples' stresses: a tight fault set leaves
+// the planes nearly certain, a loose one spreads them; one or two threads
+// give the same result.
+TEST(MonteCarlo, BootstrapFitsCarryTheInversionsUncertaintyToThePlanes) {
+  const StudyPlanes planes = PlaneGrid();
+  double shares[2] = {0, 0};
+  int k = 0;
+  for (const auto& [faults, noise] : {std::pair{200, 1.0}, std::pair{10, 25.0}}) {
+    const SyntheticInversion v = InvertSynthetic(faults, noise);
+    const AnalysisState base = *StressAtRockFailureAlong(Defaults(), v.result.fit).analysis;
+    MonteCarloInput input;
+    input.samples = 100;
+    input.stressFits = v.bootstrap.fits;
+    RunControl one, two;
+    one.threads = 1;
+    two.threads = 2;
+    const MonteCarloResult a = RunMonteCarlo(base, input, &planes, one);
+    const MonteCarloResult b = RunMonteCarlo(base, input, &planes, two);
+    EXPECT_EQ(a.probability, b.probability);
+    EXPECT_EQ(a.gaugeMean, b.gaugeMean);
+    EXPECT_EQ(a.otherRegime, b.otherRegime);
+    for (std::size_t p = 0; p < a.planes.size(); ++p) {
+      EXPECT_EQ(a.planes[p].probability, b.planes[p].probability) << p;
+      EXPECT_EQ(a.planes[p].dpf.p05, b.planes[p].dpf.p05) << p;
+    }
+    shares[k++] = Uncertainty(a);
+    std::printf("%d faults, %.0f degrees of noise: mean min(p, 1 - p) %.4f, %ld samples in another regime\n",
+                faults, noise, Uncertainty(a), a.otherRegime);
+  }
+  EXPECT_LT(shares[0], 0.03);            // tight: nearly every plane certain
+  EXPECT_GT(shares[1], 3 * shares[0]);   // loose: the fits' spread reaches many more planes
+}
+
+TEST(MonteCarlo, InversionFitsRefuseAnRSpreadAFixedStressAndBadFits) {
+  const SyntheticInversion v = InvertSynthetic(30, 2);
+  const AnalysisState base = *StressAtRockFailureAlong(Defaults(), v.result.fit).analysis;
+  MonteCarloInput input;
+  input.samples = 4;
+  input.stressFits = {v.result.fit};
+  input.spreads = {{"ShapeFactorR", &AnalysisState::ShapeFactorR, SpreadShape::Normal, 0.1L}};
+  EXPECT_THROW(RunMonteCarlo(base, input, nullptr), EMonteCarloInput);
+  input.spreads.clear();
+  StudyPlanes fixed = PlaneGrid();
+  fixed.fixedStress = StressAtRockFailure(base);
+  EXPECT_THROW(RunMonteCarlo(base, input, &fixed), EMonteCarloInput);
+  StressFit bad = v.result.fit;
+  bad.ratio = 1.5;
+  input.stressFits = {v.result.fit, bad};
+  try {
+    RunMonteCarlo(base, input, nullptr);
+    ADD_FAILURE() << "a bad fit was taken";
+  } catch (const EMonteCarloInput& e) {
+    EXPECT_EQ(std::string(e.what()), "un tensor de la inversión no sirve: el cociente de esfuerzos R debe estar entre 0 y 1");
+  }
 }
 
 TEST(MonteCarloQuantiles, InterpolateBetweenOrderStatistics) {

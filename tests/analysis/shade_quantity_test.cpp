@@ -160,3 +160,71 @@ TEST(ShadeQuantity, FastValuesAreTheExtendedOnesToRounding) {
       }
     }
 }
+
+// The margin's colours follow the stress's own axes: a failure state turned
+// about the vertical (SHmax at 30 degrees, seen in geographic axes) gives at
+// each geographic line the value the net-frame shading gives at that line's
+// net-frame components; a tilted one (an inversion's axes) gives the
+// extended classifier's margin; a stress without the analysis has none.
+TEST(ShadeQuantity, FastMarginFollowsTheStressAxesWhereverTheyLie) {
+  const auto lineVector = [](int azimuth, int plunge) {
+    Real sa = 0, ca = 1, sp = 0, cp = 1;
+    SinCosDegrees(azimuth, sa, ca);
+    SinCosDegrees(plunge, sp, cp);
+    return Vector3{ca * cp, sa * cp, sp};
+  };
+  for (Regime regime : {Regime::Normal, Regime::Lateral, Regime::Inverso}) {
+    AnalysisState state = test::Defaults(regime);
+    state.ShmaxAzimuth = 30;
+    const StressState geographic = StressAtRockFailure(state);
+    const FastShade today(state, ShadeQuantity::Margin);
+    const FastShade turned(geographic, PlaneStrengthOf(state), ShadeQuantity::Margin);
+    const NetAxes net = NetAxesFor(regime);
+    int positive = 0;
+    for (int plunge = 0; plunge <= 90; plunge += 5)
+      for (int azimuth = 0; azimuth < 360; azimuth += 5) {
+        const Vector3 v = lineVector(azimuth, plunge);  // on the stress frame's net
+        Vector3 g{0, 0, 0};
+        for (std::size_t k = 0; k < 3; ++k)
+          g[k] = v[0] * geographic.axes[static_cast<std::size_t>(net.north)][k] +
+                 v[1] * geographic.axes[static_cast<std::size_t>(net.east)][k] +
+                 v[2] * geographic.axes[static_cast<std::size_t>(net.vertical)][k];
+        const double expected = today.ValueAt(static_cast<double>(v[0]), static_cast<double>(v[1]),
+                                              static_cast<double>(v[2]));
+        const double got = turned.ValueAt(static_cast<double>(g[0]), static_cast<double>(g[1]),
+                                          static_cast<double>(g[2]));
+        EXPECT_NEAR(got, expected, 1e-11 * std::max(1.0, std::fabs(expected)))
+            << RegimeWord(regime) << " " << azimuth << "/" << plunge;
+        positive += expected > 0;
+      }
+    EXPECT_GT(positive, 0) << RegimeWord(regime);
+  }
+
+  // Tilted axes (sigma1 plunging 60 towards 200): the double path and the
+  // extended classifier agree, through NetShading as a picture uses it.
+  AnalysisState state = test::Defaults();
+  StressState tilted = StressAtRockFailure(state);
+  const Vector3 s1 = lineVector(200, 60), s2 = lineVector(20, 30);
+  tilted.axes = {s1, s2, Vector3{s1[1] * s2[2] - s1[2] * s2[1], s1[2] * s2[0] - s1[0] * s2[2],
+                                 s1[0] * s2[1] - s1[1] * s2[0]}};
+  const NetShading shading(tilted, PlaneStrengthOf(state), ShadeQuantity::Margin, 45);
+  int positive = 0;
+  for (int plunge = 0; plunge <= 90; plunge += 3)
+    for (int azimuth = 0; azimuth < 360; azimuth += 3) {
+      const Vector3 g = lineVector(azimuth, plunge);
+      const double exact = shading.ValueAt(azimuth, plunge);
+      const double fast = shading.FastValueAt(static_cast<double>(g[0]), static_cast<double>(g[1]),
+                                              static_cast<double>(g[2]));
+      EXPECT_NEAR(fast, exact, 1e-11 * std::max(1.0, std::fabs(exact))) << azimuth << "/" << plunge;
+      positive += exact > 0;
+    }
+  // Not the net-frame values: the tilt moves the re-activated orientations.
+  const FastShade along(state, ShadeQuantity::Margin);
+  EXPECT_GT(std::fabs(shading.FastValueAt(0, 0, 1) - along.ValueAt(0, 0, 1)), 1.0);
+  EXPECT_GT(positive, 0);
+
+  StressState measured = tilted;
+  measured.analysis.reset();
+  EXPECT_THROW(FastShade(measured, PlaneStrengthOf(state), ShadeQuantity::Margin), EStressInput);
+  EXPECT_NO_THROW(FastShade(measured, PlaneStrengthOf(state), ShadeQuantity::Dpf));
+}

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "DefaultState.h"
 #include "FaultSlip.h"
+#include "PlaneStress.h"
 #include "RightDihedra.h"
 #include "StressInversion.h"
 #include "SyntheticFaults.h"
@@ -541,6 +543,101 @@ TEST(StressInversion, FullTensorOfAFitInGeographicAxes) {
   bad.ratio = 1.5;
   EXPECT_EQ(MessageOf<EStressInput>([&] { StressOfFit(bad, 100, 10, 0); }),
             "el cociente de esfuerzos R debe estar entre 0 y 1");
+}
+
+// ------------------------------------------- the analysis turned to a fit
+
+// A tilted fit's stress is the Andersonian failure state of the same
+// regime and R turned with the fit: every plane turned with it carries the
+// same stresses and the same margin (the analysis' own, only turned).
+TEST(StressInversion, AnalysisStressAlongATiltedFitIsTheAndersonianOneTurned) {
+  const Eigen::Vector3d north(1, 0, 0), east(0, 1, 0), down(0, 0, 1);
+  const struct {
+    Regime regime;
+    Eigen::Vector3d s1, s2;  // the Andersonian axes of the regime (SHmax north)
+    Eigen::Vector3d turnAxis;
+    double angle;
+  } cases[] = {
+      {Regime::Normal, down, north, Eigen::Vector3d(1, 1, 0), 35},
+      {Regime::Normal, down, north, Eigen::Vector3d(0.3, -0.5, 0.8), 40},
+      {Regime::Lateral, north, down, Eigen::Vector3d(0, 1, 0.2), -30},
+      {Regime::Inverso, north, east, Eigen::Vector3d(1, -2, 0.5), 25},
+  };
+  for (const auto& c : cases)
+    for (const double ratio : {0.0, 0.35, 1.0}) {
+      SCOPED_TRACE(std::string(RegimeWord(c.regime)) + " R " + std::to_string(ratio));
+      AnalysisState state = test::Defaults(c.regime);
+      state.ShapeFactorR = ratio;
+      state.ShmaxAzimuth = 0;
+      const StressState andersonian = StressAtRockFailure(state);
+      const Eigen::Matrix3d q = Eigen::AngleAxisd(c.angle * kDegree, c.turnAxis.normalized()).toRotationMatrix();
+      StressFit fit;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const Eigen::Vector3d a(static_cast<double>(andersonian.axes[k][0]), static_cast<double>(andersonian.axes[k][1]),
+                                static_cast<double>(andersonian.axes[k][2]));
+        fit.axes[k] = q * a;
+        if (fit.axes[k].z() < 0) fit.axes[k] = -fit.axes[k];  // the fit gives lower-hemisphere ends
+      }
+      fit.ratio = ratio;
+      // The analysis' regime and R are the fit's, whatever the state said.
+      AnalysisState other = state;
+      other.ShapeFactorR = 0.8;
+      other.VerticalAxis = VerticalAxisFor(c.regime == Regime::Normal ? Regime::Inverso : Regime::Normal);
+      const StressState turned = StressAtRockFailureAlong(other, fit);
+      EXPECT_EQ(RegimeOfFit(fit), c.regime);
+      ASSERT_TRUE(turned.analysis);
+      EXPECT_EQ(RegimeOfVerticalAxis(turned.analysis->VerticalAxis), c.regime);
+      EXPECT_EQ(turned.analysis->ShapeFactorR, static_cast<Real>(ratio));
+      for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(turned.principal[k], andersonian.principal[k]) << k;
+      EXPECT_EQ(turned.porePressure, andersonian.porePressure);
+
+      const PlaneClassifier plain(andersonian, PlaneStrengthOf(state));
+      const PlaneClassifier along(turned, PlaneStrengthOf(state));
+      int reactivated = 0;
+      for (int dip = 0; dip <= 90; dip += 9)
+        for (int dd = 0; dd < 360; dd += 15) {
+          const Vector3 p = PoleVector(PlaneAttitude{static_cast<double>(dd), static_cast<double>(dip)});
+          const Eigen::Vector3d t = q * Eigen::Vector3d(static_cast<double>(p[0]), static_cast<double>(p[1]),
+                                                         static_cast<double>(p[2]));
+          const Eigen::Vector3d lower = t.z() < 0 ? Eigen::Vector3d(-t) : t;
+          const PlaneValues a = plain.ClassifyPole(p);
+          const PlaneValues b = along.ClassifyPole({lower.x(), lower.y(), lower.z()});
+          EXPECT_NEAR(a.sigmaN, b.sigmaN, 1e-9) << dd << "/" << dip;
+          EXPECT_NEAR(a.tau, b.tau, 1e-9) << dd << "/" << dip;
+          EXPECT_NEAR(a.criticalDpf, b.criticalDpf, 1e-8) << dd << "/" << dip;
+          ASSERT_TRUE(a.margin && b.margin);
+          // Relative: near sigma1's pole the margin is large and ill-conditioned.
+          EXPECT_NEAR(*a.margin, *b.margin, 1e-8 * std::max(1.0, std::fabs(*a.margin))) << dd << "/" << dip;
+          if (std::fabs(*a.margin) > 1e-6) EXPECT_EQ(a.reactivated, b.reactivated) << dd << "/" << dip;
+          reactivated += b.reactivated;
+        }
+      EXPECT_GT(reactivated, 0);  // the fixture reaches both sides of the margin
+      EXPECT_LT(reactivated, 11 * 24);
+    }
+}
+
+TEST(StressInversion, AnalysisStressAlongAFitRefusesBadFits) {
+  const AnalysisState state = test::Defaults();
+  StressFit fit;
+  fit.axes = {Eigen::Vector3d(0, 0, 1), Eigen::Vector3d(1, 0, 0), Eigen::Vector3d(0, 1, 0)};
+  fit.ratio = 0.5;
+  EXPECT_NO_THROW(StressAtRockFailureAlong(state, fit));
+  StressFit bad = fit;
+  bad.ratio = std::nan("");
+  EXPECT_EQ(MessageOf<EStressInput>([&] { StressAtRockFailureAlong(state, bad); }),
+            "el cociente de esfuerzos R debe estar entre 0 y 1");
+  bad = fit;
+  bad.axes[1] = Eigen::Vector3d(std::nan(""), 0, 0);
+  EXPECT_EQ(MessageOf<EStressInput>([&] { StressAtRockFailureAlong(state, bad); }),
+            "ejes principales de la inversión no válidos");
+  AnalysisState noStress = state;
+  noStress.ShmaxAzimuth = std::nan("");
+  EXPECT_THROW(StressAtRockFailureAlong(noStress, fit), EStressInput);
+  // A tie between two axes at 45 degrees goes to the first.
+  const double h = std::sqrt(0.5);
+  StressFit tie;
+  tie.axes = {Eigen::Vector3d(h, 0, h), Eigen::Vector3d(-h, 0, h), Eigen::Vector3d(0, 1, 0)};
+  EXPECT_EQ(RegimeOfFit(tie), Regime::Normal);
 }
 
 // --------------------------------------------------------- the Crete data set

@@ -25,7 +25,14 @@ struct StressCase {
   const char* name;
   int regime;  // analysis regime, or -1 for a measured stress
   std::optional<MeasuredStress> measured;
+  std::optional<std::array<Vector3, 3>> turnedAxes;  // the analysis stress turned to an inversion's axes
 };
+
+// Principal axes (sigma1, sigma2, sigma3) with sigma1 plunging 60 towards
+// 200 and sigma3 30 towards 20: tilted, sigma1 nearest the vertical.
+std::array<Vector3, 3> TiltedAxes() {
+  return StressFromPrincipal(3, 2, 1, 0, {LineAttitude{200, 60}, std::nullopt, LineAttitude{20, 30}}).axes;
+}
 
 std::vector<StressCase> StressCases() {
   std::vector<StressCase> cases;
@@ -40,6 +47,7 @@ std::vector<StressCase> StressCases() {
   tilted.magnitudes = {{"S1", 90}, {"S2", 60}, {"S3", 40}};
   tilted.shmaxAzimuth = ShmaxAzimuthOf(tilted.stress);
   cases.push_back({"measured tilted", -1, tilted});
+  cases.push_back({"analysis turned to tilted axes", 0, std::nullopt, TiltedAxes()});
   return cases;
 }
 
@@ -56,6 +64,7 @@ TEST(NetScene, EveryFrameProjectionAndHemisphereReadsBackThePoleAndItsValues) {
             scene.parameters.ShmaxAzimuth = 30;
             if (c.regime >= 0) scene.parameters.VerticalAxis = VerticalAxisFor(static_cast<Regime>(c.regime));
             scene.measured = c.measured;
+            scene.turnedAxes = c.turnedAxes;
             scene.frame = frame;
             scene.projection = projection;
             scene.hemisphere = hemisphere;
@@ -63,8 +72,8 @@ TEST(NetScene, EveryFrameProjectionAndHemisphereReadsBackThePoleAndItsValues) {
             SCOPED_TRACE(std::string(c.name) + " " + NetFrameWord(frame) + " " + ProjectionWord(projection) + " " +
                          HemisphereWord(hemisphere) + " " + ShadeQuantityWord(q));
             const NetSceneReadout readout(scene, 40);
-            const StressState stress =
-                c.measured ? c.measured->stress : StressAtRockFailure(scene.parameters);
+            StressState stress = c.measured ? c.measured->stress : StressAtRockFailure(scene.parameters);
+            if (c.turnedAxes) stress.axes = *c.turnedAxes;
             const PlaneClassifier geographic(stress, PlaneStrengthOf(scene.parameters));
             for (const Vector3& pole : poles) {
               const NetPosition at = readout.PositionOf(pole);
@@ -76,6 +85,12 @@ TEST(NetScene, EveryFrameProjectionAndHemisphereReadsBackThePoleAndItsValues) {
               EXPECT_NEAR(r->readout.values.criticalDpf, expected.criticalDpf, 1e-3);
               if (std::isfinite(expected.slipTendency))
                 EXPECT_NEAR(r->readout.values.slipTendency, expected.slipTendency, 1e-4);
+              // The margin, steep near sigma1's pole, at the pole read back.
+              const PlaneValues atRead = geographic.ClassifyPole(r->pole);
+              if (atRead.margin) {
+                ASSERT_TRUE(r->readout.values.margin.has_value());
+                EXPECT_NEAR(*r->readout.values.margin, *atRead.margin, 1e-7 * std::max(1.0, std::fabs(*atRead.margin)));
+              }
               if (frame == NetFrame::Geographic) {
                 EXPECT_NEAR(r->framePlane.dip, r->plane.dip, 1e-6);
               }
@@ -129,6 +144,52 @@ TEST(NetScene, AMeasuredStressRefusesTheMarginAndGivesItsOwnRegimeAndShmax) {
   EXPECT_EQ(f.regime, Regime::Lateral);
   EXPECT_NEAR(ShmaxAzimuthOf(m.stress), 120, 1e-9);
   EXPECT_FALSE(f.analysis);
+}
+
+// The analysis stress turned to an inversion's axes: the stress frame puts
+// sigma1 (the axis nearest the vertical) at the centre and is the sweep's
+// own net; the geographic frame shows the full rotation (sigma1 at its
+// trend and plunge, not at the centre), shaded per pixel; bad axes and a
+// measured stress beside them are refused.
+TEST(NetScene, TurnedAnalysisAxesGiveTheirStressFrameAndTheFullRotation) {
+  NetScene scene;
+  DefaultAnalysisState(scene.parameters);
+  scene.turnedAxes = TiltedAxes();
+  scene.frame = NetFrame::Stress;
+  const SceneFrame stressFrame = ResolveSceneFrame(scene);
+  EXPECT_TRUE(scene.IsSweepDrawing());
+  EXPECT_TRUE(stressFrame.analysis);
+  EXPECT_EQ(stressFrame.regime, Regime::Normal);
+  EXPECT_LT(AngleBetweenAxes(stressFrame.stressAxes[2], Pole(200, 60)), 1e-9);
+  const std::array<NetPosition, 3> centred = PrincipalAxisPositions(stressFrame);
+  EXPECT_NEAR(std::hypot(centred[0].x, centred[0].y), 0, 1e-9);
+  EXPECT_NEAR(std::hypot(centred[1].x, centred[1].y), 1, 1e-9);  // sigma2 on the rim
+  // Laid along the stress frame, the stress is the sweep's own.
+  const StressState along = NetFrameStress(scene.parameters);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(stressFrame.netStress.axes[k], along.axes[k]);
+
+  scene.frame = NetFrame::Geographic;
+  EXPECT_FALSE(scene.IsSweepDrawing());
+  const SceneFrame geographic = ResolveSceneFrame(scene);
+  EXPECT_EQ(geographic.view.turn, 0);
+  const std::array<NetPosition, 3> turned = PrincipalAxisPositions(geographic);
+  const NetPosition sigma1 = ViewPosition(geographic.view, 200, 60);
+  EXPECT_NEAR(turned[0].x, sigma1.x, 1e-9);
+  EXPECT_NEAR(turned[0].y, sigma1.y, 1e-9);
+  EXPECT_NEAR(NorthPosition(geographic).y, 1, 1e-9);
+  ASSERT_TRUE(geographic.netStress.analysis.has_value());
+
+  scene.turnedAxes->at(1) = Vector3{0, 0, 1};
+  EXPECT_THROW(ResolveSceneFrame(scene), EStressInput);
+  scene.turnedAxes = TiltedAxes();
+  scene.turnedAxes->at(2)[0] = std::nan("");
+  EXPECT_THROW(ResolveSceneFrame(scene), EStressInput);
+  scene.turnedAxes = TiltedAxes();
+  MeasuredStress m;
+  m.stress = StressFromMagnitudes(70, 60, 40, 25, 30);
+  scene.measured = m;
+  scene.quantity = ShadeQuantity::Dpf;
+  EXPECT_THROW(ResolveSceneFrame(scene), EStressInput);
 }
 
 }  // namespace
