@@ -12,15 +12,7 @@ QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisState& state, double
   MohrScene scene;
   try {
     if (measured) {
-      scene.stress = MohrStressOf(*measured, PlaneStrengthOf(state));
-      scene.parameters << FigureText("Esfuerzos medidos (--stress)");
-      for (int i = 0; i < 3; ++i)
-        scene.parameters << QStringLiteral("σ%1' = %2 MPa").arg(i + 1).arg(scene.stress.effective[static_cast<std::size_t>(i)], 0, 'f', 2);
-      scene.parameters << QStringLiteral("Pp = %1 MPa").arg(static_cast<double>(measured->porePressure), 0, 'f', 2)
-                       << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
-                              .arg(static_cast<double>(state.Cohesion2 * 1e-6L), 0, 'f', 2)
-                              .arg(static_cast<double>(state.Friction2), 0, 'f', 2)
-                       << FigureText("Esfuerzos efectivos, compresión positiva");
+      scene = MeasuredMohrScene(*measured, state, FigureText("Esfuerzos medidos (--stress)"));
     } else {
       scene = AnalysisMohrScene(state, step);
     }

@@ -42,6 +42,7 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
                         "el margen necesita el estado de rotura de los parámetros del análisis; con un esfuerzo medido, "
                         "sombree por ΔPf, la tendencia de deslizamiento o la de dilatación"),
       QT_TRANSLATE_NOOP("Messages", "el margen solo se calcula con el estado de rotura de los parámetros del análisis"),
+      QT_TRANSLATE_NOOP("Messages", "los esfuerzos medidos no dan un diagrama finito"),
       QT_TRANSLATE_NOOP("Messages", "un esfuerzo medido no admite ejes girados: ya da los suyos"),
       QT_TRANSLATE_NOOP("Messages", "los ejes principales girados deben ser unitarios y perpendiculares"),
       QT_TRANSLATE_NOOP("Messages", "ejes principales de la inversión no válidos"),

@@ -356,4 +356,19 @@ MohrScene AnalysisMohrScene(const AnalysisState& state, double step) {
   return scene;
 }
 
+MohrScene MeasuredMohrScene(const StressState& stress, const AnalysisState& state, const QString& title) {
+  MohrScene scene;
+  scene.stress = MohrStressOf(stress, PlaneStrengthOf(state));
+  if (!MohrChartFinite(scene.stress)) throw EStressInput("los esfuerzos medidos no dan un diagrama finito");
+  scene.parameters << title;
+  for (int i = 0; i < 3; ++i)
+    scene.parameters << QStringLiteral("σ%1' = %2 MPa").arg(i + 1).arg(scene.stress.effective[static_cast<std::size_t>(i)], 0, 'f', 2);
+  scene.parameters << QStringLiteral("Pp = %1 MPa").arg(static_cast<double>(stress.porePressure), 0, 'f', 2)
+                   << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
+                          .arg(static_cast<double>(state.Cohesion2 * 1e-6L), 0, 'f', 2)
+                          .arg(static_cast<double>(state.Friction2), 0, 'f', 2)
+                   << FigureText("Esfuerzos efectivos, compresión positiva");
+  return scene;
+}
+
 }  // namespace faldoran

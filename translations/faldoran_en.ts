@@ -1810,6 +1810,10 @@
         <source>un tensor de la inversión no sirve: %1</source>
         <translation>a tensor of the inversion cannot be used: %1</translation>
     </message>
+    <message>
+        <source>los esfuerzos medidos no dan un diagrama finito</source>
+        <translation>the measured stresses give no finite diagram</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2752,6 +2756,10 @@ of σ (by default every 2σ up to the highest)</translation>
     <message>
         <source>Imagen PNG (*.png)|*.png|Gráfico SVG (*.svg)|*.svg</source>
         <translation>PNG image (*.png)|*.png|SVG graphic (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>Esfuerzo medido</source>
+        <translation>Measured stress</translation>
     </message>
 </context>
 <context>

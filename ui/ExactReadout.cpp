@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "NetReadout.h"
+#include "NetScene.h"
 
 namespace faldoran {
 
@@ -32,6 +33,20 @@ void TExactReadout::SetState(const AnalysisState& swept, double dmax) {
   }
   regime_ = RegimeOfVerticalAxis(swept.VerticalAxis);
   dmax_ = dmax;
+}
+
+void TExactReadout::SetStress(const StressState& stress, PlaneStrength strength) {
+  classifier_.reset();
+  try {
+    stress_ = stress;
+    stress_.analysis.reset();
+    mohr_ = MohrStressOf(stress_, strength);
+    classifier_.emplace(stress_, strength);
+  } catch (const EStressInput&) {
+    return;
+  }
+  regime_ = RegimeOfStress(stress_);
+  dmax_ = 0;
 }
 
 std::optional<OrientationReadout> TExactReadout::AtNet(double x, double y) const {

@@ -20,6 +20,9 @@ class TExactReadout {
   /// Follows the parameters of the last sweep and its Dmax (MPa). Parameters
   /// that give no finite stress leave the read-out empty (Valid() false).
   void SetState(const AnalysisState& swept, double dmax);
+  /// Follows a measured stress (geographic axes, MPa, total) with the
+  /// planes' `strength`: no margin; the net's axes those of its regime.
+  void SetStress(const StressState& stress, PlaneStrength strength);
   bool Valid() const { return classifier_.has_value(); }
   Regime NetRegime() const { return regime_; }
   const StressState& Stress() const { return stress_; }

@@ -195,6 +195,15 @@ void ConnectForms(const TForms& forms) {
   // The scene: the session decides what the net shows, the net window
   // draws its labels and reads it out.
   QObject::connect(MainForm, &TMainForm::SceneChanged, EANetForm, &TEANetForm::SetScene, Qt::DirectConnection);
+  // The Mohr diagram shows the scene's stress: a measured one, or the sweep's.
+  QObject::connect(MainForm, &TMainForm::SceneChanged, MohrForm,
+                   [=](const NetScene& scene) {
+                     RunGuarded([&] {
+                       MohrForm->SetMeasuredStress(scene.measured ? std::optional<StressState>(scene.measured->stress)
+                                                                  : std::nullopt);
+                     });
+                   },
+                   Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::ShmaxRestored, EANetForm, &TEANetForm::ShowShmaxRestored,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MeasuredStressChosen, MainForm,

@@ -135,7 +135,27 @@ void TMohrForm::ShowSweep(const AnalysisState& swept, double step, double dmax) 
   step_ = step;
   dmax_ = dmax;
   haveSweep_ = true;
-  readout_.SetState(swept_, dmax_);
+  FollowStress();
+  stale_ = true;
+  if (isVisible()) Rebuild();
+}
+
+void TMohrForm::FollowStress() {
+  if (measured_) {
+    readout_.SetStress(*measured_, PlaneStrengthOf(swept_));
+  } else {
+    readout_.SetState(swept_, dmax_);
+  }
+}
+
+void TMohrForm::SetMeasuredStress(const std::optional<StressState>& stress) {
+  const bool same = stress.has_value() == measured_.has_value() &&
+                    (!stress || (stress->principal == measured_->principal && stress->axes == measured_->axes &&
+                                 stress->porePressure == measured_->porePressure));
+  if (same) return;
+  measured_ = stress;
+  if (!haveSweep_) return;
+  FollowStress();
   stale_ = true;
   if (isVisible()) Rebuild();
 }
@@ -154,7 +174,8 @@ void TMohrForm::Rebuild() {
   TBusyCursor busy;
   MohrScene scene;
   try {
-    scene = AnalysisMohrScene(swept_, step_);
+    scene = measured_ ? MeasuredMohrScene(*measured_, swept_, tr("Esfuerzo medido"))
+                      : AnalysisMohrScene(swept_, step_);
   } catch (const EStressInput& e) {
     // Nothing to draw: an empty chart, and why in the status line.
     note_ = QString::fromUtf8(e.what());

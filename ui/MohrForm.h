@@ -100,6 +100,10 @@ class TMohrForm : public QWidget {
   /// `step` degrees and the sweep's Dmax (MPa). Computed now when the
   /// window is shown, else when it is next shown.
   void ShowSweep(const ::faldoran::AnalysisState& swept, double step, double dmax);
+  /// The stress the net shows when it is a measured one (geographic axes,
+  /// MPa, total): the diagram and its read-out follow it instead of the
+  /// swept parameters' failure state; none goes back to those.
+  void SetMeasuredStress(const std::optional<::faldoran::StressState>& stress);
   /// The measured planes and their values (both empty: none).
   void SetPlanes(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
   /// Selects plane `index` (file order; -1 none). Announces nothing.
@@ -126,6 +130,8 @@ class TMohrForm : public QWidget {
   void SetHighlight(std::optional<MohrPoint> point);
 
   AnalysisState swept_{};
+  std::optional<StressState> measured_;
+  void FollowStress();
   double step_ = 0;
   double dmax_ = -1;
   bool haveSweep_ = false;

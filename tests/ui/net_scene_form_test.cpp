@@ -1,0 +1,114 @@
+// The net window shows the session's scene: a measured stress entered in
+// "Esfuerzo medido…" becomes the net's, the Mohr diagram's and the
+// read-out's stress (the margin, which it has not, gives way to ΔPf), and
+// "Quitar esfuerzo medido" gives back the net as it was; the title says the
+// projection; a restored SHmax azimuth is said and drawn on the rim.
+
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
+#include <QTimer>
+#include <cmath>
+
+#include "FileCommandFixture.h"
+#include "MohrForm.h"
+#include "NetScene.h"
+#include "Preferences.h"
+
+namespace faldoran::test {
+namespace {
+
+class NetSceneFormTest : public FileCommandTest {
+ protected:
+  static TMathImage& Net() { return EANetForm->Surface(); }
+
+  // Enters Sv, SHmax, Shmin, Pp (MPa) and SHmax's azimuth in the dialog.
+  static void EnterMeasuredStress(double sv, double shmax, double shmin, double pp, double azimuth) {
+    QTimer::singleShot(0, [=] {
+      auto* dialog = EANetForm->findChild<QDialog*>(QStringLiteral("MeasuredStressDialog"));
+      ASSERT_NE(dialog, nullptr);
+      const std::pair<const char*, double> values[] = {
+          {"Sv", sv}, {"SHmax", shmax}, {"Shmin", shmin}, {"Pp", pp}, {"Azimuth", azimuth}};
+      for (const auto& [name, value] : values) {
+        auto* box = dialog->findChild<QDoubleSpinBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setValue(value);
+      }
+      dialog->accept();
+    });
+    EANetForm->MeasuredStressAction->trigger();
+  }
+};
+
+TEST_F(NetSceneFormTest, AMeasuredStressIsTheNetsTheMohrDiagramsAndTheReadoutsStress) {
+  const QImage analysis = Net().Picture();
+  EnterMeasuredStress(70, 60, 40, 25, 30);
+  ASSERT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+  const NetScene& scene = MainForm->Scene();
+  ASSERT_TRUE(scene.measured.has_value());
+  EXPECT_EQ(scene.quantity, ShadeQuantity::Dpf);  // the margin needs the failure state
+  EXPECT_TRUE(EANetForm->ShadeActions[static_cast<int>(ShadeQuantity::Dpf)]->isChecked());
+  EXPECT_FALSE(EANetForm->ShadeActions[static_cast<int>(ShadeQuantity::Margin)]->isEnabled());
+  EXPECT_TRUE(EANetForm->ClearMeasuredStressAction->isEnabled());
+  EXPECT_NE(Net().Picture(), analysis);
+
+  // The tooltip at a pole's place gives that plane's values under the
+  // measured stress, as the CLI classifies it.
+  const StressState stress = StressFromMagnitudes(70, 60, 40, 25, 30);
+  const PlaneClassifier classifier(stress, PlaneStrengthOf(MainForm->SweptState));
+  const NetSceneReadout readout(scene, 0);
+  for (const PlaneAttitude plane : {PlaneAttitude{120, 60}, PlaneAttitude{15, 35}}) {
+    const Vector3 pole = PoleVector(plane);
+    const NetPosition at = readout.PositionOf(pole);
+    const QString text = EANetForm->ExactText(at.x, at.y);
+    const PlaneValues v = classifier.ClassifyPole(pole);
+    EXPECT_TRUE(text.contains(QStringLiteral("ΔPf: %1 MPa").arg(v.criticalDpf, 0, 'f', 2))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ts: %1").arg(v.slipTendency, 0, 'f', 3))) << text.toStdString();
+  }
+
+  // The Mohr diagram draws the measured stress (its effective sigma1 is 45 MPa).
+  MohrForm->show();
+  ASSERT_FALSE(MohrForm->View->Scene().parameters.isEmpty());
+  EXPECT_EQ(MohrForm->View->Scene().parameters.front(), QStringLiteral("Esfuerzo medido"));
+  EXPECT_NEAR(MohrForm->View->Scene().stress.effective[0], 45, 1e-9);
+
+  // Choosing the margin again is refused while the stress is measured; taking
+  // the stress away gives the analysis back (the shading chosen stays).
+  EANetForm->ClearMeasuredStressAction->trigger();
+  EXPECT_FALSE(MainForm->Scene().measured.has_value());
+  EXPECT_TRUE(EANetForm->ShadeActions[static_cast<int>(ShadeQuantity::Margin)]->isEnabled());
+  EANetForm->ShadeActions[static_cast<int>(ShadeQuantity::Margin)]->trigger();
+  EXPECT_EQ(Net().Picture(), analysis);
+  EXPECT_NE(MohrForm->View->Scene().parameters.front(), QStringLiteral("Esfuerzo medido"));
+  MohrForm->hide();
+}
+
+TEST_F(NetSceneFormTest, TheTitleSaysTheProjection) {
+  EXPECT_EQ(EANetForm->windowTitle(), QStringLiteral("Proyección equiareal de polos de planos de reactivación"));
+  EANetForm->EqualAngleAction->trigger();
+  EXPECT_EQ(EANetForm->windowTitle(), QStringLiteral("Proyección equiangular de polos de planos de reactivación"));
+  EANetForm->EqualAreaAction->trigger();
+  EXPECT_EQ(EANetForm->windowTitle(), QStringLiteral("Proyección equiareal de polos de planos de reactivación"));
+}
+
+// An azimuth remembered from the last run is said in the status bar and
+// drawn on the rim of the stress-frame net; 0 is neither.
+TEST_F(NetSceneFormTest, ARestoredShmaxAzimuthIsSaidAndDrawn) {
+  const QImage plain = Net().Picture();
+  StopProgram();
+  SaveShmaxAzimuth(45);
+  StartProgram();
+  ActivateDialog();
+  EXPECT_EQ(MainForm->Scene().parameters.ShmaxAzimuth, 45);
+  EXPECT_TRUE(EANetForm->StatusBar1->SimpleText().contains(QStringLiteral("045"))) << EANetForm->StatusBar1->SimpleText().toStdString();
+  EXPECT_NE(Net().Picture(), plain);
+  StopProgram();
+  SaveShmaxAzimuth(0);
+  StartProgram();
+  ActivateDialog();
+  EXPECT_EQ(Net().Picture(), plain);
+  EXPECT_TRUE(EANetForm->StatusBar1->SimpleText().isEmpty());
+}
+
+}  // namespace
+}  // namespace faldoran::test
