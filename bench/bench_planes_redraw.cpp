@@ -28,7 +28,7 @@ void LoadRandomPlanes() {
   PlaneSet set;
   for (int i = 0; i < kPlanes; ++i) set.planes.push_back({i + 2, {dd(random), dip(random)}, {}});
   MainForm->MeasuredPlanes.Assign(std::move(set));
-  MainForm->MeasuredPlanes.Classify(MainForm->SweptState);
+  MainForm->MeasuredPlanes.Classify(MainForm->Scene());
 }
 
 void BM_FaultPlanesWithPlanes(benchmark::State& state, bool fine, bool geographic, bool afterFirst = false) {
@@ -78,8 +78,9 @@ BENCHMARK_CAPTURE(BM_NetRedrawWithPlanes, fine, true)->Unit(benchmark::kMillisec
 void BM_PlaneSymbolsOnly(benchmark::State& state) {
   StartProgram();
   LoadRandomPlanes();
+  const SceneFrame frame = ResolveSceneFrame(MainForm->Scene());
   for (auto _ : state) {
-    MainForm->MeasuredPlanes.Draw(EANetForm->Surface());
+    MainForm->MeasuredPlanes.Draw(EANetForm->Surface(), frame);
     benchmark::DoNotOptimize(EANetForm->Surface().Picture().constBits());
   }
   StopProgram();
@@ -89,8 +90,9 @@ BENCHMARK(BM_PlaneSymbolsOnly)->Unit(benchmark::kMillisecond);
 void BM_PlaneMarkersOnly(benchmark::State& state) {
   StartProgram();
   LoadRandomPlanes();
+  const SceneFrame frame = ResolveSceneFrame(MainForm->Scene());
   for (auto _ : state) {
-    const auto markers = MainForm->MeasuredPlanes.Markers(EANetForm->Surface());
+    const auto markers = MainForm->MeasuredPlanes.Markers(EANetForm->Surface(), frame);
     benchmark::DoNotOptimize(markers.data());
   }
   StopProgram();
