@@ -26,6 +26,8 @@ void AddCliMessageTemplates() {
                           "--stress con --picture o --figure necesita --shade slip, slip-norm, dilation o dpf: el margen "
                           "solo existe para el estado de rotura de los parámetros del análisis"),
         QT_TRANSLATE_NOOP("Messages", "--caption necesita --figure ARCHIVO"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "--net-statistics necesita --planes ARCHIVO y --picture ARCHIVO o --figure ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "pie desconocido: \"%1\" (none, short o full)"),
         QT_TRANSLATE_NOOP("Messages", "dibujo desconocido: \"%1\" (poles, circles o both)"),
         QT_TRANSLATE_NOOP("Messages", "falta el nombre de la columna de --group-by"),

@@ -490,6 +490,10 @@ void CliParser::Define() {
           o_.draw = PlaneDrawingOfWord(word);
           if (!o_.draw) throw UsageError("dibujo desconocido: \"" + word + "\" (poles, circles o both)");
         });
+  app_.add_flag("--net-statistics", o_.netStatistics,
+                QT_TRANSLATE_NOOP("faldoran-cli", "dibuja en la red el polo medio de cada conjunto\n"
+                "con su cono de confianza del 95 % y su círculo π\n"
+                "(el plano que mejor ajusta los polos) con su polo"));
   Value("--group-by", TranslateUtf8("faldoran-cli", "COLUMNA"),
         QT_TRANSLATE_NOOP("faldoran-cli", "separa los planos en conjuntos por el valor de\n"
         "una columna del archivo que pasa a la tabla:\n"
@@ -687,6 +691,8 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--density necesita --picture ARCHIVO o --figure ARCHIVO");
   if (o_.draw && o_.pictureFile.empty() && o_.figureFile.empty())
     throw UsageError("--draw necesita --picture ARCHIVO o --figure ARCHIVO");
+  if (o_.netStatistics && (o_.planesFile.empty() || (o_.pictureFile.empty() && o_.figureFile.empty())))
+    throw UsageError("--net-statistics necesita --planes ARCHIVO y --picture ARCHIVO o --figure ARCHIVO");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
     throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
   // The rose's kind by its name, as the Mohr diagram's.

@@ -71,6 +71,7 @@ struct CliOptions {
   std::optional<double> figureWidthMm;         ///< --width MM (160 otherwise)
   std::optional<CaptionMode> caption;          ///< --caption none|short|full (full otherwise)
   std::optional<PlaneDrawing> draw;            ///< --draw poles|circles|both (poles otherwise)
+  bool netStatistics = false;                  ///< --net-statistics: mean pole, its cone and the pi-circle drawn
   std::string groupBy;                         ///< --group-by COLUMN: one set of planes per value of the column
   std::optional<DensityMethod> density;        ///< --density kamb|exp-kamb: pole-density contours of each set
   std::vector<double> densityLevels;           ///< --density-levels 2,4,6 (multiples of sigma; 2 sigma steps otherwise)

@@ -558,6 +558,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       set.density = o.density;
       set.densityLevels = o.densityLevels;
       set.densityFilled = o.densityFill;
+      set.statistics = o.netStatistics;
     }
   }
   try {

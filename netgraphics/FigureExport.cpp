@@ -21,6 +21,7 @@
 #include "PngBytes.h"
 #include "Regime.h"
 #include "NetSceneDrawing.h"
+#include "SceneStatistics.h"
 #include "PlaneSetLooks.h"
 #include "PlaneSymbols.h"
 #include "SceneDensity.h"
@@ -126,6 +127,19 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   std::size_t planes = 0;
   for (const ScenePlaneSet& set : scene.planes) planes += set.poles.size();
   if (planes > 0) lines << FigureText("Planos medidos: %1").arg(planes);
+  for (const ScenePlaneSet& set : scene.planes) {
+    if (!set.statistics) continue;
+    const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame, set);
+    if (!st) continue;
+    const OrientationStatistics& o = st->statistics;
+    const auto attitude = [&](double trend, double plunge) {
+      return QStringLiteral("%1/%2").arg(std::lrint(trend) % 360, 3, 10, QLatin1Char('0')).arg(std::lrint(plunge), 2, 10, QLatin1Char('0'));
+    };
+    QString mean = std::isfinite(o.meanTrend) ? attitude(o.meanTrend, o.meanPlunge) : QStringLiteral("—");
+    if (std::isfinite(o.alpha95)) mean += FigureText(", α95 %1°").arg(Number(o.alpha95, 1, r.decimalSeparator));
+    lines << FigureText("Polo medio: %1; polo del círculo π: %2")
+                 .arg(mean, attitude(o.girdlePoleTrend, o.girdlePolePlunge));
+  }
   // The pole density: its method and levels, per set when there is a legend.
   for (std::size_t k = 0; k < densities.size(); ++k) {
     if (!densities[k]) continue;
@@ -227,6 +241,7 @@ class FigurePainter {
     GreatCircles();
     Densities(false);
     Planes();
+    Statistics();
     StressAxes();
     AzimuthRing();
     ShmaxArrows();
@@ -375,6 +390,47 @@ class FigurePainter {
       }
     }
     p_.restore();
+  }
+
+  // The statistics of the sets that ask for them: the 95 % cone and the
+  // dashed pi-circle, the mean pole a filled diamond and the pi-circle's
+  // pole a hollow square, with a white halo.
+  void Statistics() {
+    const QColor colour(32, 32, 90);
+    const double r = 1.1 * kUnitsPerMm;
+    for (const ScenePlaneSet& set : scene_.planes) {
+      if (!set.statistics) continue;
+      const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame_, set);
+      if (!st) continue;
+      p_.save();
+      p_.setBrush(Qt::NoBrush);
+      for (const auto* lines : {&st->cone, &st->piCircle})
+        for (const bool halo : {true, false}) {
+          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, (halo ? 0.7 : 0.35) * kUnitsPerMm,
+                         lines == &st->piCircle && !halo ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+          for (const NetPolyline& line : *lines) {
+            QPolygonF poly;
+            for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
+            p_.drawPolyline(poly);
+          }
+        }
+      if (st->girdlePole) {
+        const QPointF c = l_.At(st->girdlePole->x, st->girdlePole->y);
+        for (const bool halo : {true, false}) {
+          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, (halo ? 0.7 : 0.3) * kUnitsPerMm));
+          p_.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+        }
+      }
+      if (st->mean) {
+        const QPointF c = l_.At(st->mean->x, st->mean->y);
+        const QPolygonF diamond({QPointF(c.x(), c.y() - 1.3 * r), QPointF(c.x() + 1.3 * r, c.y()),
+                                 QPointF(c.x(), c.y() + 1.3 * r), QPointF(c.x() - 1.3 * r, c.y())});
+        p_.setPen(QPen(Qt::white, 0.4 * kUnitsPerMm));
+        p_.setBrush(colour);
+        p_.drawPolygon(diamond);
+      }
+      p_.restore();
+    }
   }
 
   void Planes() {

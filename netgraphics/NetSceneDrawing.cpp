@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "FigureTexts.h"
+#include "SceneStatistics.h"
 #include "GeographicView.h"
 #include "NetColours.h"
 #include "PlaneSetLooks.h"
@@ -236,6 +237,50 @@ void DrawSceneGreatCircles(const NetScene& scene, const SceneFrame& frame, TMath
   s.ResetBrush();
 }
 
+// The statistics of the sets that ask for them, over their symbols: the
+// 95 % cone and the pi-circle as lines, the mean pole a filled diamond and
+// the pi-circle's pole a hollow square, in a dark blue that is no grey.
+void DrawSceneStatistics(const NetScene& scene, const SceneFrame& frame, TMathImage& s) {
+  bool any = false;
+  for (const ScenePlaneSet& set : scene.planes) any = any || set.statistics;
+  if (!any) return;
+  constexpr QRgb kStatisticsColour = 0xFF20205A;  // (32, 32, 90): channel sum 154, not a grey
+  TMathImage::HoldChanges hold(s);
+  QPainter& p = s.DrawingCanvas();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const QColor colour = QColor::fromRgb(kStatisticsColour);
+  const int r = std::max(3, PlaneSymbolSize(std::min(s.Width(), s.Height())) + 2);
+  for (const ScenePlaneSet& set : scene.planes) {
+    if (!set.statistics) continue;
+    const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame, set);
+    if (!st) continue;
+    p.setBrush(Qt::NoBrush);
+    for (const auto* lines : {&st->cone, &st->piCircle}) {
+      p.setPen(QPen(colour, 2, lines == &st->piCircle ? Qt::DashLine : Qt::SolidLine));
+      for (const NetPolyline& line : *lines) {
+        QPolygon poly;
+        for (const NetPosition& at : line) poly << QPoint(s.WorldToPixelX(at.x), s.WorldToPixelY(at.y));
+        p.drawPolyline(poly);
+      }
+    }
+    p.setPen(QPen(colour, 2));
+    if (st->girdlePole) {
+      const QPoint c(s.WorldToPixelX(st->girdlePole->x), s.WorldToPixelY(st->girdlePole->y));
+      p.drawRect(QRect(c.x() - r, c.y() - r, 2 * r, 2 * r));
+    }
+    if (st->mean) {
+      const QPoint c(s.WorldToPixelX(st->mean->x), s.WorldToPixelY(st->mean->y));
+      p.setBrush(colour);
+      p.drawPolygon(QPolygon({QPoint(c.x(), c.y() - r - 1), QPoint(c.x() + r + 1, c.y()), QPoint(c.x(), c.y() + r + 1),
+                              QPoint(c.x() - r - 1, c.y())}));
+    }
+  }
+  p.restore();
+  s.ResetPen();
+  s.ResetBrush();
+}
+
 }  // namespace
 
 QString ShmaxLabel(double azimuth) {
@@ -348,6 +393,7 @@ std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const Scen
       if (!own.empty()) DrawSetSymbolsAt(surface, own, ScenePlaneSetLook(scene, k));
     }
   }
+  DrawSceneStatistics(scene, frame, surface);
   if (SceneHasLegend(scene)) DrawSceneLegend(scene, surface, font);
   return places;
 }

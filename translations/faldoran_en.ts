@@ -261,6 +261,14 @@
         <source>Densidad de polos: %1, niveles %2 σ</source>
         <translation>Pole density: %1, levels %2 σ</translation>
     </message>
+    <message>
+        <source>, α95 %1°</source>
+        <translation>, α95 %1°</translation>
+    </message>
+    <message>
+        <source>Polo medio: %1; polo del círculo π: %2</source>
+        <translation>Mean pole: %1; π-circle pole: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1814,6 +1822,10 @@
         <source>los esfuerzos medidos no dan un diagrama finito</source>
         <translation>the measured stresses give no finite diagram</translation>
     </message>
+    <message>
+        <source>--net-statistics necesita --planes ARCHIVO y --picture ARCHIVO o --figure ARCHIVO</source>
+        <translation>--net-statistics needs --planes FILE and --picture FILE or --figure FILE</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2567,6 +2579,14 @@ of σ (by default every 2σ up to the highest)</translation>
     <message>
         <source>rellena las bandas entre los niveles de densidad</source>
         <translation>fills the bands between the density levels</translation>
+    </message>
+    <message>
+        <source>dibuja en la red el polo medio de cada conjunto
+con su cono de confianza del 95 % y su círculo π
+(el plano que mejor ajusta los polos) con su polo</source>
+        <translation>draws on the net each set's mean pole with its
+95 % confidence cone and its π-circle (the plane
+that best fits the poles) with its pole</translation>
     </message>
 </context>
 <context>

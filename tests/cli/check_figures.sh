@@ -58,6 +58,17 @@ n = texts(sys.argv[3])
 assert not any(t.startswith('Régimen') for t in n), n
 PY
 
+# --net-statistics: the mean pole with its cone and the pi-circle, said in
+# the caption with the mean pole's attitude.
+printf 'dip_direction,dip\n120,40\n125,42\n118,38\n122,45\n' > "$dir/cluster.csv"
+"$cli" --shade slip --planes "$dir/cluster.csv" --net-statistics --figure "$dir/stats.svg" > /dev/null
+python3 - "$dir/stats.svg" <<'PY' || fail "net statistics caption"
+import sys, xml.etree.ElementTree as ET
+texts = [''.join(e.itertext()).strip() for e in ET.parse(sys.argv[1]).getroot().iter() if e.tag.split('}')[-1] == 'text']
+line = [t for t in texts if t.startswith('Polo medio: ')]
+assert line and line[0].split(',')[0] in ('Polo medio: 301/49', 'Polo medio: 300/50'), texts  # poles 300/50 and near
+PY
+
 # With --lang en the figure's and the Mohr diagram's words are English (the
 # symbols and numbers stay); the default picture keeps its Spanish captions
 # and its bytes.
