@@ -130,20 +130,5 @@ void DrawSetSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& 
   surface.ResetBrush();
 }
 
-void DrawPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, double turnDegrees) {
-  Real sine = 0, cosine = 1;
-  SinCosDegrees(turnDegrees, sine, cosine);
-  std::vector<PlaneSymbolPlace> places;
-  places.reserve(symbols.size());
-  for (const PlaneSymbol& s : symbols) {
-    Real x = 0, y = 0;
-    ProjectXY(EqualArea, s.pole.trend, s.pole.plunge, x, y);
-    // Turned clockwise: north toward east.
-    const double tx = static_cast<double>(x * cosine + y * sine);
-    const double ty = static_cast<double>(y * cosine - x * sine);
-    places.push_back({surface.WorldToPixelX(tx), surface.WorldToPixelY(ty), s.reactivated});
-  }
-  DrawPlaneSymbolsAt(surface, places);
-}
 
 }  // namespace faldoran

@@ -5,12 +5,9 @@
 // multiples of 3), so the grey read-out of the margins never takes a
 // symbol for a margin.
 //
-// The net is drawn in the stress frame: the principal axes of the regime
-// at its centre, north and east (NetAxesFor). A pole is placed there by its
-// direction cosines with the stress's principal axes, so it lies on the
-// shading of the orientation it has relative to the stress. A turn
-// (degrees, clockwise) rotates the symbols at drawing time for the
-// geographic view (GeographicView.h).
+// Where a symbol goes is the scene's to say (NetScene.h: ScenePosition,
+// through the frame, projection and hemisphere); this file draws symbols
+// at given pixels, the one way every picture of the program draws them.
 
 #include <QImage>
 #include <QPainter>
@@ -33,12 +30,6 @@ inline constexpr std::uint32_t kPlaneStableColour = 0xDC4600;
 /// side / 100, at least 2.
 int PlaneSymbolSize(int side);
 
-/// Draws the symbols on a surface whose world frame is the net's (radius
-/// 1, x east, y north) with the equal-area projection, each turned by
-/// `turnDegrees` clockwise about the centre: the hollow ones first, the
-/// filled ones over them. Leaves the surface's pen and brush as the
-/// control's own.
-void DrawPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, double turnDegrees = 0);
 
 /// A symbol placed on a surface: its centre pixel.
 struct PlaneSymbolPlace {
@@ -65,7 +56,7 @@ void PaintPlaneSetSymbol(QPainter& painter, const QPainterPath& path, const Plan
 void DrawSetSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& places, const PlaneSetLook& look);
 
 /// Draws symbols of the surface's size centred on the given pixels, the
-/// hollow ones first: DrawPlaneSymbols once the places are known. Each is
+/// hollow ones first. Each is
 /// a stamp of one symbol drawn once (PlaneSymbolSprite), pixel for pixel
 /// the symbol drawn there, at a fraction of the cost of drawing it.
 void DrawPlaneSymbolsAt(TMathImage& surface, const std::vector<PlaneSymbolPlace>& places);

@@ -48,24 +48,6 @@ void DrawShadedNetWith(TProjectionNet& net, TMathImage& surface, const NetShadin
   });
 }
 
-SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
-                                   const NetShadeChoice& choice) {
-  if (choice.IsSweepDrawing()) {
-    net.Projection = EqualArea;
-    return choice.view.turn == 0 ? DrawSweep(state, step, net, surface)
-                                 : DrawTurnedSweep(state, step, net, surface, choice.view.turn);
-  }
-  CheckSweepStep(step);
-  const AnalysisState given = state;
-  TMathImage::HoldChanges hold(surface);
-  net.ClearMarks(surface);
-  SweepDrawingResult result;
-  result.counts = SampleOrientations(state, step, {});
-  result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
-  DrawShadedNet(net, surface, given, result.counts, choice);
-  return result;
-}
-
 std::vector<double> ShadingImagePositions(int side) {
   std::vector<double> xs(static_cast<std::size_t>(std::max(0, side)));
   for (int col = 0; col < side; ++col) xs[static_cast<std::size_t>(col)] = -1 + (col + 0.5) * 2 / side;
@@ -125,14 +107,5 @@ std::vector<double> DefaultContourLevels(const NetShading& shading) {
   }
 }
 
-void DrawViewPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, const NetView& view) {
-  std::vector<PlaneSymbolPlace> places;
-  places.reserve(symbols.size());
-  for (const PlaneSymbol& s : symbols) {
-    const NetPosition p = ViewPosition(view, s.pole.trend, s.pole.plunge);
-    places.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y), s.reactivated});
-  }
-  DrawPlaneSymbolsAt(surface, places);
-}
 
 }  // namespace faldoran

@@ -42,16 +42,6 @@ inline std::uint32_t SurfaceColourOf(std::uint32_t rgb) {
   return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
 }
 
-/// Draws the sweep of `state` at `step` degrees on `net` and `surface` as
-/// `choice` says. For the sweep's own drawing this is DrawSweep (or
-/// DrawTurnedSweep with the view's turn), exactly. Otherwise: the marks are
-/// cleared, the sweep sampled for its counts and Dmax (no marks), and the
-/// net drawn by DrawShadedNet (the margin's greys are the sweep's
-/// ShadeLevel greys, so the grey read-out still reads them).
-/// The surface's change listener hears of it once. Errors as DrawSweep;
-/// EStressInput for parameters without a stress state.
-SweepDrawingResult DrawShadedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
-                                   const NetShadeChoice& choice);
 
 /// Draws the net of the view's projection on `surface` (after ClearNet and
 /// clearing the surface: marks stay in the net, hidden) and paints every
@@ -97,7 +87,5 @@ std::vector<ContourLine> ShadingContours(const NetShading& shading, const NetVie
 /// top for the tendencies; 0 for dPf; none for the margin.
 std::vector<double> DefaultContourLevels(const NetShading& shading);
 
-/// DrawPlaneSymbols on a net seen through `view`.
-void DrawViewPlaneSymbols(TMathImage& surface, const std::vector<PlaneSymbol>& symbols, const NetView& view);
 
 }  // namespace faldoran

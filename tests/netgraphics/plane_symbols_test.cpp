@@ -1,4 +1,6 @@
 #include "PlaneSymbols.h"
+#include "NetSceneDrawing.h"
+#include "StressLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +89,13 @@ class PlaneSymbolDrawing : public ::testing::Test {
 // Filled for re-activated planes, hollow for the others; the pen and brush
 // are the control's own afterwards.
 TEST_F(PlaneSymbolDrawing, FilledForReactivatedHollowOtherwise) {
-  DrawPlaneSymbols(surface, {{{0, 90}, true}, {{90, 30}, false}});
+  // The scene of the normal regime at SHmax 0: its stress frame is the
+  // geographic one, so a pole lies on the net at its own trend and plunge.
+  NetScene scene;
+  DefaultAnalysisState(scene.parameters);
+  scene.labels = false;
+  scene.planes = {{"", {PoleVector(PlaneFromPole(0, 90)), PoleVector(PlaneFromPole(90, 30))}, {1, 0}}};
+  DrawSceneOverlay(scene, ResolveSceneFrame(scene), surface, StressLabelFont());
   EXPECT_EQ(At(0, 0), kPlaneReactivatedColour);
   const double x = static_cast<double>(ProjectX(EqualArea, 90, 30));
   const double y = static_cast<double>(ProjectY(EqualArea, 90, 30));
@@ -100,12 +108,24 @@ TEST_F(PlaneSymbolDrawing, FilledForReactivatedHollowOtherwise) {
   EXPECT_EQ(surface.BrushColor(), 0xFFFFFFu);
 }
 
-// The drawing turn moves a symbol clockwise: a pole at the net's north
-// drawn with a turn of 90 degrees lands at the east point.
-TEST_F(PlaneSymbolDrawing, TurnMovesSymbolsClockwise) {
-  DrawPlaneSymbols(surface, {{{0, 0}, true}}, 90);
-  EXPECT_EQ(At(1, 0), kPlaneReactivatedColour);
-  EXPECT_NE(At(0, 1), kPlaneReactivatedColour);
+// The frame places a symbol: a horizontal pole toward north lies at the
+// top of the geographic net and, with SHmax at 90 in the normal regime
+// (sigma2 east), at the stress frame's west point (sigma3's end).
+TEST_F(PlaneSymbolDrawing, TheFramePlacesTheSymbols) {
+  NetScene scene;
+  DefaultAnalysisState(scene.parameters);
+  scene.parameters.ShmaxAzimuth = 90;
+  scene.labels = false;
+  scene.planes = {{"", {Vector3{1, 0, 0}}, {1}}};
+  scene.frame = NetFrame::Geographic;
+  DrawSceneOverlay(scene, ResolveSceneFrame(scene), surface, StressLabelFont());
+  EXPECT_EQ(At(0, 0.99), kPlaneReactivatedColour);
+  EXPECT_NE(At(0.99, 0), kPlaneReactivatedColour);
+  surface.ClearSurface();
+  scene.frame = NetFrame::Stress;
+  DrawSceneOverlay(scene, ResolveSceneFrame(scene), surface, StressLabelFont());
+  EXPECT_TRUE(At(-0.99, 0) == kPlaneReactivatedColour || At(0.99, 0) == kPlaneReactivatedColour);
+  EXPECT_NE(At(0, 0.99), kPlaneReactivatedColour);
 }
 
 // A stamped symbol is the symbol drawn there, pixel for pixel: hollow and

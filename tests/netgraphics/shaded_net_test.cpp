@@ -1,5 +1,6 @@
 // The net in its projections, hemispheres and shadings.
 #include "ShadedNet.h"
+#include "NetSceneDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,17 @@ TEST(NetView, WordsReadBack) {
 class ShadedNetTest : public ::testing::Test {
  protected:
   ShadedNetTest() : surface(211, 211), net(EqualArea, PolarGrid, true, surface) { DefaultAnalysisState(state); }
+  // The scene of `state` at the coarse step with a quantity and view.
+  NetScene SceneOf(ShadeQuantity quantity, ProjectionKind projection = EqualArea,
+                   Hemisphere hemisphere = Hemisphere::Lower) const {
+    NetScene scene;
+    scene.parameters = state;
+    scene.step = kCoarseStep;
+    scene.quantity = quantity;
+    scene.projection = projection;
+    scene.hemisphere = hemisphere;
+    return scene;
+  }
   AnalysisState state;
   TMathImage surface;
   TProjectionNet net;
@@ -79,7 +91,7 @@ class ShadedNetTest : public ::testing::Test {
 TEST_F(ShadedNetTest, TheDefaultChoiceIsTheSweepsOwnPictureBitForBit) {
   AnalysisState plain = state;
   const SweepPicture expected = RenderSweepPicture(plain, kCoarseStep, 211);
-  const SweepDrawingResult drawn = DrawShadedSweep(state, kCoarseStep, net, surface, NetShadeChoice{});
+  const SweepDrawingResult drawn = DrawNetScene(SceneOf(ShadeQuantity::Margin), net, surface);
   EXPECT_EQ(surface.Picture(), expected.picture);
   EXPECT_EQ(drawn.counts.reactivated, expected.result.counts.reactivated);
   EXPECT_EQ(net.Points.Count(), 2638);
@@ -90,7 +102,7 @@ TEST_F(ShadedNetTest, ColourModesShadeEveryPixelOfTheDiscAndKeepTheGrid) {
   NetShadeChoice choice;
   choice.quantity = ShadeQuantity::Dilation;
   choice.view.projection = Stereographic;
-  const SweepDrawingResult drawn = DrawShadedSweep(state, kCoarseStep, net, surface, choice);
+  const SweepDrawingResult drawn = DrawNetScene(SceneOf(choice.quantity, choice.view.projection), net, surface);
   EXPECT_EQ(drawn.counts.reactivated, 2638);  // the counts are the sweep's
   EXPECT_EQ(net.Points.Count(), 0);           // no marks: the shading is per pixel
   const NetShading shading(given, ShadeQuantity::Dilation);
@@ -115,9 +127,8 @@ TEST_F(ShadedNetTest, ColourModesShadeEveryPixelOfTheDiscAndKeepTheGrid) {
 }
 
 TEST_F(ShadedNetTest, MarginInAnotherViewUsesTheSweepsGreys) {
-  NetShadeChoice choice;
-  choice.view.hemisphere = Hemisphere::Upper;
-  const SweepDrawingResult drawn = DrawShadedSweep(state, kCoarseStep, net, surface, choice);
+  const SweepDrawingResult drawn =
+      DrawNetScene(SceneOf(ShadeQuantity::Margin, EqualArea, Hemisphere::Upper), net, surface);
   bool black = false;
   for (std::uint32_t c : test::Colours(surface)) {
     if (c == kNetGreen || c == NetGridColour) continue;
