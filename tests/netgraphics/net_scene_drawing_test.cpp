@@ -194,6 +194,25 @@ TEST(NetSceneDrawing, AMeasuredStressShadesItsOwnSlipTendency) {
   // (s1' - s3') / (2 sqrt(s1' s3')) with s1' = 45, s3' = 15 MPa.
   EXPECT_NEAR(shading.Scale().high, 30 / (2 * std::sqrt(45.0 * 15.0)), 1e-9);
   EXPECT_NEAR(shading.Scale().high, 0.577, 1e-3);
+
+  // Every position reads the slip tendency that the peer figure computes
+  // per pixel: the traction of the effective tensor diag(SHmax, Shmin, Sv)
+  // - Pp (north, east, down) on the pole of the inverse Schmidt projection.
+  const NetSceneReadout readout(scene, 0);
+  for (double y = -0.95; y <= 0.95; y += 0.1)
+    for (double x = -0.95; x <= 0.95; x += 0.1) {
+      const double r2 = x * x + y * y;
+      if (r2 >= 1) continue;
+      const double plunge = M_PI / 2 - 2 * std::asin(std::sqrt(r2 / 2)), trend = std::atan2(x, y);
+      const double n[3] = {std::cos(plunge) * std::cos(trend), std::cos(plunge) * std::sin(trend), std::sin(plunge)};
+      const double s[3] = {60 - 25, 40 - 25, 70 - 25};
+      const double t[3] = {s[0] * n[0], s[1] * n[1], s[2] * n[2]};
+      const double sn = t[0] * n[0] + t[1] * n[1] + t[2] * n[2];
+      const double tau = std::sqrt(std::max(t[0] * t[0] + t[1] * t[1] + t[2] * t[2] - sn * sn, 0.0));
+      const std::optional<SceneReadout> r = readout.At(x, y);
+      ASSERT_TRUE(r.has_value());
+      EXPECT_NEAR(r->readout.values.slipTendency, tau / sn, 1e-9) << x << "," << y;
+    }
 }
 
 }  // namespace
