@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "OrientationStatistics.h"
 #include <vector>
 
 #include "FaultFile.h"
@@ -243,6 +245,32 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   for (const faldoran::RejectedLine& r : table.set.rejected) rejected.append(py::make_tuple(r.line, r.reason));
   result["rejected"] = rejected;
   result["warnings"] = py::cast(table.set.warnings);
+  // The poles' orientation statistics, with the names --json gives them
+  // (NaN where a statistic is undefined; the JSON writes null there).
+  if (!table.set.planes.empty()) {
+    std::vector<faldoran::UnitVector> poles;
+    poles.reserve(table.set.planes.size());
+    for (const faldoran::MeasuredPlane& p : table.set.planes) {
+      const faldoran::Vector3 v = faldoran::PoleVector(p.plane);
+      poles.push_back({static_cast<double>(v[0]), static_cast<double>(v[1]), static_cast<double>(v[2])});
+    }
+    const faldoran::OrientationStatistics o = faldoran::OrientationStatisticsOfVectors(poles);
+    py::dict st;
+    st["count"] = o.count;
+    st["mean_trend"] = o.meanTrend;
+    st["mean_plunge"] = o.meanPlunge;
+    st["fisher_k"] = o.fisherK;
+    st["alpha95"] = o.alpha95;
+    st["eigenvalues"] = py::make_tuple(o.eigenvalues[0], o.eigenvalues[1], o.eigenvalues[2]);
+    py::list vectors;
+    for (const faldoran::LineAttitude& e : o.eigenvectors) vectors.append(AxisDict(e));
+    st["eigenvectors"] = vectors;
+    st["woodcock_k"] = o.woodcockK;
+    st["woodcock_c"] = o.woodcockC;
+    st["girdle_pole_trend"] = o.girdlePoleTrend;
+    st["girdle_pole_plunge"] = o.girdlePolePlunge;
+    result["statistics"] = st;
+  }
   if (turned) {
     py::dict taken;
     taken["regime"] = faldoran::RegimeWord(faldoran::RegimeOfVerticalAxis(state.VerticalAxis));

@@ -83,3 +83,19 @@ def test_a_run_without_planes_has_no_statistics(cli):
     done = subprocess.run([cli, "--json"], capture_output=True, text=True, check=True,
                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     assert "statistics" not in json.loads(done.stdout)
+
+
+def test_the_module_gives_the_same_statistics_as_the_cli(cli, tmp_path):
+    import faldoran
+    planes = [(120, 60), (130, 55), (110, 65), (300, 85), (125, 40), (140, 70)]
+    path = tmp_path / "planos.csv"
+    path.write_text("dip_direction,dip\n" + "".join(f"{d},{p}\n" for d, p in planes), encoding="utf-8")
+    want = cli_json(cli, path)["statistics"]
+    got = faldoran.classify(str(path))["statistics"]
+    assert got["count"] == want["count"]
+    for key in ("mean_trend", "mean_plunge", "fisher_k", "alpha95", "woodcock_k", "woodcock_c",
+                "girdle_pole_trend", "girdle_pole_plunge"):
+        assert got[key] == pytest.approx(want[key], rel=1e-15, abs=1e-12), key
+    assert list(got["eigenvalues"]) == pytest.approx(want["eigenvalues"], abs=1e-15)
+    for g, w in zip(got["eigenvectors"], want["eigenvectors"]):
+        assert (g["trend"], g["plunge"]) == pytest.approx((w["trend"], w["plunge"]), abs=1e-12)
