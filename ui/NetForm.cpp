@@ -36,6 +36,10 @@ namespace faldoran {
 namespace {
 
 constexpr int kStatusBarHeight = 19;
+// The smallest window: a net of 300 pixels with its status bar, wide
+// enough for the status bar's panels.
+constexpr int kMinimumWidth = 300;
+constexpr int kMinimumHeight = 300 + kStatusBarHeight;
 
 QLabel* MakeWarningLabel(const QString& text, QWidget* parent, int y, const char* name) {
   auto* l = new QLabel(text, parent);
@@ -55,13 +59,16 @@ QLabel* MakeWarningLabel(const QString& text, QWidget* parent, int y, const char
 
 TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EANetForm"));
-  // Tool window of fixed size; of the title bar's boxes only the help box.
+  // Tool window; of the title bar's boxes only the help box. It starts at
+  // its designed size and can be enlarged: the net is drawn again at the
+  // new size (FormResize), never scaled.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowContextHelpButtonHint);
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
   setAttribute(Qt::WA_AlwaysShowToolTips);  // the gauge's hint, whichever window is active
-  setFixedSize(434, 440);
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  resize(434, 440);
   move(295, 1);
 
   MathImage1 = new TMathImageView(352, 339, this);
