@@ -2715,6 +2715,14 @@ of σ (by default every 2σ up to the highest)</translation>
         <source>Azimut de SHmax (grados)</source>
         <translation>SHmax azimuth (degrees)</translation>
     </message>
+    <message>
+        <source>Añadir planos medidos…</source>
+        <translation>Add measured planes…</translation>
+    </message>
+    <message>
+        <source>Conjuntos de planos…</source>
+        <translation>Plane sets…</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TMainForm</name>
@@ -2729,6 +2737,22 @@ of σ (by default every 2σ up to the highest)</translation>
     <message>
         <source>La orientación de SHmax debe estar entre 0 y 360 grados</source>
         <translation>The SHmax azimuth must lie between 0 and 360 degrees</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>(vacío)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Los conjuntos de planos han cambiado; vuelva a abrir el editor</source>
+        <translation>The plane sets have changed; open the editor again</translation>
+    </message>
+    <message>
+        <source>El tamaño de los símbolos debe estar entre 0 y 10</source>
+        <translation>The symbols&apos; size must be between 0 and 10</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2926,77 @@ of σ (by default every 2σ up to the highest)</translation>
     </message>
 </context>
 <context>
+    <name>faldoran::TPlaneSetsDlg</name>
+    <message>
+        <source>Conjuntos de planos</source>
+        <translation>Plane sets</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Símbolo</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Dibujar como</source>
+        <translation>Draw as</translation>
+    </message>
+    <message>
+        <source>Círculo</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Cuadrado</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Triángulo</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Rombo</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Polos</source>
+        <translation>Poles</translation>
+    </message>
+    <message>
+        <source>Círculos máximos</source>
+        <translation>Great circles</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Color del conjunto</source>
+        <translation>Colour of the set</translation>
+    </message>
+</context>
+<context>
     <name>faldoran::TPlanesImportDlg</name>
     <message>
         <source>Importar planos medidos: %1</source>
@@ -3036,6 +3131,14 @@ of σ (by default every 2σ up to the highest)</translation>
     <message>
         <source>Se rechazan más de la mitad de las líneas: revise el separador, la notación y las columnas. Intro no carga; pulse «Cargar» para cargar de todos modos.</source>
         <translation>More than half of the lines are rejected: check the separator, the notation and the columns. Enter does not load; press “Load” to load anyway.</translation>
+    </message>
+    <message>
+        <source>Ninguna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Agrupar por:</source>
+        <translation>Group by:</translation>
     </message>
 </context>
 <context>

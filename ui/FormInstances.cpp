@@ -114,6 +114,14 @@ void ConnectForms(const TForms& forms) {
                    [=] { RunGuarded([=] { MainForm->OpenPlanes(); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
+  // Sets of planes: added from a file, drawn as the sets' editor says.
+  QObject::connect(EANetForm, &TEANetForm::AddPlanesRequested, MainForm,
+                   [=] { RunGuarded([=] { MainForm->AddPlanes(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlaneSetsEdited, MainForm,
+                   [=](const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
+                     RunGuarded([&] { MainForm->EditPlaneSets(styles, kept); });
+                   },
+                   Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ShmaxAzimuthChosen, MainForm,
                    [=](double degrees) { RunGuarded([=] { MainForm->SetShmaxAzimuth(degrees); }); },
                    Qt::DirectConnection);

@@ -25,6 +25,9 @@
 #include "StressLabels.h"
 #include "NetSceneDrawing.h"
 #include "UiFonts.h"
+#include "PlaneSetLooks.h"
+#include "PlaneSetsDlg.h"
+#include <QMouseEvent>
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -170,6 +173,7 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   connect(ImmediateHelpAction, &QAction::triggered, this,
           [] { RunGuarded([] { ShowHelpTopic(kImmediateHelpContext); }); });
   BuildShadeMenus();
+  BuildPlanesMenus();
 
   // The labels, the gauge and the colour bar lie over the surface.
   ColourBar->raise();
@@ -259,6 +263,8 @@ void TEANetForm::RetranslateUi() {
   ShmaxAction->setText(tr("Orientación de SHmax…"));
   ClearPlanesAction->setText(tr("Quitar planos medidos"));
   TableAction->setText(tr("Tabla de planos medidos…"));
+  AddPlanesAction->setText(tr("Añadir planos medidos…"));
+  PlaneSetsAction->setText(tr("Conjuntos de planos…"));
   PlanesHelpAction->setText(tr("Ayuda sobre planos medidos"));
   ResetPreferencesAction->setText(tr("Restablecer preferencias"));
   LanguageHelpAction->setText(tr("Ayuda sobre idioma y preferencias"));
@@ -319,6 +325,7 @@ void TEANetForm::AskShmaxAzimuth() {
 
 void TEANetForm::PlanesChanged(bool loaded) {
   ClearPlanesAction->setEnabled(loaded);
+  PlaneSetsAction->setEnabled(loaded);
   TableAction->setEnabled(loaded);
   if (!loaded) highlighted_ = -1;
   FormResize();
@@ -471,6 +478,15 @@ void TEANetForm::HighlightOrientations(const std::vector<std::array<double, 2>>&
 }
 
 bool TEANetForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MathImage1 && event->type() == QEvent::MouseButtonDblClick) {
+    // A double click on the legend opens the sets' editor.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && sceneShown_ &&
+        SceneLegendBox(scene_, Surface(), dummyLabel3->font()).contains(mouse->position().toPoint())) {
+      RunGuarded([this] { EditPlaneSets(); });
+      return true;
+    }
+  }
   if (watched == MathImage1 && event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString text = ReadoutMark ? ExactText(Surface().PixelToWorldX(help->pos().x()),
@@ -491,8 +507,8 @@ void TEANetForm::ArrangeNetMenu() {
   // how the net is turned, how it is shaded and exported, the other windows,
   // the program's own settings, then the help topics.
   const std::vector<std::vector<QAction*>> groups = {
-      {OpenPlanesAction, TableAction, ClearPlanesAction, ShmaxAction, MeasuredStressAction, ClearMeasuredStressAction,
-       GeographicAction},
+      {OpenPlanesAction, AddPlanesAction, TableAction, PlaneSetsAction, ClearPlanesAction, ShmaxAction,
+       MeasuredStressAction, ClearMeasuredStressAction, GeographicAction},
       {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(), ExportFigureAction},
       {MohrAction, MohrExportAction, StudyAction, UncertaintyAction},
       {ImmediateAction, LanguageMenu->menuAction(), ResetPreferencesAction},
@@ -595,6 +611,42 @@ void TEANetForm::BuildShadeMenus() {
 
   ColourBar = new TColourBarView(this);
   ColourBar->hide();
+}
+
+// Measured planes' sets and their editor.
+
+void TEANetForm::BuildPlanesMenus() {
+  AddPlanesAction = NetMenu->addAction(QString());
+  AddPlanesAction->setObjectName(QStringLiteral("AddPlanesAction"));
+  connect(AddPlanesAction, &QAction::triggered, this, &TEANetForm::AddPlanesRequested);
+  PlaneSetsAction = NetMenu->addAction(QString());
+  PlaneSetsAction->setObjectName(QStringLiteral("PlaneSetsAction"));
+  PlaneSetsAction->setEnabled(false);
+  connect(PlaneSetsAction, &QAction::triggered, this, [this] { RunGuarded([this] { EditPlaneSets(); }); });
+}
+
+void TEANetForm::EditPlaneSets() {
+  if (scene_.planes.empty()) return;
+  std::vector<QString> names;
+  std::vector<TPlaneSetStyle> styles;
+  std::vector<std::uint32_t> colours;
+  for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene_.planes[k];
+    names.push_back(PlaneSetLegendName(scene_, k));
+    TPlaneSetStyle style;
+    style.drawing = set.drawing;
+    style.symbol = set.symbol;
+    style.colour = set.colour;
+    style.size = set.size;
+    style.density = set.density;
+    style.densityFilled = set.densityFilled;
+    styles.push_back(style);
+    const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+    colours.push_back(look.classic ? look.reactivatedColour : look.stableColour);
+  }
+  TPlaneSetsDlg dialog(names, styles, colours, this);
+  if (!ExecutePlaneSetsDialog(dialog)) return;
+  emit PlaneSetsEdited(dialog.Styles(), dialog.Kept());
 }
 
 void TEANetForm::SetShadeChoice(const NetShadeChoice& choice) {

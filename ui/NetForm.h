@@ -58,6 +58,15 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+  /// "Añadir planos medidos…": a planes file's planes join those loaded as
+  /// new sets (one, or one per value of the import dialog's "Agrupar por").
+  QAction* AddPlanesAction;
+  /// "Conjuntos de planos…", disabled while no planes are loaded: the sets'
+  /// editor (also a double click on the net's legend).
+  QAction* PlaneSetsAction;
+  /// Opens the sets' editor on the sets the scene shows; when accepted,
+  /// PlaneSetsEdited.
+  void EditPlaneSets();
   // Parameter studies and uncertainty, each in a window of its own.
   QAction* UncertaintyAction;  ///< "Incertidumbre…"
   QAction* StudyAction;        ///< "Estudio de parámetros…"
@@ -191,6 +200,10 @@ class TEANetForm : public QWidget {
   void NetRedrawn();
   /// "Planos medidos…" was chosen.
   void OpenPlanesRequested();
+  /// "Añadir planos medidos…" was chosen.
+  void AddPlanesRequested();
+  /// The sets' editor was accepted: each set's looks, and the sets kept.
+  void PlaneSetsEdited(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// "Tabla de planos medidos…" was chosen.
   void TableRequested();
   /// A click on the symbol of plane `index` (file order).
@@ -279,6 +292,7 @@ class TEANetForm : public QWidget {
   SweepCounts sweptCounts_;
   std::unique_ptr<NetShading> shading_;
   void BuildShadeMenus();
+  void BuildPlanesMenus();
   static QString AttitudeText(const PlaneAttitude& plane);
   bool ShadedReadout(double x, double y);
   TExactReadout readout_;

@@ -88,7 +88,8 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   QStringList texts;
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
-  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Tabla de planos medidos…", "Quitar planos medidos",
+  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Añadir planos medidos…", "Tabla de planos medidos…",
+                                "Conjuntos de planos…", "Quitar planos medidos",
                                 "Orientación de SHmax…", "Esfuerzo medido…", "Quitar esfuerzo medido",
                                 "Vista geográfica (norte arriba)",
                                 "Sombrear por", "Proyección", "Hemisferio", "Exportar figura…",
@@ -98,7 +99,9 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
                                 "Ayuda sobre planos medidos", "Ayuda sobre sombreado y figuras",
                                 "Ayuda sobre el cálculo inmediato", "Ayuda sobre idioma y preferencias"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
+  EXPECT_TRUE(EANetForm->AddPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
+  EXPECT_FALSE(EANetForm->PlaneSetsAction->isEnabled());
 }
 
 TEST_F(MeasuredPlanesTest, LoadedPlanesAreDrawnAtTheirPolesKeptOverRedrawsAndRemovedToTheDefaultNet) {
