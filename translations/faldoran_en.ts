@@ -2723,6 +2723,42 @@ of σ (by default every 2σ up to the highest)</translation>
         <source>Conjuntos de planos…</source>
         <translation>Plane sets…</translation>
     </message>
+    <message>
+        <source>Dibujar planos como</source>
+        <translation>Draw planes as</translation>
+    </message>
+    <message>
+        <source>Polos</source>
+        <translation>Poles</translation>
+    </message>
+    <message>
+        <source>Círculos máximos</source>
+        <translation>Great circles</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Densidad de polos</source>
+        <translation>Pole density</translation>
+    </message>
+    <message>
+        <source>Ninguna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Kamb</source>
+        <translation>Kamb</translation>
+    </message>
+    <message>
+        <source>Kamb exponencial</source>
+        <translation>Exponential Kamb</translation>
+    </message>
+    <message>
+        <source>Rellena</source>
+        <translation>Filled</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TMainForm</name>

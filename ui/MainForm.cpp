@@ -268,6 +268,17 @@ void TMainForm::EditPlaneSets(const std::vector<TPlaneSetStyle>& styles, const s
   AssignPlaneSets(std::move(next));
 }
 
+void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
+  drawChoice_ = choice;
+  for (TPlaneSetEntry& entry : planeSets_) {
+    entry.style.drawing = choice.drawing;
+    entry.style.density = choice.density;
+    entry.style.densityFilled = choice.densityFilled;
+  }
+  scene_.planes = ScenePlanes();
+  emit SceneChanged(scene_);
+  emit PlanesChanged(MeasuredPlanes.Loaded());
+}
 
 void TMainForm::OpenPlanes() {
   PlanesDialog.filter = PlanesFilter();  // in the language now chosen
@@ -318,7 +329,10 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   if (!set.rejected.empty()) ShowMessage(RejectedLinesText(shortName, set.rejected));
   if (set.planes.empty())
     throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
-  const TPlaneSetStyle style;
+  TPlaneSetStyle style;
+  style.drawing = drawChoice_.drawing;
+  style.density = drawChoice_.density;
+  style.densityFilled = drawChoice_.densityFilled;
   std::vector<TPlaneSetEntry> read;
   if (groupColumn) {
     read = SplitPlaneSet(std::move(set), *groupColumn, tr("(vacío)").toStdString());

@@ -134,6 +134,11 @@ class TMainForm : public QObject {
   /// The azimuth of SHmax remembered from an earlier run (Preferences.h), if
   /// any, into AnalysisState (ShmaxAzimuthChanged). StartUp calls it.
   void RestoreShmaxAzimuth();
+  /// Draws every set as `choice` says (poles, great circles or both, and
+  /// the poles' density) and remembers it for sets loaded later; the net is
+  /// redrawn.
+  void SetPlanesDrawChoice(const ::faldoran::TPlanesDrawChoice& choice);
+  const TPlanesDrawChoice& PlanesDrawChoice() const { return drawChoice_; }
   /// Forgets the measured planes; then PlanesChanged.
   void ClearPlanes();
   /// Sets the azimuth of SHmax (degrees clockwise from north, [0, 360]),
@@ -212,6 +217,7 @@ class TMainForm : public QObject {
   NetScene scene_;
   NetShadeChoice choice_;
   std::vector<TPlaneSetEntry> planeSets_;
+  TPlanesDrawChoice drawChoice_;
   // The sets as the scene carries them: each set's poles and re-activation
   // from MeasuredPlanes, named when NamedPlaneSets, with its looks.
   std::vector<ScenePlaneSet> ScenePlanes() const;

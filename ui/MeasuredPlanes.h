@@ -101,6 +101,16 @@ struct TPlaneSetStyle {
   bool operator==(const TPlaneSetStyle&) const = default;
 };
 
+/// How the net window's menu draws every set: each plane's pole, its
+/// great circle or both, and the poles' density (Kamb or exponential
+/// Kamb, in multiples of sigma), filled between the levels or not.
+struct TPlanesDrawChoice {
+  PlaneDrawing drawing = PlaneDrawing::Poles;
+  std::optional<DensityMethod> density;
+  bool densityFilled = false;
+  bool operator==(const TPlanesDrawChoice&) const = default;
+};
+
 /// One set of measured planes of the session: its name (the file's name,
 /// or the value of the column the file was grouped by), its planes as read
 /// and how it is drawn.

@@ -265,6 +265,15 @@ void TEANetForm::RetranslateUi() {
   TableAction->setText(tr("Tabla de planos medidos…"));
   AddPlanesAction->setText(tr("Añadir planos medidos…"));
   PlaneSetsAction->setText(tr("Conjuntos de planos…"));
+  DrawPlanesMenu->setTitle(tr("Dibujar planos como"));
+  DrawPlanesActions[0]->setText(tr("Polos"));
+  DrawPlanesActions[1]->setText(tr("Círculos máximos"));
+  DrawPlanesActions[2]->setText(tr("Ambos"));
+  DensityMenu->setTitle(tr("Densidad de polos"));
+  NoDensityAction->setText(tr("Ninguna"));
+  KambAction->setText(tr("Kamb"));
+  ExponentialKambAction->setText(tr("Kamb exponencial"));
+  FilledDensityAction->setText(tr("Rellena"));
   PlanesHelpAction->setText(tr("Ayuda sobre planos medidos"));
   ResetPreferencesAction->setText(tr("Restablecer preferencias"));
   LanguageHelpAction->setText(tr("Ayuda sobre idioma y preferencias"));
@@ -509,7 +518,8 @@ void TEANetForm::ArrangeNetMenu() {
   const std::vector<std::vector<QAction*>> groups = {
       {OpenPlanesAction, AddPlanesAction, TableAction, PlaneSetsAction, ClearPlanesAction, ShmaxAction,
        MeasuredStressAction, ClearMeasuredStressAction, GeographicAction},
-      {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(), ExportFigureAction},
+      {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(),
+       DrawPlanesMenu->menuAction(), DensityMenu->menuAction(), ExportFigureAction},
       {MohrAction, MohrExportAction, StudyAction, UncertaintyAction},
       {ImmediateAction, LanguageMenu->menuAction(), ResetPreferencesAction},
       {PlanesHelpAction, FiguresHelpAction, ImmediateHelpAction, LanguageHelpAction},
@@ -613,7 +623,7 @@ void TEANetForm::BuildShadeMenus() {
   ColourBar->hide();
 }
 
-// Measured planes' sets and their editor.
+// Measured planes' sets, great circles and pole density.
 
 void TEANetForm::BuildPlanesMenus() {
   AddPlanesAction = NetMenu->addAction(QString());
@@ -623,6 +633,66 @@ void TEANetForm::BuildPlanesMenus() {
   PlaneSetsAction->setObjectName(QStringLiteral("PlaneSetsAction"));
   PlaneSetsAction->setEnabled(false);
   connect(PlaneSetsAction, &QAction::triggered, this, [this] { RunGuarded([this] { EditPlaneSets(); }); });
+  DrawPlanesMenu = NetMenu->addMenu(QString());
+  DrawPlanesMenu->setObjectName(QStringLiteral("DrawPlanesMenu"));
+  auto* drawGroup = new QActionGroup(this);
+  for (PlaneDrawing d : {PlaneDrawing::Poles, PlaneDrawing::Circles, PlaneDrawing::Both}) {
+    QAction* a = DrawPlanesMenu->addAction(QString());
+    a->setCheckable(true);
+    a->setChecked(d == PlaneDrawing::Poles);
+    drawGroup->addAction(a);
+    DrawPlanesActions << a;
+    connect(a, &QAction::triggered, this, [this, d] {
+      RunGuarded([this, d] {
+        TPlanesDrawChoice c = drawChoice_;
+        c.drawing = d;
+        SetPlanesDrawChoice(c);
+      });
+    });
+  }
+  DensityMenu = NetMenu->addMenu(QString());
+  DensityMenu->setObjectName(QStringLiteral("DensityMenu"));
+  auto* densityGroup = new QActionGroup(this);
+  NoDensityAction = DensityMenu->addAction(QString());
+  KambAction = DensityMenu->addAction(QString());
+  ExponentialKambAction = DensityMenu->addAction(QString());
+  for (QAction* a : {NoDensityAction, KambAction, ExponentialKambAction}) {
+    a->setCheckable(true);
+    densityGroup->addAction(a);
+    const std::optional<DensityMethod> method =
+        a == NoDensityAction ? std::nullopt
+                             : std::optional<DensityMethod>(a == KambAction ? DensityMethod::Kamb
+                                                                            : DensityMethod::ExponentialKamb);
+    connect(a, &QAction::triggered, this, [this, method] {
+      RunGuarded([this, method] {
+        TPlanesDrawChoice c = drawChoice_;
+        c.density = method;
+        SetPlanesDrawChoice(c);
+      });
+    });
+  }
+  NoDensityAction->setChecked(true);
+  DensityMenu->addSeparator();
+  FilledDensityAction = DensityMenu->addAction(QString());
+  FilledDensityAction->setCheckable(true);
+  connect(FilledDensityAction, &QAction::triggered, this, [this](bool on) {
+    RunGuarded([this, on] {
+      TPlanesDrawChoice c = drawChoice_;
+      c.densityFilled = on;
+      SetPlanesDrawChoice(c);
+    });
+  });
+}
+
+void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
+  drawChoice_ = choice;
+  DrawPlanesActions[static_cast<int>(choice.drawing)]->setChecked(true);
+  (!choice.density                                 ? NoDensityAction
+   : *choice.density == DensityMethod::Kamb ? KambAction
+                                                   : ExponentialKambAction)
+      ->setChecked(true);
+  FilledDensityAction->setChecked(choice.densityFilled);
+  emit PlanesDrawChoiceChanged(choice);
 }
 
 void TEANetForm::EditPlaneSets() {

@@ -64,6 +64,21 @@ class TEANetForm : public QWidget {
   /// "Conjuntos de planos…", disabled while no planes are loaded: the sets'
   /// editor (also a double click on the net's legend).
   QAction* PlaneSetsAction;
+  /// "Dibujar planos como": Polos, Círculos máximos, Ambos (PlaneDrawing
+  /// order; one checked), for every set.
+  QMenu* DrawPlanesMenu;
+  QList<QAction*> DrawPlanesActions;
+  /// "Densidad de polos": Ninguna, Kamb, Kamb exponencial (one checked) and
+  /// "Rellena" (checkable: bands filled between the levels), for every set.
+  QMenu* DensityMenu;
+  QAction* NoDensityAction;
+  QAction* KambAction;
+  QAction* ExponentialKambAction;
+  QAction* FilledDensityAction;
+  /// How the planes are drawn, as the two menus show it.
+  const TPlanesDrawChoice& PlanesDrawChoice() const { return drawChoice_; }
+  /// The menus' checks follow `choice`, then PlanesDrawChoiceChanged.
+  void SetPlanesDrawChoice(const ::faldoran::TPlanesDrawChoice& choice);
   /// Opens the sets' editor on the sets the scene shows; when accepted,
   /// PlaneSetsEdited.
   void EditPlaneSets();
@@ -202,6 +217,8 @@ class TEANetForm : public QWidget {
   void OpenPlanesRequested();
   /// "Añadir planos medidos…" was chosen.
   void AddPlanesRequested();
+  /// Every set is to be drawn as `choice` says.
+  void PlanesDrawChoiceChanged(const ::faldoran::TPlanesDrawChoice& choice);
   /// The sets' editor was accepted: each set's looks, and the sets kept.
   void PlaneSetsEdited(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// "Tabla de planos medidos…" was chosen.
@@ -293,6 +310,7 @@ class TEANetForm : public QWidget {
   std::unique_ptr<NetShading> shading_;
   void BuildShadeMenus();
   void BuildPlanesMenus();
+  TPlanesDrawChoice drawChoice_;
   static QString AttitudeText(const PlaneAttitude& plane);
   bool ShadedReadout(double x, double y);
   TExactReadout readout_;

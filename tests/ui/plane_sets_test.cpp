@@ -1,7 +1,9 @@
 // Sets of measured planes on the net: "Añadir planos medidos…" adds a set,
 // "Planos medidos…" replaces them, the import dialog's "Agrupar por"
 // splits a file, the table shows every set's planes with their set, the
-// legend on the net and its editor (double click or menu).
+// legend on the net and its editor (double click or menu), and the menus
+// that draw every set as poles, great circles or both with the poles'
+// density, remembered between runs.
 
 #include <QMouseEvent>
 #include <QSettings>
@@ -16,6 +18,7 @@
 #include "PlanesImportDlg.h"
 #include "PlanesTableForm.h"
 #include "PlanesTableModel.h"
+#include "Preferences.h"
 #include "ShadedNet.h"
 #include "StressLabels.h"
 
@@ -229,6 +232,62 @@ TEST_F(PlaneSetsTest, EditingRefusesBadSizesAndStaleSetsAndKeepsTheSets) {
     EXPECT_EQ(MainForm->PlaneSets().size(), 2u);
     EXPECT_EQ(MainForm->Scene().planes.at(0).size, 1);
   }
+}
+
+TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
+  Open("norte.csv");
+  Add("sur.csv");
+  const QImage poles = EANetForm->Surface().Picture().copy();
+  EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Circles)]->trigger();
+  for (const ScenePlaneSet& set : MainForm->Scene().planes) EXPECT_EQ(set.drawing, PlaneDrawing::Circles);
+  const QImage circles = EANetForm->Surface().Picture().copy();
+  EXPECT_FALSE(circles == poles);
+  // A great circle's pixels: the second set's colour along its circle.
+  const std::uint32_t colour = ScenePlaneSetLook(MainForm->Scene(), 1).stableColour;
+  int onCircle = 0;
+  for (int y = 0; y < circles.height(); ++y)
+    for (int x = 0; x < circles.width(); ++x) onCircle += (circles.pixel(x, y) & 0xFFFFFFu) == colour;
+  EXPECT_GT(onCircle, 300);
+  EANetForm->KambAction->trigger();
+  EANetForm->FilledDensityAction->trigger();
+  for (const ScenePlaneSet& set : MainForm->Scene().planes) {
+    ASSERT_TRUE(set.density.has_value());
+    EXPECT_EQ(*set.density, DensityMethod::Kamb);
+    EXPECT_TRUE(set.densityFilled);
+  }
+  EXPECT_FALSE(EANetForm->Surface().Picture() == circles);
+  // A set loaded later is drawn the same way.
+  WriteBytes(Path("tres.csv"), "dd,dip\n45,45\n");
+  Add("tres.csv");
+  EXPECT_EQ(MainForm->Scene().planes.at(2).drawing, PlaneDrawing::Circles);
+  ASSERT_TRUE(MainForm->Scene().planes.at(2).density.has_value());
+  // Remembered for the next run, and back to poles without density.
+  StopProgram();
+  StartProgram();
+  EXPECT_TRUE(EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Circles)]->isChecked());
+  EXPECT_TRUE(EANetForm->KambAction->isChecked());
+  EXPECT_TRUE(EANetForm->FilledDensityAction->isChecked());
+  EXPECT_EQ(MainForm->PlanesDrawChoice(), EANetForm->PlanesDrawChoice());
+  EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Poles)]->trigger();
+  EANetForm->NoDensityAction->trigger();
+  EXPECT_EQ(SavedPlanesDrawChoice(), (TPlanesDrawChoice{PlaneDrawing::Poles, std::nullopt, true}));
+}
+
+TEST(PlanesDrawPreferences, UnreadableValuesGiveTheDefault) {
+  const struct {
+    const char* drawing;
+    const char* density;
+    bool read;
+  } cases[] = {{"circles", "exp-kamb filled", true}, {"both", "none", true},   {"", "none", false},
+               {"rings", "none", false},             {"poles", "kamb hot", false}, {"poles", "fisher", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.drawing) + "/" + c.density);
+    QSettings settings;
+    settings.setValue(QLatin1String(kPlaneDrawingKey), QString::fromLatin1(c.drawing));
+    settings.setValue(QLatin1String(kDensityKey), QString::fromLatin1(c.density));
+    EXPECT_EQ(SavedPlanesDrawChoice().has_value(), c.read);
+  }
+  ResetPreferences();
 }
 
 }  // namespace
