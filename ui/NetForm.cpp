@@ -265,6 +265,7 @@ void TEANetForm::RetranslateUi() {
   TableAction->setText(tr("Tabla de planos medidos…"));
   AddPlanesAction->setText(tr("Añadir planos medidos…"));
   PlaneSetsAction->setText(tr("Conjuntos de planos…"));
+  PlaneSetsHelpAction->setText(tr("Ayuda sobre conjuntos y densidad de polos"));
   DrawPlanesMenu->setTitle(tr("Dibujar planos como"));
   DrawPlanesActions[0]->setText(tr("Polos"));
   DrawPlanesActions[1]->setText(tr("Círculos máximos"));
@@ -522,7 +523,7 @@ void TEANetForm::ArrangeNetMenu() {
        DrawPlanesMenu->menuAction(), DensityMenu->menuAction(), ExportFigureAction},
       {MohrAction, MohrExportAction, StudyAction, UncertaintyAction},
       {ImmediateAction, LanguageMenu->menuAction(), ResetPreferencesAction},
-      {PlanesHelpAction, FiguresHelpAction, ImmediateHelpAction, LanguageHelpAction},
+      {PlanesHelpAction, PlaneSetsHelpAction, FiguresHelpAction, ImmediateHelpAction, LanguageHelpAction},
   };
   for (QAction* a : NetMenu->actions()) {
     NetMenu->removeAction(a);
@@ -633,6 +634,9 @@ void TEANetForm::BuildPlanesMenus() {
   PlaneSetsAction->setObjectName(QStringLiteral("PlaneSetsAction"));
   PlaneSetsAction->setEnabled(false);
   connect(PlaneSetsAction, &QAction::triggered, this, [this] { RunGuarded([this] { EditPlaneSets(); }); });
+  PlaneSetsHelpAction = NetMenu->addAction(QString());
+  connect(PlaneSetsHelpAction, &QAction::triggered, this,
+          [] { RunGuarded([] { ShowHelpTopic(kPlaneSetsHelpContext); }); });
   DrawPlanesMenu = NetMenu->addMenu(QString());
   DrawPlanesMenu->setObjectName(QStringLiteral("DrawPlanesMenu"));
   auto* drawGroup = new QActionGroup(this);

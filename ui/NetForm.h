@@ -58,6 +58,7 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+  QAction* PlaneSetsHelpAction;  ///< "Ayuda sobre conjuntos y densidad de polos"
   /// "Añadir planos medidos…": a planes file's planes join those loaded as
   /// new sets (one, or one per value of the import dialog's "Agrupar por").
   QAction* AddPlanesAction;

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "ErrorBox.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
 #include "PlaneSetLooks.h"
 #include "UiFonts.h"
 
@@ -77,9 +79,12 @@ TPlaneSetsDlg::TPlaneSetsDlg(const std::vector<QString>& names, const std::vecto
         c->setEnabled(!on);
     });
   }
-  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   Buttons->button(QDialogButtonBox::Ok)->setText(tr("Aceptar"));
   Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
+  Buttons->button(QDialogButtonBox::Help)->setText(tr("Ayuda"));
+  connect(Buttons, &QDialogButtonBox::helpRequested, this,
+          [] { RunGuarded([] { ShowHelpTopic(kPlaneSetsHelpContext); }); });
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

@@ -97,7 +97,8 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
                                 "Diagrama de Mohr…", "Exportar diagrama de Mohr…", "Estudio de parámetros…",
                                 "Incertidumbre…",
                                 "Cálculo inmediato", "Idioma / Language", "Restablecer preferencias",
-                                "Ayuda sobre planos medidos", "Ayuda sobre sombreado y figuras",
+                                "Ayuda sobre planos medidos", "Ayuda sobre conjuntos y densidad de polos",
+                                "Ayuda sobre sombreado y figuras",
                                 "Ayuda sobre el cálculo inmediato", "Ayuda sobre idioma y preferencias"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
   EXPECT_TRUE(EANetForm->AddPlanesAction->isEnabled());

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "FileCommandFixture.h"
+#include "HelpTopics.h"
 #include "NetSceneDrawing.h"
 #include "PlaneSetLooks.h"
 #include "PlaneSetsDlg.h"
@@ -271,6 +272,18 @@ TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
   EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Poles)]->trigger();
   EANetForm->NoDensityAction->trigger();
   EXPECT_EQ(SavedPlanesDrawChoice(), (TPlanesDrawChoice{PlaneDrawing::Poles, std::nullopt, true}));
+}
+
+TEST_F(PlaneSetsTest, TheMenuAndTheEditorShowTheSetsHelpTopic) {
+  EANetForm->PlaneSetsHelpAction->trigger();
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].context, kPlaneSetsHelpContext);
+  EXPECT_FALSE(help[0].popup);
+  Open("norte.csv");
+  editor_ = [](TPlaneSetsDlg& d) { d.Buttons->button(QDialogButtonBox::Help)->click(); };
+  EANetForm->PlaneSetsAction->trigger();
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_EQ(help[1].context, kPlaneSetsHelpContext);
 }
 
 TEST(PlanesDrawPreferences, UnreadableValuesGiveTheDefault) {
