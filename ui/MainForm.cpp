@@ -185,6 +185,13 @@ void TMainForm::DrawPlanes() {
     const SceneFrame frame = ResolveSceneFrame(scene_);
     // Density, great circles, symbols and legend over the net and its labels.
     DrawScenePlanes(scene_, frame, *NetSurface, StressLabelFont());
+    // Great circles and density lines cross the stress labels the net window
+    // drew with the net: the labels go over them again. Poles alone keep
+    // the labels as they were drawn.
+    const bool crossed = std::any_of(scene_.planes.begin(), scene_.planes.end(), [](const ScenePlaneSet& set) {
+      return !set.poles.empty() && (set.drawing != PlaneDrawing::Poles || set.density);
+    });
+    if (crossed && sweptRegime_ >= 0) DrawSceneLabels(scene_, frame, *NetSurface, StressLabelFont());
     // Each symbol found at its set's size.
     std::vector<int> radii;
     const int surfaceSize = PlaneSymbolSize(std::min(NetSurface->Width(), NetSurface->Height()));

@@ -21,6 +21,7 @@
 #include "PlanesTableModel.h"
 #include "Preferences.h"
 #include "ShadedNet.h"
+#include "NetColours.h"
 #include "StressLabels.h"
 
 namespace faldoran::test {
@@ -272,6 +273,25 @@ TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
   EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Poles)]->trigger();
   EANetForm->NoDensityAction->trigger();
   EXPECT_EQ(SavedPlanesDrawChoice(), (TPlanesDrawChoice{PlaneDrawing::Poles, std::nullopt, true}));
+}
+
+// Great circles through the centre do not hide the stress label there:
+// the labels are drawn again over them.
+TEST_F(PlaneSetsTest, GreatCirclesLeaveTheStressLabelsReadable) {
+  WriteBytes(Path("verticales.csv"), "dd,dip\n90,89\n0,89\n45,89\n135,89\n");
+  Open("verticales.csv");
+  const TMathImage& s = EANetForm->Surface();
+  const auto labelPixels = [&s] {
+    int n = 0;
+    const int c = s.WorldToPixelX(0), r = s.WorldToPixelY(0);
+    for (int y = r - 15; y <= r + 15; ++y)
+      for (int x = c - 15; x <= c + 15; ++x) n += s.Pixel(x, y) == kNetGreen;
+    return n;
+  };
+  const int withPoles = labelPixels();
+  ASSERT_GT(withPoles, 10);
+  EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Circles)]->trigger();
+  EXPECT_GE(labelPixels(), withPoles);
 }
 
 TEST_F(PlaneSetsTest, TheMenuAndTheEditorShowTheSetsHelpTopic) {
