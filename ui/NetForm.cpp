@@ -716,7 +716,8 @@ void TEANetForm::EditPlaneSets() {
     style.densityFilled = set.densityFilled;
     styles.push_back(style);
     const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-    colours.push_back(look.classic ? look.reactivatedColour : look.stableColour);
+    colours.push_back(look.reactivatedColour);  // the set's own colour: the filled symbols'
+
   }
   TPlaneSetsDlg dialog(names, styles, colours, this);
   if (!ExecutePlaneSetsDialog(dialog)) return;

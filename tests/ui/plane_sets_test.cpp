@@ -175,6 +175,9 @@ TEST_F(PlaneSetsTest, TheLegendEditorChangesLooksAndRemovesSets) {
   editor_ = [](TPlaneSetsDlg& d) {
     ASSERT_EQ(d.SetCount(), 2);
     EXPECT_EQ(d.NameLabel(0)->text(), "norte.csv");
+    // Each colour button shows the set's colour now: the palette's first two.
+    EXPECT_EQ(d.ColourButton(0)->text(), QStringLiteral("#%1").arg(PaletteColour(0), 6, 16, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(d.ColourButton(1)->text(), QStringLiteral("#%1").arg(PaletteColour(1), 6, 16, QLatin1Char('0')).toUpper());
     d.SymbolBox(0)->setCurrentIndex(static_cast<int>(PlaneSymbolShape::Triangle));
     d.ColourButton(0)->click();
     d.SizeBox(0)->setValue(2);
