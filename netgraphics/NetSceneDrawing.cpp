@@ -281,6 +281,44 @@ void DrawSceneStatistics(const NetScene& scene, const SceneFrame& frame, TMathIm
   s.ResetBrush();
 }
 
+// The layers over the net, the labels among them when asked (DrawSceneOverlay).
+std::vector<PlaneSymbolPlace> DrawScenePlaneLayers(const NetScene& scene, const SceneFrame& frame,
+                                                   TMathImage& surface, const QFont& font, bool labels);
+
+// Where the legend's box and rows lie on a surface, in its font.
+struct LegendLayout {
+  QFont font;
+  int half = 0;
+  int pad = 3;
+  int symbolWidth = 0;
+  int row = 0;
+  QStringList texts;
+  QRect box;
+};
+
+LegendLayout LegendLayoutOf(const NetScene& scene, const TMathImage& surface, const QFont& font) {
+  LegendLayout l;
+  l.font = font;
+  l.font.setPixelSize(std::max(9, font.pixelSize() * 3 / 4));
+  // Plain pixels: a smoothed glyph's edge could be a grey the read-out takes for a margin.
+  l.font.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(l.font);
+  l.half = std::max(3, PlaneSymbolSize(std::min(surface.Width(), surface.Height())));
+  int biggest = l.half;
+  int widest = 0;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+    biggest = std::max(biggest, static_cast<int>(std::lround(l.half * ScenePlaneSetLook(scene, k).size)));
+    l.texts << PlaneSetLegendText(scene, k);
+    widest = std::max(widest, metrics.horizontalAdvance(l.texts.back()));
+  }
+  l.symbolWidth = 2 * (biggest + 2);
+  l.row = std::max(metrics.height(), l.symbolWidth);
+  // Below the first line of a saved picture, which writes the program's name there.
+  const int top = 24;
+  l.box = QRect(2, top, 2 * l.pad + l.symbolWidth + l.pad + widest, 2 * l.pad + l.row * static_cast<int>(l.texts.size()));
+  return l;
+}
+
 }  // namespace
 
 QString ShmaxLabel(double azimuth) {
@@ -377,11 +415,23 @@ void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage&
 
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font) {
+  return DrawScenePlaneLayers(scene, frame, surface, font, true);
+}
+
+std::vector<PlaneSymbolPlace> DrawScenePlanes(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
+                                              const QFont& font) {
+  return DrawScenePlaneLayers(scene, frame, surface, font, false);
+}
+
+namespace {
+
+std::vector<PlaneSymbolPlace> DrawScenePlaneLayers(const NetScene& scene, const SceneFrame& frame,
+                                                   TMathImage& surface, const QFont& font, bool labels) {
   const std::vector<std::optional<SceneDensityField>> densities = SceneDensities(scene, frame, surface);
   DrawDensityBands(scene, densities, surface);
   DrawSceneGreatCircles(scene, frame, surface);
   DrawDensityLines(scene, densities, surface);
-  DrawSceneLabels(scene, frame, surface, font);
+  if (labels) DrawSceneLabels(scene, frame, surface, font);
   std::vector<PlaneSymbolPlace> places = ScenePlaneSymbols(scene, frame, surface);
   if (ClassicPlaneLook(scene)) {
     if (!places.empty()) DrawPlaneSymbolsAt(surface, places);
@@ -398,6 +448,8 @@ std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const Scen
   return places;
 }
 
+}  // namespace
+
 QString PlaneSetLegendName(const NetScene& scene, std::size_t index) {
   const ScenePlaneSet& set = scene.planes.at(index);
   return set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : QString::fromStdString(set.name);
@@ -411,28 +463,19 @@ QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
       .arg(tally.reactivated);
 }
 
+QRect SceneLegendBox(const NetScene& scene, const TMathImage& surface, const QFont& font) {
+  if (!SceneHasLegend(scene)) return {};
+  return LegendLayoutOf(scene, surface, font).box;
+}
+
 QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font) {
   if (scene.planes.empty()) return {};
-  QFont small = font;
-  small.setPixelSize(std::max(9, font.pixelSize() * 3 / 4));
-  // Plain pixels: a smoothed glyph's edge could be a grey the read-out takes for a margin.
-  small.setStyleStrategy(QFont::NoAntialias);
+  const LegendLayout layout = LegendLayoutOf(scene, surface, font);
+  const QFont& small = layout.font;
   const QFontMetrics metrics(small);
-  const int half = std::max(3, PlaneSymbolSize(std::min(surface.Width(), surface.Height())));
-  int biggest = half;
-  QStringList texts;
-  int widest = 0;
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    biggest = std::max(biggest, static_cast<int>(std::lround(half * ScenePlaneSetLook(scene, k).size)));
-    texts << PlaneSetLegendText(scene, k);
-    widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
-  }
-  const int pad = 3;
-  const int symbolWidth = 2 * (biggest + 2);
-  const int row = std::max(metrics.height(), symbolWidth);
-  // Below the first line of a saved picture, which writes the program's name there.
-  const int top = 24;
-  const QRect box(2, top, 2 * pad + symbolWidth + pad + widest, 2 * pad + row * static_cast<int>(texts.size()));
+  const int half = layout.half, pad = layout.pad, symbolWidth = layout.symbolWidth, row = layout.row;
+  const QStringList& texts = layout.texts;
+  const QRect box = layout.box;
   const auto colour = [](std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); };
   TMathImage::HoldChanges hold(surface);
   QPainter& p = surface.DrawingCanvas();

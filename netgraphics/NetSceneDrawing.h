@@ -75,6 +75,11 @@ void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage&
 std::vector<PlaneSymbolPlace> DrawSceneOverlay(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
                                                const QFont& font);
 
+/// DrawSceneOverlay without the labels: for the net window, which draws
+/// its labels with the net and the planes after every redraw.
+std::vector<PlaneSymbolPlace> DrawScenePlanes(const NetScene& scene, const SceneFrame& frame, TMathImage& surface,
+                                              const QFont& font);
+
 /// The name of set `index` in the legend and captions: its own, or
 /// "Conjunto k" (k from 1), in the installed language.
 QString PlaneSetLegendName(const NetScene& scene, std::size_t index);
@@ -89,6 +94,10 @@ QString PlaneSetLegendText(const NetScene& scene, std::size_t index);
 /// and its legend text. Returns the box. DrawSceneOverlay draws it when
 /// SceneHasLegend.
 QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font);
+
+/// Where DrawSceneLegend draws the legend on `surface` in `font`; empty
+/// when the scene has none (SceneHasLegend).
+QRect SceneLegendBox(const NetScene& scene, const TMathImage& surface, const QFont& font);
 
 /// The label of the SHmax arrows: "SHmax 045°".
 QString ShmaxLabel(double azimuth);

@@ -592,6 +592,18 @@
         <source>&lt;h3&gt;Convenios&lt;/h3&gt;&lt;p&gt;Ejes norte-este-abajo: azimut desde el norte en sentido horario, inmersión hacia abajo. &lt;b&gt;Compresión positiva&lt;/b&gt;, σ1 ≥ σ2 ≥ σ3; R = (σ2 − σ3)/(σ1 − σ3). El deslizamiento es el del &lt;b&gt;bloque de techo&lt;/b&gt; respecto al de muro.&lt;/p&gt;&lt;h3&gt;Archivos de fallas&lt;/h3&gt;&lt;p&gt;Un plano por línea, como los archivos de planos medidos, y el deslizamiento en columnas con nombre: &lt;tt&gt;rake&lt;/tt&gt; (o &lt;tt&gt;pitch&lt;/tt&gt;, &lt;tt&gt;cabeceo&lt;/tt&gt;) con signo de Aki-Richards, de −180 a 180 (+90 inversa pura, −90 normal pura, 0 sinistral, 180 dextral); un cabeceo por cuadrantes, &lt;tt&gt;30N&lt;/tt&gt;, medido desde el extremo del rumbo que nombra la letra; o la estría, &lt;tt&gt;striae_trend&lt;/tt&gt; y &lt;tt&gt;striae_plunge&lt;/tt&gt; (dirección e inmersión de la estría). Los dos últimos necesitan el sentido, en la columna &lt;tt&gt;sense&lt;/tt&gt; (&lt;tt&gt;sentido&lt;/tt&gt;) o con &lt;tt&gt;--sense&lt;/tt&gt;: N normal, I o R inversa, D dextral, S sinistral. Una estría a más de 10° de su plano se rechaza; más cerca se proyecta sobre él. Cada línea rechazada se informa con su número y el motivo.&lt;/p&gt;&lt;h3&gt;Métodos y resultados&lt;/h3&gt;&lt;p&gt;&lt;tt&gt;--method michael&lt;/tt&gt; (mínimos cuadrados lineales de Michael, por omisión) o &lt;tt&gt;angelier&lt;/tt&gt; (desajuste angular de Angelier). Se dan el azimut y la inmersión de σ1, σ2 y σ3, R, el desajuste medio y máximo entre estría y cizalla resuelta, y la confianza del 95 % por remuestreo de las fallas (&lt;tt&gt;--bootstrap N&lt;/tt&gt;, 500 por omisión; &lt;tt&gt;--seed&lt;/tt&gt;; el resultado no depende de &lt;tt&gt;--threads&lt;/tt&gt;). &lt;tt&gt;--max-misfit&lt;/tt&gt; deja fuera las fallas con más desajuste e invierte de nuevo; &lt;tt&gt;--inversion-table&lt;/tt&gt; escribe por falla el desajuste, la tendencia al deslizamiento y si se usó. Hacen falta al menos cuatro planos distintos.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Conventions&lt;/h3&gt;&lt;p&gt;North-east-down axes: trend clockwise from north, plunge downward. &lt;b&gt;Compression positive&lt;/b&gt;, σ1 ≥ σ2 ≥ σ3; R = (σ2 − σ3)/(σ1 − σ3). The slip is the &lt;b&gt;hanging wall&lt;/b&gt;&apos;s relative to the footwall.&lt;/p&gt;&lt;h3&gt;Faults files&lt;/h3&gt;&lt;p&gt;One plane a line, like the files of measured planes, and the slip in named columns: &lt;tt&gt;rake&lt;/tt&gt; (or &lt;tt&gt;pitch&lt;/tt&gt;, &lt;tt&gt;cabeceo&lt;/tt&gt;) signed after Aki-Richards, from −180 to 180 (+90 pure reverse, −90 pure normal, 0 sinistral, 180 dextral); a quadrant rake, &lt;tt&gt;30N&lt;/tt&gt;, measured from the end of the strike its letter names; or the striation, &lt;tt&gt;striae_trend&lt;/tt&gt; and &lt;tt&gt;striae_plunge&lt;/tt&gt; (the striation&apos;s trend and plunge). The last two need the sense, in the column &lt;tt&gt;sense&lt;/tt&gt; (&lt;tt&gt;sentido&lt;/tt&gt;) or with &lt;tt&gt;--sense&lt;/tt&gt;: N normal, I or R reverse, D dextral, S sinistral. A striation more than 10° off its plane is rejected; a nearer one is projected onto it. Each rejected line is reported with its number and the reason.&lt;/p&gt;&lt;h3&gt;Methods and results&lt;/h3&gt;&lt;p&gt;&lt;tt&gt;--method michael&lt;/tt&gt; (Michael&apos;s linear least squares, the default) or &lt;tt&gt;angelier&lt;/tt&gt; (Angelier&apos;s angular misfit). The results are the trend and plunge of σ1, σ2 and σ3, R, the mean and largest misfit between striation and resolved shear, and the 95 % confidence by resampling the faults (&lt;tt&gt;--bootstrap N&lt;/tt&gt;, 500 by default; &lt;tt&gt;--seed&lt;/tt&gt;; the result does not depend on &lt;tt&gt;--threads&lt;/tt&gt;). &lt;tt&gt;--max-misfit&lt;/tt&gt; leaves out the faults of a larger misfit and inverts again; &lt;tt&gt;--inversion-table&lt;/tt&gt; writes per fault the misfit, the slip tendency and whether it was used. At least four different planes are needed.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Conjuntos de planos, círculos máximos y densidad de polos</source>
+        <translation>Plane sets, great circles and pole density</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Varios archivos de planos, o un archivo partido por una de sus columnas, se muestran en la red como &lt;b&gt;conjuntos&lt;/b&gt;, cada uno con su símbolo y su color, y una &lt;b&gt;leyenda&lt;/b&gt; arriba a la izquierda. Cada plano puede dibujarse como su polo, su &lt;b&gt;círculo máximo&lt;/b&gt; o ambos, y los polos de cada conjunto pueden resumirse con &lt;b&gt;contornos de densidad&lt;/b&gt; (Kamb o Kamb exponencial).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Several planes files, or one file split by one of its columns, are shown on the net as &lt;b&gt;sets&lt;/b&gt;, each with its symbol and colour, and a &lt;b&gt;legend&lt;/b&gt; at the top left. Each plane can be drawn as its pole, its &lt;b&gt;great circle&lt;/b&gt; or both, and the poles of each set can be summarised by &lt;b&gt;density contours&lt;/b&gt; (Kamb or exponential Kamb).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Conjuntos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Planos medidos…&lt;/i&gt; sustituye los planos cargados por los de un archivo; &lt;i&gt;Añadir planos medidos…&lt;/i&gt; añade el archivo como un conjunto más. En el diálogo &lt;i&gt;Importar planos medidos&lt;/i&gt;, &lt;i&gt;Agrupar por&lt;/i&gt; elige una columna adicional del archivo (sitio, estructura…) cuyos valores lo parten en un conjunto por valor, en el orden en que aparecen; por omisión, &lt;i&gt;Ninguna&lt;/i&gt;. Cada conjunto se nombra por su archivo o por su valor. Un solo archivo sin agrupar se dibuja como siempre: círculos rojos rellenos (reactivados) y azules huecos, sin leyenda.&lt;/p&gt;&lt;p&gt;Todos los conjuntos se evalúan en el mismo estado de esfuerzos de la red (compresión positiva, esfuerzos &lt;b&gt;efectivos&lt;/b&gt;, en &lt;b&gt;MPa&lt;/b&gt;). La tabla de planos medidos los muestra todos, en el orden de los conjuntos, con la columna &lt;b&gt;Conjunto&lt;/b&gt; delante de las columnas adicionales de los archivos; el diagrama de Mohr, la rosa y los estudios toman también todos los planos.&lt;/p&gt;&lt;h3&gt;Leyenda y su editor&lt;/h3&gt;&lt;p&gt;La leyenda da, para cada conjunto, su símbolo y «nombre: N planos, R reactivados»; los planos reactivados se dibujan con el símbolo relleno y los demás huecos. Las figuras exportadas llevan la misma leyenda. Un doble clic sobre la leyenda, o &lt;i&gt;Conjuntos de planos…&lt;/i&gt; en el menú, abre el editor: para cada conjunto, la forma del símbolo (círculo, cuadrado, triángulo, rombo), su color, su tamaño relativo al de omisión, cómo se dibujan sus planos (polos, círculos máximos o ambos) y &lt;b&gt;Quitar&lt;/b&gt;, que lo quita al aceptar.&lt;/p&gt;&lt;h3&gt;Círculos máximos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Dibujar planos como&lt;/i&gt; elige para todos los conjuntos &lt;i&gt;Polos&lt;/i&gt;, &lt;i&gt;Círculos máximos&lt;/i&gt; o &lt;i&gt;Ambos&lt;/i&gt; (el editor lo elige para un conjunto). El círculo máximo de un plano es su traza en el hemisferio dibujado; en la proyección y el hemisferio de la red, y girado con ella en la vista geográfica. Los planos reactivados se trazan con 2 píxeles de grosor, los demás con 1.&lt;/p&gt;&lt;h3&gt;Densidad de polos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Densidad de polos&lt;/i&gt; dibuja contornos de la densidad de los polos de cada conjunto: &lt;i&gt;Ninguna&lt;/i&gt; (por omisión), &lt;i&gt;Kamb&lt;/i&gt; o &lt;i&gt;Kamb exponencial&lt;/i&gt;; &lt;i&gt;Rellena&lt;/i&gt; colorea además las bandas entre niveles. Los polos se cuentan como &lt;b&gt;ejes&lt;/b&gt; (un polo y su opuesto son la misma orientación) y se dibujan en el &lt;b&gt;hemisferio inferior&lt;/b&gt; salvo que la red muestre el superior.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kamb&lt;/b&gt; (1959): en cada punto se cuentan los polos dentro de un &lt;b&gt;cono de conteo&lt;/b&gt; cuya área es A = s²/(N + s²) del hemisferio, con N polos y s = 3; así una distribución uniforme da una cuenta esperada E = N·A con desviación típica σ tal que E = 3σ.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kamb exponencial&lt;/b&gt; (Vollmer, 1995): cada polo pesa exp(k(|cos θ| − 1)) según su ángulo θ al punto, con k = 2(1 + N/s²); da contornos más suaves que el cono, con la misma escala.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La densidad se da en &lt;b&gt;múltiplos de σ&lt;/b&gt; de una distribución uniforme: los contornos se trazan cada 2σ (2σ, 4σ, 6σ…), el nivel más alto con trazo más grueso. Con pocos polos (menos de unos 10) los contornos dicen poco. Desde &lt;tt&gt;faldoran-cli&lt;/tt&gt;: &lt;tt&gt;--draw circles --density kamb|exp-kamb --density-levels 2,4,6 --density-fill --group-by COLUMNA&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;La elección de &lt;i&gt;Dibujar planos como&lt;/i&gt; y de &lt;i&gt;Densidad de polos&lt;/i&gt; se recuerda en la siguiente sesión; &lt;i&gt;Restablecer preferencias&lt;/i&gt; la olvida: la siguiente sesión empieza con polos sin densidad.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Sets&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Measured planes…&lt;/i&gt; replaces the planes loaded by those of a file; &lt;i&gt;Add measured planes…&lt;/i&gt; adds the file as one more set. In the dialog &lt;i&gt;Import measured planes&lt;/i&gt;, &lt;i&gt;Group by&lt;/i&gt; chooses an extra column of the file (site, structure…) whose values split it into one set per value, in the order they appear; by default, &lt;i&gt;None&lt;/i&gt;. Each set is named by its file or by its value. A single file not grouped is drawn as always: filled red circles (re-activated) and hollow blue ones, without a legend.&lt;/p&gt;&lt;p&gt;Every set is evaluated in the same state of stress as the net (compression positive, &lt;b&gt;effective&lt;/b&gt; stresses, in &lt;b&gt;MPa&lt;/b&gt;). The table of measured planes shows them all, in the sets&apos; order, with the column &lt;b&gt;Set&lt;/b&gt; before the files&apos; extra columns; the Mohr diagram, the rose and the studies also take every plane.&lt;/p&gt;&lt;h3&gt;Legend and its editor&lt;/h3&gt;&lt;p&gt;The legend gives, for each set, its symbol and “name: N planes, R re-activated”; re-activated planes are drawn with the symbol filled and the others hollow. Exported figures carry the same legend. A double click on the legend, or &lt;i&gt;Plane sets…&lt;/i&gt; in the menu, opens the editor: for each set, the symbol&apos;s shape (circle, square, triangle, diamond), its colour, its size relative to the default, how its planes are drawn (poles, great circles or both) and &lt;b&gt;Remove&lt;/b&gt;, which removes it when accepted.&lt;/p&gt;&lt;h3&gt;Great circles&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Draw planes as&lt;/i&gt; chooses for every set &lt;i&gt;Poles&lt;/i&gt;, &lt;i&gt;Great circles&lt;/i&gt; or &lt;i&gt;Both&lt;/i&gt; (the editor chooses it for one set). A plane&apos;s great circle is its trace on the hemisphere drawn; in the net&apos;s projection and hemisphere, and turned with it in the geographic view. Re-activated planes are traced 2 pixels wide, the others 1.&lt;/p&gt;&lt;h3&gt;Pole density&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Pole density&lt;/i&gt; draws contours of the density of each set&apos;s poles: &lt;i&gt;None&lt;/i&gt; (by default), &lt;i&gt;Kamb&lt;/i&gt; or &lt;i&gt;Exponential Kamb&lt;/i&gt;; &lt;i&gt;Filled&lt;/i&gt; also colours the bands between levels. Poles are counted as &lt;b&gt;axes&lt;/b&gt; (a pole and its opposite are the same orientation) and drawn on the &lt;b&gt;lower hemisphere&lt;/b&gt; unless the net shows the upper one.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kamb&lt;/b&gt; (1959): at each point the poles within a &lt;b&gt;counting cone&lt;/b&gt; are counted, its area A = s²/(N + s²) of the hemisphere, with N poles and s = 3; so a uniform distribution gives an expected count E = N·A with a standard deviation σ such that E = 3σ.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Exponential Kamb&lt;/b&gt; (Vollmer, 1995): each pole weighs exp(k(|cos θ| − 1)) by its angle θ to the point, with k = 2(1 + N/s²); it gives smoother contours than the cone, on the same scale.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The density is given in &lt;b&gt;multiples of σ&lt;/b&gt; of a uniform distribution: contours are drawn every 2σ (2σ, 4σ, 6σ…), the highest level with a thicker line. With few poles (fewer than about 10) the contours say little. From &lt;tt&gt;faldoran-cli&lt;/tt&gt;: &lt;tt&gt;--draw circles --density kamb|exp-kamb --density-levels 2,4,6 --density-fill --group-by COLUMN&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;The choice of &lt;i&gt;Draw planes as&lt;/i&gt; and &lt;i&gt;Pole density&lt;/i&gt; is remembered in the next session; &lt;i&gt;Reset preferences&lt;/i&gt; forgets it: the next session starts with poles without density.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -2739,6 +2751,54 @@ that best fits the poles) with its pole</translation>
         <source>Azimut de SHmax (grados)</source>
         <translation>SHmax azimuth (degrees)</translation>
     </message>
+    <message>
+        <source>Añadir planos medidos…</source>
+        <translation>Add measured planes…</translation>
+    </message>
+    <message>
+        <source>Conjuntos de planos…</source>
+        <translation>Plane sets…</translation>
+    </message>
+    <message>
+        <source>Dibujar planos como</source>
+        <translation>Draw planes as</translation>
+    </message>
+    <message>
+        <source>Polos</source>
+        <translation>Poles</translation>
+    </message>
+    <message>
+        <source>Círculos máximos</source>
+        <translation>Great circles</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Densidad de polos</source>
+        <translation>Pole density</translation>
+    </message>
+    <message>
+        <source>Ninguna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Kamb</source>
+        <translation>Kamb</translation>
+    </message>
+    <message>
+        <source>Kamb exponencial</source>
+        <translation>Exponential Kamb</translation>
+    </message>
+    <message>
+        <source>Rellena</source>
+        <translation>Filled</translation>
+    </message>
+    <message>
+        <source>Ayuda sobre conjuntos y densidad de polos</source>
+        <translation>Help on plane sets and pole density</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TMainForm</name>
@@ -2753,6 +2813,22 @@ that best fits the poles) with its pole</translation>
     <message>
         <source>La orientación de SHmax debe estar entre 0 y 360 grados</source>
         <translation>The SHmax azimuth must lie between 0 and 360 degrees</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>(vacío)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Los conjuntos de planos han cambiado; vuelva a abrir el editor</source>
+        <translation>The plane sets have changed; open the editor again</translation>
+    </message>
+    <message>
+        <source>El tamaño de los símbolos debe estar entre 0 y 10</source>
+        <translation>The symbols&apos; size must be between 0 and 10</translation>
     </message>
 </context>
 <context>
@@ -2930,6 +3006,81 @@ that best fits the poles) with its pole</translation>
     </message>
 </context>
 <context>
+    <name>faldoran::TPlaneSetsDlg</name>
+    <message>
+        <source>Conjuntos de planos</source>
+        <translation>Plane sets</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Símbolo</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Tamaño</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Dibujar como</source>
+        <translation>Draw as</translation>
+    </message>
+    <message>
+        <source>Círculo</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Cuadrado</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Triángulo</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Rombo</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Polos</source>
+        <translation>Poles</translation>
+    </message>
+    <message>
+        <source>Círculos máximos</source>
+        <translation>Great circles</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Color del conjunto</source>
+        <translation>Colour of the set</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>faldoran::TPlanesImportDlg</name>
     <message>
         <source>Importar planos medidos: %1</source>
@@ -3064,6 +3215,14 @@ that best fits the poles) with its pole</translation>
     <message>
         <source>Se rechazan más de la mitad de las líneas: revise el separador, la notación y las columnas. Intro no carga; pulse «Cargar» para cargar de todos modos.</source>
         <translation>More than half of the lines are rejected: check the separator, the notation and the columns. Enter does not load; press “Load” to load anyway.</translation>
+    </message>
+    <message>
+        <source>Ninguna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Agrupar por:</source>
+        <translation>Group by:</translation>
     </message>
 </context>
 <context>

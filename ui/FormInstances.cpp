@@ -114,6 +114,18 @@ void ConnectForms(const TForms& forms) {
                    [=] { RunGuarded([=] { MainForm->OpenPlanes(); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
+  // Sets of planes: added from a file, drawn as the menus and the sets'
+  // editor say.
+  QObject::connect(EANetForm, &TEANetForm::AddPlanesRequested, MainForm,
+                   [=] { RunGuarded([=] { MainForm->AddPlanes(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlaneSetsEdited, MainForm,
+                   [=](const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
+                     RunGuarded([&] { MainForm->EditPlaneSets(styles, kept); });
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlanesDrawChoiceChanged, MainForm,
+                   [=](const TPlanesDrawChoice& choice) { RunGuarded([&] { MainForm->SetPlanesDrawChoice(choice); }); },
+                   Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ShmaxAzimuthChosen, MainForm,
                    [=](double degrees) { RunGuarded([=] { MainForm->SetShmaxAzimuth(degrees); }); },
                    Qt::DirectConnection);
@@ -305,6 +317,13 @@ TForms StartUp() {
     if (const std::optional<NetShadeChoice> choice = SavedShadeChoice()) forms.EANetForm->SetShadeChoice(*choice);
   });
   QObject::connect(forms.EANetForm, &TEANetForm::ShadeChoiceChanged, forms.EANetForm, &SaveShadeChoice, Qt::DirectConnection);
+  // How the planes are drawn, remembered the same way.
+  RunGuarded([&forms] {
+    if (const std::optional<TPlanesDrawChoice> choice = SavedPlanesDrawChoice())
+      forms.EANetForm->SetPlanesDrawChoice(*choice);
+  });
+  QObject::connect(forms.EANetForm, &TEANetForm::PlanesDrawChoiceChanged, forms.EANetForm, &SavePlanesDrawChoice,
+                   Qt::DirectConnection);
 
   forms.SplashForm->hide();
   delete forms.SplashForm;

@@ -22,6 +22,9 @@ inline constexpr int kLanguageHelpContext = 350;
 inline constexpr int kImmediateHelpContext = 340;
 /// The topic of the shaded nets and figures (the net window's context menu).
 inline constexpr int kFiguresHelpContext = 320;
+/// The topic of plane sets, their legend, great circles and pole density
+/// (the net window's context menu and the sets' editor).
+inline constexpr int kPlaneSetsHelpContext = 321;
 /// The topics of the uncertainty and parameter-study windows.
 inline constexpr int kUncertaintyHelpContext = 330;
 inline constexpr int kStudyHelpContext = 331;

@@ -17,6 +17,9 @@
 #include "PlanesImportDlg.h"
 #include "Language.h"
 #include "Preferences.h"
+#include "PlaneSetLooks.h"
+#include "PlaneSymbols.h"
+#include "StressLabels.h"
 
 namespace faldoran {
 
@@ -97,7 +100,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   emit AnalysisShown(SweptState);
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(scene_);
-    scene_.planes = {MeasuredPlanes.OnNet()};
+    scene_.planes = ScenePlanes();
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
     DrawPlanes();
   }
@@ -137,7 +140,7 @@ NetScene TMainForm::SceneFor(const ::faldoran::AnalysisState& parameters, double
   scene.quantity = choice_.quantity;
   scene.projection = choice_.view.projection;
   scene.hemisphere = choice_.view.hemisphere;
-  if (MeasuredPlanes.Loaded()) scene.planes = {MeasuredPlanes.OnNet()};
+  scene.planes = ScenePlanes();
   return scene;
 }
 
@@ -180,10 +183,108 @@ void TMainForm::DrawPlanes() {
   std::vector<TPlaneMarker> markers;
   if (NetSurface && MeasuredPlanes.Loaded() && swept_) {
     const SceneFrame frame = ResolveSceneFrame(scene_);
-    MeasuredPlanes.Draw(*NetSurface, frame);
-    markers = MeasuredPlanes.Markers(*NetSurface, frame);
+    // Density, great circles, symbols and legend over the net and its labels.
+    DrawScenePlanes(scene_, frame, *NetSurface, StressLabelFont());
+    // Great circles and density lines cross the stress labels the net window
+    // drew with the net: the labels go over them again. Poles alone keep
+    // the labels as they were drawn.
+    const bool crossed = std::any_of(scene_.planes.begin(), scene_.planes.end(), [](const ScenePlaneSet& set) {
+      return !set.poles.empty() && (set.drawing != PlaneDrawing::Poles || set.density);
+    });
+    if (crossed && sweptRegime_ >= 0) DrawSceneLabels(scene_, frame, *NetSurface, StressLabelFont());
+    // Each symbol found at its set's size.
+    std::vector<int> radii;
+    const int surfaceSize = PlaneSymbolSize(std::min(NetSurface->Width(), NetSurface->Height()));
+    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      const int r = look.classic ? surfaceSize
+                                 : static_cast<int>(std::max(3.0, std::round(surfaceSize * look.size)));
+      radii.insert(radii.end(), scene_.planes[k].poles.size(), r);
+    }
+    markers = MeasuredPlanes.Markers(*NetSurface, frame, radii);
   }
   emit PlanesDrawn(markers);
+}
+
+std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
+  std::vector<ScenePlaneSet> out;
+  if (!MeasuredPlanes.Loaded()) return out;
+  const ScenePlaneSet all = MeasuredPlanes.OnNet();
+  const bool named = NamedPlaneSets(planeSets_);
+  std::size_t at = 0;
+  for (const TPlaneSetEntry& entry : planeSets_) {
+    const std::size_t n = std::min(entry.planes.planes.size(), all.poles.size() - at);
+    ScenePlaneSet set;
+    if (named) set.name = entry.name;
+    set.poles.assign(all.poles.begin() + static_cast<std::ptrdiff_t>(at),
+                     all.poles.begin() + static_cast<std::ptrdiff_t>(at + n));
+    set.reactivated.assign(all.reactivated.begin() + static_cast<std::ptrdiff_t>(at),
+                           all.reactivated.begin() + static_cast<std::ptrdiff_t>(at + n));
+    set.drawing = entry.style.drawing;
+    set.symbol = entry.style.symbol;
+    set.colour = entry.style.colour;
+    set.size = entry.style.size;
+    set.density = entry.style.density;
+    set.densityFilled = entry.style.densityFilled;
+    out.push_back(std::move(set));
+    at += n;
+  }
+  return out;
+}
+
+void TMainForm::AssignPlaneSets(std::vector<TPlaneSetEntry> sets) {
+  TMeasuredPlanes loaded;
+  loaded.Assign(CombinedPlaneSet(sets, tr("Conjunto").toStdString()));
+  loaded.Classify(scene_);  // a failure here keeps the planes loaded before
+  planeSets_ = std::move(sets);
+  MeasuredPlanes = std::move(loaded);
+  scene_.planes = ScenePlanes();
+  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  emit SceneChanged(scene_);
+  emit PlanesChanged(MeasuredPlanes.Loaded());
+}
+
+void TMainForm::AddPlanes() {
+  PlanesDialog.filter = PlanesFilter();
+  const std::optional<QString> chosen = ExecuteFileDialog(PlanesDialog);
+  if (!chosen) return;
+  LoadPlanesFile(*chosen, true);
+}
+
+void TMainForm::EditPlaneSets(const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
+  if (styles.size() != planeSets_.size())
+    throw std::invalid_argument(tr("Los conjuntos de planos han cambiado; vuelva a abrir el editor").toStdString());
+  for (const TPlaneSetStyle& style : styles)
+    if (!(std::isfinite(style.size) && style.size > 0 && style.size <= 10))
+      throw std::invalid_argument(tr("El tamaño de los símbolos debe estar entre 0 y 10").toStdString());
+  std::vector<TPlaneSetEntry> next;
+  for (const std::size_t k : kept) {
+    if (k >= planeSets_.size())
+      throw std::invalid_argument(tr("Los conjuntos de planos han cambiado; vuelva a abrir el editor").toStdString());
+    next.push_back(planeSets_[k]);
+    next.back().style = styles[k];
+  }
+  if (next.size() == planeSets_.size()) {
+    // Only the looks changed: the planes and their values stay.
+    planeSets_ = std::move(next);
+    scene_.planes = ScenePlanes();
+    emit SceneChanged(scene_);
+    emit PlanesChanged(MeasuredPlanes.Loaded());
+    return;
+  }
+  AssignPlaneSets(std::move(next));
+}
+
+void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
+  drawChoice_ = choice;
+  for (TPlaneSetEntry& entry : planeSets_) {
+    entry.style.drawing = choice.drawing;
+    entry.style.density = choice.density;
+    entry.style.densityFilled = choice.densityFilled;
+  }
+  scene_.planes = ScenePlanes();
+  emit SceneChanged(scene_);
+  emit PlanesChanged(MeasuredPlanes.Loaded());
 }
 
 void TMainForm::OpenPlanes() {
@@ -193,7 +294,7 @@ void TMainForm::OpenPlanes() {
   LoadPlanesFile(*chosen);
 }
 
-void TMainForm::LoadPlanesFile(const QString& path) {
+void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   const QString shortName = QFileInfo(path).fileName();
   PlaneSet set;
   std::string bytes;
@@ -223,29 +324,43 @@ void TMainForm::LoadPlanesFile(const QString& path) {
       needsImport = true;
     }
   }
+  std::optional<std::size_t> groupColumn;
   if (needsImport) {
-    std::optional<PlaneSet> imported = ExecutePlanesImport(std::move(bytes), shortName);
+    std::optional<TImportedPlanes> imported = ExecutePlanesImport(std::move(bytes), shortName);
     if (!imported) return;  // cancelled: the planes loaded stay
-    set = std::move(*imported);
+    set = std::move(imported->set);
+    groupColumn = imported->groupColumn;
   }
   for (const std::string& warning : set.warnings)
     ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
   if (!set.rejected.empty()) ShowMessage(RejectedLinesText(shortName, set.rejected));
   if (set.planes.empty())
     throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
-  TMeasuredPlanes loaded;
-  loaded.Assign(std::move(set));
-  loaded.Classify(scene_);  // a failure here keeps the planes loaded before
-  MeasuredPlanes = std::move(loaded);
-  scene_.planes = {MeasuredPlanes.OnNet()};
-  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
-  emit PlanesChanged(true);
+  TPlaneSetStyle style;
+  style.drawing = drawChoice_.drawing;
+  style.density = drawChoice_.density;
+  style.densityFilled = drawChoice_.densityFilled;
+  std::vector<TPlaneSetEntry> read;
+  if (groupColumn) {
+    read = SplitPlaneSet(std::move(set), *groupColumn, tr("(vacío)").toStdString());
+  } else {
+    TPlaneSetEntry entry;
+    entry.name = shortName.toStdString();
+    entry.planes = std::move(set);
+    read.push_back(std::move(entry));
+  }
+  for (TPlaneSetEntry& entry : read) entry.style = style;
+  std::vector<TPlaneSetEntry> sets = add ? planeSets_ : std::vector<TPlaneSetEntry>{};
+  for (TPlaneSetEntry& entry : read) sets.push_back(std::move(entry));
+  AssignPlaneSets(std::move(sets));
 }
 
 void TMainForm::ClearPlanes() {
   MeasuredPlanes.Clear();
+  planeSets_.clear();
   scene_.planes.clear();
   emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  emit SceneChanged(scene_);
   emit PlanesChanged(false);
 }
 
@@ -264,7 +379,7 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   }
   if (MeasuredPlanes.Loaded() && swept_) {
     MeasuredPlanes.Classify(scene_);
-    scene_.planes = {MeasuredPlanes.OnNet()};
+    scene_.planes = ScenePlanes();
     emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
   }
   emit SceneChanged(scene_);

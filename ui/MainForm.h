@@ -56,9 +56,14 @@ class TMainForm : public QObject {
   SweepCounts SweptCounts{};
   double SweptStep = kCoarseStep;  ///< (degrees) the step of that sweep
 
-  /// The measured planes loaded (none at start), classified after every
-  /// sweep and drawn over its marks.
+  /// The measured planes loaded (none at start), every set's in set order
+  /// (CombinedPlaneSet), classified after every sweep and drawn over its
+  /// marks. The table, the Mohr diagram, the rose and the studies take them.
   TMeasuredPlanes MeasuredPlanes;
+  /// The sets of measured planes, each one set of the scene (its legend
+  /// name, looks and density): "Planos medidos…" replaces them, "Añadir
+  /// planos medidos…" adds to them.
+  const std::vector<TPlaneSetEntry>& PlaneSets() const { return planeSets_; }
 
   /// The parameters of the last sweep that succeeded: the ones the net shows.
   /// Planes are classified against them (with the current SHmax azimuth),
@@ -114,11 +119,26 @@ class TMainForm : public QObject {
   /// PlanesChanged.
   void OpenPlanes();
   /// Loads the planes file `path` as OpenPlanes does after its dialog
-  /// (a dropped file). On any failure the planes loaded before stay.
-  void LoadPlanesFile(const QString& path);
+  /// (a dropped file): its planes replace the sets loaded, or with `add`
+  /// join them as new sets. A column chosen in the import dialog's
+  /// "Agrupar por" splits the file into one set per value. On any failure
+  /// the planes loaded before stay.
+  void LoadPlanesFile(const QString& path, bool add = false);
+  /// Asks for a planes file as OpenPlanes and adds its planes as new sets.
+  void AddPlanes();
+  /// The sets' looks as the editor left them, and the sets kept (indices
+  /// into PlaneSets(), in order; the others are removed). Sizes must be
+  /// finite and positive. The planes are classified again when sets go, and
+  /// the net is redrawn.
+  void EditPlaneSets(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// The azimuth of SHmax remembered from an earlier run (Preferences.h), if
   /// any, into AnalysisState (ShmaxAzimuthChanged). StartUp calls it.
   void RestoreShmaxAzimuth();
+  /// Draws every set as `choice` says (poles, great circles or both, and
+  /// the poles' density) and remembers it for sets loaded later; the net is
+  /// redrawn.
+  void SetPlanesDrawChoice(const ::faldoran::TPlanesDrawChoice& choice);
+  const TPlanesDrawChoice& PlanesDrawChoice() const { return drawChoice_; }
   /// Forgets the measured planes; then PlanesChanged.
   void ClearPlanes();
   /// Sets the azimuth of SHmax (degrees clockwise from north, [0, 360]),
@@ -196,6 +216,14 @@ class TMainForm : public QObject {
 
   NetScene scene_;
   NetShadeChoice choice_;
+  std::vector<TPlaneSetEntry> planeSets_;
+  TPlanesDrawChoice drawChoice_;
+  // The sets as the scene carries them: each set's poles and re-activation
+  // from MeasuredPlanes, named when NamedPlaneSets, with its looks.
+  std::vector<ScenePlaneSet> ScenePlanes() const;
+  // Makes `sets` the sets loaded: combined, classified under the scene's
+  // stress (a failure keeps the sets before), then the table, scene and net follow.
+  void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
   std::optional<MeasuredStress> measured_;
   // The scene of `parameters` at `step` as now chosen, without planes.
   NetScene SceneFor(const ::faldoran::AnalysisState& parameters, double step) const;

@@ -72,13 +72,15 @@ std::vector<PlaneSymbolPlace> TMeasuredPlanes::Places(const TMathImage& surface,
   return places;
 }
 
-std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface, const SceneFrame& frame) const {
+std::vector<TPlaneMarker> TMeasuredPlanes::Markers(const TMathImage& surface, const SceneFrame& frame,
+                                                   const std::vector<int>& radii) const {
   std::vector<TPlaneMarker> markers;
   const int radius = PlaneSymbolSize(std::min(surface.Width(), surface.Height()));
   const std::vector<PlaneSymbolPlace> places = Places(surface, frame);
   markers.reserve(places.size());
   for (std::size_t i = 0; i < places.size(); ++i)
-    markers.push_back({places[i].col, places[i].row, radius, places[i].reactivated, readouts_, i});
+    markers.push_back(
+        {places[i].col, places[i].row, i < radii.size() ? radii[i] : radius, places[i].reactivated, readouts_, i});
   return markers;
 }
 
@@ -121,6 +123,68 @@ QString RejectedLinesText(const QString& fileName, const std::vector<RejectedLin
                 .arg(TranslateMessage(QString::fromStdString(rejected[i].reason)));
   if (rejected.size() > shown) text += QCoreApplication::translate("TMeasuredPlanes", "\n… y %1 más").arg(rejected.size() - shown);
   return text;
+}
+
+bool NamedPlaneSets(const std::vector<TPlaneSetEntry>& sets) {
+  return sets.size() > 1 || (sets.size() == 1 && sets.front().grouped);
+}
+
+PlaneSet CombinedPlaneSet(const std::vector<TPlaneSetEntry>& sets, const std::string& setColumn) {
+  if (sets.empty()) return {};
+  if (!NamedPlaneSets(sets)) return sets.front().planes;
+  PlaneSet all;
+  all.notation = sets.front().planes.notation;
+  all.header = sets.front().planes.header;
+  all.separator = sets.front().planes.separator;
+  all.extraNames.push_back(setColumn);
+  for (const TPlaneSetEntry& entry : sets)
+    for (const std::string& name : entry.planes.extraNames)
+      if (std::find(all.extraNames.begin() + 1, all.extraNames.end(), name) == all.extraNames.end())
+        all.extraNames.push_back(name);
+  for (const TPlaneSetEntry& entry : sets) {
+    // Where each of the set's own columns goes among the union's.
+    std::vector<std::size_t> place;
+    for (const std::string& name : entry.planes.extraNames)
+      place.push_back(static_cast<std::size_t>(
+          std::find(all.extraNames.begin() + 1, all.extraNames.end(), name) - all.extraNames.begin()));
+    for (const MeasuredPlane& plane : entry.planes.planes) {
+      MeasuredPlane p = plane;
+      p.extra.assign(all.extraNames.size(), std::string());
+      p.extra[0] = entry.name;
+      for (std::size_t c = 0; c < place.size() && c < plane.extra.size(); ++c) p.extra[place[c]] = plane.extra[c];
+      all.planes.push_back(std::move(p));
+    }
+    all.rejected.insert(all.rejected.end(), entry.planes.rejected.begin(), entry.planes.rejected.end());
+    all.warnings.insert(all.warnings.end(), entry.planes.warnings.begin(), entry.planes.warnings.end());
+  }
+  return all;
+}
+
+std::vector<TPlaneSetEntry> SplitPlaneSet(PlaneSet set, std::size_t column, const std::string& emptyName) {
+  std::vector<TPlaneSetEntry> out;
+  std::vector<std::string> values;
+  for (MeasuredPlane& plane : set.planes) {
+    const std::string value = column < plane.extra.size() ? plane.extra[column] : std::string();
+    const auto at = std::find(values.begin(), values.end(), value);
+    const std::size_t k = static_cast<std::size_t>(at - values.begin());
+    if (at == values.end()) {
+      values.push_back(value);
+      TPlaneSetEntry entry;
+      entry.name = value.empty() ? emptyName : value;
+      entry.grouped = true;
+      entry.planes.notation = set.notation;
+      entry.planes.header = set.header;
+      entry.planes.separator = set.separator;
+      entry.planes.extraNames = set.extraNames;
+      out.push_back(std::move(entry));
+    }
+    out[k].planes.planes.push_back(std::move(plane));
+  }
+  if (!out.empty()) {
+    out.front().planes.rejected = std::move(set.rejected);
+    out.front().planes.warnings = std::move(set.warnings);
+  }
+  return out;
 }
 
 std::optional<std::size_t> MarkerAt(const std::vector<TPlaneMarker>& markers, int col, int row) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "PlaneFile.h"
 #include "PlaneStress.h"
 #include "PlaneSymbols.h"
+#include "PoleDensity.h"
 
 namespace faldoran {
 
@@ -70,7 +73,10 @@ class TMeasuredPlanes {
   void Draw(TMathImage& surface, const SceneFrame& frame) const;
   /// The symbols' places on `surface` with their read-out texts, in plane
   /// order, as Draw places them.
-  std::vector<TPlaneMarker> Markers(const TMathImage& surface, const SceneFrame& frame) const;
+  /// `radii` gives each plane's symbol half-size in pixels (a set of its
+  /// own size); empty: the surface's symbol size for all.
+  std::vector<TPlaneMarker> Markers(const TMathImage& surface, const SceneFrame& frame,
+                                    const std::vector<int>& radii = {}) const;
 
   /// The status-bar text of plane `i`: dip direction/dip, ΔPf and Ts.
   QString ReadoutText(std::size_t i) const { return readouts_->Text(i); }
@@ -82,6 +88,56 @@ class TMeasuredPlanes {
   // The symbols' pixels on `surface`, where the frame shows the poles.
   std::vector<PlaneSymbolPlace> Places(const TMathImage& surface, const SceneFrame& frame) const;
 };
+
+/// How a set of measured planes is drawn, as chosen in the net window's
+/// menu and the sets' editor: the scene's ScenePlaneSet without its planes.
+struct TPlaneSetStyle {
+  PlaneDrawing drawing = PlaneDrawing::Poles;
+  PlaneSymbolShape symbol = PlaneSymbolShape::Circle;
+  std::optional<std::uint32_t> colour;  ///< 0xRRGGBB; none: the palette's colour of its place
+  double size = 1;                      ///< relative to the default symbol size
+  std::optional<DensityMethod> density;  ///< pole-density contours (multiples of sigma); none by default
+  bool densityFilled = false;
+  bool operator==(const TPlaneSetStyle&) const = default;
+};
+
+/// How the net window's menu draws every set: each plane's pole, its
+/// great circle or both, and the poles' density (Kamb or exponential
+/// Kamb, in multiples of sigma), filled between the levels or not.
+struct TPlanesDrawChoice {
+  PlaneDrawing drawing = PlaneDrawing::Poles;
+  std::optional<DensityMethod> density;
+  bool densityFilled = false;
+  bool operator==(const TPlanesDrawChoice&) const = default;
+};
+
+/// One set of measured planes of the session: its name (the file's name,
+/// or the value of the column the file was grouped by), its planes as read
+/// and how it is drawn.
+struct TPlaneSetEntry {
+  std::string name;
+  bool grouped = false;  ///< split from a file by a column: named even when alone
+  PlaneSet planes;
+  TPlaneSetStyle style;
+};
+
+/// Whether the sets carry their names on the net (legend) and in the
+/// table: more than one set, or a set split by a column. A single file
+/// loaded alone shows as the program always showed its planes.
+bool NamedPlaneSets(const std::vector<TPlaneSetEntry>& sets);
+
+/// The planes of every set as one set, in set order. When the sets are
+/// named, a first passed-through column `setColumn` holds each plane's set
+/// name; the other passed-through columns are the union of the sets', by
+/// name in order of first appearance (empty where a set lacks one). One
+/// unnamed set is given back as it is.
+PlaneSet CombinedPlaneSet(const std::vector<TPlaneSetEntry>& sets, const std::string& setColumn);
+
+/// Splits `set` by its passed-through column `column`: one set per value,
+/// in the order the values first appear, named by the value (an empty
+/// value is a set of its own, named by `emptyName`). Rejected lines and
+/// warnings stay with the first set.
+std::vector<TPlaneSetEntry> SplitPlaneSet(PlaneSet set, std::size_t column, const std::string& emptyName);
 
 /// The one-box report of the rejected lines of a plane file: their count
 /// and the first `shown` lines with their numbers and reasons.

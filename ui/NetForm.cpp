@@ -25,6 +25,9 @@
 #include "StressLabels.h"
 #include "NetSceneDrawing.h"
 #include "UiFonts.h"
+#include "PlaneSetLooks.h"
+#include "PlaneSetsDlg.h"
+#include <QMouseEvent>
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -36,6 +39,10 @@ namespace faldoran {
 namespace {
 
 constexpr int kStatusBarHeight = 19;
+// The smallest window: a net of 300 pixels with its status bar, wide
+// enough for the status bar's panels.
+constexpr int kMinimumWidth = 300;
+constexpr int kMinimumHeight = 300 + kStatusBarHeight;
 
 QLabel* MakeWarningLabel(const QString& text, QWidget* parent, int y, const char* name) {
   auto* l = new QLabel(text, parent);
@@ -55,13 +62,16 @@ QLabel* MakeWarningLabel(const QString& text, QWidget* parent, int y, const char
 
 TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("EANetForm"));
-  // Tool window of fixed size; of the title bar's boxes only the help box.
+  // Tool window; of the title bar's boxes only the help box. It starts at
+  // its designed size and can be enlarged: the net is drawn again at the
+  // new size (FormResize), never scaled.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowContextHelpButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowContextHelpButtonHint);
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
   setAttribute(Qt::WA_AlwaysShowToolTips);  // the gauge's hint, whichever window is active
-  setFixedSize(434, 440);
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  resize(434, 440);
   move(295, 1);
 
   MathImage1 = new TMathImageView(352, 339, this);
@@ -163,6 +173,7 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   connect(ImmediateHelpAction, &QAction::triggered, this,
           [] { RunGuarded([] { ShowHelpTopic(kImmediateHelpContext); }); });
   BuildShadeMenus();
+  BuildPlanesMenus();
 
   // The labels, the gauge and the colour bar lie over the surface.
   ColourBar->raise();
@@ -252,6 +263,18 @@ void TEANetForm::RetranslateUi() {
   ShmaxAction->setText(tr("Orientación de SHmax…"));
   ClearPlanesAction->setText(tr("Quitar planos medidos"));
   TableAction->setText(tr("Tabla de planos medidos…"));
+  AddPlanesAction->setText(tr("Añadir planos medidos…"));
+  PlaneSetsAction->setText(tr("Conjuntos de planos…"));
+  PlaneSetsHelpAction->setText(tr("Ayuda sobre conjuntos y densidad de polos"));
+  DrawPlanesMenu->setTitle(tr("Dibujar planos como"));
+  DrawPlanesActions[0]->setText(tr("Polos"));
+  DrawPlanesActions[1]->setText(tr("Círculos máximos"));
+  DrawPlanesActions[2]->setText(tr("Ambos"));
+  DensityMenu->setTitle(tr("Densidad de polos"));
+  NoDensityAction->setText(tr("Ninguna"));
+  KambAction->setText(tr("Kamb"));
+  ExponentialKambAction->setText(tr("Kamb exponencial"));
+  FilledDensityAction->setText(tr("Rellena"));
   PlanesHelpAction->setText(tr("Ayuda sobre planos medidos"));
   ResetPreferencesAction->setText(tr("Restablecer preferencias"));
   LanguageHelpAction->setText(tr("Ayuda sobre idioma y preferencias"));
@@ -312,6 +335,7 @@ void TEANetForm::AskShmaxAzimuth() {
 
 void TEANetForm::PlanesChanged(bool loaded) {
   ClearPlanesAction->setEnabled(loaded);
+  PlaneSetsAction->setEnabled(loaded);
   TableAction->setEnabled(loaded);
   if (!loaded) highlighted_ = -1;
   FormResize();
@@ -464,6 +488,15 @@ void TEANetForm::HighlightOrientations(const std::vector<std::array<double, 2>>&
 }
 
 bool TEANetForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MathImage1 && event->type() == QEvent::MouseButtonDblClick) {
+    // A double click on the legend opens the sets' editor.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && sceneShown_ &&
+        SceneLegendBox(scene_, Surface(), dummyLabel3->font()).contains(mouse->position().toPoint())) {
+      RunGuarded([this] { EditPlaneSets(); });
+      return true;
+    }
+  }
   if (watched == MathImage1 && event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString text = ReadoutMark ? ExactText(Surface().PixelToWorldX(help->pos().x()),
@@ -484,12 +517,13 @@ void TEANetForm::ArrangeNetMenu() {
   // how the net is turned, how it is shaded and exported, the other windows,
   // the program's own settings, then the help topics.
   const std::vector<std::vector<QAction*>> groups = {
-      {OpenPlanesAction, TableAction, ClearPlanesAction, ShmaxAction, MeasuredStressAction, ClearMeasuredStressAction,
-       GeographicAction},
-      {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(), ExportFigureAction},
+      {OpenPlanesAction, AddPlanesAction, TableAction, PlaneSetsAction, ClearPlanesAction, ShmaxAction,
+       MeasuredStressAction, ClearMeasuredStressAction, GeographicAction},
+      {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(),
+       DrawPlanesMenu->menuAction(), DensityMenu->menuAction(), ExportFigureAction},
       {MohrAction, MohrExportAction, StudyAction, UncertaintyAction},
       {ImmediateAction, LanguageMenu->menuAction(), ResetPreferencesAction},
-      {PlanesHelpAction, FiguresHelpAction, ImmediateHelpAction, LanguageHelpAction},
+      {PlanesHelpAction, PlaneSetsHelpAction, FiguresHelpAction, ImmediateHelpAction, LanguageHelpAction},
   };
   for (QAction* a : NetMenu->actions()) {
     NetMenu->removeAction(a);
@@ -588,6 +622,106 @@ void TEANetForm::BuildShadeMenus() {
 
   ColourBar = new TColourBarView(this);
   ColourBar->hide();
+}
+
+// Measured planes' sets, great circles and pole density.
+
+void TEANetForm::BuildPlanesMenus() {
+  AddPlanesAction = NetMenu->addAction(QString());
+  AddPlanesAction->setObjectName(QStringLiteral("AddPlanesAction"));
+  connect(AddPlanesAction, &QAction::triggered, this, &TEANetForm::AddPlanesRequested);
+  PlaneSetsAction = NetMenu->addAction(QString());
+  PlaneSetsAction->setObjectName(QStringLiteral("PlaneSetsAction"));
+  PlaneSetsAction->setEnabled(false);
+  connect(PlaneSetsAction, &QAction::triggered, this, [this] { RunGuarded([this] { EditPlaneSets(); }); });
+  PlaneSetsHelpAction = NetMenu->addAction(QString());
+  connect(PlaneSetsHelpAction, &QAction::triggered, this,
+          [] { RunGuarded([] { ShowHelpTopic(kPlaneSetsHelpContext); }); });
+  DrawPlanesMenu = NetMenu->addMenu(QString());
+  DrawPlanesMenu->setObjectName(QStringLiteral("DrawPlanesMenu"));
+  auto* drawGroup = new QActionGroup(this);
+  for (PlaneDrawing d : {PlaneDrawing::Poles, PlaneDrawing::Circles, PlaneDrawing::Both}) {
+    QAction* a = DrawPlanesMenu->addAction(QString());
+    a->setCheckable(true);
+    a->setChecked(d == PlaneDrawing::Poles);
+    drawGroup->addAction(a);
+    DrawPlanesActions << a;
+    connect(a, &QAction::triggered, this, [this, d] {
+      RunGuarded([this, d] {
+        TPlanesDrawChoice c = drawChoice_;
+        c.drawing = d;
+        SetPlanesDrawChoice(c);
+      });
+    });
+  }
+  DensityMenu = NetMenu->addMenu(QString());
+  DensityMenu->setObjectName(QStringLiteral("DensityMenu"));
+  auto* densityGroup = new QActionGroup(this);
+  NoDensityAction = DensityMenu->addAction(QString());
+  KambAction = DensityMenu->addAction(QString());
+  ExponentialKambAction = DensityMenu->addAction(QString());
+  for (QAction* a : {NoDensityAction, KambAction, ExponentialKambAction}) {
+    a->setCheckable(true);
+    densityGroup->addAction(a);
+    const std::optional<DensityMethod> method =
+        a == NoDensityAction ? std::nullopt
+                             : std::optional<DensityMethod>(a == KambAction ? DensityMethod::Kamb
+                                                                            : DensityMethod::ExponentialKamb);
+    connect(a, &QAction::triggered, this, [this, method] {
+      RunGuarded([this, method] {
+        TPlanesDrawChoice c = drawChoice_;
+        c.density = method;
+        SetPlanesDrawChoice(c);
+      });
+    });
+  }
+  NoDensityAction->setChecked(true);
+  DensityMenu->addSeparator();
+  FilledDensityAction = DensityMenu->addAction(QString());
+  FilledDensityAction->setCheckable(true);
+  connect(FilledDensityAction, &QAction::triggered, this, [this](bool on) {
+    RunGuarded([this, on] {
+      TPlanesDrawChoice c = drawChoice_;
+      c.densityFilled = on;
+      SetPlanesDrawChoice(c);
+    });
+  });
+}
+
+void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
+  drawChoice_ = choice;
+  DrawPlanesActions[static_cast<int>(choice.drawing)]->setChecked(true);
+  (!choice.density                                 ? NoDensityAction
+   : *choice.density == DensityMethod::Kamb ? KambAction
+                                                   : ExponentialKambAction)
+      ->setChecked(true);
+  FilledDensityAction->setChecked(choice.densityFilled);
+  emit PlanesDrawChoiceChanged(choice);
+}
+
+void TEANetForm::EditPlaneSets() {
+  if (scene_.planes.empty()) return;
+  std::vector<QString> names;
+  std::vector<TPlaneSetStyle> styles;
+  std::vector<std::uint32_t> colours;
+  for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+    const ScenePlaneSet& set = scene_.planes[k];
+    names.push_back(PlaneSetLegendName(scene_, k));
+    TPlaneSetStyle style;
+    style.drawing = set.drawing;
+    style.symbol = set.symbol;
+    style.colour = set.colour;
+    style.size = set.size;
+    style.density = set.density;
+    style.densityFilled = set.densityFilled;
+    styles.push_back(style);
+    const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+    colours.push_back(look.reactivatedColour);  // the set's own colour: the filled symbols'
+
+  }
+  TPlaneSetsDlg dialog(names, styles, colours, this);
+  if (!ExecutePlaneSetsDialog(dialog)) return;
+  emit PlaneSetsEdited(dialog.Styles(), dialog.Kept());
 }
 
 void TEANetForm::SetShadeChoice(const NetShadeChoice& choice) {

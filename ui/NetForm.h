@@ -58,6 +58,31 @@ class TEANetForm : public QWidget {
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
   QAction* PlanesHelpAction;
+  QAction* PlaneSetsHelpAction;  ///< "Ayuda sobre conjuntos y densidad de polos"
+  /// "Añadir planos medidos…": a planes file's planes join those loaded as
+  /// new sets (one, or one per value of the import dialog's "Agrupar por").
+  QAction* AddPlanesAction;
+  /// "Conjuntos de planos…", disabled while no planes are loaded: the sets'
+  /// editor (also a double click on the net's legend).
+  QAction* PlaneSetsAction;
+  /// "Dibujar planos como": Polos, Círculos máximos, Ambos (PlaneDrawing
+  /// order; one checked), for every set.
+  QMenu* DrawPlanesMenu;
+  QList<QAction*> DrawPlanesActions;
+  /// "Densidad de polos": Ninguna, Kamb, Kamb exponencial (one checked) and
+  /// "Rellena" (checkable: bands filled between the levels), for every set.
+  QMenu* DensityMenu;
+  QAction* NoDensityAction;
+  QAction* KambAction;
+  QAction* ExponentialKambAction;
+  QAction* FilledDensityAction;
+  /// How the planes are drawn, as the two menus show it.
+  const TPlanesDrawChoice& PlanesDrawChoice() const { return drawChoice_; }
+  /// The menus' checks follow `choice`, then PlanesDrawChoiceChanged.
+  void SetPlanesDrawChoice(const ::faldoran::TPlanesDrawChoice& choice);
+  /// Opens the sets' editor on the sets the scene shows; when accepted,
+  /// PlaneSetsEdited.
+  void EditPlaneSets();
   // Parameter studies and uncertainty, each in a window of its own.
   QAction* UncertaintyAction;  ///< "Incertidumbre…"
   QAction* StudyAction;        ///< "Estudio de parámetros…"
@@ -191,6 +216,12 @@ class TEANetForm : public QWidget {
   void NetRedrawn();
   /// "Planos medidos…" was chosen.
   void OpenPlanesRequested();
+  /// "Añadir planos medidos…" was chosen.
+  void AddPlanesRequested();
+  /// Every set is to be drawn as `choice` says.
+  void PlanesDrawChoiceChanged(const ::faldoran::TPlanesDrawChoice& choice);
+  /// The sets' editor was accepted: each set's looks, and the sets kept.
+  void PlaneSetsEdited(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// "Tabla de planos medidos…" was chosen.
   void TableRequested();
   /// A click on the symbol of plane `index` (file order).
@@ -279,6 +310,8 @@ class TEANetForm : public QWidget {
   SweepCounts sweptCounts_;
   std::unique_ptr<NetShading> shading_;
   void BuildShadeMenus();
+  void BuildPlanesMenus();
+  TPlanesDrawChoice drawChoice_;
   static QString AttitudeText(const PlaneAttitude& plane);
   bool ShadedReadout(double x, double y);
   TExactReadout readout_;

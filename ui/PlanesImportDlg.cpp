@@ -1,5 +1,7 @@
 #include "PlanesImportDlg.h"
 
+#include <QSignalBlocker>
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -78,6 +80,9 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
                          tr("Rumbo (regla de la mano derecha) / buzamiento"),
                          tr("Cuadrantes (N30E/45NW, 215/10E)"),
                          tr("Polo: dirección / inmersión")});
+  GroupBox = new QComboBox(this);
+  GroupBox->setObjectName(QStringLiteral("GroupBox"));
+  GroupBox->addItem(tr("Ninguna"));
   PreviewTable = new QTableWidget(this);
   PreviewTable->setObjectName(QStringLiteral("PreviewTable"));
   PreviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,6 +115,7 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   form->addRow(tr("Separador:"), SeparatorBox);
   form->addRow(QString(), HeaderBox);
   form->addRow(tr("Notación:"), NotationBox);
+  form->addRow(tr("Agrupar por:"), GroupBox);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(new QLabel(tr("Elija qué contiene cada columna (primera fila):"), this));
@@ -302,6 +308,17 @@ void TPlanesImportDlg::Refresh() {
     rejected = TranslateMessage(QString::fromStdString(e.what()));
   }
   RejectedLabel->setText(rejected);
+  // The passed-through columns read can split the file; a column chosen
+  // before stays chosen while the reading still has it.
+  const QString grouped = GroupBox->currentIndex() > 0 ? GroupBox->currentText() : QString();
+  {
+    const QSignalBlocker block(GroupBox);
+    GroupBox->clear();
+    GroupBox->addItem(tr("Ninguna"));
+    for (const std::string& name : result_.extraNames) GroupBox->addItem(QString::fromStdString(name));
+    const int again = grouped.isEmpty() ? -1 : GroupBox->findText(grouped, Qt::MatchExactly);
+    GroupBox->setCurrentIndex(again > 0 ? again : 0);
+  }
   LoadButton->setEnabled(!result_.planes.empty());
   // Most lines rejected: the choices are probably wrong, so Enter cancels
   // and the dialog says why; "Cargar" still loads when clicked.
@@ -324,11 +341,17 @@ PlanesImportPresenter SetPlanesImportPresenter(PlanesImportPresenter presenter) 
   return previous;
 }
 
-std::optional<PlaneSet> ExecutePlanesImport(std::string text, const QString& fileName) {
+std::optional<std::size_t> TPlanesImportDlg::GroupColumn() const {
+  const int i = GroupBox->currentIndex();
+  if (i <= 0 || static_cast<std::size_t>(i) > result_.extraNames.size()) return std::nullopt;
+  return static_cast<std::size_t>(i - 1);
+}
+
+std::optional<TImportedPlanes> ExecutePlanesImport(std::string text, const QString& fileName) {
   TPlanesImportDlg dialog(std::move(text), fileName, QApplication::activeWindow());
   const bool loaded = Presenter() ? Presenter()(dialog) : dialog.exec() == QDialog::Accepted;
   if (!loaded || dialog.Result().planes.empty()) return std::nullopt;
-  return dialog.Result();
+  return TImportedPlanes{dialog.Result(), dialog.GroupColumn()};
 }
 
 }  // namespace faldoran

@@ -37,6 +37,9 @@ class TPlanesImportDlg : public QDialog {
   QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Punto y coma", "Tabulador", "Espacios"
   QCheckBox* HeaderBox;     ///< "La primera línea es una cabecera"
   QComboBox* NotationBox;   ///< the four notations, in PlaneNotation's order
+  /// "Agrupar por": "Ninguna" (the default), then the passed-through
+  /// columns read; a column's values split the file into sets.
+  QComboBox* GroupBox;
   QTableWidget* PreviewTable;  ///< row 0: the columns' meanings; then the lines
   QLabel* CountsLabel;      ///< accepted planes and rejected lines
   QLabel* RejectedLabel;    ///< the first rejected lines and why, or why nothing reads
@@ -56,6 +59,9 @@ class TPlanesImportDlg : public QDialog {
   PlaneReadOptions Options() const;
   /// What those options read (empty when the layout is refused).
   const PlaneSet& Result() const { return result_; }
+  /// The passed-through column chosen in "Agrupar por" (an index into
+  /// Result().extraNames); none by default.
+  std::optional<std::size_t> GroupColumn() const;
 
   /// The text of the meanings, in PlaneColumn's order.
   static QString RoleText(PlaneColumn role);
@@ -91,8 +97,15 @@ using PlanesImportPresenter = std::function<bool(TPlanesImportDlg& dialog)>;
 /// exec over the active window. Returns the previous one.
 PlanesImportPresenter SetPlanesImportPresenter(PlanesImportPresenter presenter);
 
+/// What the import dialog loads: the planes read as chosen and the column
+/// that splits them into sets, if one was chosen.
+struct TImportedPlanes {
+  PlaneSet set;
+  std::optional<std::size_t> groupColumn;
+};
+
 /// Shows the import dialog for `text` through the current presenter: the
 /// planes it reads as chosen, or nothing when cancelled.
-std::optional<PlaneSet> ExecutePlanesImport(std::string text, const QString& fileName);
+std::optional<TImportedPlanes> ExecutePlanesImport(std::string text, const QString& fileName);
 
 }  // namespace faldoran

@@ -1,5 +1,8 @@
 #include "Preferences.h"
 
+#include "SceneDensity.h"
+#include "SceneGreatCircles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -73,6 +76,34 @@ void SaveShadeChoice(const NetShadeChoice& choice) {
   settings.setValue(QLatin1String(kProjectionKey), QStringLiteral("%1 %2").arg(
                                                       QString::fromLatin1(ProjectionWord(choice.view.projection)),
                                                       QString::fromLatin1(HemisphereWord(choice.view.hemisphere))));
+}
+
+std::optional<TPlanesDrawChoice> SavedPlanesDrawChoice() {
+  QSettings settings;
+  const QString drawing = settings.value(QLatin1String(kPlaneDrawingKey)).toString();
+  const QStringList density = settings.value(QLatin1String(kDensityKey)).toString().split(QLatin1Char(' '));
+  if (drawing.isEmpty() || density.isEmpty() || density.size() > 2) return std::nullopt;
+  TPlanesDrawChoice choice;
+  const std::optional<PlaneDrawing> d = PlaneDrawingOfWord(drawing.toStdString());
+  if (!d) return std::nullopt;
+  choice.drawing = *d;
+  if (density[0] != QLatin1String("none")) {
+    choice.density = DensityMethodOfWord(density[0].toStdString());
+    if (!choice.density) return std::nullopt;
+  }
+  if (density.size() == 2) {
+    if (density[1] != QLatin1String("filled")) return std::nullopt;
+    choice.densityFilled = true;
+  }
+  return choice;
+}
+
+void SavePlanesDrawChoice(const TPlanesDrawChoice& choice) {
+  QSettings settings;
+  settings.setValue(QLatin1String(kPlaneDrawingKey), QString::fromLatin1(PlaneDrawingWord(choice.drawing)));
+  QString density = choice.density ? QString::fromLatin1(DensityMethodWord(*choice.density)) : QStringLiteral("none");
+  if (choice.densityFilled) density += QStringLiteral(" filled");
+  settings.setValue(QLatin1String(kDensityKey), density);
 }
 
 void RestoreWindowPlace(QWidget* window, const QString& key) {

@@ -16,6 +16,11 @@
 //   Figures/Shading           the net's shading (the CLI's --shade word)
 //   Figures/Projection        the net's projection and hemisphere (the CLI's
 //                             words, e.g. "equal-angle upper")
+//   Figures/PlaneDrawing      how measured planes are drawn (the CLI's --draw
+//                             word: poles, circles, both)
+//   Figures/Density           the poles' density: "none", or the CLI's
+//                             --density word (kamb, exp-kamb), followed by
+//                             " filled" for filled bands
 
 #include <QPoint>
 #include <QRect>
@@ -24,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "MeasuredPlanes.h"
 #include "ShadedNet.h"
 
 #include "Language.h"
@@ -36,6 +42,8 @@ inline constexpr const char* kLanguageKey = "Language";
 inline constexpr const char* kShmaxAzimuthKey = "Analysis/ShmaxAzimuth";
 inline constexpr const char* kShadingKey = "Figures/Shading";
 inline constexpr const char* kProjectionKey = "Figures/Projection";
+inline constexpr const char* kPlaneDrawingKey = "Figures/PlaneDrawing";
+inline constexpr const char* kDensityKey = "Figures/Density";
 
 /// Folder keys of the file dialogs (the part after "Folders/").
 inline constexpr const char* kParamOpenFolder = "ParamOpen";
@@ -67,6 +75,11 @@ void SaveShmaxAzimuth(double degrees);
 /// none was chosen or what is stored is not understood (the default net).
 std::optional<NetShadeChoice> SavedShadeChoice();
 void SaveShadeChoice(const NetShadeChoice& choice);
+
+/// How measured planes were last drawn (poles, great circles, density);
+/// nothing when none was chosen or what is stored is not understood.
+std::optional<TPlanesDrawChoice> SavedPlanesDrawChoice();
+void SavePlanesDrawChoice(const TPlanesDrawChoice& choice);
 
 /// Gives `window` the place and size remembered under `key`; nothing
 /// happens when none is remembered or the place is off every screen.

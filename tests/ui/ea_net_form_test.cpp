@@ -241,6 +241,41 @@ TEST_F(NetFormTest, LayoutKeepsTheSurfaceSquareAndTheGaugeAboveItsFoot) {
   EXPECT_TRUE(MainForm->Net->Drawn);
 }
 
+// The window grows: the net, its marks and labels are drawn again at the
+// new size (not a scaled bitmap), the read-out reads the new pixels, and
+// the designed size gives the designed picture back exactly.
+TEST_F(NetFormTest, AnEnlargedNetIsDrawnAtItsSizeAndShrinksBackToTheSamePicture) {
+  const QImage designed = Surface().Picture().copy();
+  ASSERT_EQ(EANetForm->size(), QSize(434, 440));
+  EANetForm->resize(800, 819);
+  ASSERT_EQ(Surface().Width(), 800);
+  ASSERT_EQ(Surface().Height(), 800);
+  EXPECT_EQ(EANetForm->MathImage1->size(), QSize(800, 800));
+  EXPECT_EQ(EANetForm->StatusBar1->geometry(), QRect(0, 800, 800, 19));
+  EXPECT_EQ(EANetForm->Gauge1->pos(), QPoint(7, 770));
+  // The sweep's marks are plotted at the new size: black re-activated
+  // marks lie inside the large net, the primitive circle at its rim.
+  EXPECT_TRUE(FindInside(0x000000).has_value());
+  const int col = Surface().WorldToPixelX(0) + 3;
+  int row = Surface().WorldToPixelY(1) - 2;
+  while (row < 800 && Surface().Pixel(col, row) == 0xFFFFFF) ++row;
+  EXPECT_EQ(Surface().Pixel(col, row), kNetGreen);
+  // Known orientations read back at their pixels of the large net.
+  const struct {
+    double x, y;
+    const char* attitude;
+  } known[] = {{0, 0.5, "180/41"}, {0, -0.5, "000/41"}, {0.5, 0, "270/41"}, {-0.5, 0, "090/41"}};
+  for (const auto& k : known) {
+    SCOPED_TRACE(k.attitude);
+    MoveTo(QPoint(Surface().WorldToPixelX(k.x), Surface().WorldToPixelY(k.y)));
+    EXPECT_EQ(Panel(0), "Azimut/Inclinación:");
+    EXPECT_TRUE(Panel(1).startsWith(QLatin1String(k.attitude))) << Panel(1).toStdString();
+  }
+  EANetForm->resize(434, 440);
+  ASSERT_EQ(Surface().Width(), 421);
+  EXPECT_TRUE(Surface().Picture() == designed);
+}
+
 // Before the frame window exists a layout leaves the surface alone, moves
 // the gauge and draws the labels on the empty surface.
 TEST(NetFormBeforeFrameWindow, OnlyMovesTheGaugeAndDrawsLabels) {

@@ -174,5 +174,15 @@ TEST(HelpTopics, FaultSlipTopicStatesItsConventions) {
     EXPECT_TRUE(html.contains(QString::fromUtf8(term))) << term;
 }
 
+// The sets' and density topic states what its contours mean and where.
+TEST(HelpTopics, PlaneSetsTopicStatesTheDensityConventions) {
+  const QString html = HelpTopicHtml(kPlaneSetsHelpContext);
+  for (const char* term : {"<b>leyenda</b>", "Agrupar por", "<b>círculo máximo</b>", "<b>cono de conteo</b>",
+                           "A = s²/(N + s²)", "Vollmer, 1995", "k = 2(1 + N/s²)", "<b>múltiplos de σ</b>",
+                           "<b>ejes</b>", "<b>hemisferio inferior</b>", "<b>efectivos</b>", "<b>MPa</b>",
+                           "compresión positiva"})
+    EXPECT_TRUE(html.contains(QString::fromUtf8(term))) << term;
+}
+
 }  // namespace
 }  // namespace faldoran::test

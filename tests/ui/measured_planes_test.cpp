@@ -88,17 +88,22 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   QStringList texts;
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
-  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Tabla de planos medidos…", "Quitar planos medidos",
+  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Añadir planos medidos…", "Tabla de planos medidos…",
+                                "Conjuntos de planos…", "Quitar planos medidos",
                                 "Orientación de SHmax…", "Esfuerzo medido…", "Quitar esfuerzo medido",
                                 "Vista geográfica (norte arriba)",
-                                "Sombrear por", "Proyección", "Hemisferio", "Exportar figura…",
+                                "Sombrear por", "Proyección", "Hemisferio", "Dibujar planos como",
+                                "Densidad de polos", "Exportar figura…",
                                 "Diagrama de Mohr…", "Exportar diagrama de Mohr…", "Estudio de parámetros…",
                                 "Incertidumbre…",
                                 "Cálculo inmediato", "Idioma / Language", "Restablecer preferencias",
-                                "Ayuda sobre planos medidos", "Ayuda sobre sombreado y figuras",
+                                "Ayuda sobre planos medidos", "Ayuda sobre conjuntos y densidad de polos",
+                                "Ayuda sobre sombreado y figuras",
                                 "Ayuda sobre el cálculo inmediato", "Ayuda sobre idioma y preferencias"}));
   EXPECT_TRUE(EANetForm->OpenPlanesAction->isEnabled());
+  EXPECT_TRUE(EANetForm->AddPlanesAction->isEnabled());
   EXPECT_FALSE(EANetForm->ClearPlanesAction->isEnabled());
+  EXPECT_FALSE(EANetForm->PlaneSetsAction->isEnabled());
 }
 
 TEST_F(MeasuredPlanesTest, LoadedPlanesAreDrawnAtTheirPolesKeptOverRedrawsAndRemovedToTheDefaultNet) {

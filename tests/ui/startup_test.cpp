@@ -93,7 +93,9 @@ TEST_F(StartUpTest, WindowsHaveTheirFramesPlacesAndCaptions) {
   const TEANetForm* n = EANetForm;
   EXPECT_EQ(n->windowTitle(), "Proyección equiareal de polos de planos de reactivación");
   EXPECT_EQ(n->size(), QSize(434, 440));
-  EXPECT_EQ(n->minimumSize(), n->maximumSize());
+  // It starts at its designed size and can be enlarged, down to a 300-pixel net.
+  EXPECT_EQ(n->minimumSize(), QSize(300, 319));
+  EXPECT_GT(n->maximumSize().width(), 2000);
   EXPECT_EQ(n->pos(), QPoint(295, 1));
   const Qt::WindowFlags nf = n->windowFlags();
   EXPECT_EQ(nf & Qt::WindowType_Mask, Qt::Tool);
