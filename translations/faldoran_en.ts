@@ -261,6 +261,26 @@
         <source>Densidad de polos: %1, niveles %2 σ</source>
         <translation>Pole density: %1, levels %2 σ</translation>
     </message>
+    <message>
+        <source>Fallas con el diedro de compresión (%)</source>
+        <translation>Faults with the compressional dihedron (%)</translation>
+    </message>
+    <message>
+        <source>Desajuste (grados)</source>
+        <translation>Misfit (degrees)</translation>
+    </message>
+    <message>
+        <source>Fallas</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Inversión de esfuerzos</source>
+        <translation>Stress inversion</translation>
+    </message>
+    <message>
+        <source>Desajuste de las fallas</source>
+        <translation>Misfit of the faults</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -583,6 +603,18 @@
     <message>
         <source>&lt;h3&gt;Convenios&lt;/h3&gt;&lt;p&gt;Ejes norte-este-abajo: azimut desde el norte en sentido horario, inmersión hacia abajo. &lt;b&gt;Compresión positiva&lt;/b&gt;, σ1 ≥ σ2 ≥ σ3; R = (σ2 − σ3)/(σ1 − σ3). El deslizamiento es el del &lt;b&gt;bloque de techo&lt;/b&gt; respecto al de muro.&lt;/p&gt;&lt;h3&gt;Archivos de fallas&lt;/h3&gt;&lt;p&gt;Un plano por línea, como los archivos de planos medidos, y el deslizamiento en columnas con nombre: &lt;tt&gt;rake&lt;/tt&gt; (o &lt;tt&gt;pitch&lt;/tt&gt;, &lt;tt&gt;cabeceo&lt;/tt&gt;) con signo de Aki-Richards, de −180 a 180 (+90 inversa pura, −90 normal pura, 0 sinistral, 180 dextral); un cabeceo por cuadrantes, &lt;tt&gt;30N&lt;/tt&gt;, medido desde el extremo del rumbo que nombra la letra; o la estría, &lt;tt&gt;striae_trend&lt;/tt&gt; y &lt;tt&gt;striae_plunge&lt;/tt&gt; (dirección e inmersión de la estría). Los dos últimos necesitan el sentido, en la columna &lt;tt&gt;sense&lt;/tt&gt; (&lt;tt&gt;sentido&lt;/tt&gt;) o con &lt;tt&gt;--sense&lt;/tt&gt;: N normal, I o R inversa, D dextral, S sinistral. Una estría a más de 10° de su plano se rechaza; más cerca se proyecta sobre él. Cada línea rechazada se informa con su número y el motivo.&lt;/p&gt;&lt;h3&gt;Métodos y resultados&lt;/h3&gt;&lt;p&gt;&lt;tt&gt;--method michael&lt;/tt&gt; (mínimos cuadrados lineales de Michael, por omisión) o &lt;tt&gt;angelier&lt;/tt&gt; (desajuste angular de Angelier). Se dan el azimut y la inmersión de σ1, σ2 y σ3, R, el desajuste medio y máximo entre estría y cizalla resuelta, y la confianza del 95 % por remuestreo de las fallas (&lt;tt&gt;--bootstrap N&lt;/tt&gt;, 500 por omisión; &lt;tt&gt;--seed&lt;/tt&gt;; el resultado no depende de &lt;tt&gt;--threads&lt;/tt&gt;). &lt;tt&gt;--max-misfit&lt;/tt&gt; deja fuera las fallas con más desajuste e invierte de nuevo; &lt;tt&gt;--inversion-table&lt;/tt&gt; escribe por falla el desajuste, la tendencia al deslizamiento y si se usó. Hacen falta al menos cuatro planos distintos.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Conventions&lt;/h3&gt;&lt;p&gt;North-east-down axes: trend clockwise from north, plunge downward. &lt;b&gt;Compression positive&lt;/b&gt;, σ1 ≥ σ2 ≥ σ3; R = (σ2 − σ3)/(σ1 − σ3). The slip is the &lt;b&gt;hanging wall&lt;/b&gt;&apos;s relative to the footwall.&lt;/p&gt;&lt;h3&gt;Faults files&lt;/h3&gt;&lt;p&gt;One plane a line, like the files of measured planes, and the slip in named columns: &lt;tt&gt;rake&lt;/tt&gt; (or &lt;tt&gt;pitch&lt;/tt&gt;, &lt;tt&gt;cabeceo&lt;/tt&gt;) signed after Aki-Richards, from −180 to 180 (+90 pure reverse, −90 pure normal, 0 sinistral, 180 dextral); a quadrant rake, &lt;tt&gt;30N&lt;/tt&gt;, measured from the end of the strike its letter names; or the striation, &lt;tt&gt;striae_trend&lt;/tt&gt; and &lt;tt&gt;striae_plunge&lt;/tt&gt; (the striation&apos;s trend and plunge). The last two need the sense, in the column &lt;tt&gt;sense&lt;/tt&gt; (&lt;tt&gt;sentido&lt;/tt&gt;) or with &lt;tt&gt;--sense&lt;/tt&gt;: N normal, I or R reverse, D dextral, S sinistral. A striation more than 10° off its plane is rejected; a nearer one is projected onto it. Each rejected line is reported with its number and the reason.&lt;/p&gt;&lt;h3&gt;Methods and results&lt;/h3&gt;&lt;p&gt;&lt;tt&gt;--method michael&lt;/tt&gt; (Michael&apos;s linear least squares, the default) or &lt;tt&gt;angelier&lt;/tt&gt; (Angelier&apos;s angular misfit). The results are the trend and plunge of σ1, σ2 and σ3, R, the mean and largest misfit between striation and resolved shear, and the 95 % confidence by resampling the faults (&lt;tt&gt;--bootstrap N&lt;/tt&gt;, 500 by default; &lt;tt&gt;--seed&lt;/tt&gt;; the result does not depend on &lt;tt&gt;--threads&lt;/tt&gt;). &lt;tt&gt;--max-misfit&lt;/tt&gt; leaves out the faults of a larger misfit and inverts again; &lt;tt&gt;--inversion-table&lt;/tt&gt; writes per fault the misfit, the slip tendency and whether it was used. At least four different planes are needed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ventana de inversión de esfuerzos</source>
+        <translation>Stress inversion window</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Fallas con estrías…&lt;/i&gt; (menú de la red, botón derecho) lee un archivo de fallas y abre la ventana &lt;i&gt;Inversión de esfuerzos&lt;/i&gt;, que calcula los ejes de esfuerzo principales y R que mejor explican los deslizamientos medidos, los dibuja en una red y puede hacerlos el esfuerzo del análisis.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Faults with striations…&lt;/i&gt; (the net&apos;s menu, right button) reads a faults file and opens the window &lt;i&gt;Stress inversion&lt;/i&gt;, which computes the principal stress axes and R that best explain the measured slips, draws them on a net and can make them the analysis&apos; stress.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Datos de fallas&lt;/h3&gt;&lt;p&gt;Un plano por línea, en cualquiera de las notaciones de los planos medidos (dirección de buzamiento/buzamiento, rumbo por la regla de la mano derecha, cuadrantes, polo), con el deslizamiento en columnas: cabeceo de Aki-Richards con signo, de −180 a 180 (+90 inversa pura, −90 normal pura, 0 sinistral, 180 dextral); cabeceo por cuadrantes (&lt;tt&gt;30N&lt;/tt&gt;), o dirección e inmersión de la estría. Un archivo cuya cabecera no dice las columnas se abre en el diálogo de importación. Si las líneas no dicen el &lt;b&gt;sentido&lt;/b&gt; del movimiento, se pregunta uno para todas: N normal, I inversa, D dextral, S sinistral. El deslizamiento es siempre el del &lt;b&gt;bloque de techo&lt;/b&gt; respecto al de muro. Ejes &lt;b&gt;norte-este-abajo&lt;/b&gt;: azimut en grados desde el norte en sentido horario, inmersión hacia abajo. &lt;b&gt;Compresión positiva&lt;/b&gt;: σ1 es el esfuerzo más compresivo. Una estría a más de 10° de su plano se rechaza; más cerca se proyecta sobre él. Cada línea rechazada se informa con su número y el motivo.&lt;/p&gt;&lt;h3&gt;Métodos&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Michael&lt;/b&gt; (1984): mínimos cuadrados lineales del tensor desviador, suponiendo la misma cizalla en todas las fallas. &lt;b&gt;Angelier&lt;/b&gt; (1990): el tensor que hace mínima la suma de 1 − cos θ, con θ el ángulo entre la estría y la cizalla resuelta, buscado en una malla global y afinado. Con un &lt;b&gt;desajuste máximo&lt;/b&gt;, las fallas que lo superan se dejan fuera y se invierte de nuevo. Hacen falta al menos cuatro planos distintos.&lt;/p&gt;&lt;h3&gt;Resultados&lt;/h3&gt;&lt;p&gt;σ1, σ2 y σ3 con su azimut e inmersión, R = (σ2 − σ3)/(σ1 − σ3) (de 0 a 1), el desajuste medio y máximo y las fallas leídas, usadas y descartadas. El &lt;b&gt;remuestreo&lt;/b&gt; (&lt;i&gt;bootstrap&lt;/i&gt;) invierte de nuevo muchas muestras de las fallas tomadas con reemplazo (500 por omisión; con la misma semilla, el mismo resultado en cualquier equipo): da el cono del 95 % de cada eje (el ángulo dentro del que caen el 95 % de los ejes remuestreados) y el intervalo del 95 % de R. El cálculo se hace en segundo plano; &lt;b&gt;Cancelar&lt;/b&gt; lo detiene.&lt;/p&gt;&lt;h3&gt;Gráficos&lt;/h3&gt;&lt;p&gt;El histograma cuenta las fallas usadas por su desajuste, en clases de 10°. La red es equiareal, del hemisferio inferior, con el norte arriba. &lt;b&gt;Diagrama de Angelier&lt;/b&gt;: el círculo máximo de cada falla con una flecha en su estría hacia donde se mueve el bloque de techo visto desde arriba (hacia fuera en una falla normal, hacia el centro en una inversa). &lt;b&gt;Ejes P y T&lt;/b&gt;: P (círculo hueco) y T (círculo lleno) de cada falla, a 45° de su polo. &lt;b&gt;Diedros rectos&lt;/b&gt;: cada punto sombreado por el porcentaje de fallas cuyo diedro de compresión lo contiene, con su barra de colores; σ1 tiende a caer cerca del 100 % y σ3 del 0 %. Siempre se dibujan σ1 (cuadrado rojo), σ2 (triángulo verde) y σ3 (círculo azul) sobre las nubes de los ejes remuestreados. &lt;b&gt;Exportar red…&lt;/b&gt; y &lt;b&gt;Exportar histograma…&lt;/b&gt; guardan PNG o SVG; &lt;b&gt;Exportar tabla CSV…&lt;/b&gt; la tabla por falla, como &lt;tt&gt;--inversion-table&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Usar este esfuerzo&lt;/h3&gt;&lt;p&gt;Hace el resultado el esfuerzo del análisis, como &lt;tt&gt;--use-inversion&lt;/tt&gt;: las &lt;b&gt;magnitudes&lt;/b&gt; son las del estado de rotura de la roca intacta con los parámetros del diálogo (MPa, totales, compresión positiva); los &lt;b&gt;ejes y R&lt;/b&gt; son los de la inversión, y el &lt;b&gt;régimen&lt;/b&gt; el del eje más cercano a la vertical. La red se calcula de nuevo y la barra de estado dice el régimen y R tomados. La barra de R del diálogo no se mueve: mientras se usa la inversión, su R es la del análisis. &lt;b&gt;Quitar&lt;/b&gt; vuelve al esfuerzo de los parámetros.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Fault-slip data&lt;/h3&gt;&lt;p&gt;One plane per line, in any of the notations of measured planes (dip direction/dip, strike by the right-hand rule, quadrants, pole), with the slip in columns: a signed Aki-Richards rake, −180 to 180 (+90 pure reverse, −90 pure normal, 0 sinistral, 180 dextral); a quadrant rake (&lt;tt&gt;30N&lt;/tt&gt;), or the striation&apos;s trend and plunge. A file whose header does not tell the columns opens in the import dialog. If the lines do not say the &lt;b&gt;sense&lt;/b&gt; of slip, one is asked for all of them: N normal, I reverse, D dextral, S sinistral. The slip is always that of the &lt;b&gt;hanging wall&lt;/b&gt; relative to the footwall. &lt;b&gt;North-east-down&lt;/b&gt; axes: trend in degrees clockwise from north, plunge downward. &lt;b&gt;Compression positive&lt;/b&gt;: σ1 is the most compressive stress. A striation more than 10° off its plane is refused; a nearer one is projected onto it. Each rejected line is reported with its number and the reason.&lt;/p&gt;&lt;h3&gt;Methods&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Michael&lt;/b&gt; (1984): linear least squares for the deviatoric tensor, assuming the same shear on every fault. &lt;b&gt;Angelier&lt;/b&gt; (1990): the tensor that minimises the sum of 1 − cos θ, θ the angle between the striation and the resolved shear, searched on a global grid and refined. With a &lt;b&gt;largest misfit&lt;/b&gt;, the faults above it are left out and the inversion is run again. At least four different planes are needed.&lt;/p&gt;&lt;h3&gt;Results&lt;/h3&gt;&lt;p&gt;σ1, σ2 and σ3 with their trend and plunge, R = (σ2 − σ3)/(σ1 − σ3) (0 to 1), the mean and largest misfit and the faults read, used and dropped. The &lt;b&gt;bootstrap&lt;/b&gt; inverts again many samples of the faults drawn with replacement (500 by default; with the same seed, the same result on any computer): it gives each axis&apos; 95 % cone (the angle within which 95 % of the resampled axes lie) and the 95 % interval of R. The computation runs in the background; &lt;b&gt;Cancel&lt;/b&gt; stops it.&lt;/p&gt;&lt;h3&gt;Plots&lt;/h3&gt;&lt;p&gt;The histogram counts the faults used by their misfit, in 10° classes. The net is equal-area, lower hemisphere, north up. &lt;b&gt;Angelier plot&lt;/b&gt;: each fault&apos;s great circle with an arrow at its striation pointing where the hanging wall moves seen from above (outward on a normal fault, toward the centre on a reverse one). &lt;b&gt;P and T axes&lt;/b&gt;: P (hollow circle) and T (filled circle) of each fault, 45° from its pole. &lt;b&gt;Right dihedra&lt;/b&gt;: each point shaded by the percentage of faults whose compressional dihedron holds it, with its colour bar; σ1 tends to lie near 100 % and σ3 near 0 %. σ1 (red square), σ2 (green triangle) and σ3 (blue circle) are always drawn over the clouds of the resampled axes. &lt;b&gt;Export net…&lt;/b&gt; and &lt;b&gt;Export histogram…&lt;/b&gt; save PNG or SVG; &lt;b&gt;Export CSV table…&lt;/b&gt; the per-fault table, as &lt;tt&gt;--inversion-table&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Use this stress&lt;/h3&gt;&lt;p&gt;Makes the result the analysis&apos; stress, as &lt;tt&gt;--use-inversion&lt;/tt&gt; does: the &lt;b&gt;magnitudes&lt;/b&gt; are those of the intact rock&apos;s failure state with the dialog&apos;s parameters (MPa, total, compression positive); the &lt;b&gt;axes and R&lt;/b&gt; are the inversion&apos;s, and the &lt;b&gt;regime&lt;/b&gt; that of the axis nearest the vertical. The net is computed again and the status bar says the regime and R taken. The dialog&apos;s R bar does not move: while the inversion is used, its R is the analysis&apos;. &lt;b&gt;Remove&lt;/b&gt; goes back to the parameters&apos; stress.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +1842,14 @@
         <source>un tensor de la inversión no sirve: %1</source>
         <translation>a tensor of the inversion cannot be used: %1</translation>
     </message>
+    <message>
+        <source>%1: el dibujo se guarda como .png o .svg</source>
+        <translation>%1: the drawing is saved as .png or .svg</translation>
+    </message>
+    <message>
+        <source>No hay resultado de la inversión</source>
+        <translation>There is no inversion result</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2714,6 +2754,225 @@ of σ (by default every 2σ up to the highest)</translation>
     <message>
         <source>Azimut de SHmax (grados)</source>
         <translation>SHmax azimuth (degrees)</translation>
+    </message>
+    <message>
+        <source>Fallas con estrías…</source>
+        <translation>Faults with striations…</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TInversionForm</name>
+    <message>
+        <source>N: normal</source>
+        <translation>N: normal</translation>
+    </message>
+    <message>
+        <source>I: inversa</source>
+        <translation>I: reverse</translation>
+    </message>
+    <message>
+        <source>D: dextral</source>
+        <translation>D: dextral</translation>
+    </message>
+    <message>
+        <source>S: sinistral</source>
+        <translation>S: sinistral</translation>
+    </message>
+    <message>
+        <source>Sentido del movimiento</source>
+        <translation>Sense of slip</translation>
+    </message>
+    <message>
+        <source>%1: las líneas no dicen el sentido del movimiento del bloque de techo. Sentido de todas ellas:</source>
+        <translation>%1: the lines do not say the sense of slip of the hanging wall. Sense of all of them:</translation>
+    </message>
+    <message>
+        <source>Exportar la red de la inversión</source>
+        <translation>Export the inversion&apos;s net</translation>
+    </message>
+    <message>
+        <source>Imágenes PNG (*.png)|*.png|Dibujos SVG (*.svg)|*.svg</source>
+        <translation>PNG images (*.png)|*.png|SVG drawings (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>Exportar el histograma del desajuste</source>
+        <translation>Export the misfit histogram</translation>
+    </message>
+    <message>
+        <source>Exportar la tabla de las fallas</source>
+        <translation>Export the faults&apos; table</translation>
+    </message>
+    <message>
+        <source>Tablas CSV (*.csv)|*.csv</source>
+        <translation>CSV tables (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Inversión de esfuerzos</source>
+        <translation>Stress inversion</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Desajuste máximo (grados)</source>
+        <translation>Largest misfit (degrees)</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Las fallas con más desajuste se dejan fuera y se invierte de nuevo</source>
+        <translation>The faults with a larger misfit are left out and the inversion is run again</translation>
+    </message>
+    <message>
+        <source>Remuestreos</source>
+        <translation>Resamples</translation>
+    </message>
+    <message>
+        <source>Remuestreos de las fallas para la confianza del 95 % (0: ninguno)</source>
+        <translation>Resamples of the faults for the 95 % confidence (0: none)</translation>
+    </message>
+    <message>
+        <source>Semilla</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Usar este esfuerzo</source>
+        <translation>Use this stress</translation>
+    </message>
+    <message>
+        <source>El análisis toma los ejes, R y el régimen de la inversión, con las magnitudes del estado de rotura de los parámetros</source>
+        <translation>The analysis takes the inversion&apos;s axes, R and regime, with the magnitudes of the parameters&apos; failure state</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Exportar red…</source>
+        <translation>Export net…</translation>
+    </message>
+    <message>
+        <source>Exportar histograma…</source>
+        <translation>Export histogram…</translation>
+    </message>
+    <message>
+        <source>Exportar tabla CSV…</source>
+        <translation>Export CSV table…</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Diagrama de Angelier</source>
+        <translation>Angelier plot</translation>
+    </message>
+    <message>
+        <source>Ejes P y T</source>
+        <translation>P and T axes</translation>
+    </message>
+    <message>
+        <source>Diedros rectos</source>
+        <translation>Right dihedra</translation>
+    </message>
+    <message>
+        <source>%1: %2 fallas leídas, %3 líneas rechazadas</source>
+        <translation>%1: %2 faults read, %3 lines rejected</translation>
+    </message>
+    <message>
+        <source>Sin fallas: «Fallas con estrías…» en el menú de la red.</source>
+        <translation>No faults: “Faults with striations…” in the net&apos;s menu.</translation>
+    </message>
+    <message>
+        <source>Fallas con estrías</source>
+        <translation>Faults with striations</translation>
+    </message>
+    <message>
+        <source>Fallas (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*</source>
+        <translation>Faults (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|All (*.*)|*</translation>
+    </message>
+    <message>
+        <source>%1: no es un archivo de texto (tiene caracteres de control)</source>
+        <translation>%1: not a text file (it has control characters)</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no da ninguna falla</source>
+        <translation>%1: the file gives no fault</translation>
+    </message>
+    <message>
+        <source>La semilla debe ser un número entero de 0 a 18446744073709551615.</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Calculando…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>Método: %1</source>
+        <translation>Method: %1</translation>
+    </message>
+    <message>
+        <source>%1: azimut %2°, inmersión %3°</source>
+        <translation>%1: trend %2°, plunge %3°</translation>
+    </message>
+    <message>
+        <source>; cono del 95 %: %1°</source>
+        <translation>; 95 % cone: %1°</translation>
+    </message>
+    <message>
+        <source>R = (σ2 − σ3)/(σ1 − σ3): %1</source>
+        <translation>R = (σ2 − σ3)/(σ1 − σ3): %1</translation>
+    </message>
+    <message>
+        <source> (95 %: de %1 a %2)</source>
+        <translation> (95 %: %1 to %2)</translation>
+    </message>
+    <message>
+        <source>Desajuste: medio %1°, máximo %2°</source>
+        <translation>Misfit: mean %1°, largest %2°</translation>
+    </message>
+    <message>
+        <source>Fallas: %1 leídas, %2 usadas, %3 descartadas</source>
+        <translation>Faults: %1 read, %2 used, %3 dropped</translation>
+    </message>
+    <message>
+        <source>Remuestreos: %1 (semilla %2), %3 sin tensor determinado</source>
+        <translation>Resamples: %1 (seed %2), %3 without a determined tensor</translation>
+    </message>
+    <message>
+        <source>Sin remuestreos: sin intervalos de confianza</source>
+        <translation>No resamples: no confidence intervals</translation>
+    </message>
+    <message>
+        <source>Régimen del eje más cercano a la vertical: %1</source>
+        <translation>Regime of the axis nearest the vertical: %1</translation>
+    </message>
+    <message>
+        <source>El análisis usa el esfuerzo de la inversión</source>
+        <translation>The analysis uses the inversion&apos;s stress</translation>
+    </message>
+    <message>
+        <source>El análisis usa el esfuerzo de la inversión: régimen %1, R = %2 (la R del diálogo no se usa mientras tanto)</source>
+        <translation>The analysis uses the inversion&apos;s stress: regime %1, R = %2 (the dialog&apos;s R is not used meanwhile)</translation>
+    </message>
+    <message>
+        <source>El análisis vuelve al esfuerzo de los parámetros</source>
+        <translation>The analysis is back to the parameters&apos; stress</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,7 @@ class TEANetForm : public QWidget {
   QAction* ShmaxAction;
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
+  QAction* FaultsAction;  ///< "Fallas con estrías…": the stress inversion's faults file
   QAction* PlanesHelpAction;
   // Parameter studies and uncertainty, each in a window of its own.
   QAction* UncertaintyAction;  ///< "Incertidumbre…"
@@ -193,6 +194,8 @@ class TEANetForm : public QWidget {
   void OpenPlanesRequested();
   /// "Tabla de planos medidos…" was chosen.
   void TableRequested();
+  /// "Fallas con estrías…" was chosen.
+  void FaultsRequested();
   /// A click on the symbol of plane `index` (file order).
   void PlaneClicked(int index);
   /// "Quitar planos medidos" was chosen.
