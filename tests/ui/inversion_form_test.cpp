@@ -6,7 +6,9 @@
 #include <numeric>
 
 #include "FileCommandFixture.h"
+#include "FaldoranApplication.h"
 #include "FaultFile.h"
+#include "HelpTopics.h"
 #include "InversionForm.h"
 #include "PlanesImportDlg.h"
 #include "Regime.h"
@@ -246,6 +248,29 @@ TEST_F(InversionFormTest, TooFewFaultsAndABadSeedAreSaidInTheWindow) {
   EXPECT_TRUE(InversionForm->StatusText->text().contains(QStringLiteral("datos insuficientes")))
       << InversionForm->StatusText->text().toStdString();
   EXPECT_FALSE(InversionForm->UseButton->isEnabled());
+}
+
+TEST_F(InversionFormTest, HelpTellsTheConventionsAndTheWindowSpeaksEnglish) {
+  Click(InversionForm->HelpButton);
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].context, kInversionHelpContext);
+  EXPECT_FALSE(help[0].popup);
+  const QString html = HelpTopicHtml(kInversionHelpContext);
+  for (const char* term : {"<b>bloque de techo</b>", "<b>norte-este-abajo</b>", "<b>Compresión positiva</b>", "10°",
+                           "N normal, I inversa, D dextral, S sinistral", "<b>Michael</b> (1984)",
+                           "<b>Angelier</b> (1990)", "R = (σ2 − σ3)/(σ1 − σ3)", "<b>remuestreo</b>",
+                           "Diagrama de Angelier", "Diedros rectos", "Usar este esfuerzo",
+                           "el eje más cercano a la vertical"})
+    EXPECT_TRUE(html.contains(QString::fromUtf8(term))) << term;
+
+  TFaldoranApplication::SetLanguage(Language::English);
+  EXPECT_EQ(InversionForm->windowTitle(), "Stress inversion");
+  EXPECT_EQ(InversionForm->UseButton->text(), "Use this stress");
+  EXPECT_EQ(InversionForm->PlotBox->itemText(0), "Angelier plot");
+  EXPECT_EQ(EANetForm->FaultsAction->text(), QString::fromUtf8("Faults with striations…"));
+  EXPECT_TRUE(HelpTopicHtml(kInversionHelpContext).contains("<b>hanging wall</b>"));
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+  EXPECT_EQ(InversionForm->UseButton->text(), "Usar este esfuerzo");
 }
 
 }  // namespace

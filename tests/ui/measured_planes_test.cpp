@@ -89,7 +89,7 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Tabla de planos medidos…", "Quitar planos medidos",
-                                "Orientación de SHmax…", "Esfuerzo medido…", "Quitar esfuerzo medido",
+                                "Fallas con estrías…", "Orientación de SHmax…", "Esfuerzo medido…", "Quitar esfuerzo medido",
                                 "Vista geográfica (norte arriba)",
                                 "Sombrear por", "Proyección", "Hemisferio", "Exportar figura…",
                                 "Diagrama de Mohr…", "Exportar diagrama de Mohr…", "Estudio de parámetros…",
