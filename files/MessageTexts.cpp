@@ -216,6 +216,8 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "sin memoria suficiente para el estudio de parámetros: %1 combinaciones de %2 orientaciones"),
       QT_TRANSLATE_NOOP("Messages", "%1: el diagrama de Mohr se exporta a archivos .png o .svg"),
       QT_TRANSLATE_NOOP("Messages", "%1: la figura se guarda como .svg, .pdf o .png"),
+      QT_TRANSLATE_NOOP("Messages", "%1: el dibujo se guarda como .png o .svg"),
+      QT_TRANSLATE_NOOP("Messages", "No hay resultado de la inversión"),
       QT_TRANSLATE_NOOP("Messages", "No se puede escribir %1: %2"),
       // The atomic save's messages (SafeSave), each followed by ": reason".
       QT_TRANSLATE_NOOP("Messages", "no se puede crear ''"),

@@ -269,6 +269,26 @@
         <source>Polo medio: %1; polo del círculo π: %2</source>
         <translation>Mean pole: %1; π-circle pole: %2</translation>
     </message>
+    <message>
+        <source>Fallas con el diedro de compresión (%)</source>
+        <translation>Faults with the compressional dihedron (%)</translation>
+    </message>
+    <message>
+        <source>Desajuste (grados)</source>
+        <translation>Misfit (degrees)</translation>
+    </message>
+    <message>
+        <source>Fallas</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Inversión de esfuerzos</source>
+        <translation>Stress inversion</translation>
+    </message>
+    <message>
+        <source>Desajuste de las fallas</source>
+        <translation>Misfit of the faults</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -603,6 +623,18 @@
     <message>
         <source>&lt;h3&gt;Conjuntos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Planos medidos…&lt;/i&gt; sustituye los planos cargados por los de un archivo; &lt;i&gt;Añadir planos medidos…&lt;/i&gt; añade el archivo como un conjunto más. En el diálogo &lt;i&gt;Importar planos medidos&lt;/i&gt;, &lt;i&gt;Agrupar por&lt;/i&gt; elige una columna adicional del archivo (sitio, estructura…) cuyos valores lo parten en un conjunto por valor, en el orden en que aparecen; por omisión, &lt;i&gt;Ninguna&lt;/i&gt;. Cada conjunto se nombra por su archivo o por su valor. Un solo archivo sin agrupar se dibuja como siempre: círculos rojos rellenos (reactivados) y azules huecos, sin leyenda.&lt;/p&gt;&lt;p&gt;Todos los conjuntos se evalúan en el mismo estado de esfuerzos de la red (compresión positiva, esfuerzos &lt;b&gt;efectivos&lt;/b&gt;, en &lt;b&gt;MPa&lt;/b&gt;). La tabla de planos medidos los muestra todos, en el orden de los conjuntos, con la columna &lt;b&gt;Conjunto&lt;/b&gt; delante de las columnas adicionales de los archivos; el diagrama de Mohr, la rosa y los estudios toman también todos los planos.&lt;/p&gt;&lt;h3&gt;Leyenda y su editor&lt;/h3&gt;&lt;p&gt;La leyenda da, para cada conjunto, su símbolo y «nombre: N planos, R reactivados»; los planos reactivados se dibujan con el símbolo relleno y los demás huecos. Las figuras exportadas llevan la misma leyenda. Un doble clic sobre la leyenda, o &lt;i&gt;Conjuntos de planos…&lt;/i&gt; en el menú, abre el editor: para cada conjunto, la forma del símbolo (círculo, cuadrado, triángulo, rombo), su color, su tamaño relativo al de omisión, cómo se dibujan sus planos (polos, círculos máximos o ambos) y &lt;b&gt;Quitar&lt;/b&gt;, que lo quita al aceptar.&lt;/p&gt;&lt;h3&gt;Círculos máximos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Dibujar planos como&lt;/i&gt; elige para todos los conjuntos &lt;i&gt;Polos&lt;/i&gt;, &lt;i&gt;Círculos máximos&lt;/i&gt; o &lt;i&gt;Ambos&lt;/i&gt; (el editor lo elige para un conjunto). El círculo máximo de un plano es su traza en el hemisferio dibujado; en la proyección y el hemisferio de la red, y girado con ella en la vista geográfica. Los planos reactivados se trazan con 2 píxeles de grosor, los demás con 1.&lt;/p&gt;&lt;h3&gt;Densidad de polos&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Densidad de polos&lt;/i&gt; dibuja contornos de la densidad de los polos de cada conjunto: &lt;i&gt;Ninguna&lt;/i&gt; (por omisión), &lt;i&gt;Kamb&lt;/i&gt; o &lt;i&gt;Kamb exponencial&lt;/i&gt;; &lt;i&gt;Rellena&lt;/i&gt; colorea además las bandas entre niveles. Los polos se cuentan como &lt;b&gt;ejes&lt;/b&gt; (un polo y su opuesto son la misma orientación) y se dibujan en el &lt;b&gt;hemisferio inferior&lt;/b&gt; salvo que la red muestre el superior.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kamb&lt;/b&gt; (1959): en cada punto se cuentan los polos dentro de un &lt;b&gt;cono de conteo&lt;/b&gt; cuya área es A = s²/(N + s²) del hemisferio, con N polos y s = 3; así una distribución uniforme da una cuenta esperada E = N·A con desviación típica σ tal que E = 3σ.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Kamb exponencial&lt;/b&gt; (Vollmer, 1995): cada polo pesa exp(k(|cos θ| − 1)) según su ángulo θ al punto, con k = 2(1 + N/s²); da contornos más suaves que el cono, con la misma escala.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La densidad se da en &lt;b&gt;múltiplos de σ&lt;/b&gt; de una distribución uniforme: los contornos se trazan cada 2σ (2σ, 4σ, 6σ…), el nivel más alto con trazo más grueso. Con pocos polos (menos de unos 10) los contornos dicen poco. Desde &lt;tt&gt;faldoran-cli&lt;/tt&gt;: &lt;tt&gt;--draw circles --density kamb|exp-kamb --density-levels 2,4,6 --density-fill --group-by COLUMNA&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;La elección de &lt;i&gt;Dibujar planos como&lt;/i&gt; y de &lt;i&gt;Densidad de polos&lt;/i&gt; se recuerda en la siguiente sesión; &lt;i&gt;Restablecer preferencias&lt;/i&gt; la olvida: la siguiente sesión empieza con polos sin densidad.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Sets&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Measured planes…&lt;/i&gt; replaces the planes loaded by those of a file; &lt;i&gt;Add measured planes…&lt;/i&gt; adds the file as one more set. In the dialog &lt;i&gt;Import measured planes&lt;/i&gt;, &lt;i&gt;Group by&lt;/i&gt; chooses an extra column of the file (site, structure…) whose values split it into one set per value, in the order they appear; by default, &lt;i&gt;None&lt;/i&gt;. Each set is named by its file or by its value. A single file not grouped is drawn as always: filled red circles (re-activated) and hollow blue ones, without a legend.&lt;/p&gt;&lt;p&gt;Every set is evaluated in the same state of stress as the net (compression positive, &lt;b&gt;effective&lt;/b&gt; stresses, in &lt;b&gt;MPa&lt;/b&gt;). The table of measured planes shows them all, in the sets&apos; order, with the column &lt;b&gt;Set&lt;/b&gt; before the files&apos; extra columns; the Mohr diagram, the rose and the studies also take every plane.&lt;/p&gt;&lt;h3&gt;Legend and its editor&lt;/h3&gt;&lt;p&gt;The legend gives, for each set, its symbol and “name: N planes, R re-activated”; re-activated planes are drawn with the symbol filled and the others hollow. Exported figures carry the same legend. A double click on the legend, or &lt;i&gt;Plane sets…&lt;/i&gt; in the menu, opens the editor: for each set, the symbol&apos;s shape (circle, square, triangle, diamond), its colour, its size relative to the default, how its planes are drawn (poles, great circles or both) and &lt;b&gt;Remove&lt;/b&gt;, which removes it when accepted.&lt;/p&gt;&lt;h3&gt;Great circles&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Draw planes as&lt;/i&gt; chooses for every set &lt;i&gt;Poles&lt;/i&gt;, &lt;i&gt;Great circles&lt;/i&gt; or &lt;i&gt;Both&lt;/i&gt; (the editor chooses it for one set). A plane&apos;s great circle is its trace on the hemisphere drawn; in the net&apos;s projection and hemisphere, and turned with it in the geographic view. Re-activated planes are traced 2 pixels wide, the others 1.&lt;/p&gt;&lt;h3&gt;Pole density&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Pole density&lt;/i&gt; draws contours of the density of each set&apos;s poles: &lt;i&gt;None&lt;/i&gt; (by default), &lt;i&gt;Kamb&lt;/i&gt; or &lt;i&gt;Exponential Kamb&lt;/i&gt;; &lt;i&gt;Filled&lt;/i&gt; also colours the bands between levels. Poles are counted as &lt;b&gt;axes&lt;/b&gt; (a pole and its opposite are the same orientation) and drawn on the &lt;b&gt;lower hemisphere&lt;/b&gt; unless the net shows the upper one.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kamb&lt;/b&gt; (1959): at each point the poles within a &lt;b&gt;counting cone&lt;/b&gt; are counted, its area A = s²/(N + s²) of the hemisphere, with N poles and s = 3; so a uniform distribution gives an expected count E = N·A with a standard deviation σ such that E = 3σ.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Exponential Kamb&lt;/b&gt; (Vollmer, 1995): each pole weighs exp(k(|cos θ| − 1)) by its angle θ to the point, with k = 2(1 + N/s²); it gives smoother contours than the cone, on the same scale.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The density is given in &lt;b&gt;multiples of σ&lt;/b&gt; of a uniform distribution: contours are drawn every 2σ (2σ, 4σ, 6σ…), the highest level with a thicker line. With few poles (fewer than about 10) the contours say little. From &lt;tt&gt;faldoran-cli&lt;/tt&gt;: &lt;tt&gt;--draw circles --density kamb|exp-kamb --density-levels 2,4,6 --density-fill --group-by COLUMN&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;The choice of &lt;i&gt;Draw planes as&lt;/i&gt; and &lt;i&gt;Pole density&lt;/i&gt; is remembered in the next session; &lt;i&gt;Reset preferences&lt;/i&gt; forgets it: the next session starts with poles without density.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ventana de inversión de esfuerzos</source>
+        <translation>Stress inversion window</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Fallas con estrías…&lt;/i&gt; (menú de la red, botón derecho) lee un archivo de fallas y abre la ventana &lt;i&gt;Inversión de esfuerzos&lt;/i&gt;, que calcula los ejes de esfuerzo principales y R que mejor explican los deslizamientos medidos, los dibuja en una red y puede hacerlos el esfuerzo del análisis.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Faults with striations…&lt;/i&gt; (the net&apos;s menu, right button) reads a faults file and opens the window &lt;i&gt;Stress inversion&lt;/i&gt;, which computes the principal stress axes and R that best explain the measured slips, draws them on a net and can make them the analysis&apos; stress.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Datos de fallas&lt;/h3&gt;&lt;p&gt;Un plano por línea, en cualquiera de las notaciones de los planos medidos (dirección de buzamiento/buzamiento, rumbo por la regla de la mano derecha, cuadrantes, polo), con el deslizamiento en columnas: cabeceo de Aki-Richards con signo, de −180 a 180 (+90 inversa pura, −90 normal pura, 0 sinistral, 180 dextral); cabeceo por cuadrantes (&lt;tt&gt;30N&lt;/tt&gt;), o dirección e inmersión de la estría. Un archivo cuya cabecera no dice las columnas se abre en el diálogo de importación. Si las líneas no dicen el &lt;b&gt;sentido&lt;/b&gt; del movimiento, se pregunta uno para todas: N normal, I inversa, D dextral, S sinistral. El deslizamiento es siempre el del &lt;b&gt;bloque de techo&lt;/b&gt; respecto al de muro. Ejes &lt;b&gt;norte-este-abajo&lt;/b&gt;: azimut en grados desde el norte en sentido horario, inmersión hacia abajo. &lt;b&gt;Compresión positiva&lt;/b&gt;: σ1 es el esfuerzo más compresivo. Una estría a más de 10° de su plano se rechaza; más cerca se proyecta sobre él. Cada línea rechazada se informa con su número y el motivo.&lt;/p&gt;&lt;h3&gt;Métodos&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Michael&lt;/b&gt; (1984): mínimos cuadrados lineales del tensor desviador, suponiendo la misma cizalla en todas las fallas. &lt;b&gt;Angelier&lt;/b&gt; (1990): el tensor que hace mínima la suma de 1 − cos θ, con θ el ángulo entre la estría y la cizalla resuelta, buscado en una malla global y afinado. Con un &lt;b&gt;desajuste máximo&lt;/b&gt;, las fallas que lo superan se dejan fuera y se invierte de nuevo. Hacen falta al menos cuatro planos distintos.&lt;/p&gt;&lt;h3&gt;Resultados&lt;/h3&gt;&lt;p&gt;σ1, σ2 y σ3 con su azimut e inmersión, R = (σ2 − σ3)/(σ1 − σ3) (de 0 a 1), el desajuste medio y máximo y las fallas leídas, usadas y descartadas. El &lt;b&gt;remuestreo&lt;/b&gt; (&lt;i&gt;bootstrap&lt;/i&gt;) invierte de nuevo muchas muestras de las fallas tomadas con reemplazo (500 por omisión; con la misma semilla, el mismo resultado en cualquier equipo): da el cono del 95 % de cada eje (el ángulo dentro del que caen el 95 % de los ejes remuestreados) y el intervalo del 95 % de R. El cálculo se hace en segundo plano; &lt;b&gt;Cancelar&lt;/b&gt; lo detiene.&lt;/p&gt;&lt;h3&gt;Gráficos&lt;/h3&gt;&lt;p&gt;El histograma cuenta las fallas usadas por su desajuste, en clases de 10°. La red es equiareal, del hemisferio inferior, con el norte arriba. &lt;b&gt;Diagrama de Angelier&lt;/b&gt;: el círculo máximo de cada falla con una flecha en su estría hacia donde se mueve el bloque de techo visto desde arriba (hacia fuera en una falla normal, hacia el centro en una inversa). &lt;b&gt;Ejes P y T&lt;/b&gt;: P (círculo hueco) y T (círculo lleno) de cada falla, a 45° de su polo. &lt;b&gt;Diedros rectos&lt;/b&gt;: cada punto sombreado por el porcentaje de fallas cuyo diedro de compresión lo contiene, con su barra de colores; σ1 tiende a caer cerca del 100 % y σ3 del 0 %. Siempre se dibujan σ1 (cuadrado rojo), σ2 (triángulo verde) y σ3 (círculo azul) sobre las nubes de los ejes remuestreados. &lt;b&gt;Exportar red…&lt;/b&gt; y &lt;b&gt;Exportar histograma…&lt;/b&gt; guardan PNG o SVG; &lt;b&gt;Exportar tabla CSV…&lt;/b&gt; la tabla por falla, como &lt;tt&gt;--inversion-table&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Usar este esfuerzo&lt;/h3&gt;&lt;p&gt;Hace el resultado el esfuerzo del análisis, como &lt;tt&gt;--use-inversion&lt;/tt&gt;: las &lt;b&gt;magnitudes&lt;/b&gt; son las del estado de rotura de la roca intacta con los parámetros del diálogo (MPa, totales, compresión positiva); los &lt;b&gt;ejes y R&lt;/b&gt; son los de la inversión, y el &lt;b&gt;régimen&lt;/b&gt; el del eje más cercano a la vertical. La red se calcula de nuevo y la barra de estado dice el régimen y R tomados. La barra de R del diálogo no se mueve: mientras se usa la inversión, su R es la del análisis. &lt;b&gt;Quitar&lt;/b&gt; vuelve al esfuerzo de los parámetros.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Fault-slip data&lt;/h3&gt;&lt;p&gt;One plane per line, in any of the notations of measured planes (dip direction/dip, strike by the right-hand rule, quadrants, pole), with the slip in columns: a signed Aki-Richards rake, −180 to 180 (+90 pure reverse, −90 pure normal, 0 sinistral, 180 dextral); a quadrant rake (&lt;tt&gt;30N&lt;/tt&gt;), or the striation&apos;s trend and plunge. A file whose header does not tell the columns opens in the import dialog. If the lines do not say the &lt;b&gt;sense&lt;/b&gt; of slip, one is asked for all of them: N normal, I reverse, D dextral, S sinistral. The slip is always that of the &lt;b&gt;hanging wall&lt;/b&gt; relative to the footwall. &lt;b&gt;North-east-down&lt;/b&gt; axes: trend in degrees clockwise from north, plunge downward. &lt;b&gt;Compression positive&lt;/b&gt;: σ1 is the most compressive stress. A striation more than 10° off its plane is refused; a nearer one is projected onto it. Each rejected line is reported with its number and the reason.&lt;/p&gt;&lt;h3&gt;Methods&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Michael&lt;/b&gt; (1984): linear least squares for the deviatoric tensor, assuming the same shear on every fault. &lt;b&gt;Angelier&lt;/b&gt; (1990): the tensor that minimises the sum of 1 − cos θ, θ the angle between the striation and the resolved shear, searched on a global grid and refined. With a &lt;b&gt;largest misfit&lt;/b&gt;, the faults above it are left out and the inversion is run again. At least four different planes are needed.&lt;/p&gt;&lt;h3&gt;Results&lt;/h3&gt;&lt;p&gt;σ1, σ2 and σ3 with their trend and plunge, R = (σ2 − σ3)/(σ1 − σ3) (0 to 1), the mean and largest misfit and the faults read, used and dropped. The &lt;b&gt;bootstrap&lt;/b&gt; inverts again many samples of the faults drawn with replacement (500 by default; with the same seed, the same result on any computer): it gives each axis&apos; 95 % cone (the angle within which 95 % of the resampled axes lie) and the 95 % interval of R. The computation runs in the background; &lt;b&gt;Cancel&lt;/b&gt; stops it.&lt;/p&gt;&lt;h3&gt;Plots&lt;/h3&gt;&lt;p&gt;The histogram counts the faults used by their misfit, in 10° classes. The net is equal-area, lower hemisphere, north up. &lt;b&gt;Angelier plot&lt;/b&gt;: each fault&apos;s great circle with an arrow at its striation pointing where the hanging wall moves seen from above (outward on a normal fault, toward the centre on a reverse one). &lt;b&gt;P and T axes&lt;/b&gt;: P (hollow circle) and T (filled circle) of each fault, 45° from its pole. &lt;b&gt;Right dihedra&lt;/b&gt;: each point shaded by the percentage of faults whose compressional dihedron holds it, with its colour bar; σ1 tends to lie near 100 % and σ3 near 0 %. σ1 (red square), σ2 (green triangle) and σ3 (blue circle) are always drawn over the clouds of the resampled axes. &lt;b&gt;Export net…&lt;/b&gt; and &lt;b&gt;Export histogram…&lt;/b&gt; save PNG or SVG; &lt;b&gt;Export CSV table…&lt;/b&gt; the per-fault table, as &lt;tt&gt;--inversion-table&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Use this stress&lt;/h3&gt;&lt;p&gt;Makes the result the analysis&apos; stress, as &lt;tt&gt;--use-inversion&lt;/tt&gt; does: the &lt;b&gt;magnitudes&lt;/b&gt; are those of the intact rock&apos;s failure state with the dialog&apos;s parameters (MPa, total, compression positive); the &lt;b&gt;axes and R&lt;/b&gt; are the inversion&apos;s, and the &lt;b&gt;regime&lt;/b&gt; that of the axis nearest the vertical. The net is computed again and the status bar says the regime and R taken. The dialog&apos;s R bar does not move: while the inversion is used, its R is the analysis&apos;. &lt;b&gt;Remove&lt;/b&gt; goes back to the parameters&apos; stress.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1870,14 @@
         <source>--net-statistics necesita --planes ARCHIVO y --picture ARCHIVO o --figure ARCHIVO</source>
         <translation>--net-statistics needs --planes FILE and --picture FILE or --figure FILE</translation>
     </message>
+    <message>
+        <source>%1: el dibujo se guarda como .png o .svg</source>
+        <translation>%1: the drawing is saved as .png or .svg</translation>
+    </message>
+    <message>
+        <source>No hay resultado de la inversión</source>
+        <translation>There is no inversion result</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2798,6 +2838,225 @@ that best fits the poles) with its pole</translation>
     <message>
         <source>Ayuda sobre conjuntos y densidad de polos</source>
         <translation>Help on plane sets and pole density</translation>
+    </message>
+    <message>
+        <source>Fallas con estrías…</source>
+        <translation>Faults with striations…</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TInversionForm</name>
+    <message>
+        <source>N: normal</source>
+        <translation>N: normal</translation>
+    </message>
+    <message>
+        <source>I: inversa</source>
+        <translation>I: reverse</translation>
+    </message>
+    <message>
+        <source>D: dextral</source>
+        <translation>D: dextral</translation>
+    </message>
+    <message>
+        <source>S: sinistral</source>
+        <translation>S: sinistral</translation>
+    </message>
+    <message>
+        <source>Sentido del movimiento</source>
+        <translation>Sense of slip</translation>
+    </message>
+    <message>
+        <source>%1: las líneas no dicen el sentido del movimiento del bloque de techo. Sentido de todas ellas:</source>
+        <translation>%1: the lines do not say the sense of slip of the hanging wall. Sense of all of them:</translation>
+    </message>
+    <message>
+        <source>Exportar la red de la inversión</source>
+        <translation>Export the inversion&apos;s net</translation>
+    </message>
+    <message>
+        <source>Imágenes PNG (*.png)|*.png|Dibujos SVG (*.svg)|*.svg</source>
+        <translation>PNG images (*.png)|*.png|SVG drawings (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>Exportar el histograma del desajuste</source>
+        <translation>Export the misfit histogram</translation>
+    </message>
+    <message>
+        <source>Exportar la tabla de las fallas</source>
+        <translation>Export the faults&apos; table</translation>
+    </message>
+    <message>
+        <source>Tablas CSV (*.csv)|*.csv</source>
+        <translation>CSV tables (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Inversión de esfuerzos</source>
+        <translation>Stress inversion</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Desajuste máximo (grados)</source>
+        <translation>Largest misfit (degrees)</translation>
+    </message>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Las fallas con más desajuste se dejan fuera y se invierte de nuevo</source>
+        <translation>The faults with a larger misfit are left out and the inversion is run again</translation>
+    </message>
+    <message>
+        <source>Remuestreos</source>
+        <translation>Resamples</translation>
+    </message>
+    <message>
+        <source>Remuestreos de las fallas para la confianza del 95 % (0: ninguno)</source>
+        <translation>Resamples of the faults for the 95 % confidence (0: none)</translation>
+    </message>
+    <message>
+        <source>Semilla</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Usar este esfuerzo</source>
+        <translation>Use this stress</translation>
+    </message>
+    <message>
+        <source>El análisis toma los ejes, R y el régimen de la inversión, con las magnitudes del estado de rotura de los parámetros</source>
+        <translation>The analysis takes the inversion&apos;s axes, R and regime, with the magnitudes of the parameters&apos; failure state</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Exportar red…</source>
+        <translation>Export net…</translation>
+    </message>
+    <message>
+        <source>Exportar histograma…</source>
+        <translation>Export histogram…</translation>
+    </message>
+    <message>
+        <source>Exportar tabla CSV…</source>
+        <translation>Export CSV table…</translation>
+    </message>
+    <message>
+        <source>Gráfico</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Diagrama de Angelier</source>
+        <translation>Angelier plot</translation>
+    </message>
+    <message>
+        <source>Ejes P y T</source>
+        <translation>P and T axes</translation>
+    </message>
+    <message>
+        <source>Diedros rectos</source>
+        <translation>Right dihedra</translation>
+    </message>
+    <message>
+        <source>%1: %2 fallas leídas, %3 líneas rechazadas</source>
+        <translation>%1: %2 faults read, %3 lines rejected</translation>
+    </message>
+    <message>
+        <source>Sin fallas: «Fallas con estrías…» en el menú de la red.</source>
+        <translation>No faults: “Faults with striations…” in the net&apos;s menu.</translation>
+    </message>
+    <message>
+        <source>Fallas con estrías</source>
+        <translation>Faults with striations</translation>
+    </message>
+    <message>
+        <source>Fallas (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*</source>
+        <translation>Faults (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|All (*.*)|*</translation>
+    </message>
+    <message>
+        <source>%1: no es un archivo de texto (tiene caracteres de control)</source>
+        <translation>%1: not a text file (it has control characters)</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no da ninguna falla</source>
+        <translation>%1: the file gives no fault</translation>
+    </message>
+    <message>
+        <source>La semilla debe ser un número entero de 0 a 18446744073709551615.</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Calculando…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>Método: %1</source>
+        <translation>Method: %1</translation>
+    </message>
+    <message>
+        <source>%1: azimut %2°, inmersión %3°</source>
+        <translation>%1: trend %2°, plunge %3°</translation>
+    </message>
+    <message>
+        <source>; cono del 95 %: %1°</source>
+        <translation>; 95 % cone: %1°</translation>
+    </message>
+    <message>
+        <source>R = (σ2 − σ3)/(σ1 − σ3): %1</source>
+        <translation>R = (σ2 − σ3)/(σ1 − σ3): %1</translation>
+    </message>
+    <message>
+        <source> (95 %: de %1 a %2)</source>
+        <translation> (95 %: %1 to %2)</translation>
+    </message>
+    <message>
+        <source>Desajuste: medio %1°, máximo %2°</source>
+        <translation>Misfit: mean %1°, largest %2°</translation>
+    </message>
+    <message>
+        <source>Fallas: %1 leídas, %2 usadas, %3 descartadas</source>
+        <translation>Faults: %1 read, %2 used, %3 dropped</translation>
+    </message>
+    <message>
+        <source>Remuestreos: %1 (semilla %2), %3 sin tensor determinado</source>
+        <translation>Resamples: %1 (seed %2), %3 without a determined tensor</translation>
+    </message>
+    <message>
+        <source>Sin remuestreos: sin intervalos de confianza</source>
+        <translation>No resamples: no confidence intervals</translation>
+    </message>
+    <message>
+        <source>Régimen del eje más cercano a la vertical: %1</source>
+        <translation>Regime of the axis nearest the vertical: %1</translation>
+    </message>
+    <message>
+        <source>El análisis usa el esfuerzo de la inversión</source>
+        <translation>The analysis uses the inversion&apos;s stress</translation>
+    </message>
+    <message>
+        <source>El análisis usa el esfuerzo de la inversión: régimen %1, R = %2 (la R del diálogo no se usa mientras tanto)</source>
+        <translation>The analysis uses the inversion&apos;s stress: regime %1, R = %2 (the dialog&apos;s R is not used meanwhile)</translation>
+    </message>
+    <message>
+        <source>El análisis vuelve al esfuerzo de los parámetros</source>
+        <translation>The analysis is back to the parameters&apos; stress</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,7 @@ void TBackgroundRun::Poll() {
   if (total > 0) emit Progress(static_cast<int>(done_.load() * 100 / total));
   if (!over_.load() || !worker_) return;
   poll_.stop();
-  worker_->join();
+  if (worker_->joinable()) worker_->join();  // Wait may have joined it already
   worker_.reset();
   if (finished_) emit Progress(100);
   emit Ended(finished_, QString::fromUtf8(error_.c_str()));

@@ -15,6 +15,7 @@
 #include "NetForm.h"
 #include "MohrForm.h"
 #include "RoseForm.h"
+#include "InversionForm.h"
 #include "Splash.h"
 #include "DroppedFiles.h"
 #include "Preferences.h"
@@ -67,6 +68,7 @@ void ConnectForms(const TForms& forms) {
   TStudyForm* const StudyForm = forms.StudyForm;
   TMohrForm* const MohrForm = forms.MohrForm;
   TRoseForm* const RoseForm = forms.RoseForm;
+  TInversionForm* const InversionForm = forms.InversionForm;
   (void)SplashForm;
 
   QObject::connect(MainForm, &TMainForm::DefaultsApplied, ParameterDlg,
@@ -256,6 +258,23 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::PlaneSelected, MohrForm, &TMohrForm::SelectPlane,
                    Qt::DirectConnection);
+  // The stress inversion: the net window's menu asks for the faults, the
+  // inversion window reads them and shows itself; its fit becomes the
+  // analysis' stress in the session, and the status bar says so.
+  QObject::connect(EANetForm, &TEANetForm::FaultsRequested, InversionForm,
+                   [=] { RunGuarded([=] { InversionForm->OpenFaults(); }); }, Qt::DirectConnection);
+  QObject::connect(InversionForm, &TInversionForm::FaultsLoaded, InversionForm, [=] { show(InversionForm); },
+                   Qt::DirectConnection);
+  QObject::connect(InversionForm, &TInversionForm::UseStressChosen, MainForm,
+                   [=](const std::optional<StressFit>& fit) {
+                     RunGuarded([=] {
+                       MainForm->UseInvertedStress(fit);
+                       InversionForm->SetStressInUse(fit.has_value());
+                       EANetForm->StatusBar1->SetSimplePanel(true);
+                       EANetForm->StatusBar1->SetSimpleText(InversionForm->StatusText->text());
+                     });
+                   },
+                   Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());
   // Language, preferences and dropped files.
   QObject::connect(
@@ -300,6 +319,7 @@ TForms StartUp() {
   forms.StudyForm = new TStudyForm();              // shown on request
   forms.MohrForm = new TMohrForm();                // shown on request
   forms.RoseForm = new TRoseForm();                // shown from the table window
+  forms.InversionForm = new TInversionForm();      // shown with the faults read
 
   // The frame window comes last: its creation handler runs once every form
   // is wired.
@@ -339,6 +359,7 @@ void DestroyForms(TForms& forms) {
   delete forms.StudyForm;
   delete forms.MohrForm;
   delete forms.RoseForm;
+  delete forms.InversionForm;
   delete forms.EANetForm;
   delete forms.ParameterDlg;
   forms = TForms{};

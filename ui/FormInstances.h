@@ -15,6 +15,7 @@ class TUncertaintyForm;
 class TStudyForm;
 class TMohrForm;
 class TRoseForm;
+class TInversionForm;
 
 /// The program's forms, made by StartUp and destroyed by DestroyForms; the
 /// program's entry owns them. No form knows another: they are wired here.
@@ -28,6 +29,7 @@ struct TForms {
   TStudyForm* StudyForm = nullptr;              ///< "Estudio de parámetros", shown on request
   TMohrForm* MohrForm = nullptr;                ///< the Mohr diagram, shown on request
   TRoseForm* RoseForm = nullptr;                ///< the planes' rose diagram, shown from the table window
+  TInversionForm* InversionForm = nullptr;      ///< "Inversión de esfuerzos", shown with its faults
 };
 
 /// The start-up up to the message loop: the splash window shown and

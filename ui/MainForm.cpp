@@ -57,8 +57,19 @@ void TMainForm::FormCreate(TMathImage& surface, double step, int regime) {
 
 SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, double step,
                                     int regime) {
+  const int givenRegime = regime;
   TBusyCursor busy;
   SweepOutcome outcome;
+  // With an inversion's stress the sweep takes its regime, R and axes; the
+  // parameters given come back afterwards.
+  const ::faldoran::AnalysisState given = AnalysisState;
+  std::optional<std::array<Vector3, 3>> turnedAxes;
+  if (inverted_) {
+    const StressState turned = StressAtRockFailureAlong(given, *inverted_);
+    AnalysisState = *turned.analysis;
+    turnedAxes = turned.axes;
+    regime = static_cast<int>(RegimeOfFit(*inverted_));
+  }
   try {
     swept_ = false;
     // The sweep's own marks are always drawn (in the frame chosen), so the
@@ -84,17 +95,21 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
     net.ClearMarks(surface);
     emit PlanesDrawn({});  // no symbol is drawn over the bare grid
     emit SweepFailed(regime);
+    AnalysisState = given;
     throw;
   }
   outcome.regime = regime;
   SweptState = AnalysisState;
+  sweptGiven_ = given;
+  AnalysisState = given;
   sweptStep_ = step;
-  sweptRegime_ = regime;
+  sweptRegime_ = givenRegime;
   swept_ = true;
   SweptCounts = outcome.found.counts;
   SweptStep = step;
   outcome.state = SweptState;
   scene_ = SceneFor(SweptState, step);
+  scene_.turnedAxes = turnedAxes;
   emit SceneChanged(scene_);
   emit Swept(outcome);
   emit AnalysisShown(SweptState);
@@ -167,6 +182,18 @@ void TMainForm::ClearMeasuredStress() {
   measured_.reset();
   scene_ = SceneFor(SweptState, sweptStep_);
   RedrawSweptNet();
+}
+
+void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
+  if (fit) (void)StressAtRockFailureAlong(swept_ ? sweptGiven_ : AnalysisState, *fit);  // refused before any change
+  const std::optional<StressFit> before = inverted_;
+  inverted_ = fit;
+  try {
+    RedrawSweptNet();
+  } catch (...) {
+    inverted_ = before;
+    throw;
+  }
 }
 
 SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step) {
@@ -369,6 +396,11 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
     throw std::invalid_argument(tr("La orientación de SHmax debe estar entre 0 y 360 grados").toStdString());
   AnalysisState.ShmaxAzimuth = degrees;
   SaveShmaxAzimuth(degrees);
+  sweptGiven_.ShmaxAzimuth = degrees;
+  if (inverted_) {  // the inversion's axes place SHmax; the azimuth waits for "Quitar"
+    emit ShmaxAzimuthChanged(degrees);
+    return;
+  }
   SweptState.ShmaxAzimuth = degrees;
   scene_.parameters.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);
@@ -391,6 +423,7 @@ void TMainForm::RestoreShmaxAzimuth() {
   if (!saved) return;
   AnalysisState.ShmaxAzimuth = *saved;
   SweptState.ShmaxAzimuth = *saved;
+  sweptGiven_.ShmaxAzimuth = *saved;
   scene_.parameters.ShmaxAzimuth = *saved;
   emit ShmaxAzimuthChanged(*saved);
   if (*saved != 0) {
@@ -427,7 +460,7 @@ void TMainForm::RedrawSweptNet() {
   }
   // Drawn from the parameters the net shows; pending changes stay pending.
   const ::faldoran::AnalysisState pending = AnalysisState;
-  AnalysisState = SweptState;
+  AnalysisState = sweptGiven_;
   try {
     FaultPlanes(*Net, *NetSurface, sweptStep_, sweptRegime_);
   } catch (...) {

@@ -17,6 +17,7 @@
 #include "NetScene.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
+#include "StressInversion.h"
 #include "SweepDrawing.h"
 #include "WarmSweepDrawing.h"
 
@@ -169,6 +170,13 @@ class TMainForm : public QObject {
   void SetMeasuredStress(const ::faldoran::MeasuredStress& stress);
   /// Goes back to the stress at rock failure of the parameters.
   void ClearMeasuredStress();
+  /// Makes a stress inversion's fit the analysis' stress ("Usar este
+  /// esfuerzo"): the parameters' failure-state magnitudes with the fit's
+  /// axes, R and regime (StressAtRockFailureAlong), for this and every later
+  /// sweep, the parameters themselves unchanged; nothing goes back to them
+  /// ("Quitar"). The net is recomputed. Parameters without a stress state
+  /// are refused (EStressInput) and nothing changes.
+  void UseInvertedStress(const std::optional<::faldoran::StressFit>& fit);
 
  private:
   /// The planes dialog's filter list, in the program's language.
@@ -225,6 +233,8 @@ class TMainForm : public QObject {
   // stress (a failure keeps the sets before), then the table, scene and net follow.
   void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
   std::optional<MeasuredStress> measured_;
+  std::optional<StressFit> inverted_;     // the inversion's fit the analysis takes
+  ::faldoran::AnalysisState sweptGiven_{};  // SweptState before the inversion's turn
   // The scene of `parameters` at `step` as now chosen, without planes.
   NetScene SceneFor(const ::faldoran::AnalysisState& parameters, double step) const;
   double sweptStep_ = 0;

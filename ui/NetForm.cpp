@@ -119,11 +119,14 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   ClearPlanesAction->setEnabled(false);
   TableAction = NetMenu->addAction(QString());
   TableAction->setEnabled(false);
+  FaultsAction = NetMenu->addAction(QString());
+  FaultsAction->setObjectName(QStringLiteral("FaultsAction"));
   NetMenu->addSeparator();
   PlanesHelpAction = NetMenu->addAction(QString());
   connect(OpenPlanesAction, &QAction::triggered, this, &TEANetForm::OpenPlanesRequested);
   connect(ClearPlanesAction, &QAction::triggered, this, &TEANetForm::ClearPlanesRequested);
   connect(TableAction, &QAction::triggered, this, &TEANetForm::TableRequested);
+  connect(FaultsAction, &QAction::triggered, this, &TEANetForm::FaultsRequested);
   MathImage1->SetMousePressHandler([this](Qt::KeyboardModifiers, int x, int y) {
     RunGuarded([&] { MathImage1MousePress(x, y); });
   });
@@ -275,6 +278,7 @@ void TEANetForm::RetranslateUi() {
   KambAction->setText(tr("Kamb"));
   ExponentialKambAction->setText(tr("Kamb exponencial"));
   FilledDensityAction->setText(tr("Rellena"));
+  FaultsAction->setText(tr("Fallas con estrías…"));
   PlanesHelpAction->setText(tr("Ayuda sobre planos medidos"));
   ResetPreferencesAction->setText(tr("Restablecer preferencias"));
   LanguageHelpAction->setText(tr("Ayuda sobre idioma y preferencias"));
@@ -517,7 +521,7 @@ void TEANetForm::ArrangeNetMenu() {
   // how the net is turned, how it is shaded and exported, the other windows,
   // the program's own settings, then the help topics.
   const std::vector<std::vector<QAction*>> groups = {
-      {OpenPlanesAction, AddPlanesAction, TableAction, PlaneSetsAction, ClearPlanesAction, ShmaxAction,
+      {OpenPlanesAction, AddPlanesAction, TableAction, PlaneSetsAction, ClearPlanesAction, FaultsAction, ShmaxAction,
        MeasuredStressAction, ClearMeasuredStressAction, GeographicAction},
       {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(),
        DrawPlanesMenu->menuAction(), DensityMenu->menuAction(), ExportFigureAction},

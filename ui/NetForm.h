@@ -57,6 +57,7 @@ class TEANetForm : public QWidget {
   QAction* ShmaxAction;
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
+  QAction* FaultsAction;  ///< "Fallas con estrías…": the stress inversion's faults file
   QAction* PlanesHelpAction;
   QAction* PlaneSetsHelpAction;  ///< "Ayuda sobre conjuntos y densidad de polos"
   /// "Añadir planos medidos…": a planes file's planes join those loaded as
@@ -224,6 +225,8 @@ class TEANetForm : public QWidget {
   void PlaneSetsEdited(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// "Tabla de planos medidos…" was chosen.
   void TableRequested();
+  /// "Fallas con estrías…" was chosen.
+  void FaultsRequested();
   /// A click on the symbol of plane `index` (file order).
   void PlaneClicked(int index);
   /// "Quitar planos medidos" was chosen.

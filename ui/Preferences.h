@@ -53,6 +53,9 @@ inline constexpr const char* kPlanesFolder = "Planes";
 inline constexpr const char* kPlanesExportFolder = "PlanesExport";
 inline constexpr const char* kStudyExportFolder = "StudyExport";
 inline constexpr const char* kRoseExportFolder = "RoseExport";
+/// The faults files of the stress inversion, and its exports.
+inline constexpr const char* kFaultsFolder = "Faults";
+inline constexpr const char* kInversionExportFolder = "InversionExport";
 
 /// Sets the organisation and application names the settings are kept
 /// under; the application object calls it once.

@@ -19,6 +19,7 @@ inline TUncertaintyForm* UncertaintyForm = nullptr;
 inline TStudyForm* StudyForm = nullptr;
 inline TMohrForm* MohrForm = nullptr;
 inline TRoseForm* RoseForm = nullptr;
+inline TInversionForm* InversionForm = nullptr;
 
 /// The forms StartProgram made (all null before and after).
 inline TForms& StartedForms() {
@@ -37,6 +38,7 @@ inline void NameStartedForms() {
   StudyForm = f.StudyForm;
   MohrForm = f.MohrForm;
   RoseForm = f.RoseForm;
+  InversionForm = f.InversionForm;
 }
 
 /// The program's start-up (StartUp), its forms named.

@@ -206,7 +206,7 @@ TEST_F(LanguageTest, HelpTopicsFollowTheLanguage) {
   const QString spanishPopup = HelpPopupHtml(30);
   EXPECT_TRUE(spanishTopic.startsWith(QString::fromUtf8("<h2>Faldoran: reactivación de planos de debilidad</h2>")));
   TFaldoranApplication::SetLanguage(Language::English);
-  for (const int context : {10, 30, 40, 50, 60, 61, 70, 80, 90, 100, 110, 120, 130, 140, 210, 300, 350, 360}) {
+  for (const int context : {10, 30, 40, 50, 60, 61, 70, 80, 90, 100, 110, 120, 130, 140, 210, 300, 350, 360, 361}) {
     const QString html = HelpTopicHtml(context);
     // No Spanish left in any topic of the program's own.
     for (const char* word : {"Cómo", " de la ", " los ", "Pulse", "Elija"})

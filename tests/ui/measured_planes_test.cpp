@@ -89,7 +89,7 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
   EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Añadir planos medidos…", "Tabla de planos medidos…",
-                                "Conjuntos de planos…", "Quitar planos medidos",
+                                "Conjuntos de planos…", "Quitar planos medidos", "Fallas con estrías…",
                                 "Orientación de SHmax…", "Esfuerzo medido…", "Quitar esfuerzo medido",
                                 "Vista geográfica (norte arriba)",
                                 "Sombrear por", "Proyección", "Hemisferio", "Dibujar planos como",
