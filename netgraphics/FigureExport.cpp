@@ -380,7 +380,7 @@ class FigurePainter {
       for (std::size_t i = 0; i < set.poles.size(); ++i) {
         const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
         const double width = (reactivated ? 0.25 : 0.13) * kUnitsPerMm;
-        const QColor colour = ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : look.stableColour);
+        const QColor colour = ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : SetLineColour(look));
         p_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
           QPolygonF poly;

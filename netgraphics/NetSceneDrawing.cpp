@@ -219,7 +219,7 @@ void DrawSceneGreatCircles(const NetScene& scene, const SceneFrame& frame, TMath
     if (!DrawsCircles(set.drawing)) continue;
     const PlaneSetLook look = ScenePlaneSetLook(scene, k);
     for (const bool reactivated : {false, true}) {
-      const std::uint32_t rgb = look.classic && reactivated ? look.reactivatedColour : look.stableColour;
+      const std::uint32_t rgb = look.classic && reactivated ? look.reactivatedColour : SetLineColour(look);
       p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)), reactivated ? 2 : 1, Qt::SolidLine,
                     Qt::RoundCap, Qt::RoundJoin));
       for (std::size_t i = 0; i < set.poles.size(); ++i) {

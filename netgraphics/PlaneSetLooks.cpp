@@ -84,4 +84,11 @@ PlaneSetTally TallyOf(const ScenePlaneSet& set) {
   return t;
 }
 
+std::uint32_t SetLineColour(const PlaneSetLook& look) {
+  const std::uint32_t rgb = look.stableColour & 0xFFFFFF;
+  const double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  const double luminance = (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+  return luminance > 0.8 ? (look.outline & 0xFFFFFF) : rgb;
+}
+
 }  // namespace faldoran

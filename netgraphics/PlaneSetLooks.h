@@ -52,6 +52,10 @@ struct PlaneSetLook {
   bool classic = false;                            ///< the program's classic red and blue circles
 };
 
+/// The colour (0xRRGGBB) of a set's great circles: its ring colour, or for
+/// a light one (white on a white net would not show) its outline.
+std::uint32_t SetLineColour(const PlaneSetLook& look);
+
 /// Whether the scene's planes keep the classic look (one unnamed set with
 /// no shape, colour or size of its own).
 bool ClassicPlaneLook(const NetScene& scene);

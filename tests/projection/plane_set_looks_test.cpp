@@ -126,3 +126,22 @@ TEST(PlaneSetLooks, TallyCountsTheReactivatedPlanes) {
 
 }  // namespace
 }  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+// A set's great circles show on the white net: a light ring colour gives
+// way to the set's dark outline; any other stays.
+TEST(PlaneSetLooks, GreatCirclesOfALightSetTakeItsOutline) {
+  PlaneSetLook light;
+  light.stableColour = 0xFFFFFE;
+  light.outline = 0x202060;
+  EXPECT_EQ(SetLineColour(light), 0x202060u);
+  PlaneSetLook orange;
+  orange.stableColour = 0xFF8C00;
+  orange.outline = 0x202060;
+  EXPECT_EQ(SetLineColour(orange), 0xFF8C00u);
+}
+
+}  // namespace
+}  // namespace faldoran
