@@ -2843,6 +2843,10 @@ that best fits the poles) with its pole</translation>
         <source>Fallas con estrías…</source>
         <translation>Faults with striations…</translation>
     </message>
+    <message>
+        <source>Polo medio, cono del 95 % y círculo π</source>
+        <translation>Mean pole, 95 % cone and π-circle</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TInversionForm</name>

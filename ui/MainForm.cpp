@@ -253,6 +253,7 @@ std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
     set.size = entry.style.size;
     set.density = entry.style.density;
     set.densityFilled = entry.style.densityFilled;
+    set.statistics = entry.style.statistics;
     out.push_back(std::move(set));
     at += n;
   }
@@ -308,6 +309,7 @@ void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
     entry.style.drawing = choice.drawing;
     entry.style.density = choice.density;
     entry.style.densityFilled = choice.densityFilled;
+    entry.style.statistics = choice.statistics;
   }
   scene_.planes = ScenePlanes();
   emit SceneChanged(scene_);
@@ -367,6 +369,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   style.drawing = drawChoice_.drawing;
   style.density = drawChoice_.density;
   style.densityFilled = drawChoice_.densityFilled;
+  style.statistics = drawChoice_.statistics;
   std::vector<TPlaneSetEntry> read;
   if (groupColumn) {
     read = SplitPlaneSet(std::move(set), *groupColumn, tr("(vacío)").toStdString());

@@ -104,6 +104,16 @@ QString TPlaneReadouts::Text(std::size_t i) const {
   QString text = QCoreApplication::translate("TMeasuredPlanes", "Plano %1/%2")
                      .arg(dd, 3, 10, QLatin1Char('0'))
                      .arg(std::lrint(p.dip), 2, 10, QLatin1Char('0'));
+  // A plane with an id column is named by it.
+  const std::vector<std::string>& names = planes->set.extraNames;
+  const std::vector<std::string>& extra = planes->set.planes.at(i).extra;
+  for (std::size_t c = 0; c < names.size() && c < extra.size(); ++c) {
+    const std::string key = ColumnNameKey(names[c]);
+    if ((key == "id" || key == "identificador") && !extra[c].empty()) {
+      text = QString::fromStdString(extra[c]) + QStringLiteral(": ") + text;
+      break;
+    }
+  }
   if (i < values.size()) {
     const PlaneValues& v = values[i];
     text += QCoreApplication::translate("TMeasuredPlanes", "  ΔPf: %1 MPa  Ts: %2").arg(Number(v.criticalDpf, 2), Number(v.slipTendency, 3));

@@ -278,6 +278,7 @@ void TEANetForm::RetranslateUi() {
   KambAction->setText(tr("Kamb"));
   ExponentialKambAction->setText(tr("Kamb exponencial"));
   FilledDensityAction->setText(tr("Rellena"));
+  StatisticsOnNetAction->setText(tr("Polo medio, cono del 95 % y círculo π"));
   FaultsAction->setText(tr("Fallas con estrías…"));
   PlanesHelpAction->setText(tr("Ayuda sobre planos medidos"));
   ResetPreferencesAction->setText(tr("Restablecer preferencias"));
@@ -690,6 +691,17 @@ void TEANetForm::BuildPlanesMenus() {
       SetPlanesDrawChoice(c);
     });
   });
+  // The sets' orientation statistics on the net, in the same menu.
+  StatisticsOnNetAction = DrawPlanesMenu->addAction(QString());
+  DrawPlanesMenu->insertSeparator(StatisticsOnNetAction);
+  StatisticsOnNetAction->setCheckable(true);
+  connect(StatisticsOnNetAction, &QAction::triggered, this, [this](bool on) {
+    RunGuarded([this, on] {
+      TPlanesDrawChoice c = drawChoice_;
+      c.statistics = on;
+      SetPlanesDrawChoice(c);
+    });
+  });
 }
 
 void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
@@ -700,6 +712,7 @@ void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
                                                    : ExponentialKambAction)
       ->setChecked(true);
   FilledDensityAction->setChecked(choice.densityFilled);
+  StatisticsOnNetAction->setChecked(choice.statistics);
   emit PlanesDrawChoiceChanged(choice);
 }
 
@@ -718,6 +731,7 @@ void TEANetForm::EditPlaneSets() {
     style.size = set.size;
     style.density = set.density;
     style.densityFilled = set.densityFilled;
+    style.statistics = set.statistics;
     styles.push_back(style);
     const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
     colours.push_back(look.reactivatedColour);  // the set's own colour: the filled symbols'

@@ -77,6 +77,10 @@ class TEANetForm : public QWidget {
   QAction* KambAction;
   QAction* ExponentialKambAction;
   QAction* FilledDensityAction;
+  /// "Polo medio, cono del 95 % y círculo π" (in "Dibujar planos como"):
+  /// each set's mean pole with its 95 % confidence cone and the best-fit
+  /// great circle of its poles with its pole.
+  QAction* StatisticsOnNetAction;
   /// How the planes are drawn, as the two menus show it.
   const TPlanesDrawChoice& PlanesDrawChoice() const { return drawChoice_; }
   /// The menus' checks follow `choice`, then PlanesDrawChoiceChanged.

@@ -110,5 +110,39 @@ TEST_F(NetSceneFormTest, ARestoredShmaxAzimuthIsSaidAndDrawn) {
   EXPECT_TRUE(EANetForm->StatusBar1->SimpleText().isEmpty());
 }
 
+// "Polo medio, cono del 95 % y círculo π" draws each set's statistics on
+// the net (in a colour of their own) and off again gives the net back.
+TEST_F(NetSceneFormTest, TheSetsStatisticsAreDrawnFromTheMenu) {
+  WriteBytes(Path("cluster.csv"), "dip_direction,dip\n120,40\n125,42\n118,38\n122,45\n300,80\n");
+  answer = Path("cluster.csv");
+  EANetForm->OpenPlanesAction->trigger();
+  ASSERT_TRUE(boxes.empty());
+  const QImage without = Net().Picture();
+  EANetForm->StatisticsOnNetAction->trigger();
+  ASSERT_FALSE(MainForm->Scene().planes.empty());
+  EXPECT_TRUE(MainForm->Scene().planes.front().statistics);
+  const QImage with = Net().Picture();
+  EXPECT_NE(with, without);
+  bool statisticsColour = false;
+  for (int y = 0; y < with.height() && !statisticsColour; ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if ((with.pixel(x, y) & 0xFFFFFF) == 0x20205A) statisticsColour = true;
+  EXPECT_TRUE(statisticsColour);
+  EANetForm->StatisticsOnNetAction->trigger();
+  EXPECT_FALSE(MainForm->Scene().planes.front().statistics);
+  EXPECT_EQ(Net().Picture(), without);
+}
+
+// Hovering over a plane with an id column names it by its id.
+TEST_F(NetSceneFormTest, APlaneIsNamedByItsIdColumn) {
+  WriteBytes(Path("ids.csv"), "id,dip_direction,dip\nF-7,120,40\n,200,30\n");
+  answer = Path("ids.csv");
+  EANetForm->OpenPlanesAction->trigger();
+  ASSERT_TRUE(boxes.empty());
+  EXPECT_TRUE(MainForm->MeasuredPlanes.ReadoutText(0).startsWith(QStringLiteral("F-7: Plano 120/40")))
+      << MainForm->MeasuredPlanes.ReadoutText(0).toStdString();
+  EXPECT_TRUE(MainForm->MeasuredPlanes.ReadoutText(1).startsWith(QStringLiteral("Plano 200/30")));
+}
+
 }  // namespace
 }  // namespace faldoran::test
