@@ -2847,6 +2847,10 @@ that best fits the poles) with its pole</translation>
         <source>Polo medio, cono del 95 % y círculo π</source>
         <translation>Mean pole, 95 % cone and π-circle</translation>
     </message>
+    <message>
+        <source>Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*</source>
+        <translation>Measured planes (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|All (*.*)|*</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TInversionForm</name>

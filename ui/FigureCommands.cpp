@@ -24,19 +24,16 @@ TFileDialogSettings FigureDialogSettings() {
   return s;
 }
 
-void TMainForm::ExportFigure() {
-  FigureDialog.filter = FigureDialogSettings().filter;  // in the language now chosen
-  const std::optional<QString> chosen = ExecuteFileDialog(FigureDialog);
-  if (!chosen) return;
-  const QString shortName = QFileInfo(*chosen).fileName();
-  const std::optional<FigureFormat> format = FigureFormatOfName(QFile::encodeName(*chosen).toStdString());
+void TMainForm::ExportFigure(const QString& path) {
+  const QString shortName = QFileInfo(path).fileName();
+  const std::optional<FigureFormat> format = FigureFormatOfName(QFile::encodeName(path).toStdString());
   if (!format)
     throw std::runtime_error(shortName.toStdString() + ": la figura se guarda como .svg, .pdf o .png");
   TBusyCursor busy;
   FigureRequest request;
   request.decimalSeparator = QLocale::system().decimalPoint();
   request.captionLines = TranslatedCaptionLines(scene_.parameters, request.decimalSeparator);
-  SaveEncodedPicture(*chosen, RenderFigure(*format, scene_, SweptCounts, request));
+  SaveEncodedPicture(path, RenderFigure(*format, scene_, SweptCounts, request));
 }
 
 }  // namespace faldoran

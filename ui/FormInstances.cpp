@@ -113,13 +113,13 @@ void ConnectForms(const TForms& forms) {
   // Measured planes: the net window's menu asks, the frame window loads,
   // classifies and draws them over the net after every redraw.
   QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
-                   [=] { RunGuarded([=] { MainForm->OpenPlanes(); }); }, Qt::DirectConnection);
+                   [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
   // Sets of planes: added from a file, drawn as the menus and the sets'
   // editor say.
   QObject::connect(EANetForm, &TEANetForm::AddPlanesRequested, MainForm,
-                   [=] { RunGuarded([=] { MainForm->AddPlanes(); }); }, Qt::DirectConnection);
+                   [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path, true); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::PlaneSetsEdited, MainForm,
                    [=](const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
                      RunGuarded([&] { MainForm->EditPlaneSets(styles, kept); });
@@ -154,7 +154,7 @@ void ConnectForms(const TForms& forms) {
   QObject::connect(EANetForm, &TEANetForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
-                   [=] { RunGuarded([=] { MainForm->ExportPlanes(); }); }, Qt::DirectConnection);
+                   [=](const QString& path) { RunGuarded([&] { MainForm->ExportPlanes(path); }); }, Qt::DirectConnection);
   // The rose diagram follows the planes loaded; the table window shows it.
   QObject::connect(MainForm, &TMainForm::PlanesClassified, RoseForm, &TRoseForm::SetPlanes, Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::RoseRequested, RoseForm,
@@ -205,7 +205,7 @@ void ConnectForms(const TForms& forms) {
   QObject::connect(EANetForm, &TEANetForm::ShadeChoiceChanged, MainForm, &TMainForm::SetNetView,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::FigureExportRequested, MainForm,
-                   [=] { RunGuarded([=] { MainForm->ExportFigure(); }); }, Qt::DirectConnection);
+                   [=](const QString& path) { RunGuarded([&] { MainForm->ExportFigure(path); }); }, Qt::DirectConnection);
   // The scene: the session decides what the net shows, the net window
   // draws its labels and reads it out.
   QObject::connect(MainForm, &TMainForm::SceneChanged, EANetForm, &TEANetForm::SetScene, Qt::DirectConnection);

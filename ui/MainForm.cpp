@@ -25,23 +25,10 @@ namespace faldoran {
 
 TMainForm::TMainForm(QObject* parent) : QObject(parent) {
   setObjectName(QStringLiteral("MainForm"));
-  PlanesDialog.kind = FileDialogKind::Open;
-  PlanesDialog.filter = PlanesFilter();
-  PlanesDialog.fileMustExist = true;
-  PlanesExportDialog.kind = FileDialogKind::Save;
-  PlanesExportDialog.fileName = QStringLiteral("*.csv");
-  PlanesExportDialog.defaultExt = QStringLiteral("csv");
-  PlanesExportDialog.overwritePrompt = true;
   // Each dialog opens in the folder it last chose from (Preferences.h).
-  PlanesDialog.folderKey = QLatin1String(kPlanesFolder);
-  PlanesExportDialog.folderKey = QLatin1String(kPlanesExportFolder);
 }
 
 TMainForm::~TMainForm() = default;
-
-QString TMainForm::PlanesFilter() {
-  return tr("Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*");
-}
 
 void TMainForm::FormCreate(TMathImage& surface, double step, int regime) {
   NetSurface = &surface;
@@ -272,13 +259,6 @@ void TMainForm::AssignPlaneSets(std::vector<TPlaneSetEntry> sets) {
   emit PlanesChanged(MeasuredPlanes.Loaded());
 }
 
-void TMainForm::AddPlanes() {
-  PlanesDialog.filter = PlanesFilter();
-  const std::optional<QString> chosen = ExecuteFileDialog(PlanesDialog);
-  if (!chosen) return;
-  LoadPlanesFile(*chosen, true);
-}
-
 void TMainForm::EditPlaneSets(const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
   if (styles.size() != planeSets_.size())
     throw std::invalid_argument(tr("Los conjuntos de planos han cambiado; vuelva a abrir el editor").toStdString());
@@ -314,13 +294,6 @@ void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
   scene_.planes = ScenePlanes();
   emit SceneChanged(scene_);
   emit PlanesChanged(MeasuredPlanes.Loaded());
-}
-
-void TMainForm::OpenPlanes() {
-  PlanesDialog.filter = PlanesFilter();  // in the language now chosen
-  const std::optional<QString> chosen = ExecuteFileDialog(PlanesDialog);
-  if (!chosen) return;
-  LoadPlanesFile(*chosen);
 }
 
 void TMainForm::LoadPlanesFile(const QString& path, bool add) {
@@ -436,12 +409,10 @@ void TMainForm::RestoreShmaxAzimuth() {
   }
 }
 
-void TMainForm::ExportPlanes() {
+void TMainForm::ExportPlanes(const QString& path) {
   if (!MeasuredPlanes.Loaded()) return;
-  const std::optional<QString> chosen = ExecuteFileDialog(PlanesExportDialog);
-  if (!chosen) return;
   TBusyCursor busy;
-  SaveClassificationCsv(QFile::encodeName(*chosen).toStdString(), MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  SaveClassificationCsv(QFile::encodeName(path).toStdString(), MeasuredPlanes.Set(), MeasuredPlanes.Values());
 }
 
 double TMainForm::ViewTurn() const {

@@ -45,14 +45,6 @@ class TMainForm : public QObject {
   /// The surface Net is drawn on (the net window's); set by FormCreate.
   TMathImage* NetSurface = nullptr;
 
-  /// Reads measured planes: the filter "*.csv;*.txt;*.tsv", the file must exist.
-  TFileDialogSettings PlanesDialog;
-  /// Writes the planes' table: "*.csv", default extension "csv", asks
-  /// before overwriting.
-  TFileDialogSettings PlanesExportDialog;
-  /// Writes figures: "*.svg", the SVG, PDF and PNG filter list, default
-  /// extension "svg", asks before overwriting.
-  TFileDialogSettings FigureDialog = FigureDialogSettings();
   /// The counts of the last sweep that succeeded (a figure's caption and scale).
   SweepCounts SweptCounts{};
   double SweptStep = kCoarseStep;  ///< (degrees) the step of that sweep
@@ -112,21 +104,16 @@ class TMainForm : public QObject {
   /// that failed) and as FaultPlanes.
   void Compute(double step, int regime);
 
-  /// Asks for a planes file (PlanesDialog) and loads it: a file whose
-  /// header tells its columns and notation at once, any other through the
-  /// import dialog (ExecutePlanesImport; cancelling it keeps the planes
-  /// loaded). The rejected lines are reported in a message box; a file
-  /// that gives no plane is an error and the planes loaded stay. Then
-  /// PlanesChanged.
-  void OpenPlanes();
-  /// Loads the planes file `path` as OpenPlanes does after its dialog
-  /// (a dropped file): its planes replace the sets loaded, or with `add`
+  /// Loads the planes file `path` (chosen in the net window's dialog, or
+  /// dropped): a file whose header tells its columns and notation at once,
+  /// any other through the import dialog (ExecutePlanesImport; cancelling
+  /// it keeps the planes loaded). The rejected lines are reported in a
+  /// message box; a file that gives no plane is an error and the planes
+  /// loaded stay. Then PlanesChanged. Its planes replace the sets loaded, or with `add`
   /// join them as new sets. A column chosen in the import dialog's
   /// "Agrupar por" splits the file into one set per value. On any failure
   /// the planes loaded before stay.
   void LoadPlanesFile(const QString& path, bool add = false);
-  /// Asks for a planes file as OpenPlanes and adds its planes as new sets.
-  void AddPlanes();
   /// The sets' looks as the editor left them, and the sets kept (indices
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and
@@ -149,9 +136,9 @@ class TMainForm : public QObject {
   /// Draws the planes' symbols on the net surface over what it holds, and
   /// emits PlanesDrawn with their places (none when no planes are loaded).
   void DrawPlanes();
-  /// Asks for a file name (PlanesExportDialog) and saves the planes'
-  /// classification table there (CSV, "." decimals).
-  void ExportPlanes();
+  /// Saves the planes' classification table as `path` (CSV, "."
+  /// decimals), atomically; nothing without planes.
+  void ExportPlanes(const QString& path);
   /// Turns the north-up view on or off and redraws the last sweep that
   /// succeeded (its parameters and step, not pending ones) in that view.
   void SetGeographicView(bool on);
@@ -159,11 +146,10 @@ class TMainForm : public QObject {
   /// The net shows another quantity, projection or hemisphere: the planes'
   /// symbols are drawn and found in its view.
   void SetNetView(const ::faldoran::NetShadeChoice& choice);
-  /// Asks for a file name (FigureDialog) and writes the figure of the
-  /// scene (the net as shown), 160 mm wide at 300 dpi: SVG, PDF or PNG by
-  /// the name's extension (another extension is refused). The file is
-  /// replaced atomically.
-  void ExportFigure();
+  /// Writes the figure of the scene (the net as shown) as `path`, 160 mm
+  /// wide at 300 dpi: SVG, PDF or PNG by the name's extension (another
+  /// extension is refused). The file is replaced atomically.
+  void ExportFigure(const QString& path);
   /// Makes a measured stress the net's stress (shading, symbols, read-outs,
   /// captions); the margin, which it has not, gives way to ΔPf. The net is
   /// redrawn.
@@ -179,8 +165,6 @@ class TMainForm : public QObject {
   void UseInvertedStress(const std::optional<::faldoran::StressFit>& fit);
 
  private:
-  /// The planes dialog's filter list, in the program's language.
-  static QString PlanesFilter();
 
  signals:
   /// The view of the net is about to be drawn: stress-frame (`geographic`

@@ -15,6 +15,7 @@
 #include "BusyCursor.h"
 #include "DroppedFiles.h"
 #include "ErrorBox.h"
+#include "Preferences.h"
 #include "MainForm.h"
 #include "Glyphs.h"
 #include "AngleHelpers.h"
@@ -123,7 +124,16 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   FaultsAction->setObjectName(QStringLiteral("FaultsAction"));
   NetMenu->addSeparator();
   PlanesHelpAction = NetMenu->addAction(QString());
-  connect(OpenPlanesAction, &QAction::triggered, this, &TEANetForm::OpenPlanesRequested);
+  // The planes and figure dialogs are this window's; each opens in the
+  // folder it last chose from (Preferences.h).
+  PlanesDialog.kind = FileDialogKind::Open;
+  PlanesDialog.fileMustExist = true;
+  PlanesDialog.folderKey = QLatin1String(kPlanesFolder);
+  connect(OpenPlanesAction, &QAction::triggered, this, [this] {
+    RunGuarded([this] {
+      if (const std::optional<QString> path = AskPlanesFile()) emit OpenPlanesRequested(*path);
+    });
+  });
   connect(ClearPlanesAction, &QAction::triggered, this, &TEANetForm::ClearPlanesRequested);
   connect(TableAction, &QAction::triggered, this, &TEANetForm::TableRequested);
   connect(FaultsAction, &QAction::triggered, this, &TEANetForm::FaultsRequested);
@@ -615,7 +625,12 @@ void TEANetForm::BuildShadeMenus() {
   }
   LowerHemisphereAction->setChecked(true);
   ExportFigureAction = NetMenu->addAction(QString());
-  connect(ExportFigureAction, &QAction::triggered, this, &TEANetForm::FigureExportRequested);
+  connect(ExportFigureAction, &QAction::triggered, this, [this] {
+    RunGuarded([this] {
+      FigureDialog.filter = FigureDialogSettings().filter;  // in the language now chosen
+      if (const std::optional<QString> path = ExecuteFileDialog(FigureDialog)) emit FigureExportRequested(*path);
+    });
+  });
   MeasuredStressAction = NetMenu->addAction(QString());
   MeasuredStressAction->setObjectName(QStringLiteral("MeasuredStressAction"));
   connect(MeasuredStressAction, &QAction::triggered, this, [this] { RunGuarded([this] { AskMeasuredStress(); }); });
@@ -634,7 +649,11 @@ void TEANetForm::BuildShadeMenus() {
 void TEANetForm::BuildPlanesMenus() {
   AddPlanesAction = NetMenu->addAction(QString());
   AddPlanesAction->setObjectName(QStringLiteral("AddPlanesAction"));
-  connect(AddPlanesAction, &QAction::triggered, this, &TEANetForm::AddPlanesRequested);
+  connect(AddPlanesAction, &QAction::triggered, this, [this] {
+    RunGuarded([this] {
+      if (const std::optional<QString> path = AskPlanesFile()) emit AddPlanesRequested(*path);
+    });
+  });
   PlaneSetsAction = NetMenu->addAction(QString());
   PlaneSetsAction->setObjectName(QStringLiteral("PlaneSetsAction"));
   PlaneSetsAction->setEnabled(false);
@@ -882,6 +901,11 @@ bool TEANetForm::ShadedReadout(double x, double y) {
   StatusBar1->SetPanelText(2, symbol + QStringLiteral(": ") + ShadeValueText(scene_.quantity, value) +
                                   (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
   return true;
+}
+
+std::optional<QString> TEANetForm::AskPlanesFile() {
+  PlanesDialog.filter = tr("Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*");  // in the language now chosen
+  return ExecuteFileDialog(PlanesDialog);
 }
 
 }  // namespace faldoran

@@ -120,6 +120,11 @@ class TEANetForm : public QWidget {
   QAction* LowerHemisphereAction;
   QAction* UpperHemisphereAction;
   QAction* ExportFigureAction;
+  /// Reads measured planes: the filter "*.csv;*.txt;*.tsv", the file must exist.
+  TFileDialogSettings PlanesDialog;
+  /// Writes figures: "*.svg", the SVG, PDF and PNG filter list, default
+  /// extension "svg", asks before overwriting.
+  TFileDialogSettings FigureDialog = FigureDialogSettings();
   /// "Esfuerzo medido…": Sv, SHmax, Shmin, Pp and SHmax's azimuth.
   QAction* MeasuredStressAction;
   /// "Quitar esfuerzo medido", enabled while a measured stress is the net's.
@@ -219,10 +224,11 @@ class TEANetForm : public QWidget {
   void ImmediateModeToggled(bool on);
   /// The net and its labels have been redrawn: what lies over them follows.
   void NetRedrawn();
-  /// "Planos medidos…" was chosen.
-  void OpenPlanesRequested();
-  /// "Añadir planos medidos…" was chosen.
-  void AddPlanesRequested();
+  /// "Planos medidos…" chose the file `path` (its planes replace the
+  /// loaded ones).
+  void OpenPlanesRequested(const QString& path);
+  /// "Añadir planos medidos…" chose the file `path`.
+  void AddPlanesRequested(const QString& path);
   /// Every set is to be drawn as `choice` says.
   void PlanesDrawChoiceChanged(const ::faldoran::TPlanesDrawChoice& choice);
   /// The sets' editor was accepted: each set's looks, and the sets kept.
@@ -251,8 +257,8 @@ class TEANetForm : public QWidget {
   void FilesDropped(const QStringList& paths);
   /// The net shows another quantity, projection or hemisphere (before it is redrawn).
   void ShadeChoiceChanged(const ::faldoran::NetShadeChoice& choice);
-  /// "Exportar figura…" was chosen for the net as it is shown.
-  void FigureExportRequested();
+  /// "Exportar figura…" chose the file `path` for the net as it is shown.
+  void FigureExportRequested(const QString& path);
   /// "Esfuerzo medido…" was accepted with this stress.
   void MeasuredStressChosen(const ::faldoran::MeasuredStress& stress);
   /// "Quitar esfuerzo medido" was chosen.
@@ -320,6 +326,8 @@ class TEANetForm : public QWidget {
   void BuildPlanesMenus();
   TPlanesDrawChoice drawChoice_;
   static QString AttitudeText(const PlaneAttitude& plane);
+  /// Asks for a planes file (PlanesDialog); none when cancelled.
+  std::optional<QString> AskPlanesFile();
   bool ShadedReadout(double x, double y);
   TExactReadout readout_;
   std::vector<std::array<double, 2>> orientations_;

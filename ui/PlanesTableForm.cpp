@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ErrorBox.h"
 #include "Glyphs.h"
 #include "Preferences.h"
 #include "UiFonts.h"
@@ -60,7 +61,16 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
 
   RetranslateUi();
 
-  connect(ExportButton, &QPushButton::clicked, this, &TPlanesTableForm::ExportRequested);
+  ExportDialog.kind = FileDialogKind::Save;
+  ExportDialog.fileName = QStringLiteral("*.csv");
+  ExportDialog.defaultExt = QStringLiteral("csv");
+  ExportDialog.overwritePrompt = true;
+  ExportDialog.folderKey = QLatin1String(kPlanesExportFolder);
+  connect(ExportButton, &QPushButton::clicked, this, [this] {
+    RunGuarded([this] {
+      if (const std::optional<QString> path = ExecuteFileDialog(ExportDialog)) emit ExportRequested(*path);
+    });
+  });
   connect(RoseButton, &QPushButton::clicked, this, &TPlanesTableForm::RoseRequested);
   connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!selecting_) emit PlaneSelected(SelectedPlane());

@@ -6,6 +6,7 @@
 // row is announced (PlaneSelected, by the plane's index in file order),
 // and a plane chosen elsewhere is selected through SelectPlane.
 
+#include "FileDialogs.h"
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -28,6 +29,9 @@ class TPlanesTableForm : public QWidget {
   TPlanesTableModel* Model;
   QSortFilterProxyModel* Proxy;
   QPushButton* ExportButton;  ///< "Exportar CSV…", disabled without planes
+  /// Writes the planes' table: "*.csv", default extension "csv", asks
+  /// before overwriting.
+  TFileDialogSettings ExportDialog;
   QPushButton* RoseButton;    ///< "Diagrama de rosas…": asks for the rose window
   TPoleStatisticsPanel* Statistics;  ///< the poles' statistics, beside the table
 
@@ -52,8 +56,8 @@ class TPlanesTableForm : public QWidget {
  signals:
   /// The user selected the row of plane `index` (file order; -1: none).
   void PlaneSelected(int index);
-  /// "Exportar CSV…" was pressed.
-  void ExportRequested();
+  /// "Exportar CSV…" chose the file `path` for the table.
+  void ExportRequested(const QString& path);
   /// "Diagrama de rosas…" was pressed.
   void RoseRequested();
 

@@ -12,6 +12,8 @@
 
 #include "FileCommandFixture.h"
 #include "MohrForm.h"
+#include "PlanesTableForm.h"
+#include <QFileInfo>
 #include "NetScene.h"
 #include "Preferences.h"
 
@@ -142,6 +144,33 @@ TEST_F(NetSceneFormTest, APlaneIsNamedByItsIdColumn) {
   EXPECT_TRUE(MainForm->MeasuredPlanes.ReadoutText(0).startsWith(QStringLiteral("F-7: Plano 120/40")))
       << MainForm->MeasuredPlanes.ReadoutText(0).toStdString();
   EXPECT_TRUE(MainForm->MeasuredPlanes.ReadoutText(1).startsWith(QStringLiteral("Plano 200/30")));
+}
+
+// The windows ask for their own files: the net window for planes and
+// figures, the table for its export; the session only loads and writes.
+TEST_F(NetSceneFormTest, EachWindowAsksForItsOwnFiles) {
+  WriteBytes(Path("p.csv"), "dip_direction,dip\n120,40\n");
+  answer = Path("p.csv");
+  EANetForm->OpenPlanesAction->trigger();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_TRUE(dialogs[0].settings.fileMustExist);
+  EXPECT_EQ(dialogs[0].settings.folderKey, EANetForm->PlanesDialog.folderKey);
+  answer = Path("f.svg");
+  EANetForm->ExportFigureAction->trigger();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[1].settings.defaultExt, QStringLiteral("svg"));
+  EXPECT_TRUE(QFileInfo::exists(Path("f.svg")));
+  answer = Path("t.csv");
+  QTest::mouseClick(PlanesTableForm->ExportButton, Qt::LeftButton);
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[2].settings.defaultExt, QStringLiteral("csv"));
+  EXPECT_EQ(dialogs[2].settings.folderKey, PlanesTableForm->ExportDialog.folderKey);
+  EXPECT_TRUE(QFileInfo::exists(Path("t.csv")));
+  EXPECT_TRUE(boxes.empty());
+  answer.reset();  // cancelled: nothing asked of the session, nothing written
+  EANetForm->ExportFigureAction->trigger();
+  EXPECT_EQ(dialogs.size(), 4u);
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
