@@ -5,7 +5,6 @@
 
 #include "Criteria.h"
 #include "PlaneStress.h"
-#include "ShadeQuantity.h"
 
 namespace faldoran {
 

@@ -16,7 +16,8 @@
 
 namespace faldoran {
 
-enum class ShadeQuantity : std::uint8_t;
+/// What a shaded net shows (ShadeQuantity.h names and scales them).
+enum class ShadeQuantity : std::uint8_t { Margin, Slip, SlipNorm, Dilation, Dpf };
 
 class FastShade {
  public:

@@ -11,10 +11,7 @@
 // parameter's valid range (ParameterRanges.h) is clamped to it, and the
 // clamped draws are counted.
 //
-// Quantiles are those of linear interpolation between order statistics
-// (Hyndman and Fan's definition 7, the default of R and NumPy): for n
-// sorted values x[0..n-1], h = (n - 1) p and
-// Q(p) = x[floor h] + (h - floor h) (x[floor h + 1] - x[floor h]).
+// Its quantiles are Quantiles.h's.
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,6 +21,7 @@
 #include "AnalysisState.h"
 #include "ParallelRuns.h"
 #include "ParameterRanges.h"
+#include "Quantiles.h"
 #include "StressInversion.h"
 #include "StudyPlanes.h"
 #include "SweepRun.h"
@@ -84,17 +82,6 @@ void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& inpu
 /// which draws were clamped.
 AnalysisState SampleParameters(const AnalysisState& base, const MonteCarloInput& input, long index,
                                std::vector<bool>* clamped = nullptr);
-
-struct Quantiles {
-  double p05 = 0;
-  double p50 = 0;
-  double p95 = 0;
-};
-
-/// Q(p) of `values` (sorted here) by definition 7 above; NaN when empty or
-/// when a value is NaN.
-double Quantile(std::vector<double> values, double p);
-Quantiles QuantilesOf(std::vector<double> values);
 
 /// A measured plane across the samples.
 struct PlaneUncertainty {

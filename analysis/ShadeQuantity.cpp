@@ -80,15 +80,6 @@ double ShadeValueOf(ShadeQuantity q, const PlaneValues& v) {
   return kNaN;
 }
 
-StressState NetFrameStress(const AnalysisState& state) {
-  StressState stress = StressAtRockFailure(state);
-  const NetAxes net = NetAxesFor(RegimeOfVerticalAxis(state.VerticalAxis));
-  stress.axes[static_cast<std::size_t>(net.north)] = {1, 0, 0};
-  stress.axes[static_cast<std::size_t>(net.east)] = {0, 1, 0};
-  stress.axes[static_cast<std::size_t>(net.vertical)] = {0, 0, 1};
-  return stress;
-}
-
 namespace {
 
 // The stress a shading classifies with: the margin is worked out only

@@ -27,7 +27,7 @@
 
 namespace faldoran {
 
-enum class ShadeQuantity : std::uint8_t { Margin, Slip, SlipNorm, Dilation, Dpf };
+// ShadeQuantity itself is declared in FastShade.h, below this file.
 
 /// The command line's word: "margin", "slip", "slip-norm", "dilation", "dpf".
 const char* ShadeQuantityWord(ShadeQuantity q);
@@ -51,11 +51,6 @@ struct ShadeScale {
   ColourMap map = ColourMap::Viridis;
 };
 
-/// The stress at rock failure of `state` with its principal axes laid along
-/// the net: the centre's axis down, the north's north, the east's east. A
-/// line of the net (azimuth, plunge) is then the pole in north-east-down
-/// axes that PlaneClassifier takes. Throws EStressInput as StressAtRockFailure.
-StressState NetFrameStress(const AnalysisState& state);
 
 /// The values of a quantity over the net of one analysis state.
 class NetShading {

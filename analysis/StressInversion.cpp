@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "MonteCarlo.h"
+#include "Quantiles.h"
 
 namespace faldoran {
 namespace {

@@ -154,7 +154,7 @@ struct BootstrapResult {
   /// (degrees) For sigma1, sigma2, sigma3: the angle from the fitted axis
   /// within which 95 % of the resampled axes lie (axes: an axis and its
   /// opposite are one); the 0.95 quantile (linear interpolation, as
-  /// MonteCarlo's Quantile) of the angles.
+  /// Quantile, Quantiles.h) of the angles.
   std::array<double, 3> axisConfidence{};
   double ratioLow = 0;   ///< 0.025 quantile of the resampled R
   double ratioHigh = 0;  ///< 0.975 quantile of the resampled R

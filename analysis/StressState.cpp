@@ -74,6 +74,15 @@ StressState StressAtRockFailure(const AnalysisState& state) {
   return s;
 }
 
+StressState NetFrameStress(const AnalysisState& state) {
+  StressState stress = StressAtRockFailure(state);
+  const NetAxes net = NetAxesFor(RegimeOfVerticalAxis(state.VerticalAxis));
+  stress.axes[static_cast<std::size_t>(net.north)] = {1, 0, 0};
+  stress.axes[static_cast<std::size_t>(net.east)] = {0, 1, 0};
+  stress.axes[static_cast<std::size_t>(net.vertical)] = {0, 0, 1};
+  return stress;
+}
+
 StressState StressFromMagnitudes(double sv, double shmax, double shmin, double pp, double shmaxAzimuth) {
   CheckFinite(sv, "Sv");
   CheckFinite(shmax, "SHmax");

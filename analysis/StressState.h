@@ -56,6 +56,12 @@ double NetShmaxAzimuth(Regime regime);
 /// parameters whose stresses are not finite.
 StressState StressAtRockFailure(const AnalysisState& state);
 
+/// The stress at rock failure of `state` with its principal axes laid along
+/// the net: the centre's axis down, the north's north, the east's east. A
+/// line of the net (azimuth, plunge) is then the pole in north-east-down
+/// axes that PlaneClassifier takes. Throws EStressInput as StressAtRockFailure.
+StressState NetFrameStress(const AnalysisState& state);
+
 /// The stress of measured magnitudes (MPa, total): vertical Sv, horizontal
 /// SHmax >= Shmin at `shmaxAzimuth` and 90 degrees clockwise from it, pore
 /// pressure Pp. The regime follows from the order: Sv >= SHmax normal,

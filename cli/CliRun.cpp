@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CliDrawing.h"
+#include "JsonText.h"
 #include "Criteria.h"
 #include "AngleHelpers.h"
 #include "FloatFaults.h"
@@ -362,29 +363,9 @@ namespace {
 
 }  // namespace
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
 
 namespace {
 
-// A JSON number, or null where the value is not finite (JSON has no NaN
-// and no infinity: an undefined or unbounded statistic).
-std::string JsonNumber(double v) { return std::isfinite(v) ? Num17(v) : std::string("null"); }
 
 std::string StatisticsJson(const OrientationStatistics& s) {
   std::string json = "{\"count\": " + std::to_string(s.count) + ", \"mean_trend\": " + JsonNumber(s.meanTrend) +

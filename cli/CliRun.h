@@ -39,10 +39,6 @@ struct PlaneCounts {
   std::vector<PlaneGroupCounts> groups;
 };
 
-/// A JSON string: quotes, backslashes and control characters escaped, the
-/// rest (UTF-8) as it is.
-std::string JsonString(const std::string& text);
-
 /// The summary as one JSON object (reals with 17 significant digits; the
 /// differential stress of intact rock in Pa, Dmax in MPa); with planes also
 /// planes_read, planes_rejected, planes_reactivated and the poles'

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CliRun.h"
+#include "JsonText.h"
 #include "FaultFile.h"
 #include "StressInversion.h"
 
@@ -19,8 +19,6 @@ std::string Number(double v, std::chars_format format, int precision) {
   return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
-// JSON has no NaN and no infinity: those are written as null.
-std::string JsonNumber(double v) { return std::isfinite(v) ? Number(v, std::chars_format::general, 17) : "null"; }
 
 // Degrees with one decimal, R with two, for the text summary.
 std::string Degrees(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 1) : "-"; }

@@ -717,4 +717,11 @@ void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
   file.Commit();
 }
 
+bool HasControlCharacters(std::string_view bytes) {
+  return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || u == 0x7f;
+  });
+}
+
 }  // namespace faldoran

@@ -181,6 +181,10 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options = 
 /// checks.
 PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options = {});
 
+/// Whether text holds control characters other than tab, line ends and
+/// form feed (and DEL): a binary file (a picture, a program), no table.
+bool HasControlCharacters(std::string_view bytes);
+
 /// The bytes of the file at `path`, for ReadPlaneText: the one place where
 /// the program, the CLI and the Python module read a planes file. Only a
 /// regular file (a symbolic link to one is followed) of at most

@@ -150,4 +150,20 @@ std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings, co
   return chosen;
 }
 
+std::optional<QString> AskExportFileName(const QString& title, const QString& fileName, const QString& filter,
+                                         const QString& suffix, const char* folderKey, bool addSuffix) {
+  TFileDialogSettings settings;
+  settings.kind = FileDialogKind::Save;
+  settings.title = title;
+  settings.fileName = fileName;
+  settings.filter = filter;
+  settings.defaultExt = suffix;
+  settings.overwritePrompt = true;
+  settings.folderKey = QLatin1String(folderKey);
+  std::optional<QString> chosen = ExecuteFileDialog(settings);
+  if (chosen && addSuffix && !chosen->endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+    *chosen += QLatin1Char('.') + suffix;
+  return chosen;
+}
+
 }  // namespace faldoran

@@ -76,4 +76,11 @@ FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);
 std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings,
                                          const QImage* preview = nullptr);
 
+/// Asks where to export: a Save dialog titled `title`, proposing `fileName`
+/// (may be empty), with the filter list `filter`, default extension
+/// `suffix`, an overwrite question and the folder of `folderKey`. With
+/// `addSuffix` a name chosen without ".suffix" gets it. None when cancelled.
+std::optional<QString> AskExportFileName(const QString& title, const QString& fileName, const QString& filter,
+                                         const QString& suffix, const char* folderKey, bool addSuffix);
+
 }  // namespace faldoran

@@ -371,11 +371,7 @@ void TInversionForm::LoadFaultsFile(const QString& path) {
     } catch (const EPlaneFile& e) {
       throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
     }
-    const bool binary = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-      const auto u = static_cast<unsigned char>(c);
-      return (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || u == 0x7f;
-    });
-    if (binary)
+    if (HasControlCharacters(bytes))
       throw std::runtime_error(
           tr("%1: no es un archivo de texto (tiene caracteres de control)").arg(shortName).toStdString());
     // The columns as the planes are told: by the header, or in the import dialog.
@@ -579,15 +575,8 @@ void TInversionForm::ExportTable(const QString& path) const {
 
 void TInversionForm::AskAndExport(const QString& title, const QString& name, const QString& filter,
                                   const QString& ext, void (TInversionForm::*write)(const QString&) const) {
-  TFileDialogSettings settings;
-  settings.kind = FileDialogKind::Save;
-  settings.title = title;
-  settings.fileName = name;
-  settings.filter = filter;
-  settings.defaultExt = ext;
-  settings.overwritePrompt = true;
-  settings.folderKey = QLatin1String(kInversionExportFolder);
-  const std::optional<QString> chosen = ExecuteFileDialog(settings);
+  const std::optional<QString> chosen =
+      AskExportFileName(title, name, filter, ext, kInversionExportFolder, false);
   if (!chosen) return;
   RunGuarded([&] { (this->*write)(*chosen); });
 }

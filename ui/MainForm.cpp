@@ -310,11 +310,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
     }
     // A binary file (a picture, a program) is no planes file: refused here
     // rather than shown as columns of noise in the import dialog.
-    const bool binary = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-      const auto u = static_cast<unsigned char>(c);
-      return (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || u == 0x7f;
-    });
-    if (binary)
+    if (HasControlCharacters(bytes))
       throw std::runtime_error(
           tr("%1: no es un archivo de texto (tiene caracteres de control)").arg(shortName).toStdString());
     // A header that tells the columns and the notation loads at once;

@@ -172,19 +172,11 @@ void TRoseForm::ExportSvg(const QString& path) const {
 
 void TRoseForm::AskAndExport(const QString& filter, const QString& suffix,
                              void (TRoseForm::*write)(const QString&) const) {
-  TFileDialogSettings settings;
-  settings.kind = FileDialogKind::Save;
-  settings.title = tr("Exportar el diagrama de rosas");
-  settings.fileName = QStringLiteral("rosas.") + suffix;
-  settings.filter = filter + QStringLiteral("|*.") + suffix;
-  settings.defaultExt = suffix;
-  settings.overwritePrompt = true;
-  settings.folderKey = QLatin1String(kRoseExportFolder);
-  const std::optional<QString> chosen = ExecuteFileDialog(settings);
-  if (!chosen) return;
-  QString path = *chosen;
-  if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) path += QLatin1Char('.') + suffix;
-  RunGuarded([&] { (this->*write)(path); });
+  const std::optional<QString> path =
+      AskExportFileName(tr("Exportar el diagrama de rosas"), QStringLiteral("rosas.") + suffix,
+                        filter + QStringLiteral("|*.") + suffix, suffix, kRoseExportFolder, true);
+  if (!path) return;
+  RunGuarded([&] { (this->*write)(*path); });
 }
 
 }  // namespace faldoran

@@ -326,18 +326,11 @@ void TStudyForm::ExportSvg(const QString& path) const {
 
 void TStudyForm::AskAndExport(const QString& filter, const QString& suffix,
                               void (TStudyForm::*write)(const QString&) const) {
-  TFileDialogSettings settings;
-  settings.kind = FileDialogKind::Save;
-  settings.title = tr("Exportar el estudio");
-  settings.filter = filter + QStringLiteral("|*.") + suffix;
-  settings.defaultExt = suffix;
-  settings.overwritePrompt = true;
-  settings.folderKey = QLatin1String(kStudyExportFolder);
-  const std::optional<QString> chosen = ExecuteFileDialog(settings);
-  if (!chosen) return;
-  QString path = *chosen;
-  if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) path += QLatin1Char('.') + suffix;
-  RunGuarded([&] { (this->*write)(path); });
+  const std::optional<QString> path = AskExportFileName(tr("Exportar el estudio"), QString(),
+                                                       filter + QStringLiteral("|*.") + suffix, suffix,
+                                                       kStudyExportFolder, true);
+  if (!path) return;
+  RunGuarded([&] { (this->*write)(*path); });
 }
 
 }  // namespace faldoran
