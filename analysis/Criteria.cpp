@@ -6,7 +6,7 @@
 
 namespace faldoran {
 
-Real RockDifferentialStress(const AnalysisState& s) {
+Real RockDifferentialStress(const AnalysisParameters& s) {
   const Real mu1 = s.FrictionRock;
   const Real v = VerticalCoefficient(s);
   return (2.0L * mu1 * s.Density * s.Gravity * s.Depth * (1.0L - s.PPF1) + 2.0L * s.Cohesion1) /
@@ -36,11 +36,13 @@ inline Vector3 CosinesOnRing(const RingTerms& ring, double phi, int verticalInde
   }
 }
 
-inline void EvaluateAt(AnalysisState& s, Real diffRock) {
-  s.DiffRock = diffRock;
+inline OrientationWork EvaluateAt(const AnalysisParameters& s, const Vector3& cosines, Real diffRock) {
+  OrientationWork w;
+  w.Cosines = cosines;
+  w.DiffRock = diffRock;
 
-  const Real l = s.Cosines[0];
-  const Real m = s.Cosines[1];
+  const Real l = w.Cosines[0];
+  const Real m = w.Cosines[1];
   const Real r = s.ShapeFactorR;
   const Real mu2 = s.Friction2;
   const Real v = VerticalCoefficient(s);
@@ -48,11 +50,12 @@ inline void EvaluateAt(AnalysisState& s, Real diffRock) {
   // root defined for poles along a principal axis, which carry no shear.
   const Real sn = l * l + r * m * m;
   const Real q = l * l + 0.0000001L + r * r * m * m - sn * sn;
-  s.DiffPlane = (mu2 * s.Density * s.Gravity * s.Depth * (1.0L - s.PPF2) + s.Cohesion2) /
+  w.DiffPlane = (mu2 * s.Density * s.Gravity * s.Depth * (1.0L - s.PPF2) + s.Cohesion2) /
                 (std::sqrt(q) + mu2 * (v - sn));
 
-  s.DeltaD = s.DiffRock * 0.000001L - s.DiffPlane * 0.000001L;
-  if (s.DiffPlane < 0) s.DeltaD = -1;
+  w.DeltaD = w.DiffRock * 0.000001L - w.DiffPlane * 0.000001L;
+  if (w.DiffPlane < 0) w.DeltaD = -1;
+  return w;
 }
 
 }  // namespace
@@ -61,17 +64,23 @@ Vector3 RingCosines(const RingTerms& ring, double phi, int verticalIndex, const 
   return CosinesOnRing(ring, phi, verticalIndex, fallback);
 }
 
-void EvaluateCosines(AnalysisState& s, Real diffRock) { EvaluateAt(s, diffRock); }
-
-void EvaluateOnRing(AnalysisState& s, const RingTerms& ring, double phi, Real diffRock) {
-  // The vertical stress's component always receives c; the first component
-  // of VerticalAxis equal to 1 decides.
-  s.Cosines = CosinesOnRing(ring, phi, VerticalIndex(s.VerticalAxis), s.Cosines);
-  EvaluateAt(s, diffRock);
+OrientationWork EvaluateCosines(const AnalysisParameters& s, const Vector3& cosines, Real diffRock) {
+  return EvaluateAt(s, cosines, diffRock);
 }
 
-void EvaluateOrientation(AnalysisState& s, double theta, double phi) {
-  EvaluateOnRing(s, RingTermsFor(theta), phi, RockDifferentialStress(s));
+OrientationWork EvaluateOnRing(const AnalysisParameters& s, const RingTerms& ring, double phi, Real diffRock,
+                               const Vector3& fallback) {
+  // The vertical stress's component always receives c; the first component
+  // of VerticalAxis equal to 1 decides.
+  return EvaluateAt(s, CosinesOnRing(ring, phi, VerticalIndex(s.VerticalAxis), fallback), diffRock);
+}
+
+OrientationWork EvaluateOrientation(const AnalysisParameters& s, double theta, double phi, const Vector3& fallback) {
+  return EvaluateOnRing(s, RingTermsFor(theta), phi, RockDifferentialStress(s), fallback);
+}
+
+void EvaluateOrientation(AnalysisState& state, double theta, double phi) {
+  state.Work() = EvaluateOrientation(state.Parameters(), theta, phi, state.Cosines);
 }
 
 }  // namespace faldoran

@@ -9,19 +9,25 @@
 namespace faldoran {
 
 /// Evaluates the pole at ring angle theta (degrees from the vertical
-/// principal axis, 0..90) and angle phi round the ring (degrees, 0..90).
-/// Writes, in order, Cosines, DiffRock (Pa), DiffPlane (Pa) and DeltaD (MPa)
-/// into the state. DeltaD is -1 where DiffPlane is negative (the plane does
-/// not slip under any positive differential stress).
+/// principal axis, 0..90) and angle phi round the ring (degrees, 0..90)
+/// under `parameters`: its Cosines, DiffRock (Pa), DiffPlane (Pa) and DeltaD
+/// (MPa), computed in that order. DeltaD is -1 where DiffPlane is negative
+/// (the plane does not slip under any positive differential stress). A
+/// regime vector that names no regime gives the pole `fallback` as cosines.
 ///
 /// Floating-point faults (a zero or negative denominator from absurd
 /// parameters) are not checked here; they raise the status flags, which the
 /// sweep tests.
+OrientationWork EvaluateOrientation(const AnalysisParameters& parameters, double theta, double phi,
+                                    const Vector3& fallback);
+
+/// EvaluateOrientation on the parameters of `state`, writing the working
+/// values into it (the fallback cosines are the state's own).
 void EvaluateOrientation(AnalysisState& state, double theta, double phi);
 
 /// DiffRock alone (Pa): (2 mu1 rho g z (1 - lambda1) + 2 C1) /
 /// (sqrt(mu1^2 + 1) - mu1 + 2 mu1 V). It depends on the parameters only.
-Real RockDifferentialStress(const AnalysisState& state);
+Real RockDifferentialStress(const AnalysisParameters& parameters);
 
 /// Parts of one evaluation that depend on the ring only, so that a sweep can
 /// compute them once per ring: c = cos(theta) rounded to double and
@@ -37,15 +43,16 @@ RingTerms RingTermsFor(double theta);
 /// `fallback` where `verticalIndex` is not 0, 1 or 2.
 Vector3 RingCosines(const RingTerms& ring, double phi, int verticalIndex, const Vector3& fallback);
 
-/// The rest of EvaluateOrientation for a given ring and a DiffRock already
-/// computed; gives exactly what EvaluateOrientation gives.
-void EvaluateOnRing(AnalysisState& state, const RingTerms& ring, double phi, Real diffRock);
+/// EvaluateOrientation for a given ring and a DiffRock already computed;
+/// gives exactly what EvaluateOrientation gives.
+OrientationWork EvaluateOnRing(const AnalysisParameters& parameters, const RingTerms& ring, double phi,
+                               Real diffRock, const Vector3& fallback);
 
 /// The criteria for the pole whose direction cosines w.r.t. sigma1, sigma2,
-/// sigma3 are already in state.Cosines (any signs; only their squares
-/// count), with DiffRock (Pa) already computed: writes DiffRock, DiffPlane
-/// (Pa) and DeltaD (MPa) as EvaluateOrientation does. A measured plane is
-/// evaluated this way, with the same operations as a sampled one.
-void EvaluateCosines(AnalysisState& state, Real diffRock);
+/// sigma3 are `cosines` (any signs; only their squares count), with
+/// DiffRock (Pa) already computed: the working values EvaluateOrientation
+/// gives. A measured plane is evaluated this way, with the same operations
+/// as a sampled one.
+OrientationWork EvaluateCosines(const AnalysisParameters& parameters, const Vector3& cosines, Real diffRock);
 
 }  // namespace faldoran

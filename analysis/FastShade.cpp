@@ -38,10 +38,10 @@ FastShade::FastShade(const StressState& stress, const PlaneStrength& strength, S
   }
 }
 
-FastShade::FastShade(const AnalysisState& state, ShadeQuantity quantity)
+FastShade::FastShade(const AnalysisParameters& state, ShadeQuantity quantity)
     : FastShade(NetFrameStress(state), PlaneStrengthOf(state), quantity) {}
 
-void FastShade::SetMarginTerms(const AnalysisState& state) {
+void FastShade::SetMarginTerms(const AnalysisParameters& state) {
   const Real mu2 = state.Friction2;
   diffRockMpa_ = static_cast<double>(RockDifferentialStress(state) * 0.000001L);
   numerator_ = static_cast<double>(mu2 * state.Density * state.Gravity * state.Depth * (1.0L - state.PPF2) +

@@ -24,7 +24,7 @@ class FastShade {
   FastShade() = default;
   /// The terms of `quantity` for `state`'s stress at rock failure in the
   /// net's frame (NetFrameStress). Throws EStressInput as that does.
-  FastShade(const AnalysisState& state, ShadeQuantity quantity);
+  FastShade(const AnalysisParameters& state, ShadeQuantity quantity);
   /// The terms of `quantity` for `stress` (axes in the net's frame, at any
   /// orientation: laid along the net, turned about the vertical or tilted)
   /// and the planes' `strength`. The margin needs stress.analysis (the
@@ -40,7 +40,7 @@ class FastShade {
 
  private:
   void SetStress(const StressState& stress, const PlaneStrength& strength);
-  void SetMarginTerms(const AnalysisState& state);
+  void SetMarginTerms(const AnalysisParameters& state);
   ShadeQuantity quantity_{};
   double s_[3] = {};        // principal stresses (MPa)
   double axes_[3][3] = {};  // principal axes, north-east-down

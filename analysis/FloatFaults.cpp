@@ -35,15 +35,27 @@ std::string FloatFaultMessage(EFloatingPointFault::Kind kind) {
   return "Error de coma flotante";
 }
 
-void ThrowOnFloatFault() {
-  const int raised = std::fetestexcept(kFaultFlags);
-  if (raised == 0) return;
+namespace {
+
+[[noreturn]] void ThrowRaised(int raised, std::optional<OrientationWork> work) {
   std::feclearexcept(kFaultFlags);
   using Kind = EFloatingPointFault::Kind;
   const Kind kind = (raised & FE_INVALID)     ? Kind::InvalidOperation
                     : (raised & FE_DIVBYZERO) ? Kind::DivisionByZero
                                               : Kind::Overflow;
-  throw EFloatingPointFault(kind, FloatFaultMessage(kind));
+  throw EFloatingPointFault(kind, FloatFaultMessage(kind), work);
+}
+
+}  // namespace
+
+void ThrowOnFloatFault() {
+  const int raised = std::fetestexcept(kFaultFlags);
+  if (raised != 0) ThrowRaised(raised, std::nullopt);
+}
+
+void ThrowOnFloatFault(const OrientationWork& work) {
+  const int raised = std::fetestexcept(kFaultFlags);
+  if (raised != 0) ThrowRaised(raised, work);
 }
 
 }  // namespace faldoran

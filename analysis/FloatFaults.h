@@ -8,21 +8,30 @@
 // message names the fault. Underflow, denormals and inexact results are
 // ignored.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "AnalysisState.h"
+
 namespace faldoran {
 
-/// A floating-point fault detected from the status flags.
+/// A floating-point fault detected from the status flags. A fault raised
+/// while evaluating an orientation carries that orientation's working
+/// values.
 class EFloatingPointFault : public std::runtime_error {
  public:
   enum class Kind { InvalidOperation, DivisionByZero, Overflow };
-  EFloatingPointFault(Kind kind, const std::string& message)
-      : std::runtime_error(message), kind_(kind) {}
+  EFloatingPointFault(Kind kind, const std::string& message, std::optional<OrientationWork> work = std::nullopt)
+      : std::runtime_error(message), kind_(kind), work_(work) {}
   Kind kind() const { return kind_; }
+  /// The working values of the orientation where the fault rose; empty for
+  /// a fault outside any orientation (e.g. in DiffRock before the first).
+  const std::optional<OrientationWork>& Work() const { return work_; }
 
  private:
   Kind kind_;
+  std::optional<OrientationWork> work_;
 };
 
 /// Sets the floating-point environment the analysis is written for: round
@@ -38,6 +47,10 @@ void ClearFloatFaults();
 /// of invalid, division by zero, overflow decides the message) and clears
 /// the flags. Does nothing otherwise.
 void ThrowOnFloatFault();
+
+/// ThrowOnFloatFault for a fault raised while evaluating an orientation:
+/// the exception carries `work`, that orientation's working values.
+void ThrowOnFloatFault(const OrientationWork& work);
 
 /// The user message for a fault kind (Spanish).
 std::string FloatFaultMessage(EFloatingPointFault::Kind kind);

@@ -33,7 +33,7 @@ MohrStress MohrStressOf(const StressState& stress, PlaneStrength strength) {
   m.circles = {circle(0, 2), circle(0, 1), circle(1, 2)};
   m.slipLine = {static_cast<double>(strength.cohesion), static_cast<double>(strength.friction)};
   if (stress.analysis) {
-    const AnalysisState& a = *stress.analysis;
+    const AnalysisParameters& a = *stress.analysis;
     const Real rockPore = a.PPF1 * a.Density * a.Gravity * a.Depth * 1e-6L;
     const Real mu1 = a.FrictionRock;
     m.rockEnvelope = MohrLine{static_cast<double>(a.Cohesion1 * 1e-6L + mu1 * (stress.porePressure - rockPore)),
@@ -66,9 +66,9 @@ std::optional<Vector3> SquaredCosinesAt(const MohrStress& mohr, MohrPoint point,
   return q;
 }
 
-MohrSweep SampleMohrPoints(AnalysisState& state, double step) {
+MohrSweep SampleMohrPoints(const AnalysisParameters& parameters, double step) {
   CheckSweepStep(step);
-  const StressState stress = StressAtRockFailure(state);
+  const StressState stress = StressAtRockFailure(parameters);
   MohrSweep out;
   const auto add = [&](const Vector3& cosines, Real deltaD) {
     const MohrPoint p = MohrPointOfCosines(stress, cosines);
@@ -81,17 +81,12 @@ MohrSweep SampleMohrPoints(AnalysisState& state, double step) {
   };
   // The orientations and margins of the sweep from its kept geometry (a
   // state without a regime has no stress: StressAtRockFailure refused it).
-  const int vertical = VerticalIndex(state.VerticalAxis);
+  const int vertical = VerticalIndex(parameters.VerticalAxis);
   const std::shared_ptr<const SweepGeometry> geometry = SharedSweepGeometry(static_cast<Regime>(vertical), step);
   std::vector<Real> margins;
-  WarmSweepMargins(*geometry, state, margins);
+  WarmSweepMargins(*geometry, parameters, margins);
   out.samples.reserve(geometry->Size());
   for (std::size_t i = 0; i < geometry->Size(); ++i) add(geometry->Cosines(i), margins[i]);
-  // The working values of the last orientation, as the sweep leaves them.
-  if (geometry->Size() > 0) {
-    state.Cosines = geometry->Cosines(geometry->Size() - 1);
-    EvaluateCosines(state, RockDifferentialStress(state));
-  }
   return out;
 }
 

@@ -96,12 +96,11 @@ struct MohrSweep {
 };
 
 /// Samples the orientations exactly as SampleOrientations does (same rings,
-/// same spacing, same margins; the state's working values are left as the
-/// last orientation's). `step` must be finite and positive
+/// same spacing, same margins). `step` must be finite and positive
 /// (std::invalid_argument); parameters that give no finite stress throw
 /// EStressInput. Floating-point faults are the sweep's to report: a margin
 /// that is not finite is kept as it is.
-MohrSweep SampleMohrPoints(AnalysisState& state, double step);
+MohrSweep SampleMohrPoints(const AnalysisParameters& parameters, double step);
 
 /// The data box of a chart (MPa).
 struct MohrExtents {

@@ -13,7 +13,7 @@
 
 namespace faldoran {
 
-void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& input) {
+void CheckMonteCarloInput(const AnalysisParameters& base, const MonteCarloInput& input) {
   if (input.samples < 1 || input.samples > kMaxMonteCarloSamples)
     throw EMonteCarloInput("el número de muestras debe estar entre 1 y " + std::to_string(kMaxMonteCarloSamples));
   CheckSweepStep(input.step);
@@ -30,7 +30,7 @@ void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& inpu
       throw EMonteCarloInput("el valor " + StudyNumber(base.*s.field) + " de " + s.name +
                              " está fuera de su intervalo válido, de " + StudyNumber(range->min) + " a " +
                              StudyNumber(range->max));
-    if (!input.stressFits.empty() && s.field == &AnalysisState::ShapeFactorR)
+    if (!input.stressFits.empty() && s.field == &AnalysisParameters::ShapeFactorR)
       throw EMonteCarloInput("ShapeFactorR lo da la inversión: no se dispersa a la vez");
   }
   for (const StressFit& fit : input.stressFits) {
@@ -42,14 +42,14 @@ void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& inpu
   }
 }
 
-AnalysisState SampleParameters(const AnalysisState& base, const MonteCarloInput& input, long index,
+AnalysisParameters SampleParameters(const AnalysisParameters& base, const MonteCarloInput& input, long index,
                                std::vector<bool>* clamped) {
   const auto seed = input.seed;
   const auto i = static_cast<std::uint64_t>(index);
   std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
                          static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)};
   std::mt19937_64 generator(sequence);
-  AnalysisState state = base;
+  AnalysisParameters state = base;
   if (clamped) clamped->assign(input.spreads.size(), false);
   for (std::size_t k = 0; k < input.spreads.size(); ++k) {
     const ParameterSpread& s = input.spreads[k];
@@ -114,7 +114,7 @@ std::string OutOfMemoryText(const MonteCarloInput& input, std::size_t orientatio
 
 }  // namespace
 
-MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput& input, const StudyPlanes* planes,
+MonteCarloResult RunMonteCarlo(const AnalysisParameters& base, const MonteCarloInput& input, const StudyPlanes* planes,
                                const RunControl& control) {
   CheckMonteCarloInput(base, input);
   if (!input.stressFits.empty() && planes && planes->fixedStress)
@@ -147,7 +147,7 @@ MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput&
 
     const auto runs = [&](long index, int worker) {
       std::vector<bool> clamped;
-      AnalysisState state = SampleParameters(base, input, index, &clamped);
+      AnalysisParameters state = SampleParameters(base, input, index, &clamped);
       const auto i = static_cast<std::size_t>(index);
       try {
         // The sample's stress turned to its fit, when the run has fits.

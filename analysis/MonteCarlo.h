@@ -47,7 +47,7 @@ enum class SpreadShape {
 /// How one parameter is spread around its value.
 struct ParameterSpread {
   std::string name;                      ///< for messages
-  Real AnalysisState::*field = nullptr;  ///< one of the nine user parameters
+  Real AnalysisParameters::*field = nullptr;  ///< one of the nine user parameters
   SpreadShape shape = SpreadShape::Normal;
   Real width = 0;                        ///< finite, >= 0; in the parameter's unit
 };
@@ -75,12 +75,12 @@ struct MonteCarloInput {
 /// negative or not finite, a base value outside its range; a stress fit
 /// that is not valid (StressAtRockFailureAlong), or fits beside a spread of
 /// ShapeFactorR.
-void CheckMonteCarloInput(const AnalysisState& base, const MonteCarloInput& input);
+void CheckMonteCarloInput(const AnalysisParameters& base, const MonteCarloInput& input);
 
 /// The parameters of sample `index`: `base` with each spread parameter
 /// drawn and clamped; `clamped` (when given, one flag per spread) says
 /// which draws were clamped.
-AnalysisState SampleParameters(const AnalysisState& base, const MonteCarloInput& input, long index,
+AnalysisParameters SampleParameters(const AnalysisParameters& base, const MonteCarloInput& input, long index,
                                std::vector<bool>* clamped = nullptr);
 
 /// A measured plane across the samples.
@@ -108,7 +108,7 @@ struct MonteCarloResult {
 /// and progress as in ParallelRuns). Throws EMonteCarloInput for bad input
 /// and the sweep's errors, with the sample's number and values added, as
 /// std::runtime_error.
-MonteCarloResult RunMonteCarlo(const AnalysisState& base, const MonteCarloInput& input, const StudyPlanes* planes,
+MonteCarloResult RunMonteCarlo(const AnalysisParameters& base, const MonteCarloInput& input, const StudyPlanes* planes,
                                const RunControl& control = {});
 
 }  // namespace faldoran

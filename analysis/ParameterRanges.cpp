@@ -2,8 +2,8 @@
 
 namespace faldoran {
 
-std::optional<ParameterRange> ValidRange(Real AnalysisState::*field) {
-  using S = AnalysisState;
+std::optional<ParameterRange> ValidRange(Real AnalysisParameters::*field) {
+  using S = AnalysisParameters;
   if (field == &S::FrictionRock || field == &S::Friction2 || field == &S::PPF1 || field == &S::PPF2 ||
       field == &S::ShapeFactorR)
     return ParameterRange{0, 1};

@@ -1,7 +1,7 @@
 #pragma once
 // The values a user parameter may take in a parameter study or an
 // uncertainty run: the ranges of the program's controls. Units as in
-// AnalysisState (SI): frictions, pore-fluid factors (Pf / sigma_v) and R
+// AnalysisParameters (SI): frictions, pore-fluid factors (Pf / sigma_v) and R
 // from 0 to 1; density 0 to 30 000 kg/m3; depth 0 to 30 000 m; each
 // cohesion 0 to 200 MPa (in Pa; Cohesion2 0.0001 Pa more, as its control).
 
@@ -18,7 +18,7 @@ struct ParameterRange {
 };
 
 /// The range of one of the nine user parameters; none for another field.
-std::optional<ParameterRange> ValidRange(Real AnalysisState::*field);
+std::optional<ParameterRange> ValidRange(Real AnalysisParameters::*field);
 
 /// `v` moved into `range` (NaN gives the minimum).
 Real ClampToRange(Real v, const ParameterRange& range);

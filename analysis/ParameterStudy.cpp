@@ -44,7 +44,7 @@ std::vector<Real> GridValues(const VariedParameter& v) {
 
 namespace {
 
-std::vector<StudyRow> StudyRows(const AnalysisState& base, double step, const std::vector<VariedParameter>& varied,
+std::vector<StudyRow> StudyRows(const AnalysisParameters& base, double step, const std::vector<VariedParameter>& varied,
                                 const std::vector<std::vector<Real>>& grids, const StudyPlanes* planes,
                                 const RunControl& control, std::size_t orientations) {
   const std::size_t inner = grids.size() == 2 ? grids[1].size() : 1;
@@ -60,7 +60,7 @@ std::vector<StudyRow> StudyRows(const AnalysisState& base, double step, const st
   bounded.threads = ThreadsWithinMemory(control.threads, SweepRunBytes(orientations, false));
   ParallelRuns(static_cast<long>(total), bounded, [&](long index, int) {
     StudyRow& row = rows[static_cast<std::size_t>(index)];
-    AnalysisState state = base;
+    AnalysisParameters state = base;
     std::string where;
     for (std::size_t k = 0; k < varied.size(); ++k) {
       state.*(varied[k].field) = row.values[k];
@@ -91,7 +91,7 @@ std::vector<StudyRow> StudyRows(const AnalysisState& base, double step, const st
 
 }  // namespace
 
-std::vector<StudyRow> RunParameterStudy(const AnalysisState& base, double step,
+std::vector<StudyRow> RunParameterStudy(const AnalysisParameters& base, double step,
                                         const std::vector<VariedParameter>& varied, const StudyPlanes* planes,
                                         const RunControl& control) {
   if (varied.empty() || varied.size() > 2) throw EStudyInput("un estudio varía uno o dos parámetros");

@@ -27,7 +27,7 @@ inline constexpr int kMaxStudyValues = 1001;
 /// One varied parameter: `count` values from `from` to `to` inclusive.
 struct VariedParameter {
   std::string name;                        ///< its name, for messages and columns
-  Real AnalysisState::*field = nullptr;    ///< one of the nine user parameters
+  Real AnalysisParameters::*field = nullptr;    ///< one of the nine user parameters
   Real from = 0;
   Real to = 0;
   int count = 0;
@@ -61,7 +61,7 @@ struct StudyRow {
 /// parameter twice), and the sweep's errors (EFloatingPointFault,
 /// EStressInput) with the combination's values added to the message, as
 /// std::runtime_error.
-std::vector<StudyRow> RunParameterStudy(const AnalysisState& base, double step,
+std::vector<StudyRow> RunParameterStudy(const AnalysisParameters& base, double step,
                                         const std::vector<VariedParameter>& varied, const StudyPlanes* planes,
                                         const RunControl& control = {});
 

@@ -16,7 +16,7 @@ Real Dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] 
 
 }  // namespace
 
-PlaneStrength PlaneStrengthOf(const AnalysisState& state) {
+PlaneStrength PlaneStrengthOf(const AnalysisParameters& state) {
   return {state.Friction2, state.Cohesion2 * 1e-6L};
 }
 
@@ -60,11 +60,10 @@ PlaneValues PlaneClassifier::ClassifyPole(const Vector3& pole) const {
   }
 
   if (stress_.analysis) {
-    AnalysisState a = *stress_.analysis;
-    a.Cosines = {std::fabs(l), std::fabs(m), std::fabs(n)};
-    EvaluateCosines(a, diffRock_);
-    v.margin = static_cast<double>(a.DeltaD);
-    v.reactivated = a.DeltaD > 0;
+    const OrientationWork work =
+        EvaluateCosines(*stress_.analysis, {std::fabs(l), std::fabs(m), std::fabs(n)}, diffRock_);
+    v.margin = static_cast<double>(work.DeltaD);
+    v.reactivated = work.DeltaD > 0;
   } else {
     v.reactivated = v.criticalDpf <= 0;
   }

@@ -48,7 +48,7 @@ struct PlaneStrength {
 };
 
 /// The planes' strength of an analysis state: Friction2 and Cohesion2 / 1e6.
-PlaneStrength PlaneStrengthOf(const AnalysisState& state);
+PlaneStrength PlaneStrengthOf(const AnalysisParameters& state);
 
 /// What a plane carries and how near it is to slipping.
 struct PlaneValues {

@@ -16,11 +16,13 @@ namespace faldoran {
 /// The rings theta = 0, s, 2s, ... (double sums) while theta <= 90 and on
 /// each the samples phi = 0, dphi, ... while phi <= 90, one step s apart
 /// along the great circle (the ring theta = 0 has one sample), as
-/// SampleOrientations takes them. For each, EvaluateOnRing(state, ..,
-/// diffRock) fills the state's working values, then visit() runs. No
-/// floating-point fault is tested here; `step` must have been checked.
+/// SampleOrientations takes them. For each, visit(work) runs with the
+/// working values EvaluateOnRing(parameters, .., diffRock) gives (cosines
+/// (0, 0, 0) for a regime vector that names no regime). No floating-point
+/// fault is tested here; `step` must have been checked.
 template <class Visit>
-void ForEachSampledOrientation(AnalysisState& state, double step, Real diffRock, Visit&& visit) {
+void ForEachSampledOrientation(const AnalysisParameters& parameters, double step, Real diffRock, Visit&& visit) {
+  OrientationWork work;
   const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
   for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
     const RingTerms ring = RingTermsFor(theta);
@@ -30,8 +32,8 @@ void ForEachSampledOrientation(AnalysisState& state, double step, Real diffRock,
       dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
     }
     for (double phi = 0; phi <= 90;) {
-      EvaluateOnRing(state, ring, phi, diffRock);
-      visit();
+      work = EvaluateOnRing(parameters, ring, phi, diffRock, work.Cosines);
+      visit(static_cast<const OrientationWork&>(work));
       phi = theta == 0 ? 100 : static_cast<double>(static_cast<Real>(phi) + dphi);
     }
   }

@@ -84,7 +84,7 @@ namespace {
 
 // The stress a shading classifies with: the margin is worked out only
 // when it is the quantity shaded (it is most of the cost of a plane).
-StressState ShadingStress(const AnalysisState& state, ShadeQuantity quantity) {
+StressState ShadingStress(const AnalysisParameters& state, ShadeQuantity quantity) {
   StressState stress = NetFrameStress(state);
   if (quantity != ShadeQuantity::Margin) stress.analysis.reset();
   return stress;
@@ -92,7 +92,7 @@ StressState ShadingStress(const AnalysisState& state, ShadeQuantity quantity) {
 
 }  // namespace
 
-NetShading::NetShading(const AnalysisState& state, ShadeQuantity quantity, double dmax)
+NetShading::NetShading(const AnalysisParameters& state, ShadeQuantity quantity, double dmax)
     : quantity_(quantity), classifier_(ShadingStress(state, quantity), PlaneStrengthOf(state)), dmax_(dmax),
       fast_(state, quantity) {
   SetScale();

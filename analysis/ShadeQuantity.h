@@ -61,7 +61,7 @@ class NetShading {
   /// of dPf runs from -M to M, M the largest finite |dPf| on that grid (1
   /// when none); the margin's from 0 to the sweep's Dmax `dmax` (MPa).
   /// Throws EStressInput as StressAtRockFailure.
-  NetShading(const AnalysisState& state, ShadeQuantity quantity, double dmax = 0);
+  NetShading(const AnalysisParameters& state, ShadeQuantity quantity, double dmax = 0);
   /// The same over a net whose frame holds `netStress` (its axes in the
   /// net's north-east-down frame): a measured stress, or a stress frame
   /// turned otherwise. The margin needs netStress.analysis (the stress at

@@ -540,11 +540,11 @@ double LargestHorizontalAzimuth(const StressState& stress) {
 
 }  // namespace
 
-StressState StressAtRockFailureAlong(const AnalysisState& state, const StressFit& fit) {
+StressState StressAtRockFailureAlong(const AnalysisParameters& state, const StressFit& fit) {
   if (!(fit.ratio >= 0 && fit.ratio <= 1)) throw EStressInput("el cociente de esfuerzos R debe estar entre 0 y 1");
   for (const Eigen::Vector3d& a : fit.axes)
     if (!a.allFinite() || !(a.norm() > 0.5)) throw EStressInput("ejes principales de la inversión no válidos");
-  AnalysisState turned = state;
+  AnalysisParameters turned = state;
   turned.ShapeFactorR = fit.ratio;
   turned.VerticalAxis = VerticalAxisFor(RegimeOfFit(fit));
   StressState stress = StressAtRockFailure(turned);

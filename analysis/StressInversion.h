@@ -193,7 +193,7 @@ Regime RegimeOfFit(const StressFit& fit);
 /// analysis' own, in the turned frame. Throws EStressInput as
 /// StressAtRockFailure, and for a ratio outside 0 to 1 or axes that are not
 /// finite.
-StressState StressAtRockFailureAlong(const AnalysisState& state, const StressFit& fit);
+StressState StressAtRockFailureAlong(const AnalysisParameters& state, const StressFit& fit);
 
 /// The full stress tensor (MPa) of a stress state in north-east-down
 /// components: sum of sigma_k a_k a_k^T over the principal axes.

@@ -48,7 +48,7 @@ Vector3 Unit(const Vector3& a) {
 
 double NetShmaxAzimuth(Regime regime) { return regime == Regime::Normal ? 0.0 : 90.0; }
 
-StressState StressAtRockFailure(const AnalysisState& state) {
+StressState StressAtRockFailure(const AnalysisParameters& state) {
   const Real shmaxAzimuth = state.ShmaxAzimuth;
   if (!std::isfinite(shmaxAzimuth)) Fail("valor no válido de la orientación de SHmax");
   const std::optional<Regime> regime = RegimeOfItemIndex(VerticalIndex(state.VerticalAxis));
@@ -74,7 +74,7 @@ StressState StressAtRockFailure(const AnalysisState& state) {
   return s;
 }
 
-StressState NetFrameStress(const AnalysisState& state) {
+StressState NetFrameStress(const AnalysisParameters& state) {
   StressState stress = StressAtRockFailure(state);
   const NetAxes net = NetAxesFor(RegimeOfVerticalAxis(state.VerticalAxis));
   stress.axes[static_cast<std::size_t>(net.north)] = {1, 0, 0};

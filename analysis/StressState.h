@@ -40,7 +40,7 @@ struct StressState {
   Real porePressure = 0;
   /// The analysis state this stress comes from, when it does: then the
   /// criteria's margin can be computed for every plane.
-  std::optional<AnalysisState> analysis;
+  std::optional<AnalysisParameters> analysis;
 };
 
 /// The azimuth (degrees) of SHmax on the net of a regime: 0 (north) in the
@@ -54,13 +54,13 @@ double NetShmaxAzimuth(Regime regime);
 /// so that SHmax points to state.ShmaxAzimuth (finite degrees). Throws
 /// EStressInput for a non-finite azimuth, a regime vector without a 1, or
 /// parameters whose stresses are not finite.
-StressState StressAtRockFailure(const AnalysisState& state);
+StressState StressAtRockFailure(const AnalysisParameters& state);
 
 /// The stress at rock failure of `state` with its principal axes laid along
 /// the net: the centre's axis down, the north's north, the east's east. A
 /// line of the net (azimuth, plunge) is then the pole in north-east-down
 /// axes that PlaneClassifier takes. Throws EStressInput as StressAtRockFailure.
-StressState NetFrameStress(const AnalysisState& state);
+StressState NetFrameStress(const AnalysisParameters& state);
 
 /// The stress of measured magnitudes (MPa, total): vertical Sv, horizontal
 /// SHmax >= Shmin at `shmaxAzimuth` and 90 degrees clockwise from it, pore

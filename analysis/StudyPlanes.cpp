@@ -2,7 +2,7 @@
 
 namespace faldoran {
 
-PlaneClassifier StudyClassifier(const StudyPlanes& planes, const AnalysisState& state) {
+PlaneClassifier StudyClassifier(const StudyPlanes& planes, const AnalysisParameters& state) {
   return PlaneClassifier(planes.fixedStress ? *planes.fixedStress : StressAtRockFailure(state), PlaneStrengthOf(state));
 }
 

@@ -21,6 +21,6 @@ struct StudyPlanes {
 };
 
 /// The classifier of `planes` for the parameters of `state`.
-PlaneClassifier StudyClassifier(const StudyPlanes& planes, const AnalysisState& state);
+PlaneClassifier StudyClassifier(const StudyPlanes& planes, const AnalysisParameters& state);
 
 }  // namespace faldoran

@@ -15,18 +15,21 @@ void CheckSweepStep(double step) {
     throw std::invalid_argument("El paso de muestreo debe ser un número positivo");
 }
 
-SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole) {
+SweepResult SampleOrientations(const AnalysisParameters& parameters, double step, const PoleSink& onPole,
+                               const Vector3& fallbackCosines) {
   CheckSweepStep(step);
 
   ClearFloatFaults();
   SweepCounts counts;
+  OrientationWork work;
+  work.Cosines = fallbackCosines;
   // DiffRock depends on the parameters only, and each ring's cos/sin terms
   // on theta only: they are computed once and give exactly the values that
   // evaluating every orientation from scratch gives.
-  const Real diffRock = RockDifferentialStress(state);
+  const Real diffRock = RockDifferentialStress(parameters);
   const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
   ThrowOnFloatFault();
-  const std::optional<NetAxes> axes = PoleAttitudeAxes(state.VerticalAxis);  // the poles' frame, found once
+  const std::optional<NetAxes> axes = PoleAttitudeAxes(parameters.VerticalAxis);  // the poles' frame, found once
 
   for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
     const RingTerms ring = RingTermsFor(theta);
@@ -38,20 +41,20 @@ SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink
       dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
     }
     for (double phi = 0; phi <= 90;) {
-      EvaluateOnRing(state, ring, phi, diffRock);
+      work = EvaluateOnRing(parameters, ring, phi, diffRock, work.Cosines);
       ++counts.sampled;
-      if (state.DeltaD > 0) {
+      if (work.DeltaD > 0) {
         ReactivatedPole pole{};
-        Dip_DipDir(axes, state.Cosines, pole.dipDirection, pole.dip);
+        Dip_DipDir(axes, work.Cosines, pole.dipDirection, pole.dip);
         pole.azimuth = AngleSum(pole.dipDirection, 180);
         pole.plunge = static_cast<double>(90.0L - pole.dip);
-        pole.margin = static_cast<double>(state.DeltaD);
-        ThrowOnFloatFault();
+        pole.margin = static_cast<double>(work.DeltaD);
+        ThrowOnFloatFault(work);
         if (onPole) onPole(pole);
-        if (state.DeltaD > counts.dmax) counts.dmax = static_cast<double>(state.DeltaD);
+        if (work.DeltaD > counts.dmax) counts.dmax = static_cast<double>(work.DeltaD);
         ++counts.reactivated;
       } else {
-        ThrowOnFloatFault();
+        ThrowOnFloatFault(work);
       }
       if (theta == 0) {
         phi = 100;  // the vertical pole's ring has a single sample
@@ -59,9 +62,13 @@ SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink
         phi = static_cast<double>(static_cast<Real>(phi) + dphi);
       }
     }
-    ThrowOnFloatFault();
+    ThrowOnFloatFault(work);
   }
-  return counts;
+  return {counts, work};
+}
+
+SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole) {
+  return SweepIntoState(state, [&] { return SampleOrientations(state.Parameters(), step, onPole, state.Cosines); });
 }
 
 int GaugePercent(long reactivated, long sampled) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "AnalysisState.h"
+#include "FloatFaults.h"
 #include "GreyShade.h"
 
 namespace faldoran {
@@ -42,18 +43,46 @@ struct SweepCounts {
 
 using PoleSink = std::function<void(const ReactivatedPole&)>;
 
+/// What a sweep gives: its counts and the working values of the last
+/// orientation it evaluated.
+struct SweepResult {
+  SweepCounts counts;
+  OrientationWork last;
+};
+
 /// Samples theta = 0, s, 2s, ... while theta <= 90 (double sums) and, on each
 /// ring, phi from 0 to 90 spaced one step s apart along the great circle
 /// through consecutive samples; the ring theta = 0 has a single sample.
-/// For every orientation it runs EvaluateOrientation on `state`; for each
+/// Every orientation is evaluated by EvaluateOnRing under `parameters`
+/// (`fallbackCosines` for a regime vector that names no regime); for each
 /// with DeltaD > 0 it computes the attitude with Dip_DipDir and hands the
 /// pole to `onPole` (may be empty) in sweep order.
 ///
 /// `step` (degrees) must be finite and positive (std::invalid_argument
 /// otherwise). Floating-point faults raised by absurd parameters throw
-/// EFloatingPointFault at the orientation where they occur; the poles
-/// reported until then stay reported, and the state holds the working
-/// values of that orientation.
+/// EFloatingPointFault at the orientation where they occur, carrying its
+/// working values; the poles reported until then stay reported.
+SweepResult SampleOrientations(const AnalysisParameters& parameters, double step, const PoleSink& onPole,
+                               const Vector3& fallbackCosines = {0, 0, 0});
+
+/// Runs `sweep` (a callable giving a SweepResult) and writes the working
+/// values it ends with into `state`: those of the last orientation, or
+/// those a floating-point fault carries, which is then rethrown.
+template <class Sweep>
+SweepCounts SweepIntoState(AnalysisState& state, Sweep&& sweep) {
+  try {
+    const SweepResult result = sweep();
+    state.Work() = result.last;
+    return result.counts;
+  } catch (const EFloatingPointFault& fault) {
+    if (fault.Work()) state.Work() = *fault.Work();
+    throw;
+  }
+}
+
+/// SampleOrientations on the parameters of the run's `state`, with the
+/// state's cosines as the fallback; the state ends with the working values
+/// of the last orientation evaluated (the faulting one after a fault).
 SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole);
 
 /// Round(reactivated * 100 / sampled), halves to even. `sampled` >= 1.

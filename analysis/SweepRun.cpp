@@ -22,13 +22,12 @@ std::vector<SweepOrientation> SweepOrientations(const Vector3& verticalAxis, dou
   // The same rings and spacing as SampleOrientations; the direction cosines
   // come from the same evaluation, so every attitude is bit for bit the one
   // the sweep reports.
-  AnalysisState state;
-  DefaultAnalysisState(state);
-  state.VerticalAxis = verticalAxis;
+  AnalysisParameters parameters = DefaultAnalysisParameters();
+  parameters.VerticalAxis = verticalAxis;
   std::vector<SweepOrientation> orientations;
-  ForEachSampledOrientation(state, step, RockDifferentialStress(state), [&] {
+  ForEachSampledOrientation(parameters, step, RockDifferentialStress(parameters), [&](const OrientationWork& work) {
     double dipDirection = 0, dip = 0;
-    Dip_DipDir(state.VerticalAxis, state.Cosines, dipDirection, dip);
+    Dip_DipDir(parameters.VerticalAxis, work.Cosines, dipDirection, dip);
     orientations.push_back({AngleSum(dipDirection, 180), static_cast<double>(90.0L - dip)});
   });
   ClearFloatFaults();
@@ -63,9 +62,9 @@ std::shared_ptr<const SweepGeometry> CachedGeometry(int vertical, double step) {
 namespace {
 
 // One sweep; `indices` (may be null) gets the re-activated orientations.
-SweepRunResult SweepOnce(const AnalysisState& state, double step, std::vector<std::uint32_t>* indices) {
-  AnalysisState working = state;
+SweepRunResult SweepOnce(const AnalysisParameters& state, double step, std::vector<std::uint32_t>* indices) {
   SweepRunResult result;
+  SweepResult swept;
   const int vertical = VerticalIndex(state.VerticalAxis);
   if (vertical >= 0) {
     // The warm sweep: bit for bit the cold sweep's counts, margins, poles in
@@ -73,10 +72,10 @@ SweepRunResult SweepOnce(const AnalysisState& state, double step, std::vector<st
     CheckSweepStep(step);
     const std::shared_ptr<const SweepGeometry> geometry = CachedGeometry(vertical, step);
     WarmSweepPoles poles;
-    result.counts = RunWarmSweep(*geometry, working, indices ? &poles : nullptr, 1);
+    swept = RunWarmSweep(*geometry, state, indices ? &poles : nullptr, 1);
     if (indices) indices->swap(poles.index);
   } else if (!indices) {
-    result.counts = SampleOrientations(working, step, {});
+    swept = SampleOrientations(state, step, {});
   } else {
     // A regime vector that names no regime: the cold sweep, its poles found
     // among the sampled orientations in sweep order.
@@ -84,22 +83,23 @@ SweepRunResult SweepOnce(const AnalysisState& state, double step, std::vector<st
     const std::vector<SweepOrientation>& all = *list;
     indices->clear();
     std::size_t next = 0;
-    result.counts = SampleOrientations(working, step, [&](const ReactivatedPole& p) {
+    swept = SampleOrientations(state, step, [&](const ReactivatedPole& p) {
       while (next < all.size() && !(all[next].azimuth == p.azimuth && all[next].plunge == p.plunge)) ++next;
       if (next == all.size()) throw std::logic_error("a re-activated pole is not among the sampled orientations");
       indices->push_back(static_cast<std::uint32_t>(next++));
     });
-    if (static_cast<std::size_t>(result.counts.sampled) != all.size())
+    if (static_cast<std::size_t>(swept.counts.sampled) != all.size())
       throw std::logic_error("the sweep sampled another number of orientations");
   }
+  result.counts = swept.counts;
   result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
-  result.diffRock = working.DiffRock;
+  result.diffRock = swept.last.DiffRock;
   return result;
 }
 
 }  // namespace
 
-SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<std::uint8_t>* reactivated) {
+SweepRunResult RunOneSweep(const AnalysisParameters& state, double step, std::vector<std::uint8_t>* reactivated) {
   if (!reactivated) return SweepOnce(state, step, nullptr);
   std::vector<std::uint32_t> indices;
   const SweepRunResult result = SweepOnce(state, step, &indices);
@@ -108,7 +108,7 @@ SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<
   return result;
 }
 
-SweepRunResult RunOneSweepIndices(const AnalysisState& state, double step, std::vector<std::uint32_t>& reactivated) {
+SweepRunResult RunOneSweepIndices(const AnalysisParameters& state, double step, std::vector<std::uint32_t>& reactivated) {
   return SweepOnce(state, step, &reactivated);
 }
 

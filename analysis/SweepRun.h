@@ -33,17 +33,18 @@ struct SweepRunResult {
   Real diffRock = 0;  ///< (Pa) the differential stress at which intact rock fails
 };
 
-/// Sweeps `state` (left untouched) at `step` degrees. When `reactivated` is
+/// Sweeps `parameters` at `step` degrees (a regime vector that names no
+/// regime evaluates every orientation at cosines (0, 0, 0)). When `reactivated` is
 /// given it is resized to the number of sampled orientations and holds 1
 /// for each orientation that re-activates, 0 for the rest, in sweep order.
 /// Safe to call from several threads at once. Throws what SampleOrientations
 /// throws (EFloatingPointFault for absurd parameters).
-SweepRunResult RunOneSweep(const AnalysisState& state, double step, std::vector<std::uint8_t>* reactivated = nullptr);
+SweepRunResult RunOneSweep(const AnalysisParameters& parameters, double step, std::vector<std::uint8_t>* reactivated = nullptr);
 
 /// RunOneSweep giving, instead of a flag per orientation, the indices of the
 /// re-activated orientations in sweep order (ascending): memory in
 /// proportion to what re-activates, for runs that only add them up.
-SweepRunResult RunOneSweepIndices(const AnalysisState& state, double step, std::vector<std::uint32_t>& reactivated);
+SweepRunResult RunOneSweepIndices(const AnalysisParameters& parameters, double step, std::vector<std::uint32_t>& reactivated);
 
 /// The number of orientations a sweep of `step` samples in the regime of
 /// `verticalAxis` (SweepOrientations(...).size(), from the geometry kept for

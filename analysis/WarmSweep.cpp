@@ -57,7 +57,7 @@ inline Real MarginOf(const ParameterTerms& t, Real l, Real m) {
   return deltaD;
 }
 
-ParameterTerms TermsOf(const AnalysisState& s, Real diffRock) {
+ParameterTerms TermsOf(const AnalysisParameters& s, Real diffRock) {
   const Real mu2 = s.Friction2;
   const Real r = s.ShapeFactorR;
   ParameterTerms t{};
@@ -157,17 +157,17 @@ void SweepGeometry::Build(bool track) {
 
 class WarmSweepRunner {
  public:
-  WarmSweepRunner(const SweepGeometry& g, AnalysisState& s) : g_(g), s_(s) {}
+  WarmSweepRunner(const SweepGeometry& g, const AnalysisParameters& p) : g_(g), p_(p) {}
 
-  SweepCounts Run(WarmSweepPoles* poles, const PoleSink& onPole, unsigned threads);
+  SweepResult Run(WarmSweepPoles* poles, const PoleSink& onPole, unsigned threads);
 
  private:
-  SweepCounts Careful(WarmSweepPoles* poles, const PoleSink& onPole, Real diffRock);
+  SweepResult Careful(WarmSweepPoles* poles, const PoleSink& onPole, Real diffRock);
   void RunChunk(std::size_t chunk, const std::fenv_t& env, ChunkResult& out) const;
   void Report(WarmSweepPoles* poles, const PoleSink& onPole, std::uint32_t i, double margin) const;
 
   const SweepGeometry& g_;
-  AnalysisState& s_;
+  const AnalysisParameters& p_;
   ParameterTerms terms_{};
 };
 
@@ -184,33 +184,33 @@ void WarmSweepRunner::Report(WarmSweepPoles* poles, const PoleSink& onPole, std:
 // every orientation, and the geometry's own flags raised where the cold
 // sweep would have tested them. For the rare geometries or parameters whose
 // computation raises flags outside the evaluation of one orientation.
-SweepCounts WarmSweepRunner::Careful(WarmSweepPoles* poles, const PoleSink& onPole, Real diffRock) {
+SweepResult WarmSweepRunner::Careful(WarmSweepPoles* poles, const PoleSink& onPole, Real diffRock) {
   SweepCounts counts;
+  OrientationWork work;
   auto event = g_.flagEvents_.begin();
   std::size_t i = 0;
   for (const std::size_t ringEnd : g_.ringEnds_) {
     for (; i < ringEnd; ++i) {
       const bool flagged = event != g_.flagEvents_.end() && event->index == i;
       if (flagged && event->always) std::feraiseexcept(event->always);
-      s_.Cosines = g_.Cosines(i);
-      EvaluateCosines(s_, diffRock);
+      work = EvaluateCosines(p_, g_.Cosines(i), diffRock);
       ++counts.sampled;
-      if (s_.DeltaD > 0) {
+      if (work.DeltaD > 0) {
         if (flagged && event->ifReactivated) std::feraiseexcept(event->ifReactivated);
-        const double margin = static_cast<double>(s_.DeltaD);
-        ThrowOnFloatFault();
+        const double margin = static_cast<double>(work.DeltaD);
+        ThrowOnFloatFault(work);
         Report(poles, onPole, static_cast<std::uint32_t>(i), margin);
-        if (s_.DeltaD > counts.dmax) counts.dmax = static_cast<double>(s_.DeltaD);
+        if (work.DeltaD > counts.dmax) counts.dmax = static_cast<double>(work.DeltaD);
         ++counts.reactivated;
       } else {
-        ThrowOnFloatFault();
+        ThrowOnFloatFault(work);
       }
       if (flagged && event->atRingEnd) std::feraiseexcept(event->atRingEnd);
       if (flagged) ++event;
     }
-    ThrowOnFloatFault();
+    ThrowOnFloatFault(work);
   }
-  return counts;
+  return {counts, work};
 }
 
 void WarmSweepRunner::RunChunk(std::size_t chunk, const std::fenv_t& env, ChunkResult& out) const {
@@ -260,20 +260,20 @@ void WarmSweepRunner::RunChunk(std::size_t chunk, const std::fenv_t& env, ChunkR
   out.reactivated = static_cast<long>(out.index.size());
 }
 
-SweepCounts WarmSweepRunner::Run(WarmSweepPoles* poles, const PoleSink& onPole, unsigned threads) {
-  if (VerticalIndex(s_.VerticalAxis) != static_cast<int>(g_.GetRegime()))
+SweepResult WarmSweepRunner::Run(WarmSweepPoles* poles, const PoleSink& onPole, unsigned threads) {
+  if (VerticalIndex(p_.VerticalAxis) != static_cast<int>(g_.GetRegime()))
     throw std::invalid_argument("La geometría del muestreo es de otro régimen");
   if (poles) poles->clear();
 
   ClearFloatFaults();
-  const Real diffRock = RockDifferentialStress(s_);
+  const Real diffRock = RockDifferentialStress(p_);
   if (g_.preLoopFlags_ != 0) std::feraiseexcept(g_.preLoopFlags_);
   ThrowOnFloatFault();
 
   // The orientation-free terms of every evaluation; should they raise a
   // flag, the cold sweep raises it at the first orientation, which only the
   // careful loop reproduces.
-  terms_ = TermsOf(s_, diffRock);
+  terms_ = TermsOf(p_, diffRock);
   if (std::fetestexcept(kFaultFlags) != 0 || !g_.flagEvents_.empty()) {
     ClearFloatFaults();
     return Careful(poles, onPole, diffRock);
@@ -325,37 +325,47 @@ SweepCounts WarmSweepRunner::Run(WarmSweepPoles* poles, const PoleSink& onPole, 
     counts.dmax = std::max(counts.dmax, r.dmax);
   }
 
-  // The state ends with the working values of the last orientation, or of
-  // the faulting one, whose evaluation raises its flags again here.
+  // The working values of the last orientation, or of the faulting one,
+  // whose evaluation raises its flags again here.
   const std::size_t last = fault != SIZE_MAX ? fault : g_.Size() - 1;
-  s_.Cosines = g_.Cosines(last);
-  EvaluateCosines(s_, diffRock);
+  const OrientationWork work = EvaluateCosines(p_, g_.Cosines(last), diffRock);
   if (fault != SIZE_MAX) {
-    if (s_.DeltaD > 0) {
-      volatile double margin = static_cast<double>(s_.DeltaD);  // as the sweep converts it
+    if (work.DeltaD > 0) {
+      volatile double margin = static_cast<double>(work.DeltaD);  // as the sweep converts it
       static_cast<void>(margin);
     }
-    ThrowOnFloatFault();
+    ThrowOnFloatFault(work);
     throw std::logic_error("warm sweep: a fault flag rose that its orientation does not raise");
   }
   counts.sampled = static_cast<long>(g_.Size());
-  return counts;
+  return {counts, work};
+}
+
+SweepResult RunWarmSweep(const SweepGeometry& geometry, const AnalysisParameters& parameters,
+                         WarmSweepPoles* poles, unsigned threads) {
+  return WarmSweepRunner(geometry, parameters).Run(poles, {}, threads);
+}
+
+SweepResult RunWarmSweep(const SweepGeometry& geometry, const AnalysisParameters& parameters,
+                         const PoleSink& onPole, unsigned threads) {
+  return WarmSweepRunner(geometry, parameters).Run(nullptr, onPole, threads);
 }
 
 SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, WarmSweepPoles* poles,
                          unsigned threads) {
-  return WarmSweepRunner(geometry, state).Run(poles, {}, threads);
+  return SweepIntoState(state, [&] { return RunWarmSweep(geometry, state.Parameters(), poles, threads); });
 }
 
 SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, const PoleSink& onPole,
                          unsigned threads) {
-  return WarmSweepRunner(geometry, state).Run(nullptr, onPole, threads);
+  return SweepIntoState(state, [&] { return RunWarmSweep(geometry, state.Parameters(), onPole, threads); });
 }
 
-void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisState& state, std::vector<Real>& margins) {
-  if (VerticalIndex(state.VerticalAxis) != static_cast<int>(geometry.GetRegime()))
+void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisParameters& parameters,
+                      std::vector<Real>& margins) {
+  if (VerticalIndex(parameters.VerticalAxis) != static_cast<int>(geometry.GetRegime()))
     throw std::invalid_argument("La geometría del muestreo es de otro régimen");
-  const ParameterTerms terms = TermsOf(state, RockDifferentialStress(state));
+  const ParameterTerms terms = TermsOf(parameters, RockDifferentialStress(parameters));
   margins.resize(geometry.Size());
   for (std::size_t i = 0; i < geometry.Size(); ++i) {
     const Vector3 c = geometry.Cosines(i);

@@ -14,13 +14,13 @@
 //
 //   const auto geometry = std::make_shared<const SweepGeometry>(kFineStep, Regime::Normal);
 //   WarmSweepPoles poles;                       // reused: keeps its capacity
-//   for (AnalysisState& s : parameterSets) {    // VerticalAxis of that regime
-//     const SweepCounts c = RunWarmSweep(*geometry, s, &poles);
+//   for (const AnalysisParameters& p : parameterSets) {  // VerticalAxis of that regime
+//     const SweepCounts c = RunWarmSweep(*geometry, p, &poles).counts;
 //     // poles.index[k] is an orientation of the geometry, poles.margin[k] its DeltaD
 //   }
 //
 // A geometry is immutable once made: any number of threads may run sweeps
-// on one geometry at once, each with its own state and poles.
+// on one geometry at once, each with its own parameters and poles.
 
 #include <cstddef>
 #include <cstdint>
@@ -93,32 +93,41 @@ struct WarmSweepPoles {
   }
 };
 
-/// Runs the sweep of `geometry` on the parameters of `state`, whose
-/// VerticalAxis must be of the geometry's regime (std::invalid_argument
-/// otherwise). Fills `poles` (may be null) with the re-activated
-/// orientations, in sweep order. `threads` (>= 1; 0 counts as 1) splits the
-/// orientations across that many workers; the result does not depend on it.
+/// Runs the sweep of `geometry` on `parameters`, whose VerticalAxis must be
+/// of the geometry's regime (std::invalid_argument otherwise). Fills
+/// `poles` (may be null) with the re-activated orientations, in sweep
+/// order. `threads` (>= 1; 0 counts as 1) splits the orientations across
+/// that many workers; the result does not depend on it. Gives, as
+/// SampleOrientations does, the counts and the last orientation's working
+/// values.
 ///
 /// A floating-point fault throws EFloatingPointFault at the orientation
-/// where SampleOrientations throws it, `poles` then holding the poles
-/// reported before it. Afterwards, as after SampleOrientations, the state
-/// holds the working values of the last orientation evaluated (the
-/// faulting one after a fault).
-SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, WarmSweepPoles* poles,
-                         unsigned threads = 1);
+/// where SampleOrientations throws it, carrying the same working values,
+/// `poles` then holding the poles reported before it.
+SweepResult RunWarmSweep(const SweepGeometry& geometry, const AnalysisParameters& parameters,
+                         WarmSweepPoles* poles, unsigned threads = 1);
 
 /// RunWarmSweep handing each re-activated pole to `onPole` (may be empty)
 /// in sweep order, as SampleOrientations does. After a fault the poles
 /// before it have been handed over.
+SweepResult RunWarmSweep(const SweepGeometry& geometry, const AnalysisParameters& parameters,
+                         const PoleSink& onPole, unsigned threads = 1);
+
+/// The two above on the parameters of a run's `state`, which ends with the
+/// working values of the last orientation evaluated (the faulting one
+/// after a fault), as after SampleOrientations.
+SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, WarmSweepPoles* poles,
+                         unsigned threads = 1);
 SweepCounts RunWarmSweep(const SweepGeometry& geometry, AnalysisState& state, const PoleSink& onPole,
                          unsigned threads = 1);
 
 /// The margin DeltaD (MPa) of every orientation of `geometry`, in sweep
-/// order, on the parameters of `state` (VerticalAxis of the geometry's
-/// regime, else std::invalid_argument): bit for bit what EvaluateCosines
+/// order, under `parameters` (VerticalAxis of the geometry's regime, else
+/// std::invalid_argument): bit for bit what EvaluateCosines
 /// gives for the same cosines. For a drawing of every sampled orientation
 /// (the Mohr diagram); floating-point flags are neither tested nor cleared.
-void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisState& state, std::vector<Real>& margins);
+void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisParameters& parameters,
+                      std::vector<Real>& margins);
 
 /// The geometry of the sweep at `step` degrees in `regime`, built on first
 /// use and kept for the process (shared by every thread; step checked as

@@ -56,8 +56,8 @@ void BM_Figure(benchmark::State& bench, FigureFormat format, ShadeQuantity q) {
   scene.parameters = test::Defaults();
   scene.step = kCoarseStep;
   scene.quantity = q;
-  AnalysisState swept = scene.parameters;
-  const SweepCounts counts = SampleOrientations(swept, kCoarseStep, {});
+  AnalysisParameters swept = scene.parameters;
+  const SweepCounts counts = SampleOrientations(swept, kCoarseStep, {}).counts;
   const FigureRequest request;
   for (auto _ : bench) {
     const QByteArray bytes = RenderFigure(format, scene, counts, request);

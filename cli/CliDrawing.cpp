@@ -53,8 +53,7 @@ SweepPicture DrawSweepPicture(const CliOptions& o, const NetScene& scene, const 
   result.counts = drawn.counts;
   result.gauge = drawn.gauge;
   DrawSceneOverlay(scene, frame, surface, StressLabelFont());
-  AnalysisState state = scene.parameters;
-  const QImage picture = BuildAnnotatedPicture(surface.Picture(), state);
+  const QImage picture = BuildAnnotatedPicture(surface.Picture(), scene.parameters);
   result.bytes = BytesOf(EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture));
   return result;
 }
@@ -77,7 +76,7 @@ std::string DrawFigure(const CliOptions& o, const NetScene& scene, const SweepCo
   }
 }
 
-std::string DrawMohr(const CliOptions& o, const AnalysisState& given, const std::optional<StressState>& measured,
+std::string DrawMohr(const CliOptions& o, const AnalysisParameters& given, const std::optional<StressState>& measured,
                      const std::vector<PlaneValues>& values) {
   EnsureGuiApplication();
   return BytesOf(MohrOutputBytes(*MohrFileKindOf(o.mohrFile), given, o.step, measured, values));

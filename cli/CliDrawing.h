@@ -51,7 +51,7 @@ SweepPicture DrawSweepPicture(const CliOptions& options, const NetScene& scene, 
 std::string DrawFigure(const CliOptions& options, const NetScene& scene, const SweepCounts& counts);
 
 /// The bytes of --mohr (MohrOutputBytes).
-std::string DrawMohr(const CliOptions& options, const AnalysisState& given, const std::optional<StressState>& measured,
+std::string DrawMohr(const CliOptions& options, const AnalysisParameters& given, const std::optional<StressState>& measured,
                      const std::vector<PlaneValues>& values);
 
 /// The bytes of --rose: the rose of the planes' right-hand strikes (axial,

@@ -43,8 +43,7 @@ std::string Footer() {
           "\n"
           "Parámetros de --set, con su valor por omisión y los sufijos de unidad que\n"
           "admiten (un número sin sufijo está en unidades SI):\n");
-  AnalysisState defaults;
-  DefaultAnalysisState(defaults);
+  const AnalysisParameters defaults = DefaultAnalysisParameters();
   for (const ParamField& f : kParamFields) {
     // Defaults in the units the program shows: cohesions of a megapascal or more in MPa.
     Real value = defaults.*f.field;
@@ -861,7 +860,7 @@ CliOptions CliParser::Parse(const std::vector<std::string>& args) {
 
 CliOptions ParseCliOptions(const std::vector<std::string>& args) { return CliParser().Parse(args); }
 
-void ApplyFieldSetting(AnalysisState& state, const FieldSetting& setting) {
+void ApplyFieldSetting(AnalysisParameters& state, const FieldSetting& setting) {
   const ParamField* f = FindParamField(setting.name);
   if (!f) throw UsageError("parámetro desconocido: \"" + setting.name + "\"");
   state.*(f->field) = setting.value;

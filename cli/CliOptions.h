@@ -124,7 +124,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 /// Writes the setting's value into the user parameter it names (one of the
 /// nine field names). Throws UsageError for another name.
-void ApplyFieldSetting(AnalysisState& state, const FieldSetting& setting);
+void ApplyFieldSetting(AnalysisParameters& parameters, const FieldSetting& setting);
 
 /// The help text (generated from the option definitions).
 std::string CliUsage();

@@ -79,8 +79,8 @@ std::string Fixed4(double v) {
 // holds (a spinner shows whole kilometres or megapascals within its range,
 // the regime group has three items), so a file's run is never silently
 // different from its text.
-void ReportLoadAdjustments(std::ostream& err, const std::string& file, const AnalysisState& read, int code,
-                           const AnalysisState& loaded) {
+void ReportLoadAdjustments(std::ostream& err, const std::string& file, const AnalysisParameters& read, int code,
+                           const AnalysisParameters& loaded) {
   for (const ParamField& f : kParamFields) {
     const Real before = read.*f.field;
     const Real after = loaded.*f.field;
@@ -104,7 +104,7 @@ class ParamSources {
   void FromSetting(const FieldSetting& s) { sources_[s.name] = "--set " + s.name + "=" + s.text; }
 
   // "Depth (--set Depth=1e4000)", or "Depth = 1.00000000000000E+4000 (de p.fdr)".
-  std::string Describe(const ParamField& f, const AnalysisState& state) const {
+  std::string Describe(const ParamField& f, const AnalysisParameters& state) const {
     const auto it = sources_.find(f.name);
     if (it != sources_.end() && it->second.rfind("--set", 0) == 0) return std::string(f.name) + " (" + it->second + ")";
     std::string text = std::string(f.name) + " = " + FormatParamReal(state.*f.field).substr(1);
@@ -119,21 +119,20 @@ class ParamSources {
 // The parameters that bring a failure about: those whose own reset to the
 // default makes `fails` false. When no single one does, every parameter
 // that differs from its default.
-std::vector<const ParamField*> Culprits(const AnalysisState& state, const std::function<bool(AnalysisState&)>& fails) {
-  AnalysisState defaults;
-  DefaultAnalysisState(defaults);
+std::vector<const ParamField*> Culprits(const AnalysisParameters& state, const std::function<bool(const AnalysisParameters&)>& fails) {
+  const AnalysisParameters defaults = DefaultAnalysisParameters();
   std::vector<const ParamField*> changed, culprits;
   for (const ParamField& f : kParamFields) {
     if (state.*f.field == defaults.*f.field) continue;
     changed.push_back(&f);
-    AnalysisState trial = state;
+    AnalysisParameters trial = state;
     trial.*f.field = defaults.*f.field;
     if (!fails(trial)) culprits.push_back(&f);
   }
   return culprits.empty() ? changed : culprits;
 }
 
-std::string NameCulprits(const std::vector<const ParamField*>& culprits, const AnalysisState& state,
+std::string NameCulprits(const std::vector<const ParamField*>& culprits, const AnalysisParameters& state,
                          const ParamSources& sources) {
   if (culprits.empty()) return "";
   std::string text = culprits.size() == 1 ? ": revise el parámetro " : ": revise los parámetros ";
@@ -149,9 +148,9 @@ bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
 // A sweep that stops at a floating-point fault names the parameters behind
 // it. They are looked for on a sweep at a 1 degree step or coarser, which is
 // quick; where only a finer step faults, every changed parameter is named.
-[[noreturn]] void ReportFault(const EFloatingPointFault& fault, const AnalysisState& given, double step,
+[[noreturn]] void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& given, double step,
                               const ParamSources& sources) {
-  const auto faults = [step](AnalysisState& s) {
+  const auto faults = [step](const AnalysisParameters& s) {
     try {
       SampleOrientations(s, std::max(step, kCoarseStep), {});
       return false;
@@ -190,18 +189,17 @@ class PolesCsv {
 // then does with them: the intact rock's differential stress must be
 // computed without a floating-point fault and fit the double that every
 // output writes.
-void CheckBaseParameters(const AnalysisState& given, double step, const ParamSources& sources) {
+void CheckBaseParameters(const AnalysisParameters& given, double step, const ParamSources& sources) {
   Real diffRock = 0;
   try {
-    AnalysisState s = given;
     ClearFloatFaults();
-    diffRock = RockDifferentialStress(s);
+    diffRock = RockDifferentialStress(given);
     ThrowOnFloatFault();
   } catch (const EFloatingPointFault& fault) {
     ReportFault(fault, given, step, sources);
   }
   if (!FitsDouble(diffRock)) {
-    const auto tooLarge = [](AnalysisState& s) { return !FitsDouble(RockDifferentialStress(s)); };
+    const auto tooLarge = [](const AnalysisParameters& s) { return !FitsDouble(RockDifferentialStress(s)); };
     throw std::runtime_error("el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble" +
                              NameCulprits(Culprits(given, tooLarge), given, sources));
   }
@@ -273,7 +271,7 @@ std::optional<std::size_t> GroupColumn(const CliOptions& o, const PlaneSet& set)
 // classifies every plane under `measured` (--stress), or the stress at
 // which intact rock fails under `state`, turned to the inversion's axes
 // when `turned` is given (--use-inversion).
-MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisState& state,
+MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& state,
                               const std::optional<MeasuredStress>& measured, const StressState* turned,
                               std::ostream& err) {
   MeasuredPlanes m;
@@ -384,7 +382,7 @@ std::string StatisticsJson(const OrientationStatistics& s) {
 
 }  // namespace
 
-std::string SummaryJson(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge,
+std::string SummaryJson(const AnalysisParameters& state, Regime regime, double step, const SweepCounts& counts, int gauge,
                         const std::optional<PlaneCounts>& planes) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
   std::string planeFields;
@@ -411,7 +409,7 @@ std::string SummaryJson(const AnalysisState& state, Regime regime, double step, 
          "}\n";
 }
 
-std::string SummaryText(const AnalysisState& state, Regime regime, double step, const SweepCounts& counts, int gauge,
+std::string SummaryText(const AnalysisParameters& state, Regime regime, double step, const SweepCounts& counts, int gauge,
                         const std::optional<PlaneCounts>& planes) {
   std::string text = "Régimen: " + std::string(RegimeWord(regime)) + "\n";
   std::string shortStep;
@@ -493,11 +491,11 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   std::optional<InversionForAnalysis> inversion;
   if (o.useInversion || o.spreadInversion) {
     inversion = InvertForAnalysis(o, state, err);
-    state = *inversion->stress.analysis;
+    state.Parameters() = *inversion->stress.analysis;
     if (!o.json) err << StressFromInversionText(*inversion, o);
   }
   const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
-  const AnalysisState given = state;
+  const AnalysisParameters given = state;
   if (inversion) CheckBaseParameters(given, o.step, sources);
 
   // The measured planes are read and classified before the sweep, so that a
@@ -572,12 +570,12 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // finds again.
   if (!o.polesFile.empty()) {
     PolesCsv poles(files);
-    AnalysisState again = given;
     const double dmax = counts.dmax;
     if (keepPoles) {
       for (const ReactivatedPole& p : keptPoles) poles.Add(p, dmax);
     } else {
-      const SweepCounts second = SampleOrientations(again, o.step, [&](const ReactivatedPole& p) { poles.Add(p, dmax); });
+      const SweepCounts second =
+          SampleOrientations(given, o.step, [&](const ReactivatedPole& p) { poles.Add(p, dmax); }).counts;
       if (second.reactivated != counts.reactivated || second.dmax != counts.dmax)
         throw std::logic_error("the second sweep found other poles");
     }

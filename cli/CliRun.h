@@ -44,11 +44,11 @@ struct PlaneCounts {
 /// planes_read, planes_rejected, planes_reactivated and the poles'
 /// statistics (null where a statistic is undefined or unbounded); with
 /// groups also "groups": [{name, count, reactivated, statistics}, ...].
-std::string SummaryJson(const AnalysisState& state, Regime regime, double step,
+std::string SummaryJson(const AnalysisParameters& state, Regime regime, double step,
                         const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 
 /// The summary as text lines (Dmax and the differential stress in MPa).
-std::string SummaryText(const AnalysisState& state, Regime regime, double step,
+std::string SummaryText(const AnalysisParameters& state, Regime regime, double step,
                         const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 
 }  // namespace faldoran::cli

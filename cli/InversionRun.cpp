@@ -182,7 +182,7 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
   return 0;
 }
 
-InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisState& state, std::ostream& err) {
+InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParameters& state, std::ostream& err) {
   const FaultSet set = ReadFaults(o, err);
   const std::vector<FaultSlip> faults = FaultsOf(set);
   InversionForAnalysis v;
@@ -213,7 +213,7 @@ InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisState&
 
 std::string StressFromInversionJson(const InversionForAnalysis& v) {
   const InversionResult& r = v.result;
-  const AnalysisState& a = *v.stress.analysis;
+  const AnalysisParameters& a = *v.stress.analysis;
   std::string json = "\"stress_from_inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
                      "\", \"faults_read\": " + std::to_string(v.faultsRead) +
                      ", \"faults_used\": " + std::to_string(v.faultsUsed) + ", \"regime\": \"" +

@@ -48,7 +48,7 @@ struct InversionForAnalysis {
 /// --spread inversion resamples it, and turns `state` to the fit. Errors
 /// throw as RunInversionCli's; parameters without a stress state as
 /// std::runtime_error.
-InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisState& state, std::ostream& err);
+InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParameters& state, std::ostream& err);
 
 /// The stress the analysis took, as the JSON field "stress_from_inversion"
 /// (an object: method, faults, regime, R, the axes' trend and plunge, SHmax

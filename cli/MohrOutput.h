@@ -26,7 +26,7 @@ std::optional<MohrFileKind> MohrFileKindOf(const std::string& path);
 /// no sampled orientations (the sweep belongs to the other stress). The
 /// planes' `values` (may be empty) are drawn as the net's symbols. Throws
 /// std::runtime_error for parameters without a finite stress.
-QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisState& state, double step,
+QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisParameters& state, double step,
                            const std::optional<StressState>& measured, const std::vector<PlaneValues>& values);
 
 }  // namespace faldoran::cli

@@ -27,7 +27,7 @@ std::string DrawFigure(const CliOptions&, const NetScene&, const SweepCounts&) {
   NotBuiltIn();
 }
 
-std::string DrawMohr(const CliOptions&, const AnalysisState&, const std::optional<StressState>&,
+std::string DrawMohr(const CliOptions&, const AnalysisParameters&, const std::optional<StressState>&,
                      const std::vector<PlaneValues>&) {
   NotBuiltIn();
 }

@@ -39,7 +39,7 @@ std::string QuantileJson(const std::string& prefix, const Quantiles& q) {
 // JSON has no infinities or NaN: those are written as null.
 std::string JsonNumber(double v) { return std::isfinite(v) ? Num(v) : "null"; }
 
-int RunStudy(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+int RunStudy(const CliOptions& o, const AnalysisParameters& base, const StudyPlanes* planes,
              OutputFiles& files, std::ostream& out) {
   RunControl control;
   control.threads = o.threads;
@@ -61,7 +61,7 @@ int RunStudy(const CliOptions& o, const AnalysisState& base, const StudyPlanes* 
   return 0;
 }
 
-int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const StudyPlanes* planes,
                    const InversionForAnalysis* inversion, OutputFiles& files, std::ostream& out, std::ostream& err) {
   MonteCarloInput input;
   input.samples = o.monteCarlo;
@@ -140,7 +140,7 @@ int RunUncertainty(const CliOptions& o, const AnalysisState& base, const StudyPl
 
 }  // namespace
 
-int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+int RunStudyCli(const CliOptions& o, const AnalysisParameters& base, const StudyPlanes* planes,
                 const InversionForAnalysis* inversion, OutputFiles& files, std::ostream& out, std::ostream& err) {
   if (!o.vary.empty()) return RunStudy(o, base, planes, files, out);
   return RunUncertainty(o, base, planes, inversion, files, out, err);

@@ -20,7 +20,7 @@ namespace faldoran::cli {
 /// `files` (checked and opened) and writes the summary (or JSON) to `out`;
 /// warnings, such as clamped draws, go to `err`. Returns the exit status;
 /// errors throw as RunCli's.
-int RunStudyCli(const CliOptions& o, const AnalysisState& base, const StudyPlanes* planes,
+int RunStudyCli(const CliOptions& o, const AnalysisParameters& base, const StudyPlanes* planes,
                 const InversionForAnalysis* inversion, OutputFiles& files, std::ostream& out, std::ostream& err);
 
 }  // namespace faldoran::cli

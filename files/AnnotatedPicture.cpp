@@ -23,28 +23,28 @@ constexpr int kDecimals = 2;
 
 struct Caption {
   const char* label;  // UTF-8
-  Real (*value)(const AnalysisState&);
+  Real (*value)(const AnalysisParameters&);
 };
 
 // The labels stay Spanish on the annotated picture; figures translate them
 // (context "Figures").
 const std::array<Caption, 9> kCaptions = {{
     {QT_TRANSLATE_NOOP("Figures", "Coeficiente de fricción (roca intacta): "),
-     [](const AnalysisState& s) { return s.FrictionRock; }},
+     [](const AnalysisParameters& s) { return s.FrictionRock; }},
     {QT_TRANSLATE_NOOP("Figures", "Coeficiente de fricción (planos de anisotropía): "),
-     [](const AnalysisState& s) { return s.Friction2; }},
-    {QT_TRANSLATE_NOOP("Figures", "Densidad (kg/m3): "), [](const AnalysisState& s) { return s.Density; }},
+     [](const AnalysisParameters& s) { return s.Friction2; }},
+    {QT_TRANSLATE_NOOP("Figures", "Densidad (kg/m3): "), [](const AnalysisParameters& s) { return s.Density; }},
     {QT_TRANSLATE_NOOP("Figures", "Factor de presión en poros (roca intacta): "),
-     [](const AnalysisState& s) { return s.PPF1; }},
+     [](const AnalysisParameters& s) { return s.PPF1; }},
     {QT_TRANSLATE_NOOP("Figures", "Factor de presión en poros (planos de anisotropía): "),
-     [](const AnalysisState& s) { return s.PPF2; }},
-    {QT_TRANSLATE_NOOP("Figures", "Profundidad (metros): "), [](const AnalysisState& s) { return s.Depth; }},
+     [](const AnalysisParameters& s) { return s.PPF2; }},
+    {QT_TRANSLATE_NOOP("Figures", "Profundidad (metros): "), [](const AnalysisParameters& s) { return s.Depth; }},
     {QT_TRANSLATE_NOOP("Figures", "Cohesión (roca intacta, MPa): "),
-     [](const AnalysisState& s) { return s.Cohesion1 * 1e-6L; }},
+     [](const AnalysisParameters& s) { return s.Cohesion1 * 1e-6L; }},
     {QT_TRANSLATE_NOOP("Figures", "Cohesión (planos de anisotropía, MPa): "),
-     [](const AnalysisState& s) { return s.Cohesion2 * 1e-6L; }},
+     [](const AnalysisParameters& s) { return s.Cohesion2 * 1e-6L; }},
     {QT_TRANSLATE_NOOP("Figures", "Factor de forma del elipsoide: "),
-     [](const AnalysisState& s) { return s.ShapeFactorR; }},
+     [](const AnalysisParameters& s) { return s.ShapeFactorR; }},
 }};
 
 QString ExponentNotation(const DecimalDigits& d, const QString& separator) {
@@ -103,14 +103,14 @@ QString FormatCaptionValue(Real value, const QString& decimalSeparator) {
   return text;
 }
 
-QStringList CaptionLines(const AnalysisState& state, const QString& decimalSeparator) {
+QStringList CaptionLines(const AnalysisParameters& state, const QString& decimalSeparator) {
   QStringList lines;
   for (const Caption& c : kCaptions)
     lines << QString::fromUtf8(c.label) + FormatCaptionValue(c.value(state), decimalSeparator);
   return lines;
 }
 
-QStringList TranslatedCaptionLines(const AnalysisState& state, const QString& decimalSeparator) {
+QStringList TranslatedCaptionLines(const AnalysisParameters& state, const QString& decimalSeparator) {
   QStringList lines;
   for (const Caption& c : kCaptions)
     lines << QCoreApplication::translate("Figures", c.label) + FormatCaptionValue(c.value(state), decimalSeparator);
@@ -124,7 +124,7 @@ QFont CaptionFont() {
   return font;
 }
 
-QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisState& state, const QString& decimalSeparator) {
+QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisParameters& state, const QString& decimalSeparator) {
   if (surface.isNull()) throw std::invalid_argument("BuildAnnotatedPicture: no surface picture");
   QImage picture(surface.width(), surface.height() + kPictureExtraRows, QImage::Format_RGB32);
   picture.fill(Qt::white);

@@ -44,12 +44,12 @@ QString FormatCaptionValue(Real value, const QString& decimalSeparator);
 
 /// The nine caption lines for `state` (label followed by the value):
 /// frictions, density (kg/m3), pore factors, depth (m), cohesions (MPa), R.
-QStringList CaptionLines(const AnalysisState& state, const QString& decimalSeparator);
+QStringList CaptionLines(const AnalysisParameters& state, const QString& decimalSeparator);
 
 /// CaptionLines with the labels in the language of the translator installed
 /// in the application (context "Figures"), for the exported figures. The
 /// annotated picture keeps the Spanish labels in every language.
-QStringList TranslatedCaptionLines(const AnalysisState& state, const QString& decimalSeparator);
+QStringList TranslatedCaptionLines(const AnalysisParameters& state, const QString& decimalSeparator);
 
 /// The captions' font: Liberation Sans at 11 pixels (8 points at 96 dpi),
 /// black, no antialiasing. Its text cell is 12 pixels high, so on the 421
@@ -61,7 +61,7 @@ QFont CaptionFont();
 /// row CaptionTop(surface height) down (400 for the 421 surface), one text
 /// height (QFontMetrics::height of the caption font) apart, black on white
 /// cells. `surface` must not be null (std::invalid_argument).
-QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisState& state,
+QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisParameters& state,
                              const QString& decimalSeparator = QLocale::system().decimalPoint());
 
 /// The picture as the bytes of a Windows bitmap (BMP) file.

@@ -13,7 +13,7 @@ int BarPosition(Real value) { return std::clamp(RoundScaled(value, 10), 0, 10); 
 
 // The spinner's number for `field`, and `field` := number * scale + offset,
 // what the spinner's handler writes for it.
-int ShowOnSpinner(Real AnalysisState::*field, Real scale, Real offset, int maximum,
+int ShowOnSpinner(Real AnalysisParameters::*field, Real scale, Real offset, int maximum,
                   AnalysisState& state) {
   const int value = std::clamp(RoundScaled(state.*field, 1 / scale), 0, maximum);
   state.*field = static_cast<Real>(value) * scale + offset;
@@ -22,7 +22,7 @@ int ShowOnSpinner(Real AnalysisState::*field, Real scale, Real offset, int maxim
 
 }  // namespace
 
-LoadedParameterSet LoadedParameters(const AnalysisState& read, int regimeCode) {
+LoadedParameterSet LoadedParameters(const AnalysisParameters& read, int regimeCode) {
   LoadedParameterSet out{read, {}};
   AnalysisState& s = out.state;
   ParameterControls& c = out.controls;
@@ -37,10 +37,10 @@ LoadedParameterSet LoadedParameters(const AnalysisState& read, int regimeCode) {
   c.regimeIndex = ItemIndexOfFileCode(regimeCode);
   if (c.regimeIndex >= 0) s.VerticalAxis = VerticalAxisForItemIndex(c.regimeIndex);
 
-  c.depthKm = ShowOnSpinner(&AnalysisState::Depth, 1000, 0, 30, s);
-  c.density = ShowOnSpinner(&AnalysisState::Density, 1, 0, 30000, s);
-  c.cohesion1MPa = ShowOnSpinner(&AnalysisState::Cohesion1, 1000000, 0, 200, s);
-  c.cohesion2MPa = ShowOnSpinner(&AnalysisState::Cohesion2, 1000000, 0.0001L, 200, s);
+  c.depthKm = ShowOnSpinner(&AnalysisParameters::Depth, 1000, 0, 30, s);
+  c.density = ShowOnSpinner(&AnalysisParameters::Density, 1, 0, 30000, s);
+  c.cohesion1MPa = ShowOnSpinner(&AnalysisParameters::Cohesion1, 1000000, 0, 200, s);
+  c.cohesion2MPa = ShowOnSpinner(&AnalysisParameters::Cohesion2, 1000000, 0.0001L, 200, s);
   return out;
 }
 

@@ -51,6 +51,6 @@ struct LoadedParameterSet {
 ///   Depth := km * 1000, Density := value, Cohesion1 := MPa * 1e6,
 ///   Cohesion2 := MPa * 1e6 + 0.0001 (so 12500 m becomes 12000 m).
 /// NaN reads as 0 on every control.
-LoadedParameterSet LoadedParameters(const AnalysisState& read, int regimeCode);
+LoadedParameterSet LoadedParameters(const AnalysisParameters& read, int regimeCode);
 
 }  // namespace faldoran

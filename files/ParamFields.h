@@ -27,7 +27,7 @@ enum class ParamQuantity {
 /// field, what it measures and the name windows show for it.
 struct ParamField {
   const char* name;
-  Real AnalysisState::*field;
+  Real AnalysisParameters::*field;
   ParamQuantity quantity;
   /// The name as the parameter dialog says it (its group's words joined to
   /// its label), in Spanish and without a unit; shown through the
@@ -37,20 +37,20 @@ struct ParamField {
 
 /// The nine parameters in the parameter file's line order (lines 1 to 9).
 inline constexpr std::array<ParamField, 9> kParamFields = {{
-    {"FrictionRock", &AnalysisState::FrictionRock, ParamQuantity::None, "Coeficiente de fricción de la roca intacta"},
-    {"Friction2", &AnalysisState::Friction2, ParamQuantity::None, "Coeficiente de fricción de las fracturas"},
-    {"Density", &AnalysisState::Density, ParamQuantity::Density, "Densidad"},
-    {"PPF1", &AnalysisState::PPF1, ParamQuantity::None, "Factor de presión de fluido en poro de la roca intacta"},
-    {"PPF2", &AnalysisState::PPF2, ParamQuantity::None, "Factor de presión de fluido en poro de las fracturas"},
-    {"Depth", &AnalysisState::Depth, ParamQuantity::Length, "Profundidad"},
-    {"Cohesion1", &AnalysisState::Cohesion1, ParamQuantity::Pressure, "Cohesión de la roca intacta"},
-    {"Cohesion2", &AnalysisState::Cohesion2, ParamQuantity::Pressure, "Cohesión de las fracturas"},
-    {"ShapeFactorR", &AnalysisState::ShapeFactorR, ParamQuantity::None, "Factor de forma del elipsoide de esfuerzos"},
+    {"FrictionRock", &AnalysisParameters::FrictionRock, ParamQuantity::None, "Coeficiente de fricción de la roca intacta"},
+    {"Friction2", &AnalysisParameters::Friction2, ParamQuantity::None, "Coeficiente de fricción de las fracturas"},
+    {"Density", &AnalysisParameters::Density, ParamQuantity::Density, "Densidad"},
+    {"PPF1", &AnalysisParameters::PPF1, ParamQuantity::None, "Factor de presión de fluido en poro de la roca intacta"},
+    {"PPF2", &AnalysisParameters::PPF2, ParamQuantity::None, "Factor de presión de fluido en poro de las fracturas"},
+    {"Depth", &AnalysisParameters::Depth, ParamQuantity::Length, "Profundidad"},
+    {"Cohesion1", &AnalysisParameters::Cohesion1, ParamQuantity::Pressure, "Cohesión de la roca intacta"},
+    {"Cohesion2", &AnalysisParameters::Cohesion2, ParamQuantity::Pressure, "Cohesión de las fracturas"},
+    {"ShapeFactorR", &AnalysisParameters::ShapeFactorR, ParamQuantity::None, "Factor de forma del elipsoide de esfuerzos"},
 }};
 
 /// The state's fields stored in the parameter file, in the file's order.
-inline constexpr std::array<Real AnalysisState::*, 9> kParamFileFields = [] {
-  std::array<Real AnalysisState::*, 9> fields{};
+inline constexpr std::array<Real AnalysisParameters::*, 9> kParamFileFields = [] {
+  std::array<Real AnalysisParameters::*, 9> fields{};
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = kParamFields[i].field;
   return fields;
 }();

@@ -119,7 +119,7 @@ void SkipLine(Source& in) {
 template <class Source>
 int ReadFields(Source& in, AnalysisState& state, int* valuesFound) {
   int found = 0;
-  for (Real AnalysisState::*field : kParamFileFields) {
+  for (Real AnalysisParameters::*field : kParamFileFields) {
     Real value = 0;
     if (const auto run = NextRun(in, kRealRunMax)) {
       const std::optional<Real> parsed = ParseDecimalReal(*run);
@@ -169,14 +169,14 @@ std::string FormatParamReal(Real value) {
   return text;
 }
 
-std::string FormatParamFile(const AnalysisState& state, int regimeCode) {
+std::string FormatParamFile(const AnalysisParameters& state, int regimeCode) {
   std::string text;
-  for (Real AnalysisState::*field : kParamFileFields) text += FormatParamReal(state.*field) + "\r\n";
+  for (Real AnalysisParameters::*field : kParamFileFields) text += FormatParamReal(state.*field) + "\r\n";
   text += std::to_string(regimeCode) + "\r\n";
   return text;
 }
 
-void SaveParamFile(const std::string& path, const AnalysisState& state, int regimeCode) {
+void SaveParamFile(const std::string& path, const AnalysisParameters& state, int regimeCode) {
   const std::string text = FormatParamFile(state, regimeCode);
   try {
     SaveBytesAtomically(path, text);

@@ -25,14 +25,14 @@ std::string FormatParamReal(Real value);
 
 /// The whole file: the nine reals of `state` and `regimeCode` (written as a
 /// plain decimal integer), each line ended by CR LF.
-std::string FormatParamFile(const AnalysisState& state, int regimeCode);
+std::string FormatParamFile(const AnalysisParameters& state, int regimeCode);
 
 /// Saves FormatParamFile(state, regimeCode) to `path` atomically: on any
 /// failure an existing file is left as it was and no temporary file
 /// remains. Throws EInOutError (3 missing folder, 4 too many open files,
 /// 5 access denied or the path is a folder, 101 disk full, others
 /// kInOutOtherBase + errno).
-void SaveParamFile(const std::string& path, const AnalysisState& state, int regimeCode);
+void SaveParamFile(const std::string& path, const AnalysisParameters& state, int regimeCode);
 
 /// The reader never reads past this many bytes: a file that needs more
 /// (a megabyte of blanks, an endless stream of NULs) is refused with

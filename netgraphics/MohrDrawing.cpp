@@ -325,7 +325,7 @@ QByteArray MohrSvgBytes(const MohrScene& scene, QSize size) {
   return bytes;
 }
 
-QStringList MohrParameterLines(const AnalysisState& a, const MohrStress& m) {
+QStringList MohrParameterLines(const AnalysisParameters& a, const MohrStress& m) {
   const Real sv = a.Density * a.Gravity * a.Depth * 1e-6L;
   QStringList lines;
   lines << FigureText("Régimen: %1").arg(RegimeNameText(RegimeOfVerticalAxis(a.VerticalAxis)));
@@ -345,18 +345,17 @@ QStringList MohrParameterLines(const AnalysisState& a, const MohrStress& m) {
   return lines;
 }
 
-MohrScene AnalysisMohrScene(const AnalysisState& state, double step) {
-  AnalysisState working = state;
-  const StressState stress = StressAtRockFailure(working);
+MohrScene AnalysisMohrScene(const AnalysisParameters& state, double step) {
+  const StressState stress = StressAtRockFailure(state);
   MohrScene scene;
-  scene.stress = MohrStressOf(stress, PlaneStrengthOf(working));
+  scene.stress = MohrStressOf(stress, PlaneStrengthOf(state));
   if (!MohrChartFinite(scene.stress)) throw EStressInput("los parámetros no dan esfuerzos finitos");
-  scene.sweep = std::make_shared<const MohrSweep>(SampleMohrPoints(working, step));
+  scene.sweep = std::make_shared<const MohrSweep>(SampleMohrPoints(state, step));
   scene.parameters = MohrParameterLines(state, scene.stress);
   return scene;
 }
 
-MohrScene MeasuredMohrScene(const StressState& stress, const AnalysisState& state, const QString& title) {
+MohrScene MeasuredMohrScene(const StressState& stress, const AnalysisParameters& state, const QString& title) {
   MohrScene scene;
   scene.stress = MohrStressOf(stress, PlaneStrengthOf(state));
   if (!MohrChartFinite(scene.stress)) throw EStressInput("los esfuerzos medidos no dan un diagrama finito");

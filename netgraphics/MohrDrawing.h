@@ -84,16 +84,16 @@ QByteArray MohrSvgBytes(const MohrScene& scene, QSize size);
 /// `step` degrees, and the parameter block of `state`. Throws EStressInput
 /// for parameters that give no finite stress, or no chart finite in double
 /// (MohrChartFinite).
-MohrScene AnalysisMohrScene(const AnalysisState& state, double step);
+MohrScene AnalysisMohrScene(const AnalysisParameters& state, double step);
 
 /// The diagram of a measured stress (MPa, total, compression positive;
 /// drawn in effective stresses with its pore pressure) with the planes'
 /// strength of `state`, no sweep, and a parameter block headed `title`.
 /// Throws EStressInput for a stress whose chart is not finite in double.
-MohrScene MeasuredMohrScene(const StressState& stress, const AnalysisState& state, const QString& title);
+MohrScene MeasuredMohrScene(const StressState& stress, const AnalysisParameters& state, const QString& title);
 
 /// The lines of the parameter block: regime, principal effective stresses,
 /// pore pressures, strengths, depth.
-QStringList MohrParameterLines(const AnalysisState& state, const MohrStress& stress);
+QStringList MohrParameterLines(const AnalysisParameters& state, const MohrStress& stress);
 
 }  // namespace faldoran

@@ -85,7 +85,7 @@ struct ScenePlaneSet {
 };
 
 struct NetScene {
-  AnalysisState parameters{};  ///< the analysis parameters (ShmaxAzimuth included)
+  AnalysisParameters parameters{};  ///< the analysis parameters (ShmaxAzimuth included)
   double step = 0;             ///< (degrees) the sweep's step
   /// When set, the stress of the scene instead of the parameters' failure
   /// state: shading, symbols, read-outs and captions use it.

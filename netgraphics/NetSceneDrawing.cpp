@@ -342,7 +342,8 @@ NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const Sw
 
 SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMathImage& surface,
                                 const SceneSweepDrawer& drawSweep, AnalysisState* sweepState) {
-  AnalysisState copy = scene.parameters;
+  AnalysisState copy;
+  copy.Parameters() = scene.parameters;
   AnalysisState& state = sweepState ? *sweepState : copy;
   const SceneSweepDrawer& draw = drawSweep ? drawSweep : PlainSweepDrawer();
   // The sweep's own net needs no stress state (a regime vector of no

@@ -35,9 +35,9 @@ SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole = {});
 /// Sweeps the scene's parameters and draws the net: for the sweep's own
 /// drawing its marks (turned in the geographic frame); otherwise the
 /// counts are sampled and the net shaded per pixel (ShadeScene). Labels and
-/// planes are drawn by DrawSceneOverlay. The sweep runs on `sweepState`
-/// when given (it must hold the scene's parameters; it keeps the sweep's
-/// working values), else on a copy. Errors as DrawSweep, EStressInput for
+/// planes are drawn by DrawSceneOverlay. The sweep runs on the run's
+/// `sweepState` when given (it must hold the scene's parameters; it keeps
+/// the sweep's working values), else on the scene's parameters alone. Errors as DrawSweep, EStressInput for
 /// a scene without a stress.
 SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMathImage& surface,
                                 const SceneSweepDrawer& drawSweep = {}, AnalysisState* sweepState = nullptr);

@@ -26,7 +26,7 @@ void ForEachShadedPixel(const NetShading& shading, const PixelLines& lines,
   }
 }
 
-void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState& state, const SweepCounts& counts,
+void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisParameters& state, const SweepCounts& counts,
                    const NetShadeChoice& choice) {
   DrawShadedNetWith(net, surface, NetShading(state, choice.quantity, counts.reactivated > 0 ? counts.dmax : 0),
                     choice.view);

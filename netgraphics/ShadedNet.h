@@ -49,7 +49,7 @@ inline std::uint32_t SurfaceColourOf(std::uint32_t rgb) {
 /// for `state`'s parameters, the margin's greys relative to counts.dmax.
 /// The net's Projection becomes the view's. Throws EStressInput for
 /// parameters without a stress state.
-void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisState& state, const SweepCounts& counts,
+void DrawShadedNet(TProjectionNet& net, TMathImage& surface, const AnalysisParameters& state, const SweepCounts& counts,
                    const NetShadeChoice& choice);
 
 /// DrawShadedNet with a shading made by the caller (a measured stress),

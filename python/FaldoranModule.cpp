@@ -71,7 +71,7 @@ py::dict Sweep(const py::object& params, const std::string& regime, double step)
   const auto settings = Settings(params);
   faldoran::python::PoleTable table;
   {
-    const faldoran::AnalysisState state = faldoran::python::StateFor(regime, settings);
+    const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, settings);
     py::gil_scoped_release release;
     table = faldoran::python::SweepPoles(state, step);
   }
@@ -165,7 +165,7 @@ faldoran::StressFit FitOfDict(const py::dict& d) {
 
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
                   double shmaxAzimuth, const py::object& stress, const py::object& useInversion) {
-  faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
+  faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
   state.ShmaxAzimuth = shmaxAzimuth;
   // The stress found by inversion: its regime, R and axes replace the
   // parameters' (which give only the magnitudes).
@@ -309,7 +309,7 @@ std::pair<const faldoran::ParamField*, faldoran::Real> FieldValue(const std::str
 
 py::dict Study(const py::list& vary, const py::object& params, const std::string& regime, double step, int threads) {
   CheckedThreads(threads);
-  const faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
+  const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
   faldoran::CheckSweepStep(step);
   std::vector<faldoran::VariedParameter> varied;
   for (const py::handle& item : vary) {
@@ -370,7 +370,7 @@ py::dict MonteCarlo(long samples, const py::dict& spread, const py::object& para
     input.spreads.push_back({field->name, field->field,
                              shape == "normal" ? faldoran::SpreadShape::Normal : faldoran::SpreadShape::Uniform, width});
   }
-  const faldoran::AnalysisState state = faldoran::python::StateFor(regime, Settings(params));
+  const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
   faldoran::MonteCarloResult r;
   std::vector<faldoran::SweepOrientation> orientations;
   try {

@@ -6,7 +6,7 @@
 
 namespace faldoran::python {
 
-StressState StressFor(const AnalysisState& analysis, const std::optional<StressMagnitudes>& magnitudes) {
+StressState StressFor(const AnalysisParameters& analysis, const std::optional<StressMagnitudes>& magnitudes) {
   if (magnitudes) {
     const StressMagnitudes& m = *magnitudes;
     StressState stress = StressFromMagnitudes(m.sv, m.shmax, m.shmin, m.pp, m.shmaxAzimuth);
@@ -15,7 +15,7 @@ StressState StressFor(const AnalysisState& analysis, const std::optional<StressM
   return StressAtRockFailure(analysis);
 }
 
-PlaneTable ClassifyPlanes(PlaneSet set, const StressState& stress, const AnalysisState& analysis) {
+PlaneTable ClassifyPlanes(PlaneSet set, const StressState& stress, const AnalysisParameters& analysis) {
   std::fenv_t saved;
   std::fegetenv(&saved);
   SetFloatingPointEnvironment();

@@ -28,11 +28,11 @@ struct StressMagnitudes {
 /// The stress: the one at which intact rock fails under `analysis` (its
 /// ShmaxAzimuth placing it), or the measured magnitudes when given.
 /// Throws EStressInput (std::invalid_argument) for bad stress input.
-StressState StressFor(const AnalysisState& analysis, const std::optional<StressMagnitudes>& magnitudes);
+StressState StressFor(const AnalysisParameters& analysis, const std::optional<StressMagnitudes>& magnitudes);
 
 /// Classifies every plane of `set` under `stress` with the planes' strength
 /// of `analysis` (Friction2, Cohesion2), under the analysis's own
 /// floating-point environment (the caller's is restored).
-PlaneTable ClassifyPlanes(PlaneSet set, const StressState& stress, const AnalysisState& analysis);
+PlaneTable ClassifyPlanes(PlaneSet set, const StressState& stress, const AnalysisParameters& analysis);
 
 }  // namespace faldoran::python

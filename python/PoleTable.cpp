@@ -31,9 +31,8 @@ class AnalysisFloatEnvironment {
 
 }  // namespace
 
-AnalysisState StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params) {
-  AnalysisState state;
-  DefaultAnalysisState(state);
+AnalysisParameters StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params) {
+  AnalysisParameters state = DefaultAnalysisParameters();
   if (regime == "normal") state.VerticalAxis = VerticalAxisFor(Regime::Normal);
   else if (regime == "lateral") state.VerticalAxis = VerticalAxisFor(Regime::Lateral);
   else if (regime == "inverso") state.VerticalAxis = VerticalAxisFor(Regime::Inverso);
@@ -48,30 +47,33 @@ AnalysisState StateFor(const std::string& regime, const std::vector<std::pair<st
   return state;
 }
 
-PoleTable SweepPoles(AnalysisState state, double step) {
+PoleTable SweepPoles(const AnalysisParameters& state, double step) {
   if (!(step >= 0.01 && step <= 10)) throw std::invalid_argument("el paso debe estar entre 0.01 y 10 grados");
   PoleTable table;
   SweepCounts counts;
+  Real diffRock = 0;
   {
     AnalysisFloatEnvironment environment;
-    counts = SampleOrientations(state, step, [&table](const ReactivatedPole& p) {
+    const SweepResult swept = SampleOrientations(state, step, [&table](const ReactivatedPole& p) {
       table.azimuth.push_back(p.azimuth);
       table.plunge.push_back(p.plunge);
       table.dipDirection.push_back(p.dipDirection);
       table.dip.push_back(p.dip);
       table.marginMpa.push_back(p.margin);
     });
+    counts = swept.counts;
+    diffRock = swept.last.DiffRock;
     // The grey levels need Dmax, known only once the sweep is over.
     table.greyLevel.reserve(table.marginMpa.size());
     for (double margin : table.marginMpa) table.greyLevel.push_back(ShadeLevel(margin, counts.dmax));
     table.gauge = GaugePercent(counts.reactivated, counts.sampled);
   }
-  if (!(std::isfinite(state.DiffRock) && std::fabs(state.DiffRock) <= DBL_MAX))
+  if (!(std::isfinite(diffRock) && std::fabs(diffRock) <= DBL_MAX))
     throw std::overflow_error("el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble");
   table.sampled = counts.sampled;
   table.reactivated = counts.reactivated;
   table.dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
-  table.diffRockPa = static_cast<double>(state.DiffRock);
+  table.diffRockPa = static_cast<double>(diffRock);
   return table;
 }
 

@@ -36,12 +36,12 @@ struct PoleTable {
 /// exactly as `--set Name=text` reads it; the defaults for the rest.
 /// Throws std::invalid_argument with a Spanish message for an unknown
 /// regime or parameter or a value that is not a number.
-AnalysisState StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params);
+AnalysisParameters StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params);
 
 /// Sweeps `state` at `step` degrees (0.01 to 10, else std::invalid_argument)
 /// under the analysis's own floating-point environment, restoring the
 /// caller's afterwards. A floating-point fault throws EFloatingPointFault; a
 /// differential stress a double cannot hold throws std::overflow_error.
-PoleTable SweepPoles(AnalysisState state, double step);
+PoleTable SweepPoles(const AnalysisParameters& parameters, double step);
 
 }  // namespace faldoran::python

@@ -21,7 +21,7 @@ QString Number(double v, int decimals) {
 
 }  // namespace
 
-void TExactReadout::SetState(const AnalysisState& swept, double dmax) {
+void TExactReadout::SetState(const AnalysisParameters& swept, double dmax) {
   classifier_.reset();
   try {
     stress_ = StressAtRockFailure(swept);

@@ -19,7 +19,7 @@ class TExactReadout {
  public:
   /// Follows the parameters of the last sweep and its Dmax (MPa). Parameters
   /// that give no finite stress leave the read-out empty (Valid() false).
-  void SetState(const AnalysisState& swept, double dmax);
+  void SetState(const AnalysisParameters& swept, double dmax);
   /// Follows a measured stress (geographic axes, MPa, total) with the
   /// planes' `strength`: no margin; the net's axes those of its regime.
   void SetStress(const StressState& stress, PlaneStrength strength);

@@ -49,11 +49,11 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   SweepOutcome outcome;
   // With an inversion's stress the sweep takes its regime, R and axes; the
   // parameters given come back afterwards.
-  const ::faldoran::AnalysisState given = AnalysisState;
+  const ::faldoran::AnalysisParameters given = AnalysisState;
   std::optional<std::array<Vector3, 3>> turnedAxes;
   if (inverted_) {
     const StressState turned = StressAtRockFailureAlong(given, *inverted_);
-    AnalysisState = *turned.analysis;
+    AnalysisState.Parameters() = *turned.analysis;
     turnedAxes = turned.axes;
     regime = static_cast<int>(RegimeOfFit(*inverted_));
   }
@@ -82,13 +82,13 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
     net.ClearMarks(surface);
     emit PlanesDrawn({});  // no symbol is drawn over the bare grid
     emit SweepFailed(regime);
-    AnalysisState = given;
+    AnalysisState.Parameters() = given;  // the working values stay those of the faulting orientation
     throw;
   }
   outcome.regime = regime;
   SweptState = AnalysisState;
   sweptGiven_ = given;
-  AnalysisState = given;
+  AnalysisState.Parameters() = given;  // the working values stay those of the last orientation
   sweptStep_ = step;
   sweptRegime_ = givenRegime;
   swept_ = true;
@@ -133,7 +133,7 @@ void TMainForm::Compute(double step, int regime) {
   FaultPlanes(*Net, *NetSurface, step, regime);
 }
 
-NetScene TMainForm::SceneFor(const ::faldoran::AnalysisState& parameters, double step) const {
+NetScene TMainForm::SceneFor(const ::faldoran::AnalysisParameters& parameters, double step) const {
   NetScene scene;
   scene.parameters = parameters;
   scene.step = step;
@@ -429,15 +429,15 @@ void TMainForm::RedrawSweptNet() {
     return;
   }
   // Drawn from the parameters the net shows; pending changes stay pending.
-  const ::faldoran::AnalysisState pending = AnalysisState;
-  AnalysisState = sweptGiven_;
+  const ::faldoran::AnalysisParameters pending = AnalysisState;
+  AnalysisState.Parameters() = sweptGiven_;
   try {
     FaultPlanes(*Net, *NetSurface, sweptStep_, sweptRegime_);
   } catch (...) {
-    AnalysisState = pending;
+    AnalysisState.Parameters() = pending;
     throw;
   }
-  AnalysisState = pending;
+  AnalysisState.Parameters() = pending;
   emit PlanesChanged(MeasuredPlanes.Loaded());  // the window lays out its surface again
 }
 

@@ -30,7 +30,7 @@ TFileDialogSettings FigureDialogSettings();
 struct SweepOutcome {
   SweepDrawingResult found;  ///< counts, Dmax (MPa) and the gauge's percentage
   int regime = 0;            ///< regime index of the stress labels (-1: none)
-  ::faldoran::AnalysisState state{};  ///< the parameters swept (a shaded net is computed from them)
+  ::faldoran::AnalysisParameters state{};  ///< the parameters swept (a shaded net is computed from them)
 };
 
 class TMainForm : public QObject {
@@ -61,7 +61,7 @@ class TMainForm : public QObject {
   /// The parameters of the last sweep that succeeded: the ones the net shows.
   /// Planes are classified against them (with the current SHmax azimuth),
   /// never against parameters changed since and not yet computed.
-  ::faldoran::AnalysisState SweptState{};
+  ::faldoran::AnalysisParameters SweptState{};
 
   /// The north-up view: off (the net in the stress frame) until
   /// SetGeographicView; on, the sweep's marks, the labels and the planes
@@ -179,9 +179,9 @@ class TMainForm : public QObject {
   /// The azimuth of SHmax (degrees) now in AnalysisState.
   void ShmaxAzimuthChanged(double degrees);
   /// The defaults are in AnalysisState.
-  void DefaultsApplied(const ::faldoran::AnalysisState& state);
+  void DefaultsApplied(const ::faldoran::AnalysisParameters& state);
   /// The parameters (inputs) now in AnalysisState, after every change.
-  void ParametersChanged(const ::faldoran::AnalysisState& state);
+  void ParametersChanged(const ::faldoran::AnalysisParameters& state);
   /// The net exists (before its first sweep): drawn on the net window's surface.
   void NetMade(::faldoran::TProjectionNet* net);
   /// The start-up wants the net window and the dialog shown, in that order.
@@ -195,7 +195,7 @@ class TMainForm : public QObject {
   void NetCreated();
   /// The parameters the net now shows (SweptState, with the SHmax azimuth),
   /// after every sweep that succeeded and every change of the azimuth.
-  void AnalysisShown(const ::faldoran::AnalysisState& state);
+  void AnalysisShown(const ::faldoran::AnalysisParameters& state);
   /// The scene the net now shows (before the net window draws its labels).
   void SceneChanged(const ::faldoran::NetScene& scene);
   /// A start-up restored an azimuth of SHmax other than 0 (degrees).
@@ -218,9 +218,9 @@ class TMainForm : public QObject {
   void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
   std::optional<MeasuredStress> measured_;
   std::optional<StressFit> inverted_;     // the inversion's fit the analysis takes
-  ::faldoran::AnalysisState sweptGiven_{};  // SweptState before the inversion's turn
+  ::faldoran::AnalysisParameters sweptGiven_{};  // SweptState before the inversion's turn
   // The scene of `parameters` at `step` as now chosen, without planes.
-  NetScene SceneFor(const ::faldoran::AnalysisState& parameters, double step) const;
+  NetScene SceneFor(const ::faldoran::AnalysisParameters& parameters, double step) const;
   double sweptStep_ = 0;
   int sweptRegime_ = 0;
   bool swept_ = false;  // the last sweep succeeded

@@ -130,7 +130,7 @@ void TMohrForm::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
-void TMohrForm::ShowSweep(const AnalysisState& swept, double step, double dmax) {
+void TMohrForm::ShowSweep(const AnalysisParameters& swept, double step, double dmax) {
   swept_ = swept;
   step_ = step;
   dmax_ = dmax;

@@ -99,7 +99,7 @@ class TMohrForm : public QWidget {
   /// After a sweep: the diagram of `swept` with the orientations sampled at
   /// `step` degrees and the sweep's Dmax (MPa). Computed now when the
   /// window is shown, else when it is next shown.
-  void ShowSweep(const ::faldoran::AnalysisState& swept, double step, double dmax);
+  void ShowSweep(const ::faldoran::AnalysisParameters& swept, double step, double dmax);
   /// The stress the net shows when it is a measured one (geographic axes,
   /// MPa, total): the diagram and its read-out follow it instead of the
   /// swept parameters' failure state; none goes back to those.
@@ -129,7 +129,7 @@ class TMohrForm : public QWidget {
   void Rebuild();
   void SetHighlight(std::optional<MohrPoint> point);
 
-  AnalysisState swept_{};
+  AnalysisParameters swept_{};
   std::optional<StressState> measured_;
   void FollowStress();
   double step_ = 0;

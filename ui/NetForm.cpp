@@ -477,7 +477,7 @@ void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   StatusBar1->SetPanelText(2, dmax);
 }
 
-void TEANetForm::SetReadoutState(const AnalysisState& swept, double dmax) { readout_.SetState(swept, dmax); }
+void TEANetForm::SetReadoutState(const AnalysisParameters& swept, double dmax) { readout_.SetState(swept, dmax); }
 
 QString TEANetForm::ExactText(double x, double y) const {
   // The scene's read-out: the plane in geographic axes and its values

@@ -201,7 +201,7 @@ class TEANetForm : public QWidget {
   void SetViewTurn(bool geographic, double turnDegrees);
   /// Follows the parameters of the last sweep and its Dmax (MPa) for the
   /// exact read-out of the tooltip.
-  void SetReadoutState(const ::faldoran::AnalysisState& swept, double dmax);
+  void SetReadoutState(const ::faldoran::AnalysisParameters& swept, double dmax);
   /// The scene the net shows (the session's): the menus' checks, the
   /// window's title, the labels and every read-out follow it.
   void SetScene(const ::faldoran::NetScene& scene);
@@ -319,7 +319,7 @@ class TEANetForm : public QWidget {
   // Shaded nets: the choice, the parameters and counts of the sweep shown,
   // and the shading the read-out computes with.
   NetShadeChoice shadeChoice_;
-  std::optional<AnalysisState> sweptState_;
+  std::optional<AnalysisParameters> sweptState_;
   SweepCounts sweptCounts_;
   std::unique_ptr<NetShading> shading_;
   void BuildShadeMenus();

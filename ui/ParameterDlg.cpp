@@ -84,13 +84,13 @@ TParameterDlg::TParameterDlg(QWidget* parent) : QWidget(parent) {
 }
 
 RockGroupControls TParameterDlg::IntactRock() const {
-  return {GroupBox1, tbFrictionRock, tbPPF1, spCohesion1Spinner, &AnalysisState::FrictionRock,
-          &AnalysisState::PPF1};
+  return {GroupBox1, tbFrictionRock, tbPPF1, spCohesion1Spinner, &AnalysisParameters::FrictionRock,
+          &AnalysisParameters::PPF1};
 }
 
 RockGroupControls TParameterDlg::Fractures() const {
-  return {GroupBox2, tbFriction2, tbPPF2, spCohesion2Spinner, &AnalysisState::Friction2,
-          &AnalysisState::PPF2};
+  return {GroupBox2, tbFriction2, tbPPF2, spCohesion2Spinner, &AnalysisParameters::Friction2,
+          &AnalysisParameters::PPF2};
 }
 
 // The form gives each widget that has a font of its own the font's pixel
@@ -156,12 +156,12 @@ void TParameterDlg::Wire(Control* control, Signal signal, void (TParameterDlg::*
   connect(control, signal, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
 }
 
-std::vector<std::pair<TTrackBar*, Real AnalysisState::*>> TParameterDlg::ExactBars() const {
-  return {{tbFrictionRock, &AnalysisState::FrictionRock},
-          {tbPPF1, &AnalysisState::PPF1},
-          {tbFriction2, &AnalysisState::Friction2},
-          {tbPPF2, &AnalysisState::PPF2},
-          {tbShapeFactorR, &AnalysisState::ShapeFactorR}};
+std::vector<std::pair<TTrackBar*, Real AnalysisParameters::*>> TParameterDlg::ExactBars() const {
+  return {{tbFrictionRock, &AnalysisParameters::FrictionRock},
+          {tbPPF1, &AnalysisParameters::PPF1},
+          {tbFriction2, &AnalysisParameters::Friction2},
+          {tbPPF2, &AnalysisParameters::PPF2},
+          {tbShapeFactorR, &AnalysisParameters::ShapeFactorR}};
 }
 
 void TParameterDlg::ConnectHandlers() {
@@ -214,7 +214,7 @@ void TParameterDlg::DisableButtons() {
   btnIterateButton->setEnabled(false);
 }
 
-void TParameterDlg::ShowDefaults(const AnalysisState& state) {
+void TParameterDlg::ShowDefaults(const AnalysisParameters& state) {
   for (const RockGroupControls& g : {IntactRock(), Fractures()}) {
     g.friction->SetPosition(TTrackBar::TenthsPosition(state.*g.frictionField));
     g.poreFactor->SetPosition(TTrackBar::TenthsPosition(state.*g.poreFactorField));
@@ -223,44 +223,44 @@ void TParameterDlg::ShowDefaults(const AnalysisState& state) {
 
 // --- parameter handlers -----------------------------------------------------
 
-void TParameterDlg::Store(Real AnalysisState::*field, Real value) {
+void TParameterDlg::Store(Real AnalysisParameters::*field, Real value) {
   parameters_.*field = value;
   emit ParameterChanged(field, value);
   EnableButtons();
 }
 
 void TParameterDlg::tbFrictionRockChange() {
-  Store(&AnalysisState::FrictionRock, tbFrictionRock->Position() * 0.1L);
+  Store(&AnalysisParameters::FrictionRock, tbFrictionRock->Position() * 0.1L);
 }
 
-void TParameterDlg::tbPPF1Change() { Store(&AnalysisState::PPF1, tbPPF1->Position() * 0.1L); }
+void TParameterDlg::tbPPF1Change() { Store(&AnalysisParameters::PPF1, tbPPF1->Position() * 0.1L); }
 
 void TParameterDlg::tbFriction2Change() {
-  Store(&AnalysisState::Friction2, tbFriction2->Position() * 0.1L);
+  Store(&AnalysisParameters::Friction2, tbFriction2->Position() * 0.1L);
 }
 
-void TParameterDlg::tbPPF2Change() { Store(&AnalysisState::PPF2, tbPPF2->Position() * 0.1L); }
+void TParameterDlg::tbPPF2Change() { Store(&AnalysisParameters::PPF2, tbPPF2->Position() * 0.1L); }
 
 void TParameterDlg::tbShapeFactorRChange() {
-  Store(&AnalysisState::ShapeFactorR, (10 - tbShapeFactorR->Position()) * 0.1L);
+  Store(&AnalysisParameters::ShapeFactorR, (10 - tbShapeFactorR->Position()) * 0.1L);
 }
 
 // The spinners' products are formed in the extended type: a typed value
 // beyond the range (which stands until the focus leaves) cannot overflow.
 void TParameterDlg::DepthSpinnerChange() {
-  Store(&AnalysisState::Depth, static_cast<Real>(DepthSpinner->Value()) * 1000);
+  Store(&AnalysisParameters::Depth, static_cast<Real>(DepthSpinner->Value()) * 1000);
 }
 
 void TParameterDlg::DensitySpinnerChange() {
-  Store(&AnalysisState::Density, DensitySpinner->Value());
+  Store(&AnalysisParameters::Density, DensitySpinner->Value());
 }
 
 void TParameterDlg::spCohesion1SpinnerChange() {
-  Store(&AnalysisState::Cohesion1, static_cast<Real>(spCohesion1Spinner->Value()) * 1000000);
+  Store(&AnalysisParameters::Cohesion1, static_cast<Real>(spCohesion1Spinner->Value()) * 1000000);
 }
 
 void TParameterDlg::spCohesion2SpinnerChange() {
-  Store(&AnalysisState::Cohesion2,
+  Store(&AnalysisParameters::Cohesion2,
         static_cast<Real>(spCohesion2Spinner->Value()) * 1000000 + 0.0001L);
 }
 
@@ -357,7 +357,8 @@ void TParameterDlg::sbOpenFileClick() {
 }
 
 void TParameterDlg::OpenParameterFile(const QString& name) {
-  AnalysisState read = parameters_;
+  AnalysisState read;
+  read.Parameters() = parameters_;
   const int regime = LoadParamFile(LocalFileName(name), read);
   const LoadedParameterSet loaded = LoadedParameters(read, regime);
   parameters_ = loaded.state;

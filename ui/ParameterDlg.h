@@ -24,8 +24,8 @@ struct RockGroupControls {
   TTrackBar* friction;
   TTrackBar* poreFactor;
   TSpinEdit* cohesion;
-  Real AnalysisState::*frictionField;
-  Real AnalysisState::*poreFactorField;
+  Real AnalysisParameters::*frictionField;
+  Real AnalysisParameters::*poreFactorField;
 };
 
 // The controls (Panel1, sbOpenFile, ..., btnIterateButton, by their object
@@ -48,11 +48,11 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
 
   /// The five track bars and the fields they write (an exact value typed
   /// on a bar is stored in its field as the bar's handler stores a tick's).
-  std::vector<std::pair<TTrackBar*, Real AnalysisState::*>> ExactBars() const;
+  std::vector<std::pair<TTrackBar*, Real AnalysisParameters::*>> ExactBars() const;
 
   /// Shows the defaults of `state` on the friction and pore-factor track
   /// bars (no handler runs).
-  void ShowDefaults(const ::faldoran::AnalysisState& state);
+  void ShowDefaults(const ::faldoran::AnalysisParameters& state);
 
   // Parameter handlers: each writes its field of MainForm->AnalysisState
   // from the control's position or value, then calls EnableButtons.
@@ -89,7 +89,7 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
 
   /// Follows the parameters the session holds (the ones files and pictures
   /// are saved with).
-  void FollowParameters(const ::faldoran::AnalysisState& state) { parameters_ = state; }
+  void FollowParameters(const ::faldoran::AnalysisParameters& state) { parameters_ = state; }
   /// The computation asked for by ComputeRequested succeeded.
   void SweepSucceeded() { swept_ = true; }
   /// The net's surface, whose picture "Guardar imagen" saves (handed at
@@ -151,8 +151,8 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void SetFocusOrder();
   void RunSweep();
   /// Emits one parameter the user changed, then EnableButtons.
-  void Store(Real AnalysisState::*field, Real value);
-  ::faldoran::AnalysisState parameters_{};
+  void Store(Real AnalysisParameters::*field, Real value);
+  ::faldoran::AnalysisParameters parameters_{};
   bool swept_ = false;
   const TMathImage* netSurface_ = nullptr;
   void SetFileButtonsEnabled(bool enabled);

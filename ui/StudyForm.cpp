@@ -44,7 +44,7 @@ void SaveBytes(const QString& path, const QByteArray& bytes) {
 
 TStudyForm::TStudyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("StudyForm"));
-  DefaultAnalysisState(state_);
+  state_ = DefaultAnalysisParameters();
 
   auto* grid = new QGridLayout;
   grid->addWidget(Caption(QT_TR_NOOP("Parámetro")), 0, 1);
@@ -189,7 +189,7 @@ TStudyForm::~TStudyForm() {
   delete run_;  // cancels the work and joins its thread
 }
 
-void TStudyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }
+void TStudyForm::SetAnalysis(const AnalysisParameters& state) { state_ = state; }
 
 void TStudyForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>&) {
   KeepStudyPoles(set, planes_, poleAttitudes_);
@@ -225,7 +225,7 @@ void TStudyForm::Start() {
   StatusText->setText(tr("Calculando…"));
   RunButton->setEnabled(false);
   CancelButton->setEnabled(true);
-  const AnalysisState state = state_;
+  const AnalysisParameters state = state_;
   const StudyPlanes planes = planes_;
   const bool withPlanes = running_.withPlanes;
   run_->Start([this, state, planes, varied, step, withPlanes](const RunControl& control) {

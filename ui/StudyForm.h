@@ -73,7 +73,7 @@ class TStudyForm : public QWidget {
 
  public slots:
   /// The parameters the net shows now (the last sweep's).
-  void SetAnalysis(const ::faldoran::AnalysisState& state);
+  void SetAnalysis(const ::faldoran::AnalysisParameters& state);
   /// The measured planes now loaded (none: empty).
   void SetPlanes(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
   /// Reads the controls and starts the study; a bad input is said in StatusText.
@@ -104,10 +104,10 @@ class TStudyForm : public QWidget {
     std::vector<std::size_t> shown;  ///< ShownParameters index of each varied parameter
     bool withPlanes = false;
     int planeCount = 0;              ///< planes in the study
-    AnalysisState studied{};         ///< the state the study varied
+    AnalysisParameters studied{};         ///< the state the study varied
   };
 
-  AnalysisState state_{};
+  AnalysisParameters state_{};
   StudyPlanes planes_;
   std::vector<PlaneAttitude> poleAttitudes_;  // the planes whose poles planes_ holds
   TBackgroundRun* run_;

@@ -8,7 +8,7 @@
 namespace faldoran {
 
 const std::array<ShownParameter, 9>& ShownParameters() {
-  using S = AnalysisState;
+  using S = AnalysisParameters;
   static const std::array<ShownParameter, 9> parameters = {{
       {"FrictionRock", &S::FrictionRock, "", 1, 3},
       {"Friction2", &S::Friction2, "", 1, 3},

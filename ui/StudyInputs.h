@@ -15,7 +15,7 @@ namespace faldoran {
 
 struct ShownParameter {
   const char* name;                ///< the parameter's name, as on the command line
-  Real AnalysisState::*field;
+  Real AnalysisParameters::*field;
   const char* unit;                ///< "" for none
   double toSi;                     ///< SI value = shown value * toSi
   int decimals;                    ///< decimals of its spin boxes

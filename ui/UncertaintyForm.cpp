@@ -23,7 +23,7 @@ namespace faldoran {
 
 TUncertaintyForm::TUncertaintyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("UncertaintyForm"));
-  DefaultAnalysisState(state_);
+  state_ = DefaultAnalysisParameters();
 
   auto* inputs = new QVBoxLayout;
   auto* run = new QFormLayout;
@@ -141,7 +141,7 @@ TUncertaintyForm::~TUncertaintyForm() {
   delete run_;  // cancels the work and joins its thread
 }
 
-void TUncertaintyForm::SetAnalysis(const AnalysisState& state) { state_ = state; }
+void TUncertaintyForm::SetAnalysis(const AnalysisParameters& state) { state_ = state; }
 
 void TUncertaintyForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>&) {
   KeepStudyPoles(set, planes_, poleAttitudes_);
@@ -181,7 +181,7 @@ void TUncertaintyForm::Start() {
   StatusText->setText(tr("Calculando…"));
   RunButton->setEnabled(false);
   CancelButton->setEnabled(true);
-  const AnalysisState state = state_;
+  const AnalysisParameters state = state_;
   const StudyPlanes planes = planes_;
   run_->Start([this, state, planes, input](const RunControl& control) {
     pending_ = RunMonteCarlo(state, input, planes.poles.empty() ? nullptr : &planes, control);

@@ -59,7 +59,7 @@ class TUncertaintyForm : public QWidget {
 
  public slots:
   /// The parameters the net shows now (the last sweep's).
-  void SetAnalysis(const ::faldoran::AnalysisState& state);
+  void SetAnalysis(const ::faldoran::AnalysisParameters& state);
   /// The measured planes now loaded (none: empty).
   void SetPlanes(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
   /// Reads the inputs and starts a run; a bad input is said in StatusText.
@@ -82,7 +82,7 @@ class TUncertaintyForm : public QWidget {
   void RunEnded(bool finished, const QString& error);
   void ShowResult();
 
-  AnalysisState state_{};
+  AnalysisParameters state_{};
   StudyPlanes planes_;
   std::vector<PlaneAttitude> poleAttitudes_;  // the planes whose poles planes_ holds
   TBackgroundRun* run_;

@@ -153,8 +153,7 @@ TEST(MohrGeometry, SampledPointsFollowTheSweep) {
 
 // The points come from the sweep's kept geometry; they are, bit for bit,
 // those of the sweep's own walk (every orientation's cosines and margin
-// evaluated afresh), and the state is left with the last orientation's
-// working values, as that walk leaves it.
+// evaluated afresh).
 TEST(MohrGeometry, SampledPointsFromTheKeptGeometryAreTheWalksOwn) {
   struct Row {
     Regime regime;
@@ -165,23 +164,19 @@ TEST(MohrGeometry, SampledPointsFromTheKeptGeometryAreTheWalksOwn) {
                       Row{Regime::Inverso, kFineStep, 0.4}, Row{Regime::Normal, 2.5, 0.9}}) {
     AnalysisState walked = Defaults(r.regime);
     walked.PPF2 = r.ppf2;
-    AnalysisState kept = walked;
     const StressState stress = StressAtRockFailure(walked);
     std::vector<MohrSample> expected;
-    ForEachSampledOrientation(walked, r.step, RockDifferentialStress(walked), [&] {
-      const MohrPoint p = MohrPointOfCosines(stress, walked.Cosines);
-      expected.push_back({static_cast<float>(p.sigmaN), static_cast<float>(p.tau), static_cast<float>(walked.DeltaD)});
+    ForEachSampledOrientation(walked, r.step, RockDifferentialStress(walked), [&](const OrientationWork& work) {
+      const MohrPoint p = MohrPointOfCosines(stress, work.Cosines);
+      expected.push_back({static_cast<float>(p.sigmaN), static_cast<float>(p.tau), static_cast<float>(work.DeltaD)});
     });
-    const MohrSweep m = SampleMohrPoints(kept, r.step);
+    const MohrSweep m = SampleMohrPoints(walked, r.step);
     ASSERT_EQ(m.samples.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
       ASSERT_EQ(m.samples[i].sigmaN, expected[i].sigmaN) << i;
       ASSERT_EQ(m.samples[i].tau, expected[i].tau) << i;
       ASSERT_EQ(m.samples[i].margin, expected[i].margin) << i;
     }
-    EXPECT_EQ(kept.Cosines, walked.Cosines);
-    EXPECT_EQ(kept.DeltaD, walked.DeltaD);
-    EXPECT_EQ(kept.DiffPlane, walked.DiffPlane);
   }
 }
 

@@ -97,13 +97,13 @@ TEST(MonteCarlo, DrawsAreClampedToTheValidRangeAndCounted) {
   long clamped = 0;
   for (long i = 0; i < input.samples; ++i) {
     std::vector<bool> flags;
-    const AnalysisState s = SampleParameters(base, input, i, &flags);
+    const AnalysisParameters s = SampleParameters(base, input, i, &flags);
     EXPECT_GE(s.PPF2, 0);
     EXPECT_LE(s.PPF2, 1);
     EXPECT_EQ(flags[0], s.PPF2 == 0 || s.PPF2 == 1);
     EXPECT_FALSE(flags[1]);  // 10 km +- 1 km stays inside 0..30 km
     clamped += flags[0];
-    const AnalysisState again = SampleParameters(base, input, i);
+    const AnalysisParameters again = SampleParameters(base, input, i);
     EXPECT_EQ(again.PPF2, s.PPF2);
     EXPECT_EQ(again.Depth, s.Depth);
   }
@@ -196,7 +196,7 @@ double Uncertainty(const MonteCarloResult& r) {
 TEST(MonteCarlo, OneInvertedStressClassifiesThePlanesAsTheTurnedFailureState) {
   const SyntheticInversion v = InvertSynthetic(60, 2);
   const StressState turned = StressAtRockFailureAlong(Defaults(), v.result.fit);
-  const AnalysisState base = *turned.analysis;
+  const AnalysisParameters base = *turned.analysis;
   MonteCarloInput input;
   input.samples = 3;
   input.stressFits = {v.result.fit};
@@ -226,7 +226,7 @@ TEST(MonteCarlo, BootstrapFitsCarryTheInversionsUncertaintyToThePlanes) {
   int k = 0;
   for (const auto& [faults, noise] : {std::pair{200, 1.0}, std::pair{10, 25.0}}) {
     const SyntheticInversion v = InvertSynthetic(faults, noise);
-    const AnalysisState base = *StressAtRockFailureAlong(Defaults(), v.result.fit).analysis;
+    const AnalysisParameters base = *StressAtRockFailureAlong(Defaults(), v.result.fit).analysis;
     MonteCarloInput input;
     input.samples = 100;
     input.stressFits = v.bootstrap.fits;
@@ -252,7 +252,7 @@ TEST(MonteCarlo, BootstrapFitsCarryTheInversionsUncertaintyToThePlanes) {
 
 TEST(MonteCarlo, InversionFitsRefuseAnRSpreadAFixedStressAndBadFits) {
   const SyntheticInversion v = InvertSynthetic(30, 2);
-  const AnalysisState base = *StressAtRockFailureAlong(Defaults(), v.result.fit).analysis;
+  const AnalysisParameters base = *StressAtRockFailureAlong(Defaults(), v.result.fit).analysis;
   MonteCarloInput input;
   input.samples = 4;
   input.stressFits = {v.result.fit};

@@ -11,6 +11,7 @@
 #include "DefaultState.h"
 #include "FloatFaults.h"
 #include "AngleHelpers.h"
+#include "Criteria.h"
 #include "Sweep.h"
 
 namespace faldoran {
@@ -122,6 +123,56 @@ TEST(Sweep, AbsurdParametersRaiseAFloatingPointFault) {
   // The flags were cleared: the next sound sweep runs normally.
   AnalysisState ok = Defaults(Regime::Normal);
   EXPECT_EQ(SampleOrientations(ok, kCoarseStep, nullptr).reactivated, 2638);
+}
+
+// The sweep on parameters alone gives the working values of its last
+// orientation; a fault carries those of the orientation where it rose, and
+// the run's state takes them. A fault in the intact rock's strength, before
+// any orientation, carries none and leaves the state's working values.
+TEST(Sweep, WorkingValuesComeBackWithTheResultAndWithTheFault) {
+  const AnalysisParameters sound = Defaults(Regime::Normal);
+  const SweepResult result = SampleOrientations(sound, kCoarseStep, nullptr);
+  AnalysisState state = Defaults(Regime::Normal);
+  SampleOrientations(state, kCoarseStep, nullptr);
+  EXPECT_EQ(result.last.Cosines, state.Cosines);
+  EXPECT_EQ(result.last.DeltaD, state.DeltaD);
+  EXPECT_EQ(result.last.DiffRock, RockDifferentialStress(sound));
+  EXPECT_NE(result.last.Cosines, (Vector3{0, 0, 0}));
+
+  // R = 0 and mu2 = -sqrt(1e-7): the plane's denominator is zero on the
+  // last ring, after many orientations.
+  AnalysisParameters zero = sound;
+  zero.ShapeFactorR = 0;
+  zero.Friction2 = -std::sqrt(0.0000001L);
+  zero.Cohesion2 = 1000000;
+  try {
+    SampleOrientations(zero, kCoarseStep, nullptr);
+    FAIL() << "no fault raised";
+  } catch (const EFloatingPointFault& e) {
+    ASSERT_TRUE(e.Work().has_value());
+    const OrientationWork& w = *e.Work();
+    EXPECT_TRUE(std::isinf(w.DiffPlane)) << static_cast<double>(w.DiffPlane);
+    const OrientationWork again = EvaluateCosines(zero, w.Cosines, RockDifferentialStress(zero));
+    EXPECT_EQ(again.DiffPlane, w.DiffPlane);
+    ClearFloatFaults();
+    AnalysisState run = Defaults(Regime::Normal);
+    run.Parameters() = zero;
+    EXPECT_THROW(SampleOrientations(run, kCoarseStep, nullptr), EFloatingPointFault);
+    EXPECT_EQ(run.Cosines, w.Cosines);
+    EXPECT_EQ(run.DiffPlane, w.DiffPlane);
+  }
+
+  AnalysisState overflowing = state;
+  overflowing.Density = 1e4000L;
+  overflowing.Depth = 1e4000L;
+  try {
+    SampleOrientations(overflowing, kCoarseStep, nullptr);
+    FAIL() << "no fault raised";
+  } catch (const EFloatingPointFault& e) {
+    EXPECT_FALSE(e.Work().has_value());
+  }
+  EXPECT_EQ(overflowing.Cosines, state.Cosines);
+  EXPECT_EQ(overflowing.DeltaD, state.DeltaD);
 }
 
 TEST(Sweep, RejectsStepsThatCannotEnd) {

@@ -34,6 +34,7 @@ struct Outcome {
   SweepCounts counts;
   std::vector<ReactivatedPole> poles;
   std::optional<std::string> fault;  // the fault's message, when one was thrown
+  std::optional<OrientationWork> faultWork;  // the working values the fault carries
   AnalysisState after;
 };
 
@@ -43,6 +44,7 @@ Outcome Cold(AnalysisState s, double step) {
     o.counts = SampleOrientations(s, step, [&](const ReactivatedPole& p) { o.poles.push_back(p); });
   } catch (const EFloatingPointFault& e) {
     o.fault = e.what();
+    o.faultWork = e.Work();
   }
   o.after = s;
   return o;
@@ -57,6 +59,7 @@ Outcome Warm(const SweepGeometry& g, AnalysisState s, unsigned threads) {
     o.counts = RunWarmSweep(g, s, &poles, threads);
   } catch (const EFloatingPointFault& e) {
     o.fault = e.what();
+    o.faultWork = e.Work();
   }
   o.after = s;
   for (std::size_t k = 0; k < poles.index.size(); ++k) o.poles.push_back(g.Pole(poles.index[k], poles.margin[k]));
@@ -96,6 +99,15 @@ void ExpectSame(const Outcome& cold, const Outcome& warm) {
   EXPECT_EQ(Bits(warm.after.DiffPlane), Bits(cold.after.DiffPlane));
   EXPECT_EQ(Bits(warm.after.DeltaD), Bits(cold.after.DeltaD));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Bits(warm.after.Cosines[i]), Bits(cold.after.Cosines[i]));
+  // A fault carries the working values of its orientation, which the
+  // state then holds; one before the first orientation carries none.
+  ASSERT_EQ(warm.faultWork.has_value(), cold.faultWork.has_value());
+  if (warm.faultWork) {
+    EXPECT_EQ(Bits(warm.faultWork->DeltaD), Bits(cold.faultWork->DeltaD));
+    EXPECT_EQ(Bits(warm.faultWork->DiffPlane), Bits(cold.faultWork->DiffPlane));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Bits(warm.faultWork->Cosines[i]), Bits(cold.faultWork->Cosines[i]));
+    EXPECT_EQ(Bits(cold.faultWork->DiffPlane), Bits(cold.after.DiffPlane));
+  }
 }
 
 struct Configuration {

@@ -24,10 +24,10 @@ struct Figure {
   FigureRequest request;
 
   explicit Figure(ShadeQuantity q) {
-    DefaultAnalysisState(scene.parameters);
+    scene.parameters = DefaultAnalysisParameters();
     scene.step = 5.0;
-    AnalysisState sweep = scene.parameters;
-    counts = SampleOrientations(sweep, 5.0, {});
+    AnalysisParameters sweep = scene.parameters;
+    counts = SampleOrientations(sweep, 5.0, {}).counts;
     scene.quantity = q;
     request.widthMm = 120;
     request.dpi = 100;

@@ -65,10 +65,10 @@ QStringList UntranslatedWords(const QStringList& texts) {
 
 TEST_F(FigureTexts, FigureCaptionsAxesAndColourBarGoThroughTheTranslator) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.step = 5.0;
-  AnalysisState sweep = scene.parameters;
-  const SweepCounts counts = SampleOrientations(sweep, 5.0, {});
+  AnalysisParameters sweep = scene.parameters;
+  const SweepCounts counts = SampleOrientations(sweep, 5.0, {}).counts;
   FigureRequest request;
   scene.quantity = ShadeQuantity::Slip;
   request.widthMm = 120;

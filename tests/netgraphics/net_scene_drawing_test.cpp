@@ -48,7 +48,7 @@ TEST(NetSceneDrawing, EveryFrameProjectionHemisphereAndShadingAgreesWithItsReado
           for (ShadeQuantity q : {ShadeQuantity::Slip, ShadeQuantity::Dilation, ShadeQuantity::Dpf})
             for (const bool planes : {false, true}) {
               NetScene scene;
-              DefaultAnalysisState(scene.parameters);
+              scene.parameters = DefaultAnalysisParameters();
               scene.parameters.ShmaxAzimuth = 30;
               scene.step = 5;
               if (useMeasured) scene.measured = measured;
@@ -148,13 +148,13 @@ TEST(NetSceneDrawing, FiguresMarkNorthAndTheAxesWhereTheFrameSays) {
   for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
     SCOPED_TRACE(NetFrameWord(frame));
     NetScene scene;
-    DefaultAnalysisState(scene.parameters);
+    scene.parameters = DefaultAnalysisParameters();
     scene.parameters.ShmaxAzimuth = 45;
     scene.step = 5;
     scene.frame = frame;
     scene.quantity = ShadeQuantity::Slip;
-    AnalysisState swept = scene.parameters;
-    const SweepCounts counts = SampleOrientations(swept, 5, {});
+    AnalysisParameters swept = scene.parameters;
+    const SweepCounts counts = SampleOrientations(swept, 5, {}).counts;
     FigureRequest request;
     request.widthMm = 120;
     request.dpi = 100;
@@ -182,7 +182,7 @@ TEST(NetSceneDrawing, FiguresMarkNorthAndTheAxesWhereTheFrameSays) {
 // its scale ending at the stress's largest slip tendency.
 TEST(NetSceneDrawing, AMeasuredStressShadesItsOwnSlipTendency) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.step = 5;
   MeasuredStress m;
   m.stress = StressFromMagnitudes(70, 60, 40, 25, 0);
@@ -229,7 +229,7 @@ TEST(NetSceneDrawing, TheFigureAndTheWindowShowTheSameNet) {
     for (ShadeQuantity q : {ShadeQuantity::Slip, ShadeQuantity::Dpf}) {
       SCOPED_TRACE(std::string(NetFrameWord(frame)) + " " + ShadeQuantityWord(q));
       NetScene scene;
-      DefaultAnalysisState(scene.parameters);
+      scene.parameters = DefaultAnalysisParameters();
       scene.parameters.ShmaxAzimuth = 30;
       scene.step = 5;
       scene.frame = frame;
@@ -282,7 +282,7 @@ namespace {
 
 NetScene SweptSceneWithPlanes(std::vector<ScenePlaneSet> sets) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.parameters.ShmaxAzimuth = 30;
   scene.step = 5;
   scene.planes = std::move(sets);
@@ -402,8 +402,8 @@ TEST(NetSceneDrawing, FiguresListTheSetsInALegend) {
   NetScene scene = SweptSceneWithPlanes({{"Norte", {PoleOf(200, 40), PoleOf(80, 25)}, {1, 0}},
                                          {"Sur", {PoleOf(330, 60)}, {1}}});
   scene.quantity = ShadeQuantity::Slip;
-  AnalysisState swept = scene.parameters;
-  const SweepCounts counts = SampleOrientations(swept, 5, {});
+  AnalysisParameters swept = scene.parameters;
+  const SweepCounts counts = SampleOrientations(swept, 5, {}).counts;
   FigureRequest request;
   request.widthMm = 120;
   request.dpi = 100;
@@ -491,8 +491,8 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
   set.densityLevels = {2, 4, 6.5};
   NetScene scene = SweptSceneWithPlanes({set});
   scene.quantity = ShadeQuantity::Slip;
-  AnalysisState swept = scene.parameters;
-  const SweepCounts counts = SampleOrientations(swept, 5, {});
+  AnalysisParameters swept = scene.parameters;
+  const SweepCounts counts = SampleOrientations(swept, 5, {}).counts;
   FigureRequest request;
   request.widthMm = 120;
   request.dpi = 100;

@@ -92,7 +92,7 @@ TEST_F(PlaneSymbolDrawing, FilledForReactivatedHollowOtherwise) {
   // The scene of the normal regime at SHmax 0: its stress frame is the
   // geographic one, so a pole lies on the net at its own trend and plunge.
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.labels = false;
   scene.planes = {{"", {PoleVector(PlaneFromPole(0, 90)), PoleVector(PlaneFromPole(90, 30))}, {1, 0}}};
   DrawSceneOverlay(scene, ResolveSceneFrame(scene), surface, StressLabelFont());
@@ -113,7 +113,7 @@ TEST_F(PlaneSymbolDrawing, FilledForReactivatedHollowOtherwise) {
 // (sigma2 east), at the stress frame's west point (sigma3's end).
 TEST_F(PlaneSymbolDrawing, TheFramePlacesTheSymbols) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.parameters.ShmaxAzimuth = 90;
   scene.labels = false;
   scene.planes = {{"", {Vector3{1, 0, 0}}, {1}}};

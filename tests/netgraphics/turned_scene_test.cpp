@@ -25,7 +25,7 @@ Vector3 TurnedScenePole(double trend, double plunge) {
 // Sigma1 plunging 60 towards 200, sigma3 30 towards 20: the normal regime tilted.
 NetScene TurnedScene(NetFrame frame) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.step = 5;
   scene.frame = frame;
   scene.turnedAxes =
@@ -39,8 +39,8 @@ TEST(TurnedScene, TheGeographicMarginIsShadedPerPixelAsItsReadoutSays) {
   TMathImage surface(201, 201);
   TProjectionNet net(EqualArea, PolarGrid, true, surface);
   const SweepDrawingResult drawn = DrawNetScene(scene, net, surface);
-  AnalysisState swept = scene.parameters;
-  EXPECT_EQ(drawn.counts.reactivated, SampleOrientations(swept, 5, {}).reactivated);
+  AnalysisParameters swept = scene.parameters;
+  EXPECT_EQ(drawn.counts.reactivated, SampleOrientations(swept, 5, {}).counts.reactivated);
   const SceneFrame f = ResolveSceneFrame(scene);
   const NetSceneReadout readout(scene, drawn.counts.dmax);
   const NetShading shading = SceneShading(scene, f, drawn.counts);
@@ -125,8 +125,8 @@ TEST(TurnedScene, FiguresLabelTheAxesWhereTheRotationPutsThem) {
   for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
     SCOPED_TRACE(NetFrameWord(frame));
     const NetScene scene = TurnedScene(frame);
-    AnalysisState swept = scene.parameters;
-    const SweepCounts counts = SampleOrientations(swept, 5, {});
+    AnalysisParameters swept = scene.parameters;
+    const SweepCounts counts = SampleOrientations(swept, 5, {}).counts;
     FigureRequest request;
     request.widthMm = 120;
     request.dpi = 100;

@@ -60,7 +60,7 @@ TEST(NetScene, EveryFrameProjectionAndHemisphereReadsBackThePoleAndItsValues) {
           for (ShadeQuantity q : {ShadeQuantity::Slip, ShadeQuantity::Dpf, ShadeQuantity::Margin}) {
             if (c.measured && q == ShadeQuantity::Margin) continue;
             NetScene scene;
-            DefaultAnalysisState(scene.parameters);
+            scene.parameters = DefaultAnalysisParameters();
             scene.parameters.ShmaxAzimuth = 30;
             if (c.regime >= 0) scene.parameters.VerticalAxis = VerticalAxisFor(static_cast<Regime>(c.regime));
             scene.measured = c.measured;
@@ -103,7 +103,7 @@ TEST(NetScene, EveryFrameProjectionAndHemisphereReadsBackThePoleAndItsValues) {
 // and right and north lies where the azimuth puts it.
 TEST(NetScene, NorthShmaxAndTheAxesStandWhereTheFrameSays) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);  // normal regime: sigma2 along SHmax
+  scene.parameters = DefaultAnalysisParameters();  // normal regime: sigma2 along SHmax
   scene.parameters.ShmaxAzimuth = 45;
   for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
     scene.frame = frame;
@@ -132,7 +132,7 @@ TEST(NetScene, NorthShmaxAndTheAxesStandWhereTheFrameSays) {
 
 TEST(NetScene, AMeasuredStressRefusesTheMarginAndGivesItsOwnRegimeAndShmax) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   MeasuredStress m;
   m.stress = StressFromMagnitudes(50, 80, 30, 20, 120);  // SHmax > Sv > Shmin: strike-slip
   m.magnitudes = {{"Sv", 50}, {"SHmax", 80}, {"Shmin", 30}};
@@ -153,7 +153,7 @@ TEST(NetScene, AMeasuredStressRefusesTheMarginAndGivesItsOwnRegimeAndShmax) {
 // measured stress beside them are refused.
 TEST(NetScene, TurnedAnalysisAxesGiveTheirStressFrameAndTheFullRotation) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.turnedAxes = TiltedAxes();
   scene.frame = NetFrame::Stress;
   const SceneFrame stressFrame = ResolveSceneFrame(scene);

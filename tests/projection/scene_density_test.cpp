@@ -39,7 +39,7 @@ ScenePlaneSet ClusterSet() {
 
 NetScene SceneOf(bool measured, NetFrame frame, ProjectionKind projection, Hemisphere hemisphere) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.parameters.ShmaxAzimuth = 30;
   scene.step = 5;
   if (measured) {

@@ -23,7 +23,7 @@ double AxisAngle(const Vector3& a, const Vector3& b) {
 
 NetScene SceneOf(NetFrame frame, ProjectionKind projection, Hemisphere hemisphere) {
   NetScene scene;
-  DefaultAnalysisState(scene.parameters);
+  scene.parameters = DefaultAnalysisParameters();
   scene.parameters.ShmaxAzimuth = 40;
   scene.frame = frame;
   scene.projection = projection;

@@ -150,7 +150,7 @@ TEST_F(ImmediateModeFileTest, AFileWhoseSweepFailsGivesOneBox) {
     EXPECT_TRUE(InModifiedState());
     EXPECT_EQ(State().FrictionRock, 1e4000L);
     // Back to computable parameters for the next route.
-    State() = MainForm->SweptState;
+    State().Parameters() = MainForm->SweptState;
     ParameterDlg->ComputeNow();
     ASSERT_TRUE(InComputedState());
   }

@@ -79,7 +79,7 @@ TEST_F(MohrFormTest, OpensFromTheMenuAndShortcutAndRedrawsAfterEachSweep) {
 
 TEST_F(MohrFormTest, HoverOnTheNetHighlightsThePointAndTheTooltipReadsExactly) {
   OpenMohr();
-  const AnalysisState swept = MainForm->SweptState;
+  const AnalysisParameters swept = MainForm->SweptState;
   const StressState stress = StressAtRockFailure(swept);
   const PlaneClassifier classifier(stress, PlaneStrengthOf(swept));
   struct Row {

@@ -205,7 +205,7 @@ TEST_F(ShadedNetFormTest, TooltipAndStatusBarReadTheSameOrientationInEveryView) 
   MainForm->SetShmaxAzimuth(90);
   EANetForm->GeographicAction->setChecked(true);
   const QRegularExpression attitude(QStringLiteral("(\\d+)/(\\d+)"));
-  const AnalysisState swept = MainForm->SweptState;
+  const AnalysisParameters swept = MainForm->SweptState;
   const StressState stress = StressAtRockFailure(swept);
   const PlaneClassifier classifier(stress, PlaneStrengthOf(swept));
   NetView turned;

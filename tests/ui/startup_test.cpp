@@ -50,6 +50,23 @@ TEST_F(StartUpTest, LeavesTheDefaultsAndTheComputedState) {
   EXPECT_EQ(TFaldoranApplication::Title(), "FaldoranW");
 }
 
+// The session's state keeps the working values of the last orientation
+// the first sweep sampled, and a later sweep's replace them.
+TEST_F(StartUpTest, KeepsTheWorkingValuesOfTheLastOrientationSampled) {
+  const auto lastOf = [](const AnalysisParameters& p, double step) { return SampleOrientations(p, step, {}).last; };
+  const OrientationWork first = lastOf(DefaultAnalysisParameters(), kCoarseStep);
+  EXPECT_EQ(State().Cosines, first.Cosines);
+  EXPECT_EQ(State().DiffRock, first.DiffRock);
+  EXPECT_EQ(State().DeltaD, first.DeltaD);
+
+  MainForm->SetParameter(&AnalysisParameters::Depth, 5000);
+  ParameterDlg->ComputeNow();
+  const OrientationWork second = lastOf(State(), kCoarseStep);
+  EXPECT_NE(second.DiffRock, first.DiffRock);
+  EXPECT_EQ(State().DiffRock, second.DiffRock);
+  EXPECT_EQ(State().DiffPlane, second.DiffPlane);
+}
+
 TEST_F(StartUpTest, DrawsTheFirstNetAtTheCoarseStep) {
   ASSERT_TRUE(MainForm->Net);
   EXPECT_EQ(MainForm->Net->Points.Count(), 2638);

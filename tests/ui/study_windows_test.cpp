@@ -105,7 +105,7 @@ TEST_F(StudyWindowsTest, StudyOfOneParameterChartsTheGaugeAndExports) {
   const std::vector<StudyRow>& rows = StudyForm->StudyRows();
   ASSERT_EQ(rows.size(), 4u) << StudyForm->StatusText->text().toStdString();
   for (const auto& [index, value] : {std::pair{0, 0.2L}, std::pair{3, 0.8L}}) {
-    AnalysisState single = MainForm->SweptState;
+    AnalysisParameters single = MainForm->SweptState;
     single.Friction2 = value;
     EXPECT_EQ(rows[static_cast<std::size_t>(index)].values[0], value);
     EXPECT_EQ(rows[static_cast<std::size_t>(index)].counts.reactivated, RunOneSweep(single, 1.0).counts.reactivated);
