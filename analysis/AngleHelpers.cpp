@@ -4,11 +4,6 @@
 
 namespace faldoran {
 
-namespace {
-constexpr Real kOneOver180 = 1.0L / 180.0L;
-constexpr Real kOneOverPi = 1.0L / kPi;
-}  // namespace
-
 double SnapZero(double x) {
   return std::fabs(static_cast<Real>(x)) <= kEpsilon ? 0.0 : x;
 }
@@ -29,14 +24,6 @@ double ArcCosine(double x) {
   const Real v = x;
   if (std::fabs(v) <= kEpsilon) return kHalfPiDouble;
   return static_cast<double>(std::atan(std::sqrt(1.0L - v * v) / v));
-}
-
-double DegToRad(double x) {
-  return static_cast<double>(static_cast<Real>(x) * kPi * kOneOver180);
-}
-
-double RadToDeg(double x) {
-  return static_cast<double>(static_cast<Real>(x) * 180.0L * kOneOverPi);
 }
 
 double VectorAngle(double x, double y) {

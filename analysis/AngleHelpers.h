@@ -42,12 +42,17 @@ double ArcSine(double x);
 /// invalid-operation flag.
 double ArcCosine(double x);
 
-/// Degrees to radians: x * pi * (1/180), both constants extended.
-double DegToRad(double x);
+/// 1/180 and 1/pi as extended constants.
+inline constexpr Real kOneOver180 = 1.0L / 180.0L;
+inline constexpr Real kOneOverPi = 1.0L / kPi;
+
+/// Degrees to radians: x * pi * (1/180), both constants extended. Inline:
+/// the sweep calls it for every orientation.
+inline double DegToRad(double x) { return static_cast<double>(static_cast<Real>(x) * kPi * kOneOver180); }
 
 /// Radians to degrees: x * 180 * (1/pi), 1/pi extended. The doubles nearest
 /// pi/2, pi, 3pi/2 and 2pi give exactly 90, 180, 270 and 360.
-double RadToDeg(double x);
+inline double RadToDeg(double x) { return static_cast<double>(static_cast<Real>(x) * 180.0L * kOneOverPi); }
 
 /// Angle in degrees of the vector (x, y) from +x toward +y, in [0, 360].
 /// |x| < 1e-6 gives 90, 270 or 0 by the snapped sign of y. The result is

@@ -13,6 +13,7 @@
 
 #include "AngleHelpers.h"
 #include "Criteria.h"
+#include "CriteriaTerms.h"
 #include "FloatFaults.h"
 #include "PoleAttitude.h"
 
@@ -35,39 +36,10 @@ int TakeFlags() {
 constexpr std::size_t kChunk = 8192;
 constexpr std::size_t kBlock = 256;
 
-// The parameter terms of EvaluateCosines that do not depend on the
-// orientation, hoisted out of the loop with the same operations.
-struct ParameterTerms {
-  Real diffRockMpa;  // DiffRock * 1e-6
-  Real numerator;    // mu2 rho g z (1 - lambda2) + C2
-  Real r;
-  Real rr;
-  Real mu2;
-  Real v;
-};
-
-// EvaluateCosines for cosines l, m, term for term in the same order, so
-// every rounding is the same: returns DeltaD (MPa), -1 where DiffPlane < 0.
-inline Real MarginOf(const ParameterTerms& t, Real l, Real m) {
-  const Real sn = l * l + t.r * m * m;
-  const Real q = l * l + 0.0000001L + t.rr * m * m - sn * sn;
-  const Real diffPlane = t.numerator / (std::sqrt(q) + t.mu2 * (t.v - sn));
-  Real deltaD = t.diffRockMpa - diffPlane * 0.000001L;
-  if (diffPlane < 0) deltaD = -1;
-  return deltaD;
-}
-
-ParameterTerms TermsOf(const AnalysisParameters& s, Real diffRock) {
-  const Real mu2 = s.Friction2;
-  const Real r = s.ShapeFactorR;
-  ParameterTerms t{};
-  t.diffRockMpa = diffRock * 0.000001L;
-  t.numerator = mu2 * s.Density * s.Gravity * s.Depth * (1.0L - s.PPF2) + s.Cohesion2;
-  t.r = r;
-  t.rr = r * r;
-  t.mu2 = mu2;
-  t.v = VerticalCoefficient(s);
-  return t;
+// EvaluateCosines for cosines l, m with the terms hoisted out of the loop:
+// DeltaD (MPa), -1 where DiffPlane < 0.
+inline Real MarginOf(const CriteriaTerms& t, Real l, Real m) {
+  return MarginOfPlane(t, PlaneDifferentialStress(t, l, m));
 }
 
 // What one chunk of orientations found.
@@ -168,7 +140,7 @@ class WarmSweepRunner {
 
   const SweepGeometry& g_;
   const AnalysisParameters& p_;
-  ParameterTerms terms_{};
+  CriteriaTerms terms_{};
 };
 
 void WarmSweepRunner::Report(WarmSweepPoles* poles, const PoleSink& onPole, std::uint32_t i,
@@ -273,7 +245,7 @@ SweepResult WarmSweepRunner::Run(WarmSweepPoles* poles, const PoleSink& onPole, 
   // The orientation-free terms of every evaluation; should they raise a
   // flag, the cold sweep raises it at the first orientation, which only the
   // careful loop reproduces.
-  terms_ = TermsOf(p_, diffRock);
+  terms_ = CriteriaTermsOf(p_, diffRock);
   if (std::fetestexcept(kFaultFlags) != 0 || !g_.flagEvents_.empty()) {
     ClearFloatFaults();
     return Careful(poles, onPole, diffRock);
@@ -365,7 +337,7 @@ void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisParameters& p
                       std::vector<Real>& margins) {
   if (VerticalIndex(parameters.VerticalAxis) != static_cast<int>(geometry.GetRegime()))
     throw std::invalid_argument("La geometría del muestreo es de otro régimen");
-  const ParameterTerms terms = TermsOf(parameters, RockDifferentialStress(parameters));
+  const CriteriaTerms terms = CriteriaTermsOf(parameters, RockDifferentialStress(parameters));
   margins.resize(geometry.Size());
   for (std::size_t i = 0; i < geometry.Size(); ++i) {
     const Vector3 c = geometry.Cosines(i);

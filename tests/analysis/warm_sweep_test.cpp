@@ -191,6 +191,10 @@ TEST(WarmSweep, FaultsAreTheColdSweepsAtTheSameOrientation) {
       {"square of R overflows", kCoarseStep, [](AnalysisState& s) { s.ShapeFactorR = 1e3000L; }, false},
       {"division by zero, coarse", kCoarseStep, [](AnalysisState& s) { zero(s); }, true},
       {"division by zero, step 0.5", 0.5, [](AnalysisState& s) { zero(s); }, true},
+      // A sweep of 200 rings or more runs its later rings on a second
+      // thread: the fault on the last ring comes after every pole of both
+      // parts before it.
+      {"division by zero, step 0.25", 0.25, [](AnalysisState& s) { zero(s); }, true},
       {"zero by zero, step 0.5", 0.5,
        [](AnalysisState& s) {
          zero(s);
