@@ -27,6 +27,7 @@
 #include "Language.h"
 #include "LoadedParameters.h"
 #include "OutputTargets.h"
+#include "ParallelRuns.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
 #include "PlaneFile.h"
@@ -302,7 +303,6 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   }
   m.stress = stress;
   const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
-  m.values.reserve(m.set.planes.size());
   // The symbols place the poles on a drawn net only.
   const bool drawn = NeedsDrawing(o);
   const bool studied = !o.vary.empty() || o.monteCarlo > 0;  // the poles of a study
@@ -311,10 +311,25 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   if (!groupColumn) m.onNet.emplace_back();
   std::vector<std::vector<UnitVector>> groupPoles(groupColumn ? 0 : 1);
   long open = 0;  // planes whose slip tendency is empty (sigma_n' <= 0)
-  for (const MeasuredPlane& plane : m.set.planes) {
-    const Vector3 pole = PoleVector(plane.plane);
-    const PlaneValues v = classifier.ClassifyPole(pole);
-    m.values.push_back(v);
+  // Every plane's pole and values, in blocks over the threads (each plane's
+  // slots are its own, so the results do not depend on the threads).
+  const std::size_t count = m.set.planes.size();
+  std::vector<Vector3> poleOf(count);
+  m.values.resize(count);
+  constexpr std::size_t kBlock = 8192;
+  RunControl control;
+  control.threads = o.threads;
+  ParallelRuns(static_cast<long>((count + kBlock - 1) / kBlock), control, [&](long block, int) {
+    const std::size_t first = static_cast<std::size_t>(block) * kBlock;
+    for (std::size_t i = first; i < std::min(count, first + kBlock); ++i) {
+      poleOf[i] = PoleVector(m.set.planes[i].plane);
+      m.values[i] = classifier.ClassifyPole(poleOf[i]);
+    }
+  });
+  for (std::size_t i = 0; i < count; ++i) {
+    const MeasuredPlane& plane = m.set.planes[i];
+    const Vector3& pole = poleOf[i];
+    const PlaneValues& v = m.values[i];
     std::size_t group = 0;
     if (groupColumn) {
       const std::string& value = plane.extra.at(*groupColumn);

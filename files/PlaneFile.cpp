@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfenv>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <tbb/parallel_for.h>
 
 #include "DecimalText.h"
 #include "GeneralNumberText.h"
@@ -695,18 +698,34 @@ std::string FormatClassificationCsv(const PlaneSet& set, const std::vector<Plane
 void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>& values,
                             const std::function<void(std::string_view)>& write) {
   CheckCounts(set, values);
-  constexpr std::size_t kPiece = 65536;
-  std::string piece;
-  piece.reserve(kPiece + 4096);
-  AppendHeader(piece, set);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    AppendRow(piece, set, set.planes[i], values[i]);
-    if (piece.size() >= kPiece) {
-      write(piece);
-      piece.clear();
-    }
+  // The rows are formatted in blocks on the threads of the pool, a round of
+  // blocks at a time (a bounded amount of text held), and written in order.
+  // Each block runs in the caller's floating-point environment: the poles'
+  // attitudes are computed in extended precision on the way.
+  constexpr std::size_t kBlockRows = 1024;
+  constexpr std::size_t kBlocksPerRound = 16;
+  std::string header;
+  AppendHeader(header, set);
+  write(header);
+  std::fenv_t env;
+  std::fegetenv(&env);
+  const std::size_t n = values.size();
+  std::vector<std::string> blocks(kBlocksPerRound);
+  for (std::size_t start = 0; start < n; start += kBlockRows * kBlocksPerRound) {
+    const std::size_t count = std::min(kBlocksPerRound, (n - start + kBlockRows - 1) / kBlockRows);
+    tbb::parallel_for(std::size_t{0}, count, [&](std::size_t b) {
+      std::fenv_t own;
+      std::fegetenv(&own);
+      std::fesetenv(&env);
+      std::string& out = blocks[b];
+      out.clear();
+      const std::size_t first = start + b * kBlockRows;
+      const std::size_t last = std::min(n, first + kBlockRows);
+      for (std::size_t i = first; i < last; ++i) AppendRow(out, set, set.planes[i], values[i]);
+      std::fesetenv(&own);
+    });
+    for (std::size_t b = 0; b < count; ++b) write(blocks[b]);
   }
-  if (!piece.empty()) write(piece);
 }
 
 void SaveClassificationCsv(const std::string& path, const PlaneSet& set,

@@ -46,8 +46,10 @@ std::pair<PlaneSet, std::vector<PlaneValues>> Table(std::size_t n) {
   return {set, values};
 }
 
+// The rows are formatted in blocks of 1024 on several threads, 16 blocks a
+// round: an exact block, a partial one and a second round come out in order.
 TEST(SaveClassificationCsv, StreamsTheSameBytesAsTheWholeTable) {
-  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{5000}}) {
+  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{1024}, std::size_t{5000}, std::size_t{17409}}) {
     SCOPED_TRACE(n);
     const auto [set, values] = Table(n);
     const std::string whole = FormatClassificationCsv(set, values);
