@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -572,14 +573,20 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   for (const Column& c : columns)
     if (c.role == Role::Extra) set.extraNames.push_back(c.name);
 
-  // The planes.
-  for (std::size_t i = dataStart; i < lines.size(); ++i) {
+  // The planes: each line read on its own, in blocks over the pool's
+  // threads (in the caller's floating-point environment), the blocks'
+  // planes and rejected lines then joined in the file's order.
+  struct Block {
+    std::vector<MeasuredPlane> planes;
+    std::vector<RejectedLine> rejected;
+  };
+  const auto readLine = [&](std::size_t i, Block& out) {
     const int line = lines[i].first;
     std::vector<std::string> fields = splitLine(lines[i].second);
     while (fields.size() > columns.size() && fields.back().empty()) fields.pop_back();
     if (fields.size() > columns.size()) {
-      set.rejected.push_back({line, "más valores que columnas (" + std::to_string(columns.size()) + ")"});
-      continue;
+      out.rejected.push_back({line, "más valores que columnas (" + std::to_string(columns.size()) + ")"});
+      return;
     }
     fields.resize(columns.size());
     try {
@@ -598,10 +605,30 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
       p.plane = PlaneOf(set.notation, a, b);
       for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].role == Role::Extra) p.extra.push_back(fields[c]);
-      set.planes.push_back(std::move(p));
+      out.planes.push_back(std::move(p));
     } catch (const EPlaneNotation& e) {
-      set.rejected.push_back({line, e.what()});
+      out.rejected.push_back({line, e.what()});
     }
+  };
+  constexpr std::size_t kBlockLines = 4096;
+  const std::size_t rows = lines.size() > dataStart ? lines.size() - dataStart : 0;
+  std::vector<Block> blocks((rows + kBlockLines - 1) / kBlockLines);
+  std::fenv_t env;
+  std::fegetenv(&env);
+  tbb::parallel_for(std::size_t{0}, blocks.size(), [&](std::size_t b) {
+    std::fenv_t own;
+    std::fegetenv(&own);
+    std::fesetenv(&env);
+    const std::size_t first = dataStart + b * kBlockLines;
+    const std::size_t last = std::min(lines.size(), first + kBlockLines);
+    blocks[b].planes.reserve(last - first);
+    for (std::size_t i = first; i < last; ++i) readLine(i, blocks[b]);
+    std::fesetenv(&own);
+  });
+  set.planes.reserve(rows);
+  for (Block& block : blocks) {
+    std::move(block.planes.begin(), block.planes.end(), std::back_inserter(set.planes));
+    std::move(block.rejected.begin(), block.rejected.end(), std::back_inserter(set.rejected));
   }
   return set;
 }

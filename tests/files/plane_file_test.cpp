@@ -155,6 +155,29 @@ TEST(ReadPlaneText, RejectsBadLinesWithNumberAndReason) {
   EXPECT_THROW(ReadPlaneFile("/nonexistent/planes.csv"), EPlaneFile);
 }
 
+// A long file is read in blocks of lines on several threads: the planes
+// and the rejected lines keep the file's order across the blocks, and each
+// plane its own line's values.
+TEST(ReadPlaneText, ALongFileKeepsItsOrderAcrossBlocks) {
+  std::string text = "dip_direction,dip,id\n";
+  for (int i = 0; i < 10000; ++i)
+    text += i % 997 == 5 ? "x,y," + std::to_string(i) + "\n"
+                         : std::to_string(i % 360) + "," + std::to_string(i % 90) + "," + std::to_string(i) + "\n";
+  const PlaneSet set = ReadPlaneText(text);
+  ASSERT_EQ(set.rejected.size(), 11u);
+  ASSERT_EQ(set.planes.size(), 9989u);
+  for (std::size_t k = 0; k < set.rejected.size(); ++k) EXPECT_EQ(set.rejected[k].line, static_cast<int>(997 * k + 5 + 2));
+  int previous = 0;
+  for (const MeasuredPlane& p : set.planes) {
+    ASSERT_GT(p.line, previous);
+    previous = p.line;
+    const int i = p.line - 2;
+    ASSERT_EQ(p.extra, Strings{std::to_string(i)});
+    EXPECT_EQ(p.plane.dipDirection, i % 360);
+    EXPECT_EQ(p.plane.dip, i % 90);
+  }
+}
+
 TEST(ReadPlaneText, AHeaderNotUnderstoodIsSaidAndChoosesNoNotation) {
   // A header's letters never tell quadrant notation: the names that are not
   // understood are said, with the columns taken; the values then read.
