@@ -290,4 +290,42 @@ bool ShowsRimMarks(const SceneFrame& frame) {
   return frame.frame == NetFrame::Geographic || !frame.analysis || frame.shmaxAzimuth != 0;
 }
 
+std::vector<double> RimMarkAngles(const SceneFrame& frame) {
+  std::vector<double> angles;
+  if (!ShowsRimMarks(frame)) return angles;
+  if (frame.shmaxAzimuth != 0 || !frame.analysis) {
+    const NetPosition a = ShmaxPosition(frame);
+    const double end = std::atan2(a.x, a.y);
+    angles.push_back(end);
+    angles.push_back(std::remainder(end + M_PI, 2 * M_PI));
+  }
+  if (frame.frame != NetFrame::Geographic) {
+    const NetPosition n = NorthPosition(frame);
+    angles.push_back(std::atan2(n.x, n.y));
+  }
+  return angles;
+}
+
+NetPosition ClearOfRimMarks(NetPosition at, const std::vector<double>& marks) {
+  const double r = std::hypot(at.x, at.y);
+  if (r < 0.999) return at;
+  double angle = std::atan2(at.x, at.y);
+  // Moved clockwise past each mark it is near; a second mark met there
+  // moves it on.
+  bool any = false;
+  for (std::size_t pass = 0; pass <= marks.size(); ++pass) {
+    bool moved = false;
+    for (const double mark : marks) {
+      const double d = std::remainder(angle - mark, 2 * M_PI);
+      if (std::fabs(d) < kRimLabelClearance - 1e-12) {
+        angle = mark + kRimLabelClearance;
+        moved = any = true;
+      }
+    }
+    if (!moved) break;
+  }
+  if (!any) return at;
+  return {r * std::sin(angle), r * std::cos(angle)};
+}
+
 }  // namespace faldoran

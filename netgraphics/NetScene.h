@@ -222,4 +222,17 @@ NetPosition ShmaxPosition(const SceneFrame& frame);
 /// always show them.
 bool ShowsRimMarks(const SceneFrame& frame);
 
+/// The rim angles (radians, clockwise from the top of the picture) of the
+/// marks the window's net draws on its rim over its axes' labels: both ends
+/// of the SHmax arrows and, off the geographic frame, north's tick. Empty
+/// when no rim mark is drawn.
+std::vector<double> RimMarkAngles(const SceneFrame& frame);
+
+/// Where a principal axis's label goes: `at` itself, or for a point on the
+/// rim within kRimLabelClearance of a rim mark, that far clockwise of the
+/// mark (the SHmax label sits counter-clockwise of its arrow), so that no
+/// label lies under an arrow or a tick.
+inline constexpr double kRimLabelClearance = 0.1745329251994330;  // 10 degrees
+NetPosition ClearOfRimMarks(NetPosition at, const std::vector<double>& marks);
+
 }  // namespace faldoran

@@ -39,23 +39,41 @@ void ShadeScene(const NetScene& scene, const SceneFrame& frame, const SweepCount
   DrawShadedNetWith(net, surface, SceneShading(scene, frame, counts), frame.view);
 }
 
-// A text beside the rim point (ux, uy), pushed outward; inside the circle
-// a text centred on its point.
-void LabelAt(TMathImage& s, const QString& text, double ux, double uy) {
+// Where LabelAt puts a text (pixels): beside the rim point (ux, uy),
+// pushed outward; inside the circle centred on its point.
+QRect LabelRect(TMathImage& s, const QString& text, double ux, double uy) {
   const int tw = s.TextWidth(text);
   const int th = s.TextHeight(text);
   const double r = std::hypot(ux, uy);
-  if (r < 0.999) {
-    s.TextOut(s.WorldToPixelX(ux) - tw / 2, s.WorldToPixelY(uy) - th / 2, text);
-    return;
-  }
+  if (r < 0.999) return {s.WorldToPixelX(ux) - tw / 2, s.WorldToPixelY(uy) - th / 2, tw, th};
   const int left = s.WorldToPixelX(ux) - tw / 2 + static_cast<int>(std::lrint(ux * 2 * (tw / 2)));
   const int top = s.WorldToPixelY(uy) - th / 2 - static_cast<int>(std::lrint(uy * (th - th / 2 + 3)));
-  s.TextOut(left, top, text);
+  return {left, top, tw, th};
+}
+
+void LabelAt(TMathImage& s, const QString& text, double ux, double uy) {
+  const QRect r = LabelRect(s, text, ux, uy);
+  s.TextOut(r.left(), r.top(), text);
 }
 
 void DrawStressAxesLabels(TMathImage& s, const SceneFrame& frame, const QFont& font) {
   const int regime = static_cast<int>(frame.regime);
+  static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
+  const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame);
+  // A label an SHmax arrow or north's tick would cover moves clear of it.
+  const std::vector<double> marks = RimMarkAngles(frame);
+  std::array<NetPosition, 3> clear = at;
+  bool moved = false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    clear[i] = ClearOfRimMarks(at[i], marks);
+    moved = moved || clear[i].x != at[i].x || clear[i].y != at[i].y;
+  }
+  if (moved) {
+    s.DrawingCanvas();
+    s.SetFont(font, kNetGreen);
+    for (std::size_t i = 0; i < 3; ++i) LabelAt(s, QString::fromUtf8(kNames[i]), clear[i].x, clear[i].y);
+    return;
+  }
   if (frame.analysis && frame.frame == NetFrame::Stress) {
     DrawStressLabels(s, regime, font);
     return;
@@ -66,8 +84,6 @@ void DrawStressAxesLabels(TMathImage& s, const SceneFrame& frame, const QFont& f
   }
   s.DrawingCanvas();
   s.SetFont(font, kNetGreen);
-  static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
-  const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame);
   for (std::size_t i = 0; i < 3; ++i) LabelAt(s, QString::fromUtf8(kNames[i]), at[i].x, at[i].y);
 }
 
@@ -115,11 +131,20 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
   p.restore();
   // The label beside the lower arrow, on its right: clear of a stress
   // label at the same place, of the colour bar at the top right and of
-  // the gauge at the bottom left.
+  // the gauge at the bottom left. Where the side of the picture leaves no
+  // room outside the rim, it goes inside, along the arrow.
   s.SetFont(font, kNetGreen);
   const bool other = a.y > 0 || (a.y == 0 && a.x > 0);
-  const double t = std::atan2(other ? -a.x : a.x, other ? -a.y : a.y) - 14 * M_PI / 180;
-  LabelAt(s, ShmaxLabel(frame.shmaxAzimuth), std::sin(t) * 1.03, std::cos(t) * 1.03);
+  const double ax = other ? -a.x : a.x, ay = other ? -a.y : a.y;
+  const double t = std::atan2(ax, ay) - 14 * M_PI / 180;
+  const QString label = ShmaxLabel(frame.shmaxAzimuth);
+  const QRect outside = LabelRect(s, label, std::sin(t) * 1.03, std::cos(t) * 1.03);
+  if (QRect(0, 0, s.Width(), s.Height()).contains(outside)) {
+    LabelAt(s, label, std::sin(t) * 1.03, std::cos(t) * 1.03);
+    return;
+  }
+  // Inside, on its own white box as every label of the net.
+  LabelAt(s, label, ax * 0.72, ay * 0.72);
 }
 
 // The pole densities of the sets that ask for them, over a grid of about

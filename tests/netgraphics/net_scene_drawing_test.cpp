@@ -67,11 +67,17 @@ TEST(NetSceneDrawing, EveryFrameProjectionHemisphereAndShadingAgreesWithItsReado
               const std::vector<PlaneSymbolPlace> places = DrawSceneOverlay(scene, f, surface, StressLabelFont());
               const NetSceneReadout readout(scene, drawn.counts.dmax);
               const NetShading shading = SceneShading(scene, f, drawn.counts);
-              // The bare net of the same projection: its lines cover the shading.
+              // The bare net of the same projection: its lines and labels
+              // cover the shading. Drawn again over black, the white box of
+              // a label inside the net shows too.
               TMathImage bare(201, 201);
               TProjectionNet grid(projection, PolarGrid, true, bare);
               grid.DrawNet(bare);
               DrawSceneLabels(scene, f, bare, StressLabelFont());
+              TMathImage dark(201, 201);
+              TProjectionNet darkGrid(projection, PolarGrid, true, dark);
+              dark.DrawingCanvas().fillRect(0, 0, 201, 201, Qt::black);
+              DrawSceneLabels(scene, f, dark, StressLabelFont());
               for (const Vector3& pole : poles) {
                 const NetPosition at = readout.PositionOf(pole);
                 const int col = surface.WorldToPixelX(at.x), row = surface.WorldToPixelY(at.y);
@@ -84,7 +90,8 @@ TEST(NetSceneDrawing, EveryFrameProjectionHemisphereAndShadingAgreesWithItsReado
                 // grid line or a label covers the pixel.
                 const std::uint32_t pixel = TMathImage::ToQRgb(surface.Pixel(col, row)) & 0xFFFFFF;
                 const std::uint32_t expected = shading.ColourOf(ShadeValueOf(q, r->readout.values));
-                const bool netLine = (TMathImage::ToQRgb(bare.Pixel(col, row)) & 0xFFFFFF) != 0xFFFFFF;
+                const bool netLine = (TMathImage::ToQRgb(bare.Pixel(col, row)) & 0xFFFFFF) != 0xFFFFFF ||
+                                     (TMathImage::ToQRgb(dark.Pixel(col, row)) & 0xFFFFFF) != 0;
                 if (!netLine) EXPECT_LE(EntryDistance(pixel, expected), 12) << std::hex << pixel << " " << expected;
               }
               if (planes) {
@@ -144,6 +151,34 @@ double Bearing(const SvgFigure& f, const SvgText& t) {
 // `faldoran-cli --figure f.svg --shmax-azimuth 45` in either frame: from
 // the "N" text to the "σ2" text is 45 degrees clockwise around the net's
 // centre (normal regime), and the caption says SHmax 045°.
+// The window's labels stay whole inside the picture: in every regime, frame
+// and SHmax azimuth, nothing is drawn in the picture's outermost pixels
+// (a label pushed off the side, like "SHmax 060°" beside an arrow on the
+// left of a north-up net, would be cut there).
+TEST(NetSceneDrawing, RimLabelsStayWholeInsideThePicture) {
+  for (int regime : {0, 1, 2})
+    for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic})
+      for (int azimuth = 0; azimuth < 360; azimuth += 15) {
+        NetScene scene;
+        scene.parameters = DefaultAnalysisParameters();
+        scene.parameters.VerticalAxis = VerticalAxisForItemIndex(regime);
+        scene.parameters.ShmaxAzimuth = azimuth;
+        scene.frame = frame;
+        SCOPED_TRACE(std::to_string(regime) + " " + NetFrameWord(frame) + " " + std::to_string(azimuth));
+        TMathImage surface(421, 421);
+        TProjectionNet net(EqualArea, PolarGrid, true, surface);
+        net.DrawNet(surface);
+        DrawSceneLabels(scene, ResolveSceneFrame(scene), surface, StressLabelFont());
+        const QImage picture = surface.Picture();
+        const QRgb white = qRgb(255, 255, 255);
+        int inked = 0;
+        for (int i = 0; i < 421; ++i)
+          for (const QPoint p : {QPoint(i, 0), QPoint(i, 420), QPoint(0, i), QPoint(420, i)})
+            if ((picture.pixel(p) & 0xFFFFFF) != (white & 0xFFFFFF)) ++inked;
+        EXPECT_EQ(inked, 0);
+      }
+}
+
 TEST(NetSceneDrawing, FiguresMarkNorthAndTheAxesWhereTheFrameSays) {
   for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
     SCOPED_TRACE(NetFrameWord(frame));
