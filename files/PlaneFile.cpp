@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
 
 #include "DecimalText.h"
 #include "GeneralNumberText.h"
@@ -726,20 +727,22 @@ void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>&
                             const std::function<void(std::string_view)>& write) {
   CheckCounts(set, values);
   // The rows are formatted in blocks on the threads of the pool, a round of
-  // blocks at a time (a bounded amount of text held), and written in order.
-  // Each block runs in the caller's floating-point environment: the poles'
-  // attitudes are computed in extended precision on the way.
+  // blocks at a time (a bounded amount of text held), and written in order;
+  // the next round is formatted while one is written. Each block runs in
+  // the caller's floating-point environment: the poles' attitudes are
+  // computed in extended precision on the way.
   constexpr std::size_t kBlockRows = 1024;
   constexpr std::size_t kBlocksPerRound = 16;
+  constexpr std::size_t kRoundRows = kBlockRows * kBlocksPerRound;
   std::string header;
   AppendHeader(header, set);
   write(header);
   std::fenv_t env;
   std::fegetenv(&env);
   const std::size_t n = values.size();
-  std::vector<std::string> blocks(kBlocksPerRound);
-  for (std::size_t start = 0; start < n; start += kBlockRows * kBlocksPerRound) {
+  const auto format = [&](std::size_t start, std::vector<std::string>& blocks) {
     const std::size_t count = std::min(kBlocksPerRound, (n - start + kBlockRows - 1) / kBlockRows);
+    blocks.resize(count);
     tbb::parallel_for(std::size_t{0}, count, [&](std::size_t b) {
       std::fenv_t own;
       std::fegetenv(&own);
@@ -751,7 +754,21 @@ void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>&
       for (std::size_t i = first; i < last; ++i) AppendRow(out, set, set.planes[i], values[i]);
       std::fesetenv(&own);
     });
-    for (std::size_t b = 0; b < count; ++b) write(blocks[b]);
+  };
+  std::vector<std::string> current, next;
+  if (n > 0) format(0, current);
+  for (std::size_t start = 0; start < n; start += kRoundRows) {
+    tbb::task_group ahead;
+    const bool more = start + kRoundRows < n;
+    if (more) ahead.run([&] { format(start + kRoundRows, next); });
+    try {
+      for (const std::string& block : current) write(block);
+    } catch (...) {
+      ahead.wait();
+      throw;
+    }
+    ahead.wait();
+    std::swap(current, next);
   }
 }
 
