@@ -703,6 +703,7 @@ void TEANetForm::BuildPlanesMenus() {
   DensityMenu->addSeparator();
   FilledDensityAction = DensityMenu->addAction(QString());
   FilledDensityAction->setCheckable(true);
+  FilledDensityAction->setEnabled(false);  // until a density method is chosen
   connect(FilledDensityAction, &QAction::triggered, this, [this](bool on) {
     RunGuarded([this, on] {
       TPlanesDrawChoice c = drawChoice_;
@@ -731,6 +732,7 @@ void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
                                                    : ExponentialKambAction)
       ->setChecked(true);
   FilledDensityAction->setChecked(choice.densityFilled);
+  FilledDensityAction->setEnabled(choice.density.has_value());  // bands of no density are nothing to fill
   StatisticsOnNetAction->setChecked(choice.statistics);
   emit PlanesDrawChoiceChanged(choice);
 }

@@ -253,7 +253,10 @@ TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
   for (int y = 0; y < circles.height(); ++y)
     for (int x = 0; x < circles.width(); ++x) onCircle += (circles.pixel(x, y) & 0xFFFFFFu) == colour;
   EXPECT_GT(onCircle, 300);
+  // "Rellena" fills a density's bands: there is nothing to fill without one.
+  EXPECT_FALSE(EANetForm->FilledDensityAction->isEnabled());
   EANetForm->KambAction->trigger();
+  EXPECT_TRUE(EANetForm->FilledDensityAction->isEnabled());
   EANetForm->FilledDensityAction->trigger();
   for (const ScenePlaneSet& set : MainForm->Scene().planes) {
     ASSERT_TRUE(set.density.has_value());
@@ -276,6 +279,7 @@ TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
   EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Poles)]->trigger();
   EANetForm->NoDensityAction->trigger();
   EXPECT_EQ(SavedPlanesDrawChoice(), (TPlanesDrawChoice{PlaneDrawing::Poles, std::nullopt, true}));
+  EXPECT_FALSE(EANetForm->FilledDensityAction->isEnabled());
 }
 
 // Great circles through the centre do not hide the stress label there:
