@@ -513,8 +513,8 @@
         <translation>&lt;p&gt;By default the net is drawn in the stress axes: the vertical principal axis at the centre and, in the normal regime, σ2 = SHmax at the top and σ3 to the right; in the strike-slip and reverse regimes, σ1 = SHmax to the right. Checking &lt;i&gt;North-up (geographic) view&lt;/i&gt; in the net&apos;s menu draws the net with north up: the net&apos;s points, the stress labels and the measured planes are turned so that SHmax points to its azimuth (&lt;i&gt;SHmax azimuth…&lt;/i&gt;); the grid stays fixed and north is marked with an “N”.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;El cálculo es el mismo: solo cambia el dibujo, y el porcentaje de área no cambia. Al desmarcar la opción la red vuelve a ser exactamente la de los ejes de esfuerzo. Un nuevo azimut de SHmax gira de nuevo la vista.&lt;/p&gt;&lt;p&gt;En esta vista la lectura del cursor es geográfica: &lt;i&gt;Azimut/Inclinación&lt;/i&gt; da la dirección de buzamiento (desde el norte, en sentido horario) y el buzamiento del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt; el margen de ese punto de la red girada. Sobre un plano medido se muestran sus valores, como en la vista por omisión. La imagen guardada con &lt;b&gt;Guardar imagen&lt;/b&gt; es la red tal como se ve.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The computation is the same: only the drawing changes, and the area percentage does not change. Unchecking the option brings back exactly the net in the stress axes. A new SHmax azimuth turns the view again.&lt;/p&gt;&lt;p&gt;In this view the cursor&apos;s read-out is geographic: &lt;i&gt;Dip dir./Dip&lt;/i&gt; gives the dip direction (clockwise from north) and the dip of the plane whose pole is under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt; the margin at that point of the turned net. Over a measured plane its values are shown, as in the default view. The picture saved with &lt;b&gt;Save picture&lt;/b&gt; is the net as seen.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;El cálculo es el mismo: solo cambia el dibujo, y el porcentaje de área no cambia. Al desmarcar la opción la red vuelve a ser exactamente la de los ejes de esfuerzo. Un nuevo azimut de SHmax gira de nuevo la vista.&lt;/p&gt;&lt;p&gt;En esta vista la lectura del cursor es geográfica: &lt;i&gt;Azimut/Inclinación&lt;/i&gt; da la dirección de buzamiento (desde el norte, en sentido horario) y el buzamiento del plano cuyo polo está bajo el cursor, y &lt;i&gt;%Dmax&lt;/i&gt; el margen de ese punto de la red girada. Sobre un plano medido se muestran sus valores, como en la vista por omisión. La imagen guardada con &lt;b&gt;Guardar imagen&lt;/b&gt; es la red tal como se ve.&lt;/p&gt;&lt;p&gt;En el marco de esfuerzos con un azimut de SHmax distinto de 0, la barra de estado da la actitud en el marco de la red, y la sugerencia que aparece sobre la red la da geográfica, con la marca «(geográfico)».&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The computation is the same: only the drawing changes, and the area percentage does not change. Unchecking the option brings back exactly the net in the stress axes. A new SHmax azimuth turns the view again.&lt;/p&gt;&lt;p&gt;In this view the cursor&apos;s read-out is geographic: &lt;i&gt;Dip dir./Dip&lt;/i&gt; gives the dip direction (clockwise from north) and the dip of the plane whose pole is under the cursor, and &lt;i&gt;%Dmax&lt;/i&gt; the margin at that point of the turned net. Over a measured plane its values are shown, as in the default view. The picture saved with &lt;b&gt;Save picture&lt;/b&gt; is the net as seen.&lt;/p&gt;&lt;p&gt;In the stress frame with an SHmax azimuth other than 0, the status bar gives the attitude in the net&apos;s frame, and the tooltip over the net gives it geographic, marked “(geographic)”.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Sombreado, proyecciones y figuras</source>
@@ -1961,6 +1961,10 @@
         <translation>Plane %1/%2</translation>
     </message>
     <message>
+        <source>Plano %1/%2 (geográfico)</source>
+        <translation>Plane %1/%2 (geographic)</translation>
+    </message>
+    <message>
         <source>Margen: %1 MPa</source>
         <translation>Margin: %1 MPa</translation>
     </message>
@@ -1982,6 +1986,10 @@
     <message>
         <source>Plano %1/%2</source>
         <translation>Plane %1/%2</translation>
+    </message>
+    <message>
+        <source>Plano %1/%2 (geográfico)</source>
+        <translation>Plane %1/%2 (geographic)</translation>
     </message>
     <message>
         <source>  ΔPf: %1 MPa  Ts: %2</source>

@@ -68,12 +68,14 @@ std::optional<OrientationReadout> TExactReadout::AtMohr(MohrPoint point) const {
   return ReadNetPole(*classifier_, stress_, regime_, poles.front()[0], poles.front()[1], dmax_);
 }
 
-QString TExactReadout::Text(const OrientationReadout& r, const QString& separator) {
+QString TExactReadout::Text(const OrientationReadout& r, const QString& separator, bool geographic) {
   long dd = std::lrint(r.dipDirection);
   if (dd == 360) dd = 0;
   const PlaneValues& v = r.values;
   QStringList items;
-  items << QCoreApplication::translate("TExactReadout", "Plano %1/%2").arg(dd, 3, 10, QLatin1Char('0')).arg(std::lrint(r.dip), 2, 10, QLatin1Char('0'));
+  items << QCoreApplication::translate("TExactReadout", geographic ? "Plano %1/%2 (geográfico)" : "Plano %1/%2")
+               .arg(dd, 3, 10, QLatin1Char('0'))
+               .arg(std::lrint(r.dip), 2, 10, QLatin1Char('0'));
   items << QStringLiteral("σn': %1 MPa").arg(Number(v.sigmaN, 2));
   items << QStringLiteral("τ: %1 MPa").arg(Number(v.tau, 2));
   if (v.margin) {

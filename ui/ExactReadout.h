@@ -41,7 +41,10 @@ class TExactReadout {
 
   /// One line: "dd/buz." and the values, with units; `separator` between
   /// the items (two blanks for a status line, a line break for a tooltip).
-  static QString Text(const OrientationReadout& r, const QString& separator = QStringLiteral("  "));
+  /// `geographic`: the plane is named "(geográfico)", for a net whose own
+  /// frame (the status bar's) is not the geographic one.
+  static QString Text(const OrientationReadout& r, const QString& separator = QStringLiteral("  "),
+                      bool geographic = false);
 
  private:
   StressState stress_;

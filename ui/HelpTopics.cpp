@@ -291,7 +291,10 @@ const std::vector<HelpTopic> kTopics = {
      "buzamiento del plano cuyo polo está bajo el cursor, y <i>%Dmax</i> el margen de "
      "ese punto de la red girada. Sobre un plano medido se muestran sus valores, como "
      "en la vista por omisión. La imagen guardada con <b>Guardar imagen</b> es la red "
-     "tal como se ve.</p>")},
+     "tal como se ve.</p>"
+     "<p>En el marco de esfuerzos con un azimut de SHmax distinto de 0, la barra de "
+     "estado da la actitud en el marco de la red, y la sugerencia que aparece sobre la "
+     "red la da geográfica, con la marca «(geográfico)».</p>")},
     {350, QT_TRANSLATE_NOOP("HelpTopics", "Idioma, preferencias y archivos arrastrados"),
      QT_TRANSLATE_NOOP("HelpTopics", "<p>Faldoran habla español o inglés. Pulse con el botón derecho sobre la red y elija "
      "<i>Idioma / Language</i>: <b>Español</b> o <b>English</b>. Las ventanas abiertas y los "

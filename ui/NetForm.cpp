@@ -484,7 +484,11 @@ QString TEANetForm::ExactText(double x, double y) const {
   // under the scene's stress, as the status bar and the CLI give them.
   if (!sceneReadout_) return QString();
   const std::optional<SceneReadout> r = sceneReadout_->At(x, y);
-  return r ? TExactReadout::Text(r->readout, QStringLiteral("\n")) : QString();
+  if (!r) return QString();
+  // On a stress-frame net turned from north the status bar gives the
+  // attitude in the net's frame; the tooltip's is geographic and says so.
+  const bool turned = scene_.frame == NetFrame::Stress && ShowsRimMarks(ResolveSceneFrame(scene_));
+  return TExactReadout::Text(r->readout, QStringLiteral("\n"), turned);
 }
 
 void TEANetForm::HighlightOrientations(const std::vector<std::array<double, 2>>& positions) {

@@ -104,12 +104,17 @@ TEST_F(NetSceneFormTest, ARestoredShmaxAzimuthIsSaidAndDrawn) {
   EXPECT_EQ(MainForm->Scene().parameters.ShmaxAzimuth, 45);
   EXPECT_TRUE(EANetForm->StatusBar1->SimpleText().contains(QStringLiteral("045"))) << EANetForm->StatusBar1->SimpleText().toStdString();
   EXPECT_NE(Net().Picture(), plain);
+  // The status bar gives the stress frame's attitude; the tooltip's plane is
+  // geographic and says so.
+  EXPECT_TRUE(EANetForm->ExactText(0.3, 0.2).startsWith(QStringLiteral("Plano "))) << EANetForm->ExactText(0.3, 0.2).toStdString();
+  EXPECT_TRUE(EANetForm->ExactText(0.3, 0.2).section('\n', 0, 0).endsWith(QStringLiteral("(geográfico)")));
   StopProgram();
   SaveShmaxAzimuth(0);
   StartProgram();
   ActivateDialog();
   EXPECT_EQ(Net().Picture(), plain);
   EXPECT_TRUE(EANetForm->StatusBar1->SimpleText().isEmpty());
+  EXPECT_FALSE(EANetForm->ExactText(0.3, 0.2).contains(QStringLiteral("geográfico")));
 }
 
 // "Polo medio, cono del 95 % y círculo π" draws each set's statistics on
