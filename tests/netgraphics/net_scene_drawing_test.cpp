@@ -13,6 +13,7 @@
 
 #include "ColourMaps.h"
 #include "FigureExport.h"
+#include "RimCases.h"
 #include "StressLabels.h"
 
 namespace faldoran {
@@ -148,37 +149,28 @@ double Bearing(const SvgFigure& f, const SvgText& t) {
   return std::atan2(x - f.cx, f.cy - y) * 180 / M_PI;
 }
 
-// `faldoran-cli --figure f.svg --shmax-azimuth 45` in either frame: from
-// the "N" text to the "σ2" text is 45 degrees clockwise around the net's
-// centre (normal regime), and the caption says SHmax 045°.
 // The window's labels stay whole inside the picture: in every regime, frame
 // and SHmax azimuth, nothing is drawn in the picture's outermost pixels
 // (a label pushed off the side, like "SHmax 060°" beside an arrow on the
 // left of a north-up net, would be cut there).
 TEST(NetSceneDrawing, RimLabelsStayWholeInsideThePicture) {
-  for (int regime : {0, 1, 2})
-    for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic})
-      for (int azimuth = 0; azimuth < 360; azimuth += 15) {
-        NetScene scene;
-        scene.parameters = DefaultAnalysisParameters();
-        scene.parameters.VerticalAxis = VerticalAxisForItemIndex(regime);
-        scene.parameters.ShmaxAzimuth = azimuth;
-        scene.frame = frame;
-        SCOPED_TRACE(std::to_string(regime) + " " + NetFrameWord(frame) + " " + std::to_string(azimuth));
-        TMathImage surface(421, 421);
-        TProjectionNet net(EqualArea, PolarGrid, true, surface);
-        net.DrawNet(surface);
-        DrawSceneLabels(scene, ResolveSceneFrame(scene), surface, StressLabelFont());
-        const QImage picture = surface.Picture();
-        const QRgb white = qRgb(255, 255, 255);
-        int inked = 0;
-        for (int i = 0; i < 421; ++i)
-          for (const QPoint p : {QPoint(i, 0), QPoint(i, 420), QPoint(0, i), QPoint(420, i)})
-            if ((picture.pixel(p) & 0xFFFFFF) != (white & 0xFFFFFF)) ++inked;
-        EXPECT_EQ(inked, 0);
-      }
+  test::ForEachRimCase([](const NetScene& scene) {
+    TMathImage surface(421, 421);
+    TProjectionNet net(EqualArea, PolarGrid, true, surface);
+    net.DrawNet(surface);
+    DrawSceneLabels(scene, ResolveSceneFrame(scene), surface, StressLabelFont());
+    const QImage picture = surface.Picture();
+    int inked = 0;
+    for (int i = 0; i < 421; ++i)
+      for (const QPoint p : {QPoint(i, 0), QPoint(i, 420), QPoint(0, i), QPoint(420, i)})
+        if ((picture.pixel(p) & 0xFFFFFF) != 0xFFFFFF) ++inked;
+    EXPECT_EQ(inked, 0);
+  });
 }
 
+// `faldoran-cli --figure f.svg --shmax-azimuth 45` in either frame: from
+// the "N" text to the "σ2" text is 45 degrees clockwise around the net's
+// centre (normal regime), and the caption says SHmax 045°.
 TEST(NetSceneDrawing, FiguresMarkNorthAndTheAxesWhereTheFrameSays) {
   for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
     SCOPED_TRACE(NetFrameWord(frame));

@@ -3,6 +3,7 @@
 // Andersonian, one tilted), gives back at the position of a pole that very
 // pole, and the values of its plane under the scene's stress.
 #include "NetScene.h"
+#include "RimCases.h"
 
 #include <gtest/gtest.h>
 
@@ -135,34 +136,25 @@ TEST(NetScene, NorthShmaxAndTheAxesStandWhereTheFrameSays) {
 // both SHmax arrows and from north's tick, and one away from every mark
 // stays where the axis is.
 TEST(NetScene, AxisLabelsStandClearOfTheRimMarks) {
-  for (int regime : {0, 1, 2})
-    for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic})
-      for (int azimuth = 0; azimuth < 360; azimuth += 15) {
-        NetScene scene;
-        scene.parameters = DefaultAnalysisParameters();
-        scene.parameters.VerticalAxis = VerticalAxisForItemIndex(regime);
-        scene.parameters.ShmaxAzimuth = azimuth;
-        scene.frame = frame;
-        SCOPED_TRACE(std::to_string(regime) + " " + NetFrameWord(frame) + " " + std::to_string(azimuth));
-        const SceneFrame f = ResolveSceneFrame(scene);
-        const std::vector<double> marks = RimMarkAngles(f);
-        EXPECT_EQ(marks.empty(), azimuth == 0);  // at 0 north's own mark stands at the top
-        for (const NetPosition& at : PrincipalAxisPositions(f)) {
-          const NetPosition label = ClearOfRimMarks(at, marks);
-          EXPECT_NEAR(std::hypot(label.x, label.y), std::hypot(at.x, at.y), 1e-12);
-          if (std::hypot(at.x, at.y) < 0.999) {
-            EXPECT_EQ(label.x, at.x);
-            continue;
-          }
-          bool near = false;
-          for (const double m : marks) {
-            EXPECT_GE(std::fabs(std::remainder(std::atan2(label.x, label.y) - m, 2 * M_PI)),
-                      kRimLabelClearance - 1e-9);
-            near = near || std::fabs(std::remainder(std::atan2(at.x, at.y) - m, 2 * M_PI)) < kRimLabelClearance - 1e-9;
-          }
-          if (!near) EXPECT_EQ(label.x, at.x);
-        }
+  test::ForEachRimCase([](const NetScene& scene) {
+    const SceneFrame f = ResolveSceneFrame(scene);
+    const std::vector<double> marks = RimMarkAngles(f);
+    EXPECT_EQ(marks.empty(), scene.parameters.ShmaxAzimuth == 0);  // at 0 no arrow, and north's mark is the top
+    for (const NetPosition& at : PrincipalAxisPositions(f)) {
+      const NetPosition label = ClearOfRimMarks(at, marks);
+      EXPECT_NEAR(std::hypot(label.x, label.y), std::hypot(at.x, at.y), 1e-12);
+      if (std::hypot(at.x, at.y) < 0.999) {
+        EXPECT_EQ(label.x, at.x);
+        continue;
       }
+      bool near = false;
+      for (const double m : marks) {
+        EXPECT_GE(std::fabs(std::remainder(std::atan2(label.x, label.y) - m, 2 * M_PI)), kRimLabelClearance - 1e-9);
+        near = near || std::fabs(std::remainder(std::atan2(at.x, at.y) - m, 2 * M_PI)) < kRimLabelClearance - 1e-9;
+      }
+      if (!near) EXPECT_EQ(label.x, at.x);
+    }
+  });
 }
 
 TEST(NetScene, AMeasuredStressRefusesTheMarginAndGivesItsOwnRegimeAndShmax) {
