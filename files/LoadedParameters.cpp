@@ -23,7 +23,8 @@ int ShowOnSpinner(Real AnalysisParameters::*field, Real scale, Real offset, int 
 }  // namespace
 
 LoadedParameterSet LoadedParameters(const AnalysisParameters& read, int regimeCode) {
-  LoadedParameterSet out{read, {}};
+  LoadedParameterSet out{};
+  out.state.Parameters() = read;
   AnalysisState& s = out.state;
   ParameterControls& c = out.controls;
   ApplyLoadedRegime(s, regimeCode);
