@@ -356,12 +356,11 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   if (open > 0)
     err << "faldoran-cli: aviso: " << EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())) << "\n";
   if (o.stress) m.study.fixedStress = stress;
+  // Every plane's pole, in file order, as computed above.
   std::vector<UnitVector> poles;
-  poles.reserve(m.set.planes.size());
-  for (const MeasuredPlane& plane : m.set.planes) {
-    const Vector3 p = PoleVector(plane.plane);
+  poles.reserve(count);
+  for (const Vector3& p : poleOf)
     poles.push_back({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])});
-  }
   if (!poles.empty()) m.counts.statistics = OrientationStatisticsOfVectors(poles);
   for (std::size_t g = 0; g < m.counts.groups.size(); ++g)
     m.counts.groups[g].statistics = OrientationStatisticsOfVectors(groupPoles[g]);
@@ -371,11 +370,6 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
 }
 
 }  // namespace
-
-namespace {
-
-}  // namespace
-
 
 namespace {
 
