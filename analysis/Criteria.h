@@ -5,6 +5,7 @@
 // between them.
 
 #include "AnalysisState.h"
+#include "CriteriaTerms.h"
 
 namespace faldoran {
 
@@ -29,13 +30,7 @@ void EvaluateOrientation(AnalysisState& state, double theta, double phi);
 /// (sqrt(mu1^2 + 1) - mu1 + 2 mu1 V). It depends on the parameters only.
 Real RockDifferentialStress(const AnalysisParameters& parameters);
 
-/// Parts of one evaluation that depend on the ring only, so that a sweep can
-/// compute them once per ring: c = cos(theta) rounded to double and
-/// w = sqrt(1 - c^2).
-struct RingTerms {
-  double c;
-  Real w;
-};
+/// The ring terms of theta (RingTerms in CriteriaTerms.h).
 RingTerms RingTermsFor(double theta);
 
 /// The direction cosines (w.r.t. sigma1, sigma2, sigma3) of the sample at

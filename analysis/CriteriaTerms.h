@@ -10,9 +10,16 @@
 
 #include "AnalysisState.h"
 #include "AngleHelpers.h"
-#include "Criteria.h"
 
 namespace faldoran {
+
+/// Parts of one evaluation that depend on the ring only, so that a sweep can
+/// compute them once per ring (RingTermsFor): c = cos(theta) rounded to
+/// double and w = sqrt(1 - c^2).
+struct RingTerms {
+  double c;
+  Real w;
+};
 
 /// The orientation-free terms of the criteria.
 struct CriteriaTerms {
