@@ -3007,10 +3007,6 @@ that best fits the poles) with its pole</translation>
         <translation>Faults (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|All (*.*)|*</translation>
     </message>
     <message>
-        <source>%1: no es un archivo de texto (tiene caracteres de control)</source>
-        <translation>%1: not a text file (it has control characters)</translation>
-    </message>
-    <message>
         <source>%1: el archivo no da ninguna falla</source>
         <translation>%1: the file gives no fault</translation>
     </message>
@@ -3357,6 +3353,10 @@ that best fits the poles) with its pole</translation>
 </context>
 <context>
     <name>faldoran::TPlanesImportDlg</name>
+    <message>
+        <source>%1: no es un archivo de texto (tiene caracteres de control)</source>
+        <translation>%1: not a text file (it has control characters)</translation>
+    </message>
     <message>
         <source>Importar planos medidos: %1</source>
         <translation>Import measured planes: %1</translation>

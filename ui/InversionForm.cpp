@@ -366,14 +366,7 @@ void TInversionForm::LoadFaultsFile(const QString& path) {
   bool needsImport = false;
   {
     TBusyCursor busy;
-    try {
-      bytes = ReadPlaneFileBytes(QFile::encodeName(path).toStdString());
-    } catch (const EPlaneFile& e) {
-      throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
-    }
-    if (HasControlCharacters(bytes))
-      throw std::runtime_error(
-          tr("%1: no es un archivo de texto (tiene caracteres de control)").arg(shortName).toStdString());
+    bytes = ReadPlanesFileText(path);
     // The columns as the planes are told: by the header, or in the import dialog.
     try {
       needsImport = NeedsPlanesImport(ReadPlaneText(bytes));

@@ -303,16 +303,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   bool needsImport = false;
   {
     TBusyCursor busy;
-    try {
-      bytes = ReadPlaneFileBytes(QFile::encodeName(path).toStdString());
-    } catch (const EPlaneFile& e) {
-      throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
-    }
-    // A binary file (a picture, a program) is no planes file: refused here
-    // rather than shown as columns of noise in the import dialog.
-    if (HasControlCharacters(bytes))
-      throw std::runtime_error(
-          tr("%1: no es un archivo de texto (tiene caracteres de control)").arg(shortName).toStdString());
+    bytes = ReadPlanesFileText(path);
     // A header that tells the columns and the notation loads at once;
     // otherwise the user tells them in the import dialog.
     try {

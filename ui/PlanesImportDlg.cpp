@@ -3,6 +3,8 @@
 #include <QSignalBlocker>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -334,6 +336,20 @@ void TPlanesImportDlg::Refresh() {
 bool MostLinesRejected(const PlaneSet& read) { return read.rejected.size() > read.planes.size(); }
 
 bool NeedsPlanesImport(const PlaneSet& readAlone) { return !readAlone.header || !readAlone.warnings.empty(); }
+
+std::string ReadPlanesFileText(const QString& path) {
+  const QString shortName = QFileInfo(path).fileName();
+  std::string bytes;
+  try {
+    bytes = ReadPlaneFileBytes(QFile::encodeName(path).toStdString());
+  } catch (const EPlaneFile& e) {
+    throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
+  }
+  if (HasControlCharacters(bytes))
+    throw std::runtime_error(
+        TPlanesImportDlg::tr("%1: no es un archivo de texto (tiene caracteres de control)").arg(shortName).toStdString());
+  return bytes;
+}
 
 PlanesImportPresenter SetPlanesImportPresenter(PlanesImportPresenter presenter) {
   PlanesImportPresenter previous = std::move(Presenter());

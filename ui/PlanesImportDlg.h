@@ -89,6 +89,13 @@ bool MostLinesRejected(const PlaneSet& read);
 /// header, or the header left the notation to be assumed.
 bool NeedsPlanesImport(const PlaneSet& readAlone);
 
+/// The text of a planes or faults file at `path` as the program takes it:
+/// a regular file of bounded size (ReadPlaneFileBytes) without control
+/// characters, so that a picture or a program is refused rather than shown
+/// as columns of noise. Errors (std::runtime_error) name the file and speak
+/// the program's language.
+std::string ReadPlanesFileText(const QString& path);
+
 /// Shows the dialog and returns whether the user loaded (true) or
 /// cancelled. Tests replace it to answer through the dialog's controls.
 using PlanesImportPresenter = std::function<bool(TPlanesImportDlg& dialog)>;
