@@ -1,17 +1,15 @@
 #include "InversionDrawing.h"
 
-#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "ColourMaps.h"
+#include "ChartFiles.h"
 #include "FigureTexts.h"
 #include "InversionPlots.h"
-#include "PngBytes.h"
 
 namespace faldoran {
 
@@ -40,32 +38,6 @@ void DrawArrow(QPainter& painter, QPointF at, QPointF direction, double length) 
   painter.setBrush(Qt::NoBrush);
 }
 
-QByteArray SvgBytes(QSize size, const char* title, const std::function<void(QPainter&)>& draw) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(FigureText(title));
-  svg.setResolution(96);
-  {
-    QPainter painter(&svg);
-    draw(painter);
-  }
-  return bytes;
-}
-
-QByteArray PngOf(QSize size, const std::function<void(QPainter&)>& draw) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    draw(painter);
-  }
-  return PngBytes(image);
-}
 
 }  // namespace
 

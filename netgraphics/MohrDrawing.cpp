@@ -4,10 +4,10 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainterPath>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
+#include "ChartFiles.h"
 #include "FigureTexts.h"
 #include "GreyShade.h"
 #include "MathImage.h"
@@ -309,20 +309,7 @@ QByteArray MohrPngBytes(const MohrScene& scene, QSize size) {
 }
 
 QByteArray MohrSvgBytes(const MohrScene& scene, QSize size) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(FigureText("Diagrama de Mohr"));
-  svg.setResolution(96);
-  {
-    QPainter p(&svg);
-    DrawMohr(p, QSizeF(size), scene);
-  }
-  return bytes;
+  return SvgBytes(size, "Diagrama de Mohr", [&](QPainter& p) { DrawMohr(p, QSizeF(size), scene); });
 }
 
 QStringList MohrParameterLines(const AnalysisParameters& a, const MohrStress& m) {

@@ -1,17 +1,15 @@
 #include "RoseDrawing.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainterPath>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
+#include "ChartFiles.h"
 #include "FigureTexts.h"
-#include "PngBytes.h"
 #include "RoseGeometry.h"
 
 namespace faldoran {
@@ -139,30 +137,12 @@ void DrawRose(QPainter& painter, const QRectF& target, const RoseDiagram& rose) 
 }
 
 QByteArray RosePngBytes(const RoseDiagram& rose, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    DrawRose(painter, QRectF(QPointF(0, 0), QSizeF(size)), rose);
-  }
-  return PngBytes(image);
+  return PngOf(size, [&](QPainter& painter) { DrawRose(painter, QRectF(QPointF(0, 0), QSizeF(size)), rose); });
 }
 
 QByteArray RoseSvgBytes(const RoseDiagram& rose, QSize size) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(FigureText(QT_TRANSLATE_NOOP("Figures", "Diagrama de rosas")));
-  svg.setResolution(96);
-  {
-    QPainter painter(&svg);
-    DrawRose(painter, QRectF(QPointF(0, 0), QSizeF(size)), rose);
-  }
-  return bytes;
+  return SvgBytes(size, QT_TRANSLATE_NOOP("Figures", "Diagrama de rosas"),
+                  [&](QPainter& painter) { DrawRose(painter, QRectF(QPointF(0, 0), QSizeF(size)), rose); });
 }
 
 }  // namespace faldoran
