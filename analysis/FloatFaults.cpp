@@ -48,6 +48,8 @@ namespace {
 
 }  // namespace
 
+bool FloatFaultRaised() { return std::fetestexcept(kFaultFlags) != 0; }
+
 void ThrowOnFloatFault() {
   const int raised = std::fetestexcept(kFaultFlags);
   if (raised != 0) ThrowRaised(raised, std::nullopt);

@@ -48,6 +48,10 @@ void ClearFloatFaults();
 /// the flags. Does nothing otherwise.
 void ThrowOnFloatFault();
 
+/// Whether a fault flag (invalid operation, division by zero, overflow) is
+/// raised on this thread, without clearing it.
+bool FloatFaultRaised();
+
 /// ThrowOnFloatFault for a fault raised while evaluating an orientation:
 /// the exception carries `work`, that orientation's working values.
 void ThrowOnFloatFault(const OrientationWork& work);

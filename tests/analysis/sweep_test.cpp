@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <tbb/task_arena.h>
+
 #include "DefaultState.h"
 #include "FloatFaults.h"
 #include "AngleHelpers.h"
@@ -173,6 +175,86 @@ TEST(Sweep, WorkingValuesComeBackWithTheResultAndWithTheFault) {
   }
   EXPECT_EQ(overflowing.Cosines, state.Cosines);
   EXPECT_EQ(overflowing.DeltaD, state.DeltaD);
+}
+
+// A sweep of many rings runs in blocks over the pool's threads, testing the
+// fault flags once per ring and, without a sink, working out only the
+// cosines the criteria need: the poles, counts and working values (and a
+// fault with the poles before it) are the same on 1, 2 and 7 threads, with
+// a sink and without.
+TEST(Sweep, ThreadsAndSinksChangeNothing) {
+  struct Outcome {
+    std::vector<ReactivatedPole> poles;
+    long sampled = 0;
+    long reactivated = 0;
+    double dmax = 0;
+    Vector3 cosines{};
+    Real deltaD = 0;
+    bool fault = false;
+  };
+  const auto run = [](const AnalysisParameters& p, double step, int threads, bool sink) {
+    Outcome o;
+    tbb::task_arena arena(threads);
+    arena.execute([&] {
+      const PoleSink keep = [&o](const ReactivatedPole& pole) { o.poles.push_back(pole); };
+      try {
+        const SweepResult r = SampleOrientations(p, step, sink ? keep : PoleSink());
+        o.sampled = r.counts.sampled;
+        o.reactivated = r.counts.reactivated;
+        o.dmax = r.counts.dmax;
+        o.cosines = r.last.Cosines;
+        o.deltaD = r.last.DeltaD;
+      } catch (const EFloatingPointFault& e) {
+        ClearFloatFaults();
+        o.fault = true;
+        o.cosines = e.Work()->Cosines;
+        o.deltaD = e.Work()->DeltaD;
+      }
+    });
+    return o;
+  };
+  AnalysisParameters zero = Defaults(Regime::Normal);
+  zero.ShapeFactorR = 0;
+  zero.Friction2 = -std::sqrt(0.0000001L);
+  zero.Cohesion2 = 1000000;
+  struct Case {
+    const char* name;
+    AnalysisParameters parameters;
+    double step;
+  };
+  const Case cases[] = {
+      {"normal, fine", Defaults(Regime::Normal), kFineStep},
+      {"lateral, step 0.25", Defaults(Regime::Lateral), 0.25},
+      {"inverse, fine", Defaults(Regime::Inverso), kFineStep},
+      {"fault on the last ring, step 0.25", zero, 0.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome one = run(c.parameters, c.step, 1, true);
+    EXPECT_GT(one.poles.size(), 10000u);
+    EXPECT_EQ(one.fault, c.parameters.Friction2 < 0);
+    for (const int threads : {1, 2, 7}) {
+      for (const bool sink : {true, false}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads, sink " << sink);
+        const Outcome o = run(c.parameters, c.step, threads, sink);
+        EXPECT_EQ(o.fault, one.fault);
+        EXPECT_EQ(o.sampled, one.sampled);
+        EXPECT_EQ(o.reactivated, one.reactivated);
+        EXPECT_EQ(o.dmax, one.dmax);
+        EXPECT_EQ(o.cosines, one.cosines);
+        EXPECT_EQ(o.deltaD, one.deltaD);
+        if (!sink) continue;
+        ASSERT_EQ(o.poles.size(), one.poles.size());
+        for (std::size_t i = 0; i < o.poles.size(); ++i) {
+          const ReactivatedPole& a = o.poles[i];
+          const ReactivatedPole& b = one.poles[i];
+          ASSERT_TRUE(a.azimuth == b.azimuth && a.plunge == b.plunge && a.dipDirection == b.dipDirection &&
+                      a.dip == b.dip && a.margin == b.margin)
+              << "pole " << i;
+        }
+      }
+    }
+  }
 }
 
 TEST(Sweep, RejectsStepsThatCannotEnd) {

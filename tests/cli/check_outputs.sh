@@ -156,7 +156,8 @@ else
 fi
 
 # The poles are streamed: a fine sweep's CSV needs no list of poles in
-# memory (before: about 250 MB at this step). The bound is on the memory the
+# memory (before: about 250 MB at this step; now about 20 MB at any step,
+# the rings swept in blocks that hand their poles on in order). The bound is on the memory the
 # run really uses (peak resident set, from /usr/bin/time), not on address
 # space: glibc reserves address space for each thread's malloc arena and
 # stack, so an address-space limit would depend on the machine's core count.
@@ -164,7 +165,7 @@ fi
 /usr/bin/time -f '%M' -o "$dir/peak_kb" "$cli" --step 0.05 --poles "$dir/fine.csv" > /dev/null \
   || fail "fine poles failed"
 if ! ldd "$cli" 2> /dev/null | grep -q libasan; then
-  [ "$(cat "$dir/peak_kb")" -le 200000 ] || fail "fine poles used $(cat "$dir/peak_kb") kB, over 200 MB"
+  [ "$(cat "$dir/peak_kb")" -le 65536 ] || fail "fine poles used $(cat "$dir/peak_kb") kB, over 64 MB"
 fi
 [ "$(wc -l < "$dir/fine.csv")" -eq 1046049 ] || fail "fine.csv has $(wc -l < "$dir/fine.csv") lines"
 [ "$(ls -a "$dir" | grep -c '\.tmp$')" -eq 0 ] || fail "temporary files left"
