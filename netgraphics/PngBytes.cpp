@@ -28,6 +28,17 @@ void PutChunk(QByteArray& out, const char* type, const QByteArray& data) {
   PutUint32(out, static_cast<std::uint32_t>(crc));
 }
 
+// Qt's raster code can leave the upper halves of the AVX registers dirty;
+// zlib's SSE code then pays a transition on every instruction on some
+// processors (several times the cost of the deflate itself). Clearing them
+// before each deflate changes no byte.
+inline void ClearUpperVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) __asm__ volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 inline int Signed(int byte) { return std::abs(static_cast<int>(static_cast<std::int8_t>(byte))); }
 
 }  // namespace
@@ -84,11 +95,13 @@ QByteArray PngBytes(const QImage& source) {
     }
     z.next_in = filtered.data();
     z.avail_in = static_cast<uInt>(rowBytes + 1);
+    ClearUpperVectorState();
     if (deflate(&z, Z_NO_FLUSH) != Z_OK || z.avail_in != 0) {
       deflateEnd(&z);
       throw std::bad_alloc();
     }
   }
+  ClearUpperVectorState();
   const int end = deflate(&z, Z_FINISH);
   idat.resize(static_cast<qsizetype>(z.total_out));
   deflateEnd(&z);
