@@ -29,9 +29,12 @@ void BM_MonteCarloFine(benchmark::State& bs) {
   control.threads = static_cast<int>(bs.range(1));
   double mean = 0;
   for (auto _ : bs) {
-    const MonteCarloResult r = RunMonteCarlo(base, input, nullptr, control);
+    MonteCarloResult r = RunMonteCarlo(base, input, nullptr, control);
+    // The whole result is what must not be optimised away: with a lone
+    // double, GCC's register alternative of DoNotOptimize's "+m,r" gave
+    // back garbage (a gauge mean of 6.9e-310).
+    benchmark::DoNotOptimize(r);
     mean = r.gaugeMean;
-    benchmark::DoNotOptimize(mean);
   }
   bs.counters["gauge_mean"] = mean;
 }
