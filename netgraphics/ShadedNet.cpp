@@ -1,5 +1,13 @@
 #include "ShadedNet.h"
 
+// Qt's `emit` keyword (a macro, in the precompiled Qt headers) would
+// rename a function of oneTBB's: out of the way while TBB is read.
+#pragma push_macro("emit")
+#undef emit
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#pragma pop_macro("emit")
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -17,12 +25,22 @@ void ForEachShadedPixel(const NetShading& shading, const PixelLines& lines,
   const double* north = lines.North().data();
   const double* east = lines.East().data();
   const double* down = lines.Down().data();
+  // The colours are worked out over the pool's threads, rows apart (each
+  // pixel's colour depends on its line alone), then painted in order here.
+  std::vector<std::uint32_t> colours(lines.Inside().size());
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), 8), [&](const tbb::blocked_range<std::size_t>& r) {
+    for (std::size_t row = r.begin(); row < r.end(); ++row) {
+      const PixelLines::RowSpan& span = rows[row];
+      const std::size_t end = span.offset + static_cast<std::size_t>(span.end - span.first);
+      for (std::size_t k = span.offset; k < end; ++k)
+        if (inside[k]) colours[k] = shading.ColourOf(shading.FastValueAt(north[k], east[k], down[k]));
+    }
+  });
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const PixelLines::RowSpan& span = rows[row];
     std::size_t k = span.offset;
     for (int col = span.first; col < span.end; ++col, ++k)
-      if (inside[k])
-        paint(col, static_cast<int>(row), shading.ColourOf(shading.FastValueAt(north[k], east[k], down[k])));
+      if (inside[k]) paint(col, static_cast<int>(row), colours[k]);
   }
 }
 
@@ -59,12 +77,21 @@ QImage ShadingImage(const NetShading& shading, const NetView& view, int side) {
   image.fill(Qt::transparent);
   const std::vector<double> xs = ShadingImagePositions(side);
   // A figure's image is made once: its lines are worked out a row at a
-  // time, not kept (at print resolution a table would hold tens of MB).
-  for (int row = 0; row < side; ++row) {
-    const PixelLines lines(xs, {1 - (row + 0.5) * 2 / side}, view);
-    auto* scan = reinterpret_cast<QRgb*>(image.scanLine(row));
-    ForEachShadedPixel(shading, lines, [&](int col, int, std::uint32_t rgb) { scan[col] = 0xFF000000u | rgb; });
-  }
+  // time, not kept (at print resolution a table would hold tens of MB),
+  // the rows over the pool's threads, each into its own scan line.
+  uchar* bits = image.bits();  // detached here, before the threads write
+  const qsizetype stride = image.bytesPerLine();
+  tbb::parallel_for(tbb::blocked_range<int>(0, side, 4), [&](const tbb::blocked_range<int>& r) {
+    for (int row = r.begin(); row < r.end(); ++row) {
+      const PixelLines lines(xs, {1 - (row + 0.5) * 2 / side}, view);
+      auto* scan = reinterpret_cast<QRgb*>(bits + row * stride);
+      const PixelLines::RowSpan& span = lines.Rows()[0];
+      std::size_t k = span.offset;
+      for (int col = span.first; col < span.end; ++col, ++k)
+        if (lines.Inside()[k])
+          scan[col] = 0xFF000000u | shading.ColourOf(shading.FastValueAt(lines.North()[k], lines.East()[k], lines.Down()[k]));
+    }
+  });
   return image;
 }
 
