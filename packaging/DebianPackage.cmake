@@ -12,7 +12,11 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "pressure. It holds the desktop program faldoran, the command-line tool\n"
     "faldoran-cli and, where it was built, the Python module faldoran.")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Faldoran developers <faldoran@localhost>")
+# The maintainer named in the package: whoever builds a release sets it
+# (-DFALDORAN_PACKAGE_MAINTAINER="Name <address>").
+set(FALDORAN_PACKAGE_MAINTAINER "Faldoran developers <faldoran@users.noreply.github.com>"
+    CACHE STRING "The Debian package's Maintainer field")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${FALDORAN_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -21,16 +25,24 @@ set(CPACK_STRIP_FILES ON)
 
 # The libraries' packages from the binaries themselves where dpkg-shlibdeps
 # is there (dpkg-dev); otherwise the Qt runtime packages by name. The
-# captions and labels are drawn in Liberation Sans.
+# windows and the picture's captions are drawn in Liberation Sans, the
+# figures, labels and Mohr diagrams in DejaVu Sans (its Greek letters).
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6svg6, libqt6core6, libc6, libstdc++6, libgcc-s1, libtbb12, fonts-liberation")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6svg6, libqt6core6, libc6, libstdc++6, libgcc-s1, libtbb12, fonts-liberation, fonts-dejavu-core")
 endif()
 if(FALDORAN_PYTHON_MODULE)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy")
+  # The module is built for one Python (its file name carries the version
+  # tag): the package installs only beside that Python, where it loads,
+  # rather than install a module that a newer Python would not see.
+  math(EXPR next_minor "${FALDORAN_PYTHON_VERSION_MINOR} + 1")
+  set(python_major_minor "${FALDORAN_PYTHON_VERSION_MAJOR}.${FALDORAN_PYTHON_VERSION_MINOR}")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+         ", python3 (>= ${python_major_minor}), python3 (<< ${FALDORAN_PYTHON_VERSION_MAJOR}.${next_minor})")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3-numpy")
 endif()
 
 include(CPack)

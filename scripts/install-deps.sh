@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   ccache
   pybind11-dev python3-dev python3-numpy python3-pytest
-  desktop-file-utils dpkg-dev file time
+  desktop-file-utils dpkg-dev file time lintian shared-mime-info
   xvfb xauth x11-apps x11-utils imagemagick openbox
   qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools

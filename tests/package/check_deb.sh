@@ -26,11 +26,24 @@ compare_lists "$work/actual" "$work/expected"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a -dev package"; fi
+# With the Python module: only beside the Python it was built for.
+if [ "$python" = 1 ]; then
+  version=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+  next=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % (sys.version_info[0], sys.version_info[1] + 1))')
+  grep -Fq "python3 (>= $version), python3 (<< $next)" <<<"$depends" || fail "Depends does not bind python3 to $version"
+fi
 [ "$(dpkg-deb -f "$deb" Package)" = faldoran ] || fail "the package is not called faldoran"
+
+# Debian's own checks: no error (warnings and notes are printed).
+if command -v lintian >/dev/null; then
+  lintian --allow-root "$deb" >"$work/lintian" 2>&1 || true
+  cat "$work/lintian"
+  if grep -q '^E: ' "$work/lintian"; then fail "lintian reports errors"; fi
+fi
 
 dpkg -x "$deb" "$work/root"
 check_data_files "$work/root"

@@ -66,10 +66,26 @@ check_data_files() {
     desktop-file-validate "$root/usr/share/applications/faldoran.desktop" || fail "invalid desktop entry"
   fi
   if command -v groff >/dev/null; then
-    for page in "$root"/usr/share/man/man1/*.1; do
-      warnings=$(groff -k -t -man -Tutf8 -ww -z "$page" 2>&1)
+    for page in "$root"/usr/share/man/man1/*.1.gz; do
+      warnings=$(zcat "$page" | groff -k -t -man -Tutf8 -ww -z 2>&1)
       [ -z "$warnings" ] || fail "$page: $warnings"
     done
+  fi
+  # The desktop entry opens files, and the parameter files' type it names
+  # is the one the shared MIME database is given, for the .fdr glob.
+  grep -q '^Exec=faldoran %F$' "$root/usr/share/applications/faldoran.desktop" || fail "the desktop entry takes no files"
+  local type
+  type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$root/usr/share/applications/faldoran.desktop")
+  grep -q "<mime-type type=\"$type\">" "$root/usr/share/mime/packages/faldoran.xml" || fail "no MIME type $type"
+  grep -q '<glob pattern="\*.fdr"/>' "$root/usr/share/mime/packages/faldoran.xml" || fail "the MIME type has no .fdr glob"
+  if command -v update-mime-database >/dev/null; then
+    local data
+    data=$(mktemp -d)
+    mkdir -p "$data/mime/packages"
+    cp "$root/usr/share/mime/packages/faldoran.xml" "$data/mime/packages/"
+    XDG_DATA_DIRS=$data update-mime-database "$data/mime" 2>&1 | grep . && { rm -rf "$data"; fail "update-mime-database complained"; }
+    grep -q "^$type:\\*\\.fdr\$" "$data/mime/globs" || { rm -rf "$data"; fail "the .fdr glob is not in the database"; }
+    rm -rf "$data"
   fi
   for size in 48 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/faldoran.png"
