@@ -26,8 +26,19 @@ OrientationWork EvaluateOrientation(const AnalysisParameters& parameters, double
 /// values into it (the fallback cosines are the state's own).
 void EvaluateOrientation(AnalysisState& state, double theta, double phi);
 
-/// DiffRock alone (Pa): (2 mu1 rho g z (1 - lambda1) + 2 C1) /
-/// (sqrt(mu1^2 + 1) - mu1 + 2 mu1 V). It depends on the parameters only.
+/// DiffRock alone (Pa): the differential stress Delta = sigma1 - sigma3 at
+/// which intact rock fails on its best-oriented new plane (Coulomb),
+///   Delta = (2 mu1 rho g z (1 - lambda1) + 2 C1) / (sqrt(mu1^2 + 1) - mu1 + 2 mu1 V).
+/// Derivation (compression positive, effective stresses sigma' = sigma - Pf,
+/// Pf = lambda1 rho g z): the envelope tau = C1 + mu1 sigma_n' touches the
+/// Mohr circle of centre sigma_m' = (sigma1' + sigma3') / 2 and radius
+/// Delta / 2 where (C1 + mu1 sigma_m') / sqrt(1 + mu1^2) = Delta / 2. The
+/// vertical stress is the known one, Sv' = rho g z (1 - lambda1), and
+/// Sv' = sigma3' + V Delta, with V = VerticalCoefficient: 1 when sigma1 is
+/// vertical, R when sigma2 is, 0 when sigma3 is. So sigma_m' = Sv' - V Delta
+/// + Delta / 2, and solving for Delta gives the formula (the criterion in
+/// principal stresses: Jaeger, Cook and Zimmerman, Fundamentals of Rock
+/// Mechanics, 4th ed., ch. 4). It depends on the parameters only.
 Real RockDifferentialStress(const AnalysisParameters& parameters);
 
 /// The ring terms of theta (RingTerms in CriteriaTerms.h).

@@ -13,6 +13,14 @@
 
 namespace faldoran {
 
+/// Pascals to megapascals: the margins are stated in MPa.
+inline constexpr Real kMegapascalsPerPascal = 0.000001L;
+
+/// Added under the root of the shear factor Q, so that the root stays
+/// defined (Q rounds to a tiny negative number) for poles along a principal
+/// axis, which carry no shear.
+inline constexpr Real kShearFactorFloor = 0.0000001L;
+
 /// Parts of one evaluation that depend on the ring only, so that a sweep can
 /// compute them once per ring (RingTermsFor): c = cos(theta) rounded to
 /// double and w = sqrt(1 - c^2).
@@ -37,7 +45,7 @@ inline CriteriaTerms CriteriaTermsOf(const AnalysisParameters& s, Real diffRock)
   const Real r = s.ShapeFactorR;
   CriteriaTerms t{};
   t.diffRock = diffRock;
-  t.diffRockMpa = diffRock * 0.000001L;
+  t.diffRockMpa = diffRock * kMegapascalsPerPascal;
   t.numerator = mu2 * s.Density * s.Gravity * s.Depth * (1.0L - s.PPF2) + s.Cohesion2;
   t.r = r;
   t.rr = r * r;
@@ -46,18 +54,24 @@ inline CriteriaTerms CriteriaTermsOf(const AnalysisParameters& s, Real diffRock)
   return t;
 }
 
-/// DiffPlane (Pa) of the pole with cosines l, m w.r.t. sigma1, sigma2.
-/// Normal stress factor S and squared shear factor Q; the 1e-7 keeps the
-/// root defined for poles along a principal axis, which carry no shear.
+/// DiffPlane (Pa): the differential stress Delta at which a plane whose
+/// pole has direction cosines l, m, n w.r.t. sigma1, sigma2, sigma3 slips
+/// (tau = C2 + mu2 sigma_n', compression positive, effective stresses).
+/// With sigma1 = sigma3 + Delta and sigma2 = sigma3 + R Delta,
+///   sigma_n = sigma3 + Delta S,  S = l^2 + R m^2 (normal stress factor),
+///   tau = Delta sqrt(Q),         Q = l^2 + R^2 m^2 - S^2 (shear factor),
+/// and sigma3' = Sv' - V Delta (see RockDifferentialStress), so slip needs
+///   Delta (sqrt(Q) + mu2 (V - S)) = mu2 rho g z (1 - lambda2) + C2,
+/// the numerator of the terms. kShearFactorFloor is added under the root.
 inline Real PlaneDifferentialStress(const CriteriaTerms& t, Real l, Real m) {
   const Real sn = l * l + t.r * m * m;
-  const Real q = l * l + 0.0000001L + t.rr * m * m - sn * sn;
+  const Real q = l * l + kShearFactorFloor + t.rr * m * m - sn * sn;
   return t.numerator / (std::sqrt(q) + t.mu2 * (t.v - sn));
 }
 
 /// DeltaD (MPa) for a DiffPlane: -1 where DiffPlane < 0.
 inline Real MarginOfPlane(const CriteriaTerms& t, Real diffPlane) {
-  Real deltaD = t.diffRockMpa - diffPlane * 0.000001L;
+  Real deltaD = t.diffRockMpa - diffPlane * kMegapascalsPerPascal;
   if (diffPlane < 0) deltaD = -1;
   return deltaD;
 }
@@ -78,8 +92,14 @@ inline OrientationWork EvaluateWithTerms(const CriteriaTerms& t, const Vector3& 
   return w;
 }
 
-/// The direction cosines of the sample at `phi` degrees round a ring, as
-/// RingCosines gives them.
+/// The direction cosines (l, m, n w.r.t. sigma1, sigma2, sigma3) of the
+/// sample at `phi` degrees round a ring, as RingCosines gives them. The
+/// ring is measured from the vertical stress's axis, so that stress's
+/// cosine is c = cos(theta); of the two horizontal ones, a = w cos(phi)
+/// goes to sigma2 when sigma1 is vertical, to sigma1 when sigma2 is, and to
+/// sigma2 when sigma3 is, and b = w sin(phi) to the remaining one (w =
+/// sin(theta)). Only l and m enter the criteria; the pole attitudes read
+/// all three through the regime's net axes (NetAxesFor).
 inline Vector3 CosinesOnRing(const RingTerms& ring, double phi, int verticalIndex, const Vector3& fallback) {
   const Real phiRad = DegToRad(phi);
   const double a = static_cast<double>(ring.w * std::cos(phiRad));

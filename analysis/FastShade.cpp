@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Criteria.h"
+#include "CriteriaTerms.h"
 #include "PlaneStress.h"
 
 namespace faldoran {
@@ -43,7 +44,7 @@ FastShade::FastShade(const AnalysisParameters& state, ShadeQuantity quantity)
 
 void FastShade::SetMarginTerms(const AnalysisParameters& state) {
   const Real mu2 = state.Friction2;
-  diffRockMpa_ = static_cast<double>(RockDifferentialStress(state) * 0.000001L);
+  diffRockMpa_ = static_cast<double>(RockDifferentialStress(state) * kMegapascalsPerPascal);
   numerator_ = static_cast<double>(mu2 * state.Density * state.Gravity * state.Depth * (1.0L - state.PPF2) +
                                    state.Cohesion2);
   r_ = static_cast<double>(state.ShapeFactorR);

@@ -10,12 +10,11 @@
 #include "AnalysisState.h"
 #include "Criteria.h"
 #include "Real.h"
+#include "SamplingWalk.h"
 
 namespace faldoran {
 
-/// The rings theta = 0, s, 2s, ... (double sums) while theta <= 90 and on
-/// each the samples phi = 0, dphi, ... while phi <= 90, one step s apart
-/// along the great circle (the ring theta = 0 has one sample), as
+/// The sampled orientations of SamplingWalk(step), in its order, as
 /// SampleOrientations takes them. For each, visit(work) runs with the
 /// working values EvaluateOnRing(parameters, .., diffRock) gives (cosines
 /// (0, 0, 0) for a regime vector that names no regime). No floating-point
@@ -23,19 +22,13 @@ namespace faldoran {
 template <class Visit>
 void ForEachSampledOrientation(const AnalysisParameters& parameters, double step, Real diffRock, Visit&& visit) {
   OrientationWork work;
-  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
-  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step)) {
+  const SamplingWalk walk(step);
+  for (const double theta : walk.Thetas()) {
     const RingTerms ring = RingTermsFor(theta);
-    double dphi = 0;
-    if (theta != 0) {
-      const double q = static_cast<double>(halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
-      dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
-    }
-    for (double phi = 0; phi <= 90;) {
+    SamplingWalk::ForEachPhi(theta, walk.Spacing(theta), [&](double phi) {
       work = EvaluateOnRing(parameters, ring, phi, diffRock, work.Cosines);
       visit(static_cast<const OrientationWork&>(work));
-      phi = theta == 0 ? 100 : static_cast<double>(static_cast<Real>(phi) + dphi);
-    }
+    });
   }
 }
 

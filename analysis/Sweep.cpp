@@ -17,6 +17,7 @@
 #include "FloatFaults.h"
 #include "AngleHelpers.h"
 #include "PoleAttitude.h"
+#include "SamplingWalk.h"
 
 namespace faldoran {
 
@@ -45,17 +46,8 @@ struct SweepFrame {
   CriteriaTerms terms;
   int vertical;
   std::optional<NetAxes> axes;
-  Real halfStepSine;
+  SamplingWalk walk;
 };
-
-// The spacing (degrees) of the samples round the ring at `theta`:
-// consecutive samples one step apart along the great circle through them,
-// sin(s/2) = sin(theta) sin(dphi/2). 0 for the vertical pole's ring.
-double RingSpacing(const SweepFrame& f, double theta) {
-  if (theta == 0) return 0;
-  const double q = static_cast<double>(f.halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
-  return RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
-}
 
 // The orientations of the ring at `theta`, each evaluated into `work` and
 // counted into `counts`, a re-activated one's pole handed to `onPole` when
@@ -71,10 +63,10 @@ double RingSpacing(const SweepFrame& f, double theta) {
 template <bool kPoles, bool kChecked, class Sink>
 void SweepRing(const SweepFrame& f, double theta, OrientationWork& work, SweepCounts& counts, const Sink& onPole) {
   const RingTerms ring = RingTermsFor(theta);
-  const double dphi = RingSpacing(f, theta);
+  const double dphi = f.walk.Spacing(theta);
   const bool cosineOnly = !kChecked && (f.vertical == 0 || f.vertical == 1);
   double lastPhi = 0;
-  for (double phi = 0; phi <= 90;) {
+  SamplingWalk::ForEachPhi(theta, dphi, [&](double phi) {
     if (cosineOnly) {
       const Real phiRad = DegToRad(phi);
       const Real a = static_cast<double>(ring.w * std::cos(phiRad));
@@ -104,12 +96,7 @@ void SweepRing(const SweepFrame& f, double theta, OrientationWork& work, SweepCo
     } else if constexpr (kChecked) {
       ThrowOnFloatFault(work);
     }
-    if (theta == 0) {
-      phi = 100;  // the vertical pole's ring has a single sample
-    } else {
-      phi = static_cast<double>(static_cast<Real>(phi) + dphi);
-    }
-  }
+  });
   if (cosineOnly) work.Cosines = CosinesOnRing(ring, lastPhi, f.vertical, work.Cosines);
   if constexpr (kChecked) ThrowOnFloatFault(work);
 }
@@ -169,7 +156,7 @@ std::vector<std::size_t> BlockStarts(const SweepFrame& f, const std::vector<doub
   std::vector<std::size_t> starts{0};
   double inBlock = 0;
   for (std::size_t k = 0; k < thetas.size(); ++k) {
-    const double dphi = RingSpacing(f, thetas[k]);
+    const double dphi = f.walk.Spacing(thetas[k]);
     inBlock += dphi > 0 ? 90 / dphi + 1 : 1;
     if (inBlock >= kOrientationsPerBlock && k + 1 < thetas.size()) {
       starts.push_back(k + 1);
@@ -269,17 +256,14 @@ SweepResult SampleOrientations(const AnalysisParameters& parameters, double step
   // on theta only: they are computed once and give exactly the values that
   // evaluating every orientation from scratch gives.
   const Real diffRock = RockDifferentialStress(parameters);
-  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step * 0.5)));
+  const SamplingWalk walk(step);
   ThrowOnFloatFault();
   // So are the criteria's orientation-free terms and the regime's index; a
   // flag their arithmetic raises is the first orientation's, as it would be
   // if they were computed there.
   const SweepFrame frame{CriteriaTermsOf(parameters, diffRock), VerticalIndex(parameters.VerticalAxis),
-                         PoleAttitudeAxes(parameters.VerticalAxis), halfStepSine};
-  // The rings theta = 0, s, 2s, ... (double sums) while theta <= 90.
-  std::vector<double> thetas;
-  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step))
-    thetas.push_back(theta);
+                         PoleAttitudeAxes(parameters.VerticalAxis), walk};
+  const std::vector<double> thetas = walk.Thetas();
 
   if (thetas.size() >= kRingsForThreads) return SweepRingsInBlocks(frame, thetas, onPole, fallbackCosines);
   SweepCounts counts;

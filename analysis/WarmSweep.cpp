@@ -16,6 +16,7 @@
 #include "CriteriaTerms.h"
 #include "FloatFaults.h"
 #include "PoleAttitude.h"
+#include "SamplingWalk.h"
 
 namespace faldoran {
 
@@ -55,8 +56,9 @@ struct ChunkResult {
 
 // --- SweepGeometry ---
 
-// The loop of SampleOrientations without the parameters: the same rings,
-// spacing and cosines, and the attitude of every orientation.
+// The walk of SampleOrientations without the parameters (SamplingWalk):
+// the same rings, spacing and cosines, and the attitude of every
+// orientation.
 SweepGeometry::SweepGeometry(double step, Regime regime) : step_(step), regime_(regime) {
   CheckSweepStep(step);
   std::feclearexcept(kFaultFlags);
@@ -75,7 +77,7 @@ void SweepGeometry::Build(bool track) {
   std::feclearexcept(kFaultFlags);
   const int vertical = static_cast<int>(regime_);
   const Vector3 verticalAxis = VerticalAxisFor(regime_);
-  const Real halfStepSine = std::sin(static_cast<Real>(DegToRad(step_ * 0.5)));
+  const SamplingWalk walk(step_);
   preLoopFlags_ = track ? TakeFlags() : 0;
   if (preLoopFlags_ != 0) return;  // every sweep at this step faults first
 
@@ -86,14 +88,9 @@ void SweepGeometry::Build(bool track) {
       v->reserve(static_cast<std::size_t>(expected));
 
   const Vector3 none{0, 0, 0};
-  for (double theta = 0; theta <= 90; theta = static_cast<double>(static_cast<Real>(theta) + step_)) {
+  for (const double theta : walk.Thetas()) {
     const RingTerms ring = RingTermsFor(theta);
-    double dphi = 0;
-    if (theta != 0) {
-      const double q = static_cast<double>(halfStepSine / std::sin(static_cast<Real>(DegToRad(theta))));
-      dphi = RadToDeg(static_cast<double>(2.0L * ArcSine(q)));
-    }
-    for (double phi = 0; phi <= 90;) {
+    SamplingWalk::ForEachPhi(theta, walk.Spacing(theta), [&](double phi) {
       const Vector3 c = RingCosines(ring, phi, vertical, none);
       const int always = track ? TakeFlags() : 0;
       double dipDirection = 0;
@@ -110,12 +107,7 @@ void SweepGeometry::Build(bool track) {
       plunge_.push_back(plunge);
       dipDirection_.push_back(dipDirection);
       dip_.push_back(dip);
-      if (theta == 0) {
-        phi = 100;
-      } else {
-        phi = static_cast<double>(static_cast<Real>(phi) + dphi);
-      }
-    }
+    });
     if (const int atEnd = track ? TakeFlags() : 0; atEnd != 0) {
       if (flagEvents_.empty() || flagEvents_.back().index != l_.size() - 1)
         flagEvents_.push_back({l_.size() - 1, 0, 0, 0});
