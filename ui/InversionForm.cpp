@@ -178,6 +178,7 @@ TInversionForm::TInversionForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   FileLabel = new QLabel(this);
   FileLabel->setObjectName(QStringLiteral("FileLabel"));
   FileLabel->setWordWrap(true);
+  FileLabel->setTextFormat(Qt::PlainText);  // it names the user's file
   inputs->addWidget(FileLabel);
   auto* form = new QFormLayout;
   MethodBox = new QComboBox(this);
