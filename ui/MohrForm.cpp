@@ -293,6 +293,7 @@ void TMohrForm::ExportDiagram() {
   settings.filter = tr("Imagen PNG (*.png)|*.png|Gráfico SVG (*.svg)|*.svg");
   settings.defaultExt = QStringLiteral("png");
   settings.overwritePrompt = true;
+  settings.typeDecides = true;
   const std::optional<QString> chosen = ExecuteFileDialog(settings);
   if (!chosen) return;
   TBusyCursor busy;
