@@ -89,14 +89,7 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   QStringList lines;
   const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene.quantity));
   const QString name = ShadeQuantityText(scene.quantity);
-  if (scene.measured) {
-    QStringList parts;
-    for (const NamedMagnitude& m : scene.measured->magnitudes)
-      parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(m.name), Number(m.value, 2, r.decimalSeparator));
-    parts << QStringLiteral("Pp %1").arg(Number(static_cast<double>(scene.measured->stress.porePressure), 2,
-                                                 r.decimalSeparator));
-    lines << FigureText("Esfuerzo medido (MPa, total):") << parts.join(QStringLiteral(", "));
-  }
+  lines << MeasuredStressLines(scene, r.decimalSeparator);
   lines << FigureText("Régimen: %1").arg(RegimeNameText(frame.regime));
   const StressLabelTexts axes = StressLabelsFor(static_cast<int>(frame.regime));
   lines << (frame.frame == NetFrame::Geographic ? FigureText("Marco: geográfico (norte arriba)")
@@ -725,6 +718,20 @@ Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCount
 }
 
 }  // namespace
+
+QStringList MeasuredStressLines(const NetScene& scene, const QString& separator) {
+  if (!scene.measured) return {};
+  QStringList parts;
+  for (const NamedMagnitude& m : scene.measured->magnitudes)
+    parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(m.name), Number(m.value, 2, separator));
+  parts << QStringLiteral("Pp %1").arg(Number(static_cast<double>(scene.measured->stress.porePressure), 2, separator));
+  QStringList lines{FigureText("Esfuerzo medido (MPa, total):"), parts.join(QStringLiteral(", "))};
+  if (scene.quantity == ShadeQuantity::Dpf)
+    lines << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
+                 .arg(Number(static_cast<double>(scene.parameters.Cohesion2 * 1e-6L), 2, separator),
+                      Number(static_cast<double>(scene.parameters.Friction2), 2, separator));
+  return lines;
+}
 
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);

@@ -300,7 +300,11 @@ void TMohrForm::ExportDiagram() {
   MohrScene scene = View->Scene();
   scene.highlight.reset();
   scene.legend = true;
-  if (haveSweep_ && readout_.Valid()) scene.parameters = MohrParameterLines(swept_, scene.stress);
+  // The caption states what made the diagram: a measured stress's own
+  // lines, or the parameters of the sweep.
+  if (haveSweep_ && readout_.Valid())
+    scene.parameters = measured_ ? MeasuredMohrScene(*measured_, swept_, tr("Esfuerzo medido")).parameters
+                                 : MohrParameterLines(swept_, scene.stress);
   WriteDiagram(scene, *chosen, ExportSize());
 }
 
