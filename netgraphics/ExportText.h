@@ -13,8 +13,10 @@ namespace faldoran {
 /// 1.0 document may hold and the other control characters (C0 but tab,
 /// DEL, C1) shown as escapes ("\x1b"), a tab, line feed or carriage return
 /// as "\t", "\n", "\r" (a drawn label is one line), a lone surrogate and
-/// the non-characters U+FFFE, U+FFFF as U+FFFD. Every painter draws its
-/// texts through it.
+/// the non-characters U+FFFE, U+FFFF as U+FFFD. The figure's painter draws
+/// every text through it, the Mohr diagram its caption, and the names of
+/// plane sets are made with it; the rose's and the inversion's plots draw
+/// only their own words and numbers.
 QString DrawableText(const QString& text);
 
 /// XML character data or attribute value for an SVG file written by hand

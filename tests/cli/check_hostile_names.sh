@@ -16,6 +16,9 @@ fail() { echo "$*"; exit 1; }
 printf 'dd,dip,site\n30,40,</desc><script>alert(1)</script><desc>\n35,45,</desc><script>alert(1)</script><desc>\n200,70,A&B\n205,65,A&B\n100,30,"q""uote\x27s <x a=\x27b\x27>"\n120,35,c\x01tl\x1b[2J\n140,50,bad\xff\xfeutf\n' > "$dir/hostile.csv"
 cp "$dir/hostile.csv" "$dir/a&b <c>.csv"
 "$cli" --planes "$dir/a&b <c>.csv" --group-by site --density kamb --net-statistics --figure "$dir/sets.svg" > /dev/null
+summary=$("$cli" --planes "$dir/hostile.csv" --group-by site)
+[ "$(printf '%s' "$summary" | tr -d '\n\t' | LC_ALL=C grep -c '[[:cntrl:]]')" = 0 ] || fail "a control character on the terminal"
+echo "$summary" | grep -qF 'Grupo c\x01tl\x1b[2J: 1 planos' || fail "summary: $summary"
 "$check" "$dir/sets.svg" '</desc><script>alert(1)</script><desc>: ' 'A&B: ' "q\"uote's <x a='b'>: " 'c\x01tl\x1b[2J: ' || fail "figure"
 "$cli" --planes "$dir/a&b <c>.csv" --group-by site --draw both --shade slip --figure "$dir/slip.svg" > /dev/null
 "$check" "$dir/slip.svg" 'A&B: ' || fail "slip figure"
