@@ -56,7 +56,8 @@ class TPatternFileDialog : public QFileDialog {
       // selectFile() leaves a focused name box as it is: the box is set.
       if (typed != chosen.front()) {
         if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-          edit->setText(typed);
+          const QFileInfo info(typed);
+          edit->setText(info.absolutePath() == directory().absolutePath() ? info.fileName() : typed);
         } else {
           selectFile(typed);
         }

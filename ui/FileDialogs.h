@@ -40,8 +40,10 @@ struct TFileDialogSettings {
   QString directory;
   /// The dialog's window title; empty: Qt's own for the kind.
   QString title;
-  /// (Save kinds) The type chosen decides the file's name: see TypedFileName.
-  /// The classic program's own dialogs leave it off (a name used as typed).
+  /// (Save kinds) The type chosen decides the file's name: see TypedFileName
+  /// (Qt's dialog itself turns the extension in its name box to the type
+  /// chosen). The classic program's own dialogs leave it off (a name used
+  /// as typed).
   bool typeDecides = false;
 };
 
