@@ -34,6 +34,17 @@ bool EndsWithPng(const std::string& name) {
 
 std::string BytesOf(const QByteArray& a) { return std::string(a.constData(), static_cast<std::size_t>(a.size())); }
 
+QStringList MeasuredPictureCaption(const NetScene& scene) {
+  const QString separator = QLocale::system().decimalPoint();
+  QStringList lines = MeasuredStressLines(scene, separator);
+  lines << FigureText("SHmax: %1°").arg(static_cast<long>(std::lrint(scene.measured->shmaxAzimuth)) % 360, 3, 10,
+                                       QLatin1Char('0'));
+  const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene.quantity));
+  const QString name = ShadeQuantityText(scene.quantity);
+  lines << FigureText("Sombreado: %1").arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  return lines;
+}
+
 }  // namespace
 
 bool DrawingBuiltIn() { return true; }
@@ -53,7 +64,11 @@ SweepPicture DrawSweepPicture(const CliOptions& o, const NetScene& scene, const 
   result.counts = drawn.counts;
   result.gauge = drawn.gauge;
   DrawSceneOverlay(scene, frame, surface, StressLabelFont());
-  const QImage picture = BuildAnnotatedPicture(surface.Picture(), scene.parameters);
+  // The classic nine captions state the parameters that made the net; a
+  // measured stress's net states that stress, its SHmax and the shading.
+  const QImage picture =
+      scene.measured ? BuildAnnotatedPicture(surface.Picture(), MeasuredPictureCaption(scene))
+                     : BuildAnnotatedPicture(surface.Picture(), scene.parameters);
   result.bytes = BytesOf(EndsWithPng(o.pictureFile) ? EncodePng(picture) : EncodeBmp(picture));
   return result;
 }

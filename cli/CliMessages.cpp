@@ -111,6 +111,7 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "--seed espera un entero de 0 a 18446744073709551615, no \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "--spread da %1 dos veces"),
         QT_TRANSLATE_NOOP("Messages", "--threads: el número de hilos debe ser un entero entre 1 y %1"),
+        QT_TRANSLATE_NOOP("Messages", "--picture escribe BMP, o PNG si el nombre termina en .png; no escribe %1: \"%2\""),
         QT_TRANSLATE_NOOP("Messages", "--mohr: el nombre debe terminar en .svg o .png: \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "--rose: el nombre debe terminar en .svg o .png: \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "--geographic necesita --picture ARCHIVO o --figure ARCHIVO"),

@@ -692,6 +692,9 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--draw necesita --picture ARCHIVO o --figure ARCHIVO");
   if (o_.netStatistics && (o_.planesFile.empty() || (o_.pictureFile.empty() && o_.figureFile.empty())))
     throw UsageError("--net-statistics necesita --planes ARCHIVO y --picture ARCHIVO o --figure ARCHIVO");
+  if (const char* format = o_.pictureFile.empty() ? nullptr : PictureFormatNotWritten(o_.pictureFile))
+    throw UsageError(std::string("--picture escribe BMP, o PNG si el nombre termina en .png; no escribe ") + format +
+                     ": \"" + o_.pictureFile + "\"");
   if (!o_.mohrFile.empty() && !MohrFileKindOf(o_.mohrFile))
     throw UsageError("--mohr: el nombre debe terminar en .svg o .png: \"" + o_.mohrFile + "\"");
   // The rose's kind by its name, as the Mohr diagram's.

@@ -437,9 +437,13 @@ std::string SummaryText(const AnalysisParameters& state, Regime regime, double s
     text += "Planos medidos leídos: " + std::to_string(planes->read) + "\n";
     text += "Líneas rechazadas: " + std::to_string(planes->rejected) + "\n";
     text += "Planos reactivados: " + std::to_string(planes->reactivated) + "\n";
-    for (const PlaneGroupCounts& group : planes->groups)
-      text += "Grupo " + group.name + ": " + std::to_string(group.count) + " planos, " +
+    for (const PlaneGroupCounts& group : planes->groups) {
+      // A name from the file's column, its control characters shown as
+      // escapes (as in the messages), so that it cannot drive the terminal.
+      const std::string quoted = QuotedExcerpt(group.name, std::string::npos);
+      text += "Grupo " + quoted.substr(1, quoted.size() - 2) + ": " + std::to_string(group.count) + " planos, " +
               std::to_string(group.reactivated) + " reactivados\n";
+    }
   }
   return text;
 }

@@ -17,4 +17,23 @@ std::optional<MohrFileKind> MohrFileKindOf(const std::string& path) {
   return std::nullopt;
 }
 
+const char* PictureFormatNotWritten(const std::string& path) {
+  static const struct {
+    const char* extension;
+    const char* format;
+  } kOthers[] = {{"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"jpe", "JPEG"},  {"jfif", "JPEG"}, {"jp2", "JPEG 2000"},
+                 {"gif", "GIF"},  {"tif", "TIFF"},  {"tiff", "TIFF"}, {"webp", "WebP"}, {"svg", "SVG"},
+                 {"svgz", "SVG"}, {"pdf", "PDF"},   {"eps", "EPS"},   {"ps", "PostScript"}, {"ico", "ICO"},
+                 {"ppm", "PPM"},  {"pgm", "PGM"},   {"pbm", "PBM"},   {"pnm", "PNM"},  {"xpm", "XPM"},
+                 {"xbm", "XBM"},  {"tga", "TGA"},   {"heic", "HEIF"}, {"heif", "HEIF"}, {"avif", "AVIF"}};
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return nullptr;
+  std::string end = path.substr(dot + 1);
+  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const auto& other : kOthers)
+    if (end == other.extension) return other.format;
+  return nullptr;
+}
+
 }  // namespace faldoran::cli

@@ -20,6 +20,12 @@ enum class MohrFileKind { Svg, Png };
 /// none for another name.
 std::optional<MohrFileKind> MohrFileKindOf(const std::string& path);
 
+/// The image format that the extension of a --picture name stands for
+/// when it is one the picture is never written as ("JPEG" for ".jpg", any
+/// case; also GIF, TIFF, WebP, SVG, PDF and the like); null for any other
+/// name, which gets BMP bytes (PNG for ".png") as the program's picture does.
+const char* PictureFormatNotWritten(const std::string& path);
+
 /// The diagram's bytes. Without `measured` it is the stress at which intact
 /// rock fails for `state`, with the orientations sampled at `step` degrees;
 /// with it (--stress), that stress's circles and the planes' slip line, with

@@ -125,6 +125,10 @@ QFont CaptionFont() {
 }
 
 QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisParameters& state, const QString& decimalSeparator) {
+  return BuildAnnotatedPicture(surface, CaptionLines(state, decimalSeparator));
+}
+
+QImage BuildAnnotatedPicture(const QImage& surface, const QStringList& lines) {
   if (surface.isNull()) throw std::invalid_argument("BuildAnnotatedPicture: no surface picture");
   QImage picture(surface.width(), surface.height() + kPictureExtraRows, QImage::Format_RGB32);
   picture.fill(Qt::white);
@@ -137,7 +141,7 @@ QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisParameters& st
   // ascent plus descent, without leading.
   const int lineHeight = QFontMetrics(painter.font()).height();
   int y = CaptionTop(surface.height());
-  for (const QString& line : CaptionLines(state, decimalSeparator)) {
+  for (const QString& line : lines) {
     TextOut(painter, kCaptionLeft, y, line);
     y += lineHeight;
   }

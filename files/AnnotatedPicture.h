@@ -64,6 +64,10 @@ QFont CaptionFont();
 QImage BuildAnnotatedPicture(const QImage& surface, const AnalysisParameters& state,
                              const QString& decimalSeparator = QLocale::system().decimalPoint());
 
+/// The same picture with `lines` as its captions (at most nine fit), for a
+/// net that the parameters did not make (a measured stress).
+QImage BuildAnnotatedPicture(const QImage& surface, const QStringList& lines);
+
 /// The picture as the bytes of a Windows bitmap (BMP) file.
 QByteArray EncodeBmp(const QImage& picture);
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSvgGenerator>
 
+#include "ExportText.h"
 #include "FigureTexts.h"
 #include "PngBytes.h"
 
@@ -17,7 +18,7 @@ QByteArray SvgBytes(QSize size, const char* title, const std::function<void(QPai
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(FigureText(title));
+  svg.setTitle(SvgText(FigureText(title)));  // written into the file as given
   svg.setResolution(96);
   {
     QPainter painter(&svg);

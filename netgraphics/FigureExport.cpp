@@ -1,6 +1,7 @@
 #include "FigureExport.h"
 
 #include "FigureTexts.h"
+#include "ExportText.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -88,14 +89,7 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   QStringList lines;
   const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene.quantity));
   const QString name = ShadeQuantityText(scene.quantity);
-  if (scene.measured) {
-    QStringList parts;
-    for (const NamedMagnitude& m : scene.measured->magnitudes)
-      parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(m.name), Number(m.value, 2, r.decimalSeparator));
-    parts << QStringLiteral("Pp %1").arg(Number(static_cast<double>(scene.measured->stress.porePressure), 2,
-                                                 r.decimalSeparator));
-    lines << FigureText("Esfuerzo medido (MPa, total):") << parts.join(QStringLiteral(", "));
-  }
+  lines << MeasuredStressLines(scene, r.decimalSeparator);
   lines << FigureText("Régimen: %1").arg(RegimeNameText(frame.regime));
   const StressLabelTexts axes = StressLabelsFor(static_cast<int>(frame.regime));
   lines << (frame.frame == NetFrame::Geographic ? FigureText("Marco: geográfico (norte arriba)")
@@ -154,10 +148,11 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
     if (SceneHasLegend(scene)) line = PlaneSetLegendName(scene, k) + QStringLiteral(": ") + line;
     lines << line;
   }
-  if (parameters.isEmpty()) return lines;
-  while (parameters.size() < lines.size()) parameters << QString();
-  while (lines.size() < parameters.size()) lines << QString();
-  return parameters + lines;
+  while (!parameters.isEmpty() && parameters.size() < lines.size()) parameters << QString();
+  while (!parameters.isEmpty() && lines.size() < parameters.size()) lines << QString();
+  QStringList block = parameters + lines;
+  for (QString& line : block) line = DrawableText(line);
+  return block;
 }
 
 // Tick values of a scale: multiples of 1, 2, 2.5 or 5 times a power of ten
@@ -251,11 +246,16 @@ class FigurePainter {
   }
 
  private:
+  // Every text the figure holds goes through DrawableText: a user's name
+  // cannot put a control character into the SVG, where no XML reader
+  // would take it (Qt's generator escapes only the markup characters).
+  void DrawText(const QPointF& at, const QString& text) { p_.drawText(at, DrawableText(text)); }
+
   void Title() {
     p_.save();
     p_.setPen(Qt::black);
     p_.setFont(FigureFont(l_.textSize, true));
-    p_.drawText(QPointF(0.04 * l_.width, 0.04 * l_.width + l_.textSize), QuantityTitle());
+    DrawText(QPointF(0.04 * l_.width, 0.04 * l_.width + l_.textSize), QuantityTitle());
     p_.restore();
   }
 
@@ -475,7 +475,7 @@ class FigurePainter {
   // A label with a thin white halo, readable over any shading.
   void HaloText(const QPointF& at, const QString& text, const QFont& font) {
     QPainterPath path;
-    path.addText(at, font, text);
+    path.addText(at, font, DrawableText(text));
     p_.save();
     p_.setBrush(Qt::NoBrush);
     p_.setPen(QPen(Qt::white, 0.5 * kUnitsPerMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -484,7 +484,7 @@ class FigurePainter {
     p_.save();
     p_.setPen(Qt::black);
     p_.setFont(font);
-    p_.drawText(at, text);
+    DrawText(at, text);
     p_.restore();
   }
 
@@ -519,7 +519,7 @@ class FigurePainter {
     const QFontMetricsF fm(font);
     const double r = 1.13;
     const QPointF c = l_.At(ux * r, uy * r);
-    p_.drawText(QPointF(c.x() - fm.horizontalAdvance(text) / 2, c.y() + (fm.ascent() - fm.descent()) / 2), text);
+    DrawText(QPointF(c.x() - fm.horizontalAdvance(text) / 2, c.y() + (fm.ascent() - fm.descent()) / 2), text);
   }
 
   // The ring: a tick every 10 degrees of geographic azimuth, longer at the
@@ -586,7 +586,7 @@ class FigurePainter {
     const QPointF at = l_.At(1.16 * std::sin(t), 1.16 * std::cos(t));
     const double x = std::sin(t) >= -0.2 ? at.x() : at.x() - w;
     const double y = at.y() + (fm.ascent() - fm.descent()) / 2;
-    p_.drawText(QPointF(std::clamp(x, 0.0, l_.width - w), y), text);
+    DrawText(QPointF(std::clamp(x, 0.0, l_.width - w), y), text);
     p_.restore();
   }
 
@@ -615,13 +615,13 @@ class FigurePainter {
       p_.drawLine(QPointF(l_.barX + l_.barWidth, y), QPointF(l_.barX + 1.3 * l_.barWidth, y));
       const QString text = Number(value, decimals, r_.decimalSeparator);
       widest = std::max(widest, fm.horizontalAdvance(text));
-      p_.drawText(QPointF(l_.barX + 1.5 * l_.barWidth, y + fm.ascent() / 2.5), text);
+      DrawText(QPointF(l_.barX + 1.5 * l_.barWidth, y + fm.ascent() / 2.5), text);
     }
     // The quantity and its unit along the bar.
     p_.translate(l_.barX + 1.7 * l_.barWidth + widest + fm.height(), l_.barTop + l_.barHeight / 2);
     p_.rotate(-90);
     const QString title = QuantityTitle();
-    p_.drawText(QPointF(-fm.horizontalAdvance(title) / 2, 0), title);
+    DrawText(QPointF(-fm.horizontalAdvance(title) / 2, 0), title);
     p_.restore();
   }
 
@@ -655,7 +655,7 @@ class FigurePainter {
                           0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
       p_.setPen(Qt::black);
       p_.setFont(font);
-      p_.drawText(QPointF(l_.legendX + symbolRoom, y + (fm.ascent() - fm.descent()) / 2), texts[static_cast<int>(k)]);
+      DrawText(QPointF(l_.legendX + symbolRoom, y + (fm.ascent() - fm.descent()) / 2), texts[static_cast<int>(k)]);
     }
     p_.restore();
   }
@@ -685,7 +685,7 @@ class FigurePainter {
     p_.setFont(font);
     for (int i = 0; i < lines.size(); ++i) {
       const int column = i / rows, row = i % rows;
-      p_.drawText(QPointF(column == 0 ? margin : secondX, l_.captionTop + (row + 1) * l_.lineHeight), lines[i]);
+      DrawText(QPointF(column == 0 ? margin : secondX, l_.captionTop + (row + 1) * l_.lineHeight), lines[i]);
     }
     p_.restore();
   }
@@ -718,6 +718,20 @@ Layout LayoutOf(const NetScene& scene, const SceneFrame& frame, const SweepCount
 }
 
 }  // namespace
+
+QStringList MeasuredStressLines(const NetScene& scene, const QString& separator) {
+  if (!scene.measured) return {};
+  QStringList parts;
+  for (const NamedMagnitude& m : scene.measured->magnitudes)
+    parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(m.name), Number(m.value, 2, separator));
+  parts << QStringLiteral("Pp %1").arg(Number(static_cast<double>(scene.measured->stress.porePressure), 2, separator));
+  QStringList lines{FigureText("Esfuerzo medido (MPa, total):"), parts.join(QStringLiteral(", "))};
+  if (scene.quantity == ShadeQuantity::Dpf)
+    lines << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
+                 .arg(Number(static_cast<double>(scene.parameters.Cohesion2 * 1e-6L), 2, separator),
+                      Number(static_cast<double>(scene.parameters.Friction2), 2, separator));
+  return lines;
+}
 
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);
@@ -752,16 +766,17 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
       svg.setSize(pixels);
       svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
       svg.setResolution(request.dpi);
-      svg.setTitle(title);
-      svg.setDescription(CaptionBlock(scene, frame, counts, request, shading, densities).join(QLatin1Char('\n')));
+      // Qt writes the title and the description into the file as given.
+      svg.setTitle(SvgText(title));
+      svg.setDescription(SvgText(CaptionBlock(scene, frame, counts, request, shading, densities).join(QLatin1Char('\n')), true));
       QPainter painter(&svg);
       FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
       break;
     }
     case FigureFormat::Pdf: {
       QPdfWriter pdf(&buffer);
-      pdf.setCreator(QStringLiteral("Faldoran"));
-      pdf.setTitle(title);
+      pdf.setCreator(PdfInfoText(QStringLiteral("Faldoran")));
+      pdf.setTitle(PdfInfoText(title));
       pdf.setResolution(request.dpi);
       pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(request.widthMm, heightMm), QPageSize::Millimeter),
                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

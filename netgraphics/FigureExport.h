@@ -47,6 +47,12 @@ struct FigureRequest {
 QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);
 
 
+/// The lines that state a measured stress (the scene's `measured`; none
+/// without one): the magnitudes as given and Pp (MPa, total stresses,
+/// compression positive), and for the dPf shading the planes' cohesion and
+/// friction, the parameters it takes.
+QStringList MeasuredStressLines(const NetScene& scene, const QString& decimalSeparator);
+
 /// The caption's lines for the scene (none for CaptionMode::None).
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ChartFiles.h"
+#include "ExportText.h"
 #include "FigureTexts.h"
 #include "GreyShade.h"
 #include "MathImage.h"
@@ -155,7 +156,7 @@ void DrawLegend(QPainter& p, const MohrScene& scene, const QRectF& box) {
   y += line / 2;
   p.setPen(QPen(QColor(0, 0, 0), 1));
   for (const QString& text : scene.parameters) {
-    p.drawText(QPointF(x, y + fm.ascent()), text);
+    p.drawText(QPointF(x, y + fm.ascent()), DrawableText(text));
     y += fm.height() + 1;
   }
 }

@@ -1,5 +1,7 @@
 #include "NetSceneDrawing.h"
 
+#include "ExportText.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
@@ -478,7 +480,9 @@ std::vector<PlaneSymbolPlace> DrawScenePlaneLayers(const NetScene& scene, const 
 
 QString PlaneSetLegendName(const NetScene& scene, std::size_t index) {
   const ScenePlaneSet& set = scene.planes.at(index);
-  return set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : QString::fromStdString(set.name);
+  // A name from a file's column may hold anything: control characters are
+  // shown as escapes in every picture, figure and window that shows it.
+  return set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : DrawableText(QString::fromStdString(set.name));
 }
 
 QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {

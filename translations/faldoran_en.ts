@@ -1355,6 +1355,10 @@
         <translation>--threads: the number of threads must be a whole number from 1 to %1</translation>
     </message>
     <message>
+        <source>--picture escribe BMP, o PNG si el nombre termina en .png; no escribe %1: &quot;%2&quot;</source>
+        <translation>--picture writes BMP, or PNG when the name ends in .png; it does not write %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
         <source>--mohr: el nombre debe terminar en .svg o .png: &quot;%1&quot;</source>
         <translation>--mohr: the name must end in .svg or .png: &quot;%1&quot;</translation>
     </message>

@@ -12,6 +12,8 @@ namespace {
 void DefaultPresenter(BoxKind kind, const QString& title, const QString& text) {
   QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
                   text, QMessageBox::Ok);
+  // Messages quote file names and file contents: never read as rich text.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

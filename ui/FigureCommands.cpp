@@ -21,6 +21,7 @@ TFileDialogSettings FigureDialogSettings() {
       "FigureCommands", "Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png");
   s.defaultExt = QStringLiteral("svg");
   s.overwritePrompt = true;
+  s.typeDecides = true;
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
 
@@ -28,8 +29,8 @@ bool IsPattern(const QString& name) {
 // the list instead and the dialog stays open, so the proposed "*.fdr" is a filter.
 class TPatternFileDialog : public QFileDialog {
  public:
-  TPatternFileDialog(QWidget* parent, QStringList filters)
-      : QFileDialog(parent), filters_(std::move(filters)) {}
+  TPatternFileDialog(QWidget* parent, QStringList filters, const TFileDialogSettings& settings)
+      : QFileDialog(parent), filters_(std::move(filters)), settings_(settings) {}
 
   /// Lists only the files matching `pattern`, ahead of the dialog's filters.
   void ApplyPattern(const QString& pattern) {
@@ -47,25 +48,60 @@ class TPatternFileDialog : public QFileDialog {
       ApplyPattern(name);
       return;
     }
+    // The type chosen decides: the name takes its extension before Qt asks
+    // whether to overwrite, so the question names the file written.
+    if (settings_.typeDecides && acceptMode() == AcceptSave && !chosen.isEmpty()) {
+      const QString typed = TypedFileName(settings_.filter, settings_.defaultExt,
+                                          static_cast<int>(filters_.indexOf(selectedNameFilter())), chosen.front());
+      // selectFile() leaves a focused name box as it is: the box is set.
+      if (typed != chosen.front()) {
+        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          const QFileInfo info(typed);
+          edit->setText(info.absolutePath() == directory().absolutePath() ? info.fileName() : typed);
+        } else {
+          selectFile(typed);
+        }
+      }
+    }
     QFileDialog::accept();
   }
 
  private:
   QStringList filters_;
+  TFileDialogSettings settings_;
 };
 
-std::optional<QString> DefaultPresenter(const TFileDialogSettings& settings, const QImage* preview) {
+std::optional<TFileDialogAnswer> DefaultAnswer(const TFileDialogSettings& settings, const QImage* preview) {
   const std::unique_ptr<QFileDialog> dialog =
       MakeFileDialog(settings, preview, QApplication::activeWindow());
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return chosen.front();
+  return TFileDialogAnswer{chosen.front(),
+                           static_cast<int>(QtNameFilters(settings.filter).indexOf(dialog->selectedNameFilter()))};
 }
 
 FileDialogPresenter& Presenter() {
   static FileDialogPresenter presenter;
   return presenter;
+}
+
+FileAnswerPresenter& AnswerPresenter() {
+  static FileAnswerPresenter presenter;
+  return presenter;
+}
+
+// The extension of each type of a filter list (its first pattern's, "pdf"
+// for "*.pdf"; empty for "*"), or `defaultExt` without a list.
+QStringList TypeExtensions(const QString& filter, const QString& defaultExt) {
+  if (filter.isEmpty()) return {defaultExt};
+  QStringList extensions;
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  for (qsizetype i = 1; i < parts.size(); i += 2) {
+    const QString first = parts.at(i).split(QLatin1Char(';')).front().trimmed();
+    extensions << (first.startsWith(QStringLiteral("*.")) && !IsPattern(first.mid(2)) ? first.mid(2) : QString());
+  }
+  return extensions;
 }
 
 QLabel* MakePreview(const QImage& picture, QWidget* parent) {
@@ -83,6 +119,26 @@ QLabel* MakePreview(const QImage& picture, QWidget* parent) {
 }
 
 }  // namespace
+
+QString TypedFileName(const QString& filter, const QString& defaultExt, int chosen, const QString& name) {
+  const QStringList extensions = TypeExtensions(filter, defaultExt);
+  const QString base = QFileInfo(name).fileName();
+  for (const QString& extension : extensions)
+    if (!extension.isEmpty() && base.size() > extension.size() + 1 &&
+        base.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+      return name;
+  QString extension;
+  if (chosen >= 0 && chosen < extensions.size()) {
+    extension = extensions.at(chosen);
+  } else if (base.lastIndexOf(QLatin1Char('.')) <= 0) {
+    for (const QString& e : extensions)
+      if (!e.isEmpty()) {
+        extension = e;
+        break;
+      }
+  }
+  return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
+}
 
 QStringList QtNameFilters(const QString& filter) {
   QStringList filters;
@@ -107,7 +163,7 @@ QStringList QtNameFilters(const QString& filter) {
 std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogSettings& settings,
                                             const QImage* preview, QWidget* parent) {
   const QStringList filters = QtNameFilters(settings.filter);
-  auto dialog = std::make_unique<TPatternFileDialog>(parent, filters);
+  auto dialog = std::make_unique<TPatternFileDialog>(parent, filters, settings);
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
   if (!settings.title.isEmpty()) dialog->setWindowTitle(settings.title);
   const bool open = settings.kind == FileDialogKind::Open;
@@ -121,7 +177,9 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogSettings& settings,
     // With no filter list the proposed pattern is what filters the list.
     dialog->ApplyPattern(settings.fileName);
   }
-  dialog->setDefaultSuffix(settings.defaultExt);
+  // A typed dialog adds the chosen type's extension itself (Qt would add
+  // the default one whatever the type).
+  dialog->setDefaultSuffix(settings.typeDecides && !open ? QString() : settings.defaultExt);
   if (!settings.directory.isEmpty()) dialog->setDirectory(settings.directory);
   dialog->selectFile(settings.fileName);
   if (preview && settings.kind == FileDialogKind::SavePicture) {
@@ -140,18 +198,36 @@ FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter) {
   return previous;
 }
 
+FileAnswerPresenter SetFileAnswerPresenter(FileAnswerPresenter presenter) {
+  FileAnswerPresenter previous = std::move(AnswerPresenter());
+  AnswerPresenter() = std::move(presenter);
+  return previous;
+}
+
 std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings, const QImage* preview) {
   TFileDialogSettings shown = settings;
   if (!shown.folderKey.isEmpty()) shown.directory = LastFolder(shown.folderKey);
-  const std::optional<QString> chosen =
-      Presenter() ? Presenter()(shown, preview) : DefaultPresenter(shown, preview);
+  std::optional<TFileDialogAnswer> answer;
+  if (AnswerPresenter()) {
+    answer = AnswerPresenter()(shown, preview);
+  } else if (Presenter()) {
+    if (const std::optional<QString> name = Presenter()(shown, preview)) answer = TFileDialogAnswer{*name, -1};
+  } else {
+    answer = DefaultAnswer(shown, preview);
+  }
+  std::optional<QString> chosen;
+  if (answer) {
+    chosen = answer->path;
+    if (shown.typeDecides && shown.kind != FileDialogKind::Open)
+      chosen = TypedFileName(shown.filter, shown.defaultExt, answer->filter, *chosen);
+  }
   if (chosen && !shown.folderKey.isEmpty())
     SetLastFolder(shown.folderKey, QFileInfo(*chosen).absolutePath());
   return chosen;
 }
 
 std::optional<QString> AskExportFileName(const QString& title, const QString& fileName, const QString& filter,
-                                         const QString& suffix, const char* folderKey, bool addSuffix) {
+                                         const QString& suffix, const char* folderKey) {
   TFileDialogSettings settings;
   settings.kind = FileDialogKind::Save;
   settings.title = title;
@@ -160,10 +236,8 @@ std::optional<QString> AskExportFileName(const QString& title, const QString& fi
   settings.defaultExt = suffix;
   settings.overwritePrompt = true;
   settings.folderKey = QLatin1String(folderKey);
-  std::optional<QString> chosen = ExecuteFileDialog(settings);
-  if (chosen && addSuffix && !chosen->endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
-    *chosen += QLatin1Char('.') + suffix;
-  return chosen;
+  settings.typeDecides = true;
+  return ExecuteFileDialog(settings);
 }
 
 }  // namespace faldoran

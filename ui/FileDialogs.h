@@ -40,7 +40,23 @@ struct TFileDialogSettings {
   QString directory;
   /// The dialog's window title; empty: Qt's own for the kind.
   QString title;
+  /// (Save kinds) The type chosen decides the file's name: see TypedFileName
+  /// (Qt's dialog itself turns the extension in its name box to the type
+  /// chosen). The classic program's own dialogs leave it off (a name used
+  /// as typed).
+  bool typeDecides = false;
 };
+
+/// The name a typed save dialog returns for `name` typed with the filter
+/// of index `chosen` in `filter` (the settings' list; -1: not known, as for
+/// a presenter that answers a name only). A name that ends with the
+/// extension of one of the list's types (its first pattern's, "*.pdf") is
+/// that type's and is kept; otherwise the chosen type's extension is added
+/// ("figura" or "figura.txt" with "Figura PDF" give "figura.pdf",
+/// "figura.txt.pdf"). Without a known choice a name with an extension of
+/// its own is kept (the export then refuses it) and one without gets the
+/// first type's. Without a filter list the one type is `defaultExt`.
+QString TypedFileName(const QString& filter, const QString& defaultExt, int chosen, const QString& name);
 
 /// Qt's name filters for a filter list: each description is followed by its
 /// patterns in parentheses, separated by blanks. A trailing "(...)" already
@@ -69,8 +85,22 @@ using FileDialogPresenter =
 /// MakeFileDialog over the active window. Returns the previous one.
 FileDialogPresenter SetFileDialogPresenter(FileDialogPresenter presenter);
 
+/// A presenter's answer that also tells the type chosen: the name and the
+/// index of the filter selected in the list (-1: not known).
+struct TFileDialogAnswer {
+  QString path;
+  int filter = -1;
+};
+using FileAnswerPresenter =
+    std::function<std::optional<TFileDialogAnswer>(const TFileDialogSettings& settings, const QImage* preview)>;
+
+/// Replaces the answering presenter, which when set is asked before the
+/// name presenter; an empty function removes it. Returns the previous one.
+FileAnswerPresenter SetFileAnswerPresenter(FileAnswerPresenter presenter);
+
 /// Shows the dialog through the current presenter: the chosen (absolute)
-/// file name, or nothing when cancelled. With a folderKey the dialog opens
+/// file name (with typeDecides, as TypedFileName makes it), or nothing when
+/// cancelled. With a folderKey the dialog opens
 /// in the folder last chosen there (if it still exists), and a chosen
 /// name's folder is remembered for the next time.
 std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings,
@@ -78,9 +108,9 @@ std::optional<QString> ExecuteFileDialog(const TFileDialogSettings& settings,
 
 /// Asks where to export: a Save dialog titled `title`, proposing `fileName`
 /// (may be empty), with the filter list `filter`, default extension
-/// `suffix`, an overwrite question and the folder of `folderKey`. With
-/// `addSuffix` a name chosen without ".suffix" gets it. None when cancelled.
+/// `suffix`, an overwrite question and the folder of `folderKey`; the type
+/// chosen decides the name (typeDecides). None when cancelled.
 std::optional<QString> AskExportFileName(const QString& title, const QString& fileName, const QString& filter,
-                                         const QString& suffix, const char* folderKey, bool addSuffix);
+                                         const QString& suffix, const char* folderKey);
 
 }  // namespace faldoran

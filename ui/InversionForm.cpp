@@ -178,6 +178,7 @@ TInversionForm::TInversionForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   FileLabel = new QLabel(this);
   FileLabel->setObjectName(QStringLiteral("FileLabel"));
   FileLabel->setWordWrap(true);
+  FileLabel->setTextFormat(Qt::PlainText);  // it names the user's file
   inputs->addWidget(FileLabel);
   auto* form = new QFormLayout;
   MethodBox = new QComboBox(this);
@@ -569,7 +570,7 @@ void TInversionForm::ExportTable(const QString& path) const {
 void TInversionForm::AskAndExport(const QString& title, const QString& name, const QString& filter,
                                   const QString& ext, void (TInversionForm::*write)(const QString&) const) {
   const std::optional<QString> chosen =
-      AskExportFileName(title, name, filter, ext, kInversionExportFolder, false);
+      AskExportFileName(title, name, filter, ext, kInversionExportFolder);
   if (!chosen) return;
   RunGuarded([&] { (this->*write)(*chosen); });
 }

@@ -293,13 +293,18 @@ void TMohrForm::ExportDiagram() {
   settings.filter = tr("Imagen PNG (*.png)|*.png|Gráfico SVG (*.svg)|*.svg");
   settings.defaultExt = QStringLiteral("png");
   settings.overwritePrompt = true;
+  settings.typeDecides = true;
   const std::optional<QString> chosen = ExecuteFileDialog(settings);
   if (!chosen) return;
   TBusyCursor busy;
   MohrScene scene = View->Scene();
   scene.highlight.reset();
   scene.legend = true;
-  if (haveSweep_ && readout_.Valid()) scene.parameters = MohrParameterLines(swept_, scene.stress);
+  // The caption states what made the diagram: a measured stress's own
+  // lines, or the parameters of the sweep.
+  if (haveSweep_ && readout_.Valid())
+    scene.parameters = measured_ ? MeasuredMohrScene(*measured_, swept_, tr("Esfuerzo medido")).parameters
+                                 : MohrParameterLines(swept_, scene.stress);
   WriteDiagram(scene, *chosen, ExportSize());
 }
 

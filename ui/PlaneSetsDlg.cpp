@@ -43,6 +43,7 @@ TPlaneSetsDlg::TPlaneSetsDlg(const std::vector<QString>& names, const std::vecto
     Row row;
     const int r = static_cast<int>(i) + 1;
     row.name = new QLabel(i < names.size() ? names[i] : QString(), this);
+    row.name->setTextFormat(Qt::PlainText);  // a name from the file's column, shown as it is
     row.symbol = new QComboBox(this);
     row.symbol->addItems({tr("Círculo"), tr("Cuadrado"), tr("Triángulo"), tr("Rombo")});
     row.symbol->setCurrentIndex(static_cast<int>(styles_[i].symbol));

@@ -65,6 +65,7 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   ExportDialog.fileName = QStringLiteral("*.csv");
   ExportDialog.defaultExt = QStringLiteral("csv");
   ExportDialog.overwritePrompt = true;
+  ExportDialog.typeDecides = true;
   ExportDialog.folderKey = QLatin1String(kPlanesExportFolder);
   connect(ExportButton, &QPushButton::clicked, this, [this] {
     RunGuarded([this] {

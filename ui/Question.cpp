@@ -23,6 +23,7 @@ bool AskQuestion(const QString& title, const QString& text) {
   if (Presenter()) return Presenter()(title, text);
   QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);  // a question may quote a file name
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -174,7 +174,7 @@ void TRoseForm::AskAndExport(const QString& filter, const QString& suffix,
                              void (TRoseForm::*write)(const QString&) const) {
   const std::optional<QString> path =
       AskExportFileName(tr("Exportar el diagrama de rosas"), QStringLiteral("rosas.") + suffix,
-                        filter + QStringLiteral("|*.") + suffix, suffix, kRoseExportFolder, true);
+                        filter + QStringLiteral("|*.") + suffix, suffix, kRoseExportFolder);
   if (!path) return;
   RunGuarded([&] { (this->*write)(*path); });
 }

@@ -328,7 +328,7 @@ void TStudyForm::AskAndExport(const QString& filter, const QString& suffix,
                               void (TStudyForm::*write)(const QString&) const) {
   const std::optional<QString> path = AskExportFileName(tr("Exportar el estudio"), QString(),
                                                        filter + QStringLiteral("|*.") + suffix, suffix,
-                                                       kStudyExportFolder, true);
+                                                       kStudyExportFolder);
   if (!path) return;
   RunGuarded([&] { (this->*write)(*path); });
 }

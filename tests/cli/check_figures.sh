@@ -165,4 +165,14 @@ assert lines > poles_lines + 7, (lines, poles_lines)
 assert images == poles_images + 2, (images, poles_images)  # the two sets' bands
 PY
 
+# The picture of a measured stress states that stress, not the parameters:
+# parameters its slip tendency does not take leave its bytes as they are,
+# the stress changes them; the default picture keeps the nine captions.
+stress=Sv=70,SHmax=60,Shmin=40,Pp=25
+"$cli" --stress $stress --shade slip --picture "$dir/stress-a.png" > /dev/null
+"$cli" --stress $stress --shade slip --set FrictionRock=0.3 --set Depth=3000 --set Cohesion1=5MPa --picture "$dir/stress-b.png" > /dev/null
+cmp -s "$dir/stress-a.png" "$dir/stress-b.png" || fail "the measured stress's picture lists parameters that did not make it"
+"$cli" --stress Sv=70,SHmax=60,Shmin=40,Pp=26 --shade slip --picture "$dir/stress-c.png" > /dev/null
+cmp -s "$dir/stress-a.png" "$dir/stress-c.png" && fail "the measured stress's picture does not change with its stress"
+
 echo ok

@@ -139,6 +139,43 @@ TEST(FigureExport, TheSizeCheckedIsTheFiguresOwn) {
   EXPECT_THROW(fig.Render(FigureFormat::Png), EFigureInput);
 }
 
+// Set names from a file's column reach the legend, the caption and the
+// SVG's description: whatever they hold, the SVG is one well-formed
+// document without a script, showing each name as text (control
+// characters as escapes), and the PDF is written.
+TEST(FigureExport, HostileSetNamesStayText) {
+  Figure fig(ShadeQuantity::Margin);
+  const std::string names[] = {"</desc><script>alert(1)</script><desc>", "A&B", "q\"uote's", "c\x01tl\x1b[2J",
+                               "bad\xff\xfeutf"};
+  fig.scene.planes.clear();
+  for (const std::string& name : names) {
+    ScenePlaneSet set{name, {Pole(30, 40), Pole(35, 45), Pole(200, 70)}, {1, 0, 0}};
+    set.density = DensityMethod::Kamb;
+    fig.scene.planes.push_back(set);
+  }
+  const QByteArray bytes = fig.Render(FigureFormat::Svg);
+  QXmlStreamReader xml(bytes);
+  QString desc, texts;
+  int scripts = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("script")) ++scripts;
+    if (xml.name() == QLatin1String("desc")) desc = xml.readElementText();
+    if (xml.name() == QLatin1String("text")) texts += xml.readElementText(QXmlStreamReader::IncludeChildElements) + '|';
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(scripts, 0);
+  for (const QString& shown : {QStringLiteral("</desc><script>alert(1)</script><desc>"), QStringLiteral("A&B"),
+                               QStringLiteral("q\"uote's"), QStringLiteral("c\\x01tl\\x1b[2J"),
+                               QStringLiteral("bad") + QChar(0xFFFD) + QChar(0xFFFD) + QStringLiteral("utf")}) {
+    EXPECT_TRUE(desc.contains(shown + QStringLiteral(": Densidad de polos"))) << shown.toStdString() << " in " << desc.toStdString();
+    EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << " in " << texts.toStdString();
+  }
+  const QByteArray pdf = fig.Render(FigureFormat::Pdf);
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
 TEST(FigureExport, FormatFollowsTheExtension) {
   EXPECT_EQ(FigureFormatOfName("a/b.SVG"), FigureFormat::Svg);
   EXPECT_EQ(FigureFormatOfName("x.pdf"), FigureFormat::Pdf);

@@ -204,5 +204,109 @@ TEST(FileDialogs, TheDefaultPresenterShowsTheRealDialog) {
   SetFileDialogPresenter(previous);
 }
 
+// The type chosen decides a typed dialog's name: its extension is added
+// unless the name already ends with one of the list's types.
+TEST(TypedFileName, TheChosenTypeDecidesAndItsExtensionIsAddedWhenMissing) {
+  const QString figures = QStringLiteral("Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png");
+  const struct {
+    const char* filter;
+    int chosen;
+    const char* name;
+    const char* expected;
+  } cases[] = {
+      {"", 1, "/d/figura", "/d/figura.pdf"},             // "Figura PDF" chosen, no extension typed
+      {"", 2, "/d/figura.PDF", "/d/figura.PDF"},         // an offered type's extension, any case, is that type
+      {"", 1, "/d/figura.txt", "/d/figura.txt.pdf"},     // another extension: the chosen type's is added
+      {"", 0, "/d/v1.2/figura", "/d/v1.2/figura.svg"},   // a dot in a folder is no extension
+      {"", -1, "/d/figura", "/d/figura.svg"},            // a name only: the first type's
+      {"", -1, "/d/figura.bmp", "/d/figura.bmp"},        // a name only, with its own extension: kept
+      {"", -1, "/d/.svg", "/d/.svg.svg"},                // a hidden name is no extension
+      {"Tablas CSV (*.csv)|*.csv", 0, "/d/tabla", "/d/tabla.csv"},
+      {"Todos|*", 0, "/d/x", "/d/x"},                    // a type without an extension adds none
+  };
+  for (const auto& c : cases) {
+    const QString filter = *c.filter ? QString::fromUtf8(c.filter) : figures;
+    EXPECT_EQ(TypedFileName(filter, QStringLiteral("svg"), c.chosen, QString::fromUtf8(c.name)), c.expected) << c.name;
+  }
+  // Without a filter list the one type is the default extension.
+  EXPECT_EQ(TypedFileName(QString(), QStringLiteral("csv"), -1, QStringLiteral("/d/planos")), "/d/planos.csv");
+  EXPECT_EQ(TypedFileName(QString(), QStringLiteral("csv"), 0, QStringLiteral("/d/planos.txt")), "/d/planos.txt.csv");
+}
+
+// The real dialog with a type chosen: the name gets the type's extension
+// before the overwrite question, which asks about the file written; the
+// classic program's dialogs keep the name as typed.
+TEST(FileDialogs, TheRealDialogTakesTheTypeChosen) {
+  const FileDialogPresenter previous = SetFileDialogPresenter({});
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  TFileDialogSettings figure;
+  figure.kind = FileDialogKind::Save;
+  figure.fileName = QStringLiteral("*.svg");
+  figure.filter = QStringLiteral("Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png");
+  figure.defaultExt = QStringLiteral("svg");
+  figure.overwritePrompt = true;
+  figure.typeDecides = true;
+  const auto chooseType = [](int type, const QString& name) {
+    return [type, name](QFileDialog* d) {
+      d->selectNameFilter(d->nameFilters().at(type));
+      TypeName(d, name);
+    };
+  };
+  const auto no = [](QMessageBox* box) { box->button(QMessageBox::No)->click(); };
+  {  // "Figura PDF" and a name without extension: the PDF's name, nothing asked.
+    ModalAnswerer user(chooseType(1, folder.filePath("figura")), no);
+    EXPECT_EQ(ExecuteFileDialog(figure), folder.filePath("figura.pdf"));
+    EXPECT_EQ(user.questions, 0);
+  }
+  {  // An existing "figura.pdf" is what the question is about ("figura.svg" exists too, untouched).
+    for (const char* name : {"figura.pdf", "figura.svg"}) {
+      QFile f(folder.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QString asked;
+    ModalAnswerer user(chooseType(1, folder.filePath("figura")), [&](QMessageBox* box) {
+      asked = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ExecuteFileDialog(figure), folder.filePath("figura.pdf"));
+    EXPECT_EQ(user.questions, 1);
+    EXPECT_TRUE(asked.contains("figura.pdf")) << asked.toStdString();
+  }
+  {  // "Figura PNG" and "figura.txt": the PNG's extension is added.
+    ModalAnswerer user(chooseType(2, folder.filePath("figura.txt")), no);
+    EXPECT_EQ(ExecuteFileDialog(figure), folder.filePath("figura.txt.png"));
+  }
+  {  // The parameter file's dialog: the name as typed.
+    TParameterDlg frame;
+    ModalAnswerer user(chooseType(0, folder.filePath("parametros")), no);
+    EXPECT_EQ(ExecuteFileDialog(frame.SaveDialog1), folder.filePath("parametros"));
+  }
+  SetFileDialogPresenter(previous);
+}
+
+// A presenter that tells the type chosen is asked first; without one, a
+// presenter of names only answers, its name kept when it has an extension.
+TEST(FileDialogs, AnAnsweringPresenterTellsTheTypeChosen) {
+  TFileDialogSettings mohr;
+  mohr.kind = FileDialogKind::Save;
+  mohr.filter = QStringLiteral("Imagen PNG (*.png)|*.png|Gráfico SVG (*.svg)|*.svg");
+  mohr.defaultExt = QStringLiteral("png");
+  mohr.typeDecides = true;
+  const FileDialogPresenter names = SetFileDialogPresenter(
+      [](const TFileDialogSettings&, const QImage*) -> std::optional<QString> { return QStringLiteral("/d/mohr.bmp"); });
+  EXPECT_EQ(ExecuteFileDialog(mohr), "/d/mohr.bmp");
+  const FileAnswerPresenter before = SetFileAnswerPresenter(
+      [](const TFileDialogSettings&, const QImage*) -> std::optional<TFileDialogAnswer> {
+        return TFileDialogAnswer{QStringLiteral("/d/mohr"), 1};
+      });
+  EXPECT_EQ(ExecuteFileDialog(mohr), "/d/mohr.svg");
+  TFileDialogSettings classic = mohr;
+  classic.typeDecides = false;
+  EXPECT_EQ(ExecuteFileDialog(classic), "/d/mohr");
+  SetFileAnswerPresenter(before);
+  SetFileDialogPresenter(names);
+}
+
 }  // namespace
 }  // namespace faldoran::test

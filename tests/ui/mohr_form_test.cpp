@@ -234,6 +234,25 @@ TEST_F(MohrFormTest, ExportsSvgAndPngAndRefusesOtherNamesWithoutWriting) {
   EXPECT_EQ(Names(), (QStringList{"keep.bmp", "mohr.PNG", "mohr.svg", "planes.csv"}));
 }
 
+// "Gráfico SVG" chosen with a name typed without extension writes an SVG
+// named ".svg" (not a PNG under the default extension).
+TEST_F(MohrFormTest, ExportTakesTheTypeChosenInTheDialog) {
+  Load("dip_direction,dip\n90,60\n");
+  const FileAnswerPresenter before =
+      SetFileAnswerPresenter([&](const TFileDialogSettings& s, const QImage*) -> std::optional<TFileDialogAnswer> {
+        EXPECT_TRUE(s.typeDecides);
+        return TFileDialogAnswer{Path("diagrama"), 1};
+      });
+  EANetForm->MohrExportAction->trigger();
+  SetFileAnswerPresenter(before);
+  const QByteArray svg = ReadBytes(Path("diagrama.svg"));
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << svg.left(40).toStdString();
+  EXPECT_TRUE(svg.contains("<svg"));
+  EXPECT_FALSE(Names().contains("diagrama.png"));
+}
+
 // Parameters whose stresses the net's extended arithmetic holds but the
 // diagram's doubles do not: an empty diagram with the reason in the status
 // line, in the program's language; no internal message, no box; the export

@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <cmath>
 
 #include "FileCommandFixture.h"
@@ -83,6 +84,34 @@ TEST_F(NetSceneFormTest, AMeasuredStressIsTheNetsTheMohrDiagramsAndTheReadoutsSt
   EXPECT_EQ(Net().Picture(), analysis);
   EXPECT_NE(MohrForm->View->Scene().parameters.front(), QStringLiteral("Esfuerzo medido"));
   MohrForm->hide();
+}
+
+// The Mohr export's caption states what made the diagram: under a measured
+// stress that stress (its σ' and Pp), not the analysis parameters' depth,
+// rock cohesion and R; without it, the parameters again.
+TEST_F(NetSceneFormTest, TheMohrExportsCaptionStatesTheStressDrawn) {
+  const auto captionOf = [this](const QString& name) {
+    answer = Path(name);
+    EANetForm->MohrExportAction->trigger();
+    QXmlStreamReader xml(ReadBytes(Path(name)));
+    QStringList texts;
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::Characters) texts << xml.text().toString().trimmed();
+    EXPECT_FALSE(xml.hasError());
+    return texts.join('|');
+  };
+  EnterMeasuredStress(70, 60, 40, 25, 30);
+  ASSERT_TRUE(MainForm->Scene().measured.has_value());
+  const QString measured = captionOf(QStringLiteral("medido.svg"));
+  EXPECT_TRUE(measured.contains("Esfuerzo medido")) << measured.toStdString();
+  EXPECT_TRUE(measured.contains("Pp = 25.00 MPa")) << measured.toStdString();
+  EXPECT_TRUE(measured.contains("σ1' = 45.00")) << measured.toStdString();  // 70 - 25, effective
+  for (const char* absent : {"Roca: C1", "z = ", "λ1", "R = "})
+    EXPECT_FALSE(measured.contains(QString::fromUtf8(absent))) << absent << " in " << measured.toStdString();
+  EANetForm->ClearMeasuredStressAction->trigger();
+  const QString analysis = captionOf(QStringLiteral("analisis.svg"));
+  EXPECT_TRUE(analysis.contains("z = 10000 m, R = 0.50")) << analysis.toStdString();
+  EXPECT_FALSE(analysis.contains("Esfuerzo medido"));
 }
 
 TEST_F(NetSceneFormTest, TheTitleSaysTheProjection) {

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QLabel>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <QTest>
 
@@ -299,6 +301,41 @@ TEST_F(PlaneSetsTest, GreatCirclesLeaveTheStressLabelsReadable) {
   ASSERT_GT(withPoles, 10);
   EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Circles)]->trigger();
   EXPECT_GE(labelPixels(), withPoles);
+}
+
+// Set names from a file's column reach "Exportar figura…" as text: the SVG
+// is one well-formed document without a script, each name shown in its
+// legend and description; the sets' editor shows them as plain text.
+TEST_F(PlaneSetsTest, HostileSetNamesStayTextInTheExportedFigure) {
+  // No header, so that the import dialog groups it (a control character
+  // would make it a binary file, refused before: the figure tests cover those).
+  WriteBytes(Path("hostiles.txt"), "120\t45\t</desc><script>alert(1)</script><desc>\n130\t50\tA&B\n"
+                                   "300\t60\tq\"uote's <x a='b'>\n10\t80\tbad\xff\n");
+  Add("hostiles.txt", 1);
+  ASSERT_EQ(MainForm->PlaneSets().size(), 4u);
+  EANetForm->KambAction->trigger();
+  answer = Path("sitios.svg");
+  EANetForm->ExportFigureAction->trigger();
+  QXmlStreamReader xml(ReadBytes(Path("sitios.svg")));
+  QString data;
+  int scripts = 0;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QLatin1String("script")) ++scripts;
+    if (xml.isCharacters()) data += xml.text();
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(scripts, 0);
+  for (const QString& shown : {QStringLiteral("</desc><script>alert(1)</script><desc>: "), QStringLiteral("A&B: "),
+                               QStringLiteral("q\"uote's <x a='b'>: "),
+                               QStringLiteral("bad") + QChar(0xFFFD) + QStringLiteral(": ")})
+    EXPECT_EQ(data.count(shown), 3) << shown.toStdString();  // the legend, the caption, the description
+  editor_ = [](TPlaneSetsDlg& dialog) {
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->text().contains(QStringLiteral("script"))) EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  };
+  EANetForm->PlaneSetsAction->trigger();
+  EXPECT_EQ(editorShown, 1);
 }
 
 TEST_F(PlaneSetsTest, TheMenuAndTheEditorShowTheSetsHelpTopic) {

@@ -132,6 +132,26 @@ TEST_F(ShadedNetFormTest, ExportFigureWritesTheChosenFormatThroughTheFileDialog)
   EXPECT_FALSE(Names().contains("figura.bmp"));
 }
 
+// The type chosen in the dialog decides: "Figura PDF" with a name typed
+// without extension writes a PDF under that name with ".pdf"; "Figura PNG"
+// with another extension gets ".png" added.
+TEST_F(ShadedNetFormTest, ExportFigureTakesTheTypeChosenInTheDialog) {
+  EANetForm->ShadeActions[2]->trigger();
+  TFileDialogAnswer chosen;
+  const FileAnswerPresenter before =
+      SetFileAnswerPresenter([&](const TFileDialogSettings&, const QImage*) -> std::optional<TFileDialogAnswer> {
+        return chosen;
+      });
+  chosen = {Path("figura"), 1};
+  EANetForm->ExportFigureAction->trigger();
+  EXPECT_TRUE(ReadBytes(Path("figura.pdf")).startsWith("%PDF-"));
+  chosen = {Path("figura.v2"), 2};
+  EANetForm->ExportFigureAction->trigger();
+  EXPECT_FALSE(QImage(Path("figura.v2.png"), "PNG").isNull());
+  SetFileAnswerPresenter(before);
+  EXPECT_EQ(Names(), (QStringList{"figura.pdf", "figura.v2.png"}));
+}
+
 TEST_F(ShadedNetFormTest, HelpTopicExplainsQuantitiesConventionsMapsAndProjections) {
   const QString html = HelpTopicHtml(kFiguresHelpContext);
   for (const char* text : {"Tendencia de deslizamiento", "ΔPf", "compresión positiva", "MPa", "viridis",
