@@ -97,26 +97,42 @@ Eigen::Matrix3d DeviatoricOf(const Vector5& x) {
   return s;
 }
 
+// Whether the planes determine the tensor, from Michael's summed normal
+// matrix: singular when a nonzero deviatoric tensor has every fault's
+// normal as a principal axis (the planes of one zone, for example). Adding
+// such a tensor changes no fault's shear, so neither the equal-shear fit
+// nor the angular misfit can tell the tensors apart: both methods refuse
+// the set.
+bool Determined(const Matrix5& g) {
+  const Eigen::SelfAdjointEigenSolver<Matrix5> eigen(g, Eigen::EigenvaluesOnly);
+  const double largest = eigen.eigenvalues()(4), smallest = eigen.eigenvalues()(0);
+  return largest > 0 && smallest > 1e-10 * largest;
+}
+
 // The Michael fit from the summed normal equations; nothing when they leave
 // the tensor undetermined.
 std::optional<StressFit> MichaelFromNormalEquations(const Matrix5& g, const Vector5& h) {
-  const Eigen::SelfAdjointEigenSolver<Matrix5> eigen(g, Eigen::EigenvaluesOnly);
-  const double largest = eigen.eigenvalues()(4), smallest = eigen.eigenvalues()(0);
-  if (!(largest > 0 && smallest > 1e-10 * largest)) return std::nullopt;
+  if (!Determined(g)) return std::nullopt;
   const Vector5 x = g.ldlt().solve(h);
   return FitOfTensor(DeviatoricOf(x));
 }
 
-std::optional<StressFit> MichaelFit(const std::vector<FaultSlip>& faults, const std::vector<double>& weights) {
+// Michael's normal equations of the faults of weight > 0, each counted
+// `weight` times.
+struct NormalEquations {
   Matrix5 g = Matrix5::Zero();
   Vector5 h = Vector5::Zero();
+};
+
+NormalEquations SummedNormalEquations(const std::vector<FaultSlip>& faults, const std::vector<double>& weights) {
+  NormalEquations e;
   for (std::size_t i = 0; i < faults.size(); ++i) {
     if (!(weights[i] > 0)) continue;
     const Eigen::Matrix<double, 3, 5> a = MichaelRows(faults[i]);
-    g.noalias() += weights[i] * (a.transpose() * a);
-    h.noalias() += weights[i] * (a.transpose() * faults[i].slip);
+    e.g.noalias() += weights[i] * (a.transpose() * a);
+    e.h.noalias() += weights[i] * (a.transpose() * faults[i].slip);
   }
-  return MichaelFromNormalEquations(g, h);
+  return e;
 }
 
 // The faults of weight > 0, for the misfit sums: footwall normals and slips
@@ -145,17 +161,20 @@ WeightedFaults Gather(const std::vector<FaultSlip>& faults, const std::vector<do
 
 // The cosine of the angle between a slip and the shear traction of the
 // reduced tensor diag(1, R, 0), from the first two stress-frame components
-// of the footwall normal (n0, n1) and of the slip (s0, s1). With t =
+// of the footwall normal (n0, n1) and of the slip (s0, s1), scaled down
+// where the shear is below kNoShear: (tau . s) / max(|tau|, kNoShear), 0
+// without shear and continuous across kNoShear. With t =
 // (n0, R n1, 0) and sigma_n = n0^2 + R n1^2, the shear is t - sigma_n n:
 // its square length is |t|^2 - sigma_n^2, and its product with the slip is
-// t . s, since the slip lies in the plane (n . s = 0). No shear: cosine 0.
+// t . s, since the slip lies in the plane (n . s = 0).
 inline double ShearCosine(double n0, double n1, double s0, double s1, double ratio) {
   const double sigma = n0 * n0 + ratio * n1 * n1;
   const double shear2 = n0 * n0 + ratio * ratio * n1 * n1 - sigma * sigma;
-  return shear2 > 1e-24 ? (n0 * s0 + ratio * n1 * s1) / std::sqrt(shear2) : 0.0;
+  return (n0 * s0 + ratio * n1 * s1) / std::sqrt(std::max(shear2, kNoShear * kNoShear));
 }
 
-// sum w (1 - cos theta) for axes q (columns sigma1, sigma2, sigma3) and R.
+// sum w (1 - cos theta) for axes q (columns sigma1, sigma2, sigma3) and R,
+// the cosines of ShearCosine.
 double AngularMisfit(const WeightedFaults& data, const Eigen::Matrix3d& q, double ratio) {
   const Eigen::Matrix<double, 2, 3> rows = q.leftCols<2>().transpose();
   const Eigen::Matrix<double, 2, Eigen::Dynamic> n = rows * data.normals;
@@ -349,6 +368,10 @@ StressFit CheckedFit(const std::vector<FaultSlip>& faults, const std::vector<dou
 
 }  // namespace
 
+bool AxisOfEqualStresses(const StressFit& fit, std::size_t axis) {
+  return (axis != 0 && fit.ratio < kEqualStresses) || (axis != 2 && fit.ratio > 1 - kEqualStresses);
+}
+
 const char* InversionMethodWord(InversionMethod method) {
   return method == InversionMethod::Angelier ? "angelier" : "michael";
 }
@@ -371,7 +394,9 @@ double MisfitAngle(const Eigen::Matrix3d& tensor, const FaultSlip& fault) {
   const Eigen::Vector3d t = tensor * n;
   const Eigen::Vector3d shear = t - t.dot(n) * n;
   const double size = shear.norm();
-  if (!(size > 1e-12 * std::max(1.0, t.norm()))) return 90.0;
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> eigen(tensor, Eigen::EigenvaluesOnly);
+  const double spread = eigen.eigenvalues()(2) - eigen.eigenvalues()(0);
+  if (!(size > 0 && size >= kNoShear * spread)) return 90.0;
   return std::acos(std::clamp(shear.dot(fault.slip) / size, -1.0, 1.0)) / kDegree;
 }
 
@@ -384,7 +409,9 @@ double SlipTendency(const Eigen::Matrix3d& tensor, const Eigen::Vector3d& normal
 std::optional<StressFit> FitStress(const std::vector<FaultSlip>& faults, const std::vector<double>& weights,
                                    InversionMethod method, const StressFit* start) {
   if (UnderDetermined(faults, weights)) return std::nullopt;
-  if (method == InversionMethod::Michael) return MichaelFit(faults, weights);
+  const NormalEquations equations = SummedNormalEquations(faults, weights);
+  if (method == InversionMethod::Michael) return MichaelFromNormalEquations(equations.g, equations.h);
+  if (!Determined(equations.g)) return std::nullopt;
   const WeightedFaults data = Gather(faults, weights);
   if (!start) return AngelierGlobal(data);
   Eigen::Matrix3d q = AxesMatrix(*start);
@@ -438,15 +465,15 @@ BootstrapResult BootstrapStress(const std::vector<FaultSlip>& faults, const Inve
     if (i >= result.faults.size() || !result.faults[i].dropped) kept.push_back(i);
   if (kept.empty()) Fail("datos insuficientes: no hay fallas");
 
-  // Michael's normal equations of each fault, summed per resample.
+  // Michael's normal equations of each fault, summed per resample: the
+  // Michael fit, and for both methods whether the planes determine the
+  // tensor.
   std::vector<Matrix5> g;
   std::vector<Vector5> h;
-  if (result.method == InversionMethod::Michael) {
-    for (std::size_t i : kept) {
-      const Eigen::Matrix<double, 3, 5> a = MichaelRows(faults[i]);
-      g.push_back(a.transpose() * a);
-      h.push_back(a.transpose() * faults[i].slip);
-    }
+  for (std::size_t i : kept) {
+    const Eigen::Matrix<double, 3, 5> a = MichaelRows(faults[i]);
+    g.push_back(a.transpose() * a);
+    h.push_back(a.transpose() * faults[i].slip);
   }
 
   const auto n = static_cast<std::size_t>(options.resamples);
@@ -464,17 +491,36 @@ BootstrapResult BootstrapStress(const std::vector<FaultSlip>& faults, const Inve
     for (std::size_t k = 0; k < kept.size(); ++k) weights[kept[k]] = counts[k];
     std::optional<StressFit>& slot = fits[static_cast<std::size_t>(index)];
     if (UnderDetermined(faults, weights)) return;
-    if (result.method == InversionMethod::Michael) {
-      Matrix5 gs = Matrix5::Zero();
-      Vector5 hs = Vector5::Zero();
-      for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (counts[k] == 0) continue;
-        gs.noalias() += counts[k] * g[k];
-        hs.noalias() += counts[k] * h[k];
+    Matrix5 gs = Matrix5::Zero();
+    Vector5 hs = Vector5::Zero();
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      if (counts[k] == 0) continue;
+      gs.noalias() += counts[k] * g[k];
+      hs.noalias() += counts[k] * h[k];
+    }
+    const std::optional<StressFit> michael = MichaelFromNormalEquations(gs, hs);
+    if (result.method == InversionMethod::Michael || !Determined(gs)) {
+      slot = michael;
+      return;
+    }
+    const WeightedFaults data = Gather(faults, weights);
+    if (options.globalSearch) {
+      slot = AngelierGlobal(data);
+      return;
+    }
+    // A resample's optimum may lie far from the fit where the data leave
+    // an axis loose: local searches from the fit and from the resample's
+    // own Michael solution, the lower misfit kept.
+    std::optional<double> lowest;
+    for (const StressFit* start : {&result.fit, michael ? &*michael : nullptr}) {
+      if (!start) continue;
+      Eigen::Matrix3d q = AxesMatrix(*start);
+      double ratio = start->ratio;
+      const double value = Refine(data, q, ratio, 0.05, 1e-8, 1000);
+      if (!lowest || value < *lowest) {
+        lowest = value;
+        slot = FitOfAxes(q, ratio);
       }
-      slot = MichaelFromNormalEquations(gs, hs);
-    } else {
-      slot = FitStress(faults, weights, result.method, &result.fit);
     }
   });
 
@@ -489,15 +535,22 @@ BootstrapResult BootstrapStress(const std::vector<FaultSlip>& faults, const Inve
     }
     for (std::size_t k = 0; k < 3; ++k) {
       const double c = std::min(1.0, std::fabs(fit->axes[k].dot(result.fit.axes[k])));
-      angles[k].push_back(std::acos(c) / kDegree);
+      const bool loose = AxisOfEqualStresses(*fit, k) || AxisOfEqualStresses(result.fit, k);
+      angles[k].push_back(loose ? 90.0 : std::acos(c) / kDegree);
     }
     ratios.push_back(fit->ratio);
     out.fits.push_back(*fit);
   }
   if (out.fits.empty()) Fail("datos insuficientes: ningún remuestreo determina el tensor de esfuerzos");
-  for (std::size_t k = 0; k < 3; ++k) out.axisConfidence[k] = Quantile(angles[k], 0.95);
-  out.ratioLow = Quantile(ratios, 0.025);
-  out.ratioHigh = Quantile(ratios, 0.975);
+  if (static_cast<long>(out.fits.size()) < kMinConfidenceResamples) {
+    out.axisConfidence.fill(std::nan(""));
+    out.ratioLow = out.ratioHigh = std::nan("");
+    return out;
+  }
+  out.level = kConfidenceLevel;
+  for (std::size_t k = 0; k < 3; ++k) out.axisConfidence[k] = Quantile(angles[k], kConfidenceLevel);
+  out.ratioLow = Quantile(ratios, (1 - kConfidenceLevel) / 2);
+  out.ratioHigh = Quantile(ratios, (1 + kConfidenceLevel) / 2);
   return out;
 }
 

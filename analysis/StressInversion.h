@@ -22,7 +22,14 @@
 // - Angelier: the orientation and R that minimise sum (1 - cos theta_i),
 //   theta_i the angle between the observed slip and the direction of the
 //   resolved shear traction (half the squared distance between the unit
-//   vectors; theta^2 / 2 for small angles). Searched on a global grid (about
+//   vectors; theta^2 / 2 for small angles). A fault whose resolved shear
+//   |tau| is below kNoShear (sigma1 - sigma3) has its cos theta_i scaled
+//   by |tau| / kNoShear, so one carrying no shear counts as 90 degrees, as
+//   it is reported: around a principal plane the shear's direction turns
+//   all the way round, and without the scaling a fit could "explain" any
+//   slip by putting an axis on the plane's pole, where the direction is
+//   that of rounding errors.
+//   Searched on a global grid (about
 //   200 sigma1 directions over the hemisphere, sigma2 every 10 degrees
 //   around it, R from 0.05 to 0.95 every 0.1), then refined by a
 //   Nelder-Mead search from the three best grid points, with the
@@ -32,10 +39,21 @@
 // Both methods have four unknowns that the slip directions can tell (three
 // angles and R) and need at least kMinIndependentFaults faults whose planes
 // differ by more than kParallelPlanes degrees; fewer are refused as
-// under-determined (EInversionData, "datos insuficientes: ...").
+// under-determined (EInversionData, "datos insuficientes: ..."). So are
+// planes that leave the tensor undetermined whatever their slips (all of
+// one zone, for example): some deviatoric tensor has every fault's normal
+// as a principal axis, adding it changes no fault's shear, and neither
+// method can tell the tensors apart (Michael's normal equations are then
+// singular; both methods test them).
 //
-// A fault plane on which the tensor resolves no shear (a principal plane)
-// predicts no slip direction: its misfit counts as 90 degrees.
+// A fault plane on which the tensor resolves less than kNoShear (sigma1 -
+// sigma3) of shear (a principal plane, within rounding) predicts no slip
+// direction: its misfit is reported as 90 degrees.
+//
+// When R is within kEqualStresses of 0 (or of 1), sigma2 and sigma3 (or
+// sigma1 and sigma2) are equal for the fit: their axes are any pair of
+// perpendicular lines in their plane, and the bootstrap counts them as 90
+// degrees off (AxisOfEqualStresses).
 
 #include <Eigen/Core>
 #include <array>
@@ -68,6 +86,14 @@ std::optional<InversionMethod> InversionMethodOfWord(std::string_view word);
 inline constexpr int kMinIndependentFaults = 4;
 /// (degrees) Planes whose normals are closer than this count as one plane.
 inline constexpr double kParallelPlanes = 1.0;
+/// (fraction of sigma1 - sigma3) Less resolved shear than this is none: the
+/// misfit is reported as 90 degrees, and Angelier's sum scales the cosine
+/// down toward it.
+inline constexpr double kNoShear = 1e-3;
+/// Principal stresses closer than this fraction of sigma1 - sigma3 are
+/// equal: R below it (above 1 minus it) leaves sigma2 and sigma3 (sigma1
+/// and sigma2) without axes of their own.
+inline constexpr double kEqualStresses = 1e-3;
 
 struct InversionOptions {
   InversionMethod method = InversionMethod::Michael;
@@ -88,6 +114,10 @@ struct StressFit {
   /// R = (sigma2 - sigma3) / (sigma1 - sigma3), 0 to 1.
   double ratio = 0;
 };
+
+/// Whether the fit's axis `axis` (0 sigma1, 1 sigma2, 2 sigma3) has the
+/// stress of another (kEqualStresses), so that the data do not fix it.
+bool AxisOfEqualStresses(const StressFit& fit, std::size_t axis);
 
 /// A fault under the result.
 struct FaultFit {
@@ -124,7 +154,8 @@ std::optional<StressFit> FitStress(const std::vector<FaultSlip>& faults, const s
 Eigen::Matrix3d ReducedTensor(const StressFit& fit, double isotropic);
 
 /// (degrees, 0 to 180) Angle between a fault's slip and the shear traction
-/// the tensor resolves on it; 90 when it resolves none.
+/// the tensor resolves on it; 90 when it resolves none (less than kNoShear
+/// times the tensor's largest minus smallest principal value).
 double MisfitAngle(const Eigen::Matrix3d& tensor, const FaultSlip& fault);
 
 /// tau / sigma_n of a plane of unit normal n under the tensor; needs
@@ -134,27 +165,42 @@ double SlipTendency(const Eigen::Matrix3d& tensor, const Eigen::Vector3d& normal
 inline constexpr long kDefaultBootstrapResamples = 500;
 inline constexpr long kMaxBootstrapResamples = 100000;
 inline constexpr std::uint64_t kDefaultBootstrapSeed = 1;
+/// The confidence level of the bootstrap's cones and R interval.
+inline constexpr double kConfidenceLevel = 0.95;
+/// Fewest resamples (that determine the tensor) for kConfidenceLevel: the
+/// R interval leaves 2.5 % of them out on each side, at least one.
+inline constexpr long kMinConfidenceResamples = 40;
 
 struct BootstrapOptions {
   long resamples = kDefaultBootstrapResamples;  ///< 1 to kMaxBootstrapResamples
   std::uint64_t seed = kDefaultBootstrapSeed;
+  /// Angelier: fit every resample by the global search of InvertStress
+  /// instead of the local searches (some thirty times slower); a check of
+  /// the local searches.
+  bool globalSearch = false;
 };
 
 /// Bootstrap confidence of a fit. Resample i draws as many faults as were
 /// kept, with replacement, from std::mt19937_64 seeded through std::seed_seq
 /// from (seed, i) as the Monte Carlo runs are, and is fitted by the result's
-/// method (Angelier by the local search alone, from the result's fit: a
-/// resample's optimum lies near it, and a global grid for each would cost
-/// a hundred times more); so the results
+/// method: Angelier by local searches from the result's fit and from the
+/// resample's Michael solution, the lower misfit kept (where the data leave
+/// an axis loose a resample's optimum may lie far from the fit, and a
+/// global grid for each would cost some thirty times more); so the results
 /// do not depend on the threads. Resamples that are under-determined are
 /// counted and left out.
 struct BootstrapResult {
   long resamples = 0;
   long underDetermined = 0;  ///< resamples left out
+  /// kConfidenceLevel when at least kMinConfidenceResamples resamples were
+  /// kept; otherwise 0, and the cones and R interval below are NaN (too few
+  /// resamples for that level).
+  double level = 0;
   /// (degrees) For sigma1, sigma2, sigma3: the angle from the fitted axis
   /// within which 95 % of the resampled axes lie (axes: an axis and its
-  /// opposite are one); the 0.95 quantile (linear interpolation, as
-  /// Quantile, Quantiles.h) of the angles.
+  /// opposite are one; 90 for a resample or a fit whose axis has the stress
+  /// of another, AxisOfEqualStresses); the 0.95 quantile (linear
+  /// interpolation, as Quantile, Quantiles.h) of the angles.
   std::array<double, 3> axisConfidence{};
   double ratioLow = 0;   ///< 0.025 quantile of the resampled R
   double ratioHigh = 0;  ///< 0.975 quantile of the resampled R

@@ -148,6 +148,15 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "--seed necesita --monte-carlo N o --invert"),
         QT_TRANSLATE_NOOP("Messages", "%1 de %2 remuestreos no determinan el tensor y se dejan fuera de la confianza"),
         QT_TRANSLATE_NOOP("Messages", "%1: sin intervalos de confianza"),
+        QT_TRANSLATE_NOOP("Messages", "--bootstrap: la confianza del 95 % necesita al menos %1 remuestreos (0: ninguno)"),
+        QT_TRANSLATE_NOOP("Messages", "%1: solo %2 remuestreos determinan el tensor; la confianza del 95 % necesita al "
+                                      "menos %3: sin intervalos de confianza"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "R = %1: σ2 y σ3 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ1 y "
+                          "entre sí"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "R = %1: σ1 y σ2 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ3 y "
+                          "entre sí"),
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --faults ARCHIVO"),
         QT_TRANSLATE_NOOP("Messages", "--bootstrap necesita --invert o --spread inversion"),
         QT_TRANSLATE_NOOP("Messages", "--spread inversion necesita remuestreos: --bootstrap 1 o más"),

@@ -778,6 +778,9 @@ void CliParser::CheckInversionCombinations() const {
     return;
   }
   if (o_.faultsFile.empty()) throw UsageError("--invert necesita --faults ARCHIVO");
+  if (o_.bootstrap && *o_.bootstrap > 0 && *o_.bootstrap < kMinConfidenceResamples)
+    throw UsageError("--bootstrap: la confianza del 95 % necesita al menos " +
+                     std::to_string(kMinConfidenceResamples) + " remuestreos (0: ninguno)");
   const char* other = !o_.planesFile.empty()       ? "--planes"
                       : !o_.vary.empty()           ? "--vary"
                       : o_.monteCarlo > 0          ? "--monte-carlo"

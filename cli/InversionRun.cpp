@@ -45,9 +45,9 @@ std::string InversionJson(const Inversion& v) {
   for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
   json += ", \"stress_ratio\": " + JsonNumber(r.fit.ratio) + ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) +
           ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit) + ", \"confidence\": ";
-  if (v.bootstrap) {
+  if (v.bootstrap && v.bootstrap->level > 0) {
     const BootstrapResult& b = *v.bootstrap;
-    json += "{\"level\": 0.95";
+    json += "{\"level\": 0.95";  // kConfidenceLevel, the only level given
     for (std::size_t k = 0; k < 3; ++k)
       json += ", \"sigma" + std::to_string(k + 1) + "_deg\": " + JsonNumber(b.axisConfidence[k]);
     json += ", \"stress_ratio_low\": " + JsonNumber(b.ratioLow) + ", \"stress_ratio_high\": " +
@@ -85,12 +85,14 @@ std::string InversionText(const Inversion& v, const CliOptions& o) {
       text += (i ? ", " : " ") + std::to_string(v.set.faults[r.dropped[i]].line);
     text += "\n";
   }
-  if (v.bootstrap) {
+  if (v.bootstrap && v.bootstrap->level > 0) {
     const BootstrapResult& b = *v.bootstrap;
     text += "Confianza del 95 % (" + std::to_string(b.resamples - b.underDetermined) + " remuestreos, semilla " +
             std::to_string(v.seed) + "): σ1 " + Degrees(b.axisConfidence[0]) + ", σ2 " +
             Degrees(b.axisConfidence[1]) + ", σ3 " + Degrees(b.axisConfidence[2]) + " grados; R de " +
             Ratio(b.ratioLow) + " a " + Ratio(b.ratioHigh) + "\n";
+  } else if (v.bootstrap) {
+    text += "Confianza: remuestreos insuficientes\n";
   } else {
     text += "Confianza: sin remuestreos\n";
   }
@@ -135,6 +137,17 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
   return set;
 }
 
+// Says on `err` when the fit's R makes two principal stresses equal, so
+// that their axes are any two perpendicular lines of their plane.
+void WarnOfEqualStresses(const StressFit& fit, std::ostream& err) {
+  if (AxisOfEqualStresses(fit, 2))
+    err << "faldoran-cli: aviso: R = " << Ratio(fit.ratio)
+        << ": σ2 y σ3 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ1 y entre sí\n";
+  else if (AxisOfEqualStresses(fit, 0))
+    err << "faldoran-cli: aviso: R = " << Ratio(fit.ratio)
+        << ": σ1 y σ2 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ3 y entre sí\n";
+}
+
 InversionResult Invert(const CliOptions& o, const std::vector<FaultSlip>& faults) {
   InversionOptions options;
   options.method = o.method.value_or(InversionMethod::Michael);
@@ -153,6 +166,7 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
   v.set = ReadFaults(o, err);
   const std::vector<FaultSlip> faults = FaultsOf(v.set);
   v.result = Invert(o, faults);
+  WarnOfEqualStresses(v.result.fit, err);
 
   v.resamples = o.bootstrap.value_or(kDefaultBootstrapResamples);
   v.seed = o.seed.value_or(kDefaultBootstrapSeed);
@@ -167,6 +181,11 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
       if (v.bootstrap->underDetermined > 0)
         err << "faldoran-cli: aviso: " << v.bootstrap->underDetermined << " de " << v.bootstrap->resamples
             << " remuestreos no determinan el tensor y se dejan fuera de la confianza\n";
+      if (!(v.bootstrap->level > 0))
+        err << "faldoran-cli: aviso: " << o.faultsFile << ": solo "
+            << v.bootstrap->resamples - v.bootstrap->underDetermined
+            << " remuestreos determinan el tensor; la confianza del 95 % necesita al menos "
+            << kMinConfidenceResamples << ": sin intervalos de confianza\n";
     } catch (const EInversionData& e) {
       // Every resample under-determined: the fit stands, without confidence.
       err << "faldoran-cli: aviso: " << o.faultsFile << ": " << e.what() << ": sin intervalos de confianza\n";

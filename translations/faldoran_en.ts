@@ -1787,6 +1787,22 @@
         <translation>%1: no confidence intervals</translation>
     </message>
     <message>
+        <source>--bootstrap: la confianza del 95 % necesita al menos %1 remuestreos (0: ninguno)</source>
+        <translation>--bootstrap: a 95 % confidence needs at least %1 resamples (0: none)</translation>
+    </message>
+    <message>
+        <source>%1: solo %2 remuestreos determinan el tensor; la confianza del 95 % necesita al menos %3: sin intervalos de confianza</source>
+        <translation>%1: only %2 resamples determine the tensor; a 95 % confidence needs at least %3: no confidence intervals</translation>
+    </message>
+    <message>
+        <source>R = %1: σ2 y σ3 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ1 y entre sí</source>
+        <translation>R = %1: σ2 and σ3 are equal; their axes are any two lines perpendicular to σ1 and to each other</translation>
+    </message>
+    <message>
+        <source>R = %1: σ1 y σ2 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ3 y entre sí</source>
+        <translation>R = %1: σ1 and σ2 are equal; their axes are any two lines perpendicular to σ3 and to each other</translation>
+    </message>
+    <message>
         <source>dibujo desconocido: &quot;%1&quot; (poles, circles o both)</source>
         <translation>unknown drawing: &quot;%1&quot; (poles, circles or both)</translation>
     </message>
@@ -3073,6 +3089,10 @@ that best fits the poles) with its pole</translation>
     <message>
         <source>El análisis vuelve al esfuerzo de los parámetros</source>
         <translation>The analysis is back to the parameters&apos; stress</translation>
+    </message>
+    <message>
+        <source>Sin intervalos de confianza: la del 95 % necesita al menos %1 remuestreos que determinen el tensor</source>
+        <translation>No confidence intervals: 95 % needs at least %1 resamples that determine the tensor</translation>
     </message>
 </context>
 <context>

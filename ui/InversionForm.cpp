@@ -475,6 +475,7 @@ void TInversionForm::RunEnded(bool finished, const QString& error) {
 void TInversionForm::ShowResult() {
   const InversionResult& r = outcome_->result;
   static const char* const kNames[] = {"σ1", "σ2", "σ3"};
+  const bool confidence = outcome_->bootstrap && outcome_->bootstrap->level > 0;
   const long read = static_cast<long>(faults_->faults.size());
   const long used = read - static_cast<long>(r.dropped.size());
   QString text = tr("Método: %1").arg(MethodBox->itemText(r.method == InversionMethod::Angelier ? 1 : 0));
@@ -482,10 +483,10 @@ void TInversionForm::ShowResult() {
     text += QStringLiteral("\n") + tr("%1: azimut %2°, inmersión %3°")
                                        .arg(QString::fromUtf8(kNames[k]), Degrees(r.axisLines[k].trend),
                                             Degrees(r.axisLines[k].plunge));
-    if (outcome_->bootstrap) text += tr("; cono del 95 %: %1°").arg(Degrees(outcome_->bootstrap->axisConfidence[k]));
+    if (confidence) text += tr("; cono del 95 %: %1°").arg(Degrees(outcome_->bootstrap->axisConfidence[k]));
   }
   text += QStringLiteral("\n") + tr("R = (σ2 − σ3)/(σ1 − σ3): %1").arg(Ratio(r.fit.ratio));
-  if (outcome_->bootstrap)
+  if (confidence)
     text += tr(" (95 %: de %1 a %2)").arg(Ratio(outcome_->bootstrap->ratioLow), Ratio(outcome_->bootstrap->ratioHigh));
   text += QStringLiteral("\n") + tr("Desajuste: medio %1°, máximo %2°").arg(Degrees(r.meanMisfit), Degrees(r.maxMisfit));
   text += QStringLiteral("\n") + tr("Fallas: %1 leídas, %2 usadas, %3 descartadas").arg(read).arg(used).arg(r.dropped.size());
@@ -495,6 +496,10 @@ void TInversionForm::ShowResult() {
                                        .arg(b.resamples)
                                        .arg(outcome_->seed)
                                        .arg(b.underDetermined);
+    if (!confidence)
+      text += QStringLiteral("\n") + tr("Sin intervalos de confianza: la del 95 % necesita al menos %1 remuestreos "
+                                         "que determinen el tensor")
+                                          .arg(kMinConfidenceResamples);
   } else {
     text += QStringLiteral("\n") + tr("Sin remuestreos: sin intervalos de confianza");
   }

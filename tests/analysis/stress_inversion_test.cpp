@@ -257,6 +257,48 @@ TEST(StressInversion, UnderDeterminedSetsAreRefused) {
   EXPECT_NO_THROW(InvertStress(four));
 }
 
+// Planes of one zone (normals in one plane) leave the tensor undetermined
+// whatever their slips: a tensor with the zone axis as a principal axis and
+// the zone's plane as its other principal plane (equal stresses there) adds
+// no shear to any of them. Both methods refuse them alike.
+TEST(StressInversion, PlanesOfOneZoneAreRefusedByBothMethods) {
+  std::vector<FaultSlip> dipSlip, oblique;
+  // Zone axis horizontal, north: planes striking north, dip-slip normal.
+  for (const PlaneAttitude plane : {PlaneAttitude{90, 30}, PlaneAttitude{90, 55}, PlaneAttitude{90, 80},
+                                    PlaneAttitude{270, 40}, PlaneAttitude{270, 65}, PlaneAttitude{270, 85}})
+    dipSlip.push_back(FaultFromRake(plane, -90));
+  // Zone axis plunging 30 toward 120: planes containing it, oblique slips.
+  const Eigen::Vector3d axis = LineVector({120, 30});
+  const Eigen::Vector3d across = axis.unitOrthogonal();
+  const double rakes[] = {-60, -100, -140, 30, 150, -20, -75};
+  for (int i = 0; i < 7; ++i) {
+    const double turn = (10 + 25 * i) * kDegree;
+    const Eigen::Vector3d normal = std::cos(turn) * across + std::sin(turn) * axis.cross(across);
+    const Eigen::Vector3d pole = normal.z() < 0 ? Eigen::Vector3d(-normal) : normal;
+    const LineAttitude line = AxisLine(pole);
+    oblique.push_back(FaultFromRake({std::fmod(line.trend + 180, 360), 90 - line.plunge}, rakes[i]));
+  }
+  const struct {
+    const char* name;
+    const std::vector<FaultSlip>& faults;
+  } rows[] = {{"dip-slip on a horizontal zone", dipSlip}, {"oblique slips on a plunging zone", oblique}};
+  for (const auto& r : rows)
+    for (const InversionMethod method : {InversionMethod::Michael, InversionMethod::Angelier}) {
+      SCOPED_TRACE(std::string(r.name) + ", " + InversionMethodWord(method));
+      InversionOptions options;
+      options.method = method;
+      EXPECT_EQ(MessageOf<EInversionData>([&] { InvertStress(r.faults, options); }),
+                "datos insuficientes: las estrías no determinan el tensor de esfuerzos");
+      EXPECT_FALSE(FitStress(r.faults, std::vector<double>(r.faults.size(), 1.0), method));
+    }
+  // One plane off the zone determines the tensor.
+  std::vector<FaultSlip> more = dipSlip;
+  more.push_back(FaultFromRake({0, 50}, -90));
+  InversionOptions angelier;
+  angelier.method = InversionMethod::Angelier;
+  EXPECT_NO_THROW(InvertStress(more, angelier));
+}
+
 TEST(StressInversion, OptionsOutOfRangeAreRefused) {
   const auto faults = SyntheticFaults(FitOf(Tensors()[0].axes, 0.5), 20, 0, 3);
   const struct {
@@ -457,6 +499,68 @@ TEST(StressInversion, BootstrapLeavesOutUnderDeterminedResamples) {
   EXPECT_EQ(message, "datos insuficientes: ningún remuestreo determina el tensor de esfuerzos");
 }
 
+// With R = 0 (or 1) two principal stresses are equal: exact faults fix the
+// other axis and R, but the equal pair's axes are any two perpendicular
+// lines of their plane, and the bootstrap says so (90 degrees) instead of
+// the fit's arbitrary pair's 0.
+TEST(StressInversion, EqualPrincipalStressesLeaveTheirAxesWithoutConfidence) {
+  const struct {
+    double ratio;
+    std::array<bool, 3> loose;  // sigma1, sigma2, sigma3
+  } rows[] = {{0.0, {false, true, true}}, {1.0, {true, true, false}}, {0.5, {false, false, false}}};
+  for (const auto& r : rows)
+    for (const InversionMethod method : {InversionMethod::Michael, InversionMethod::Angelier}) {
+      SCOPED_TRACE("R " + std::to_string(r.ratio) + ", " + InversionMethodWord(method));
+      const StressFit truth = FitOf(Tensors()[3].axes, r.ratio);
+      // Michael's equal shears hold on planes of equal shear only: exact
+      // faults are exact for Angelier's fit alone.
+      const auto faults = SyntheticFaults(truth, 30, 0, 40);
+      InversionOptions options;
+      options.method = method;
+      const InversionResult fit = InvertStress(faults, options);
+      const BootstrapResult b = BootstrapStress(faults, fit, {100, 3});
+      ASSERT_EQ(b.level, 0.95);
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (method == InversionMethod::Angelier) EXPECT_EQ(AxisOfEqualStresses(fit.fit, k), r.loose[k]) << k;
+        if (r.loose[k] && method == InversionMethod::Angelier) EXPECT_EQ(b.axisConfidence[k], 90) << k;
+        if (!r.loose[k]) EXPECT_LT(b.axisConfidence[k], method == InversionMethod::Angelier ? 1e-3 : 30) << k;
+      }
+      if (method == InversionMethod::Angelier) {
+        EXPECT_NEAR(b.ratioLow, r.ratio, 1e-6);
+        EXPECT_NEAR(b.ratioHigh, r.ratio, 1e-6);
+      }
+    }
+  // The test on a fit alone: R within kEqualStresses of 0 or 1.
+  StressFit fit = FitOf(Tensors()[0].axes, kEqualStresses * 0.99);
+  EXPECT_TRUE(AxisOfEqualStresses(fit, 1) && AxisOfEqualStresses(fit, 2) && !AxisOfEqualStresses(fit, 0));
+  fit.ratio = kEqualStresses * 1.01;
+  EXPECT_FALSE(AxisOfEqualStresses(fit, 1) || AxisOfEqualStresses(fit, 2));
+  fit.ratio = 1 - kEqualStresses * 0.99;
+  EXPECT_TRUE(AxisOfEqualStresses(fit, 0) && AxisOfEqualStresses(fit, 1) && !AxisOfEqualStresses(fit, 2));
+}
+
+// A 95 % cone or interval needs resamples beyond its ends: fewer than
+// kMinConfidenceResamples kept give the fits but no confidence.
+TEST(StressInversion, BootstrapGivesNoConfidenceFromTooFewResamples) {
+  const auto faults = SyntheticFaults(FitOf(Tensors()[2].axes, 0.4), 20, 5, 6);
+  const InversionResult fit = InvertStress(faults);
+  for (const long n : {1L, 10L, kMinConfidenceResamples - 1, kMinConfidenceResamples}) {
+    SCOPED_TRACE(n);
+    const BootstrapResult b = BootstrapStress(faults, fit, {n, 5});
+    ASSERT_EQ(static_cast<long>(b.fits.size()), n);
+    const bool enough = n >= kMinConfidenceResamples;
+    EXPECT_EQ(b.level, enough ? 0.95 : 0);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(std::isfinite(b.axisConfidence[k]), enough) << k;
+    EXPECT_EQ(std::isfinite(b.ratioLow) && std::isfinite(b.ratioHigh), enough);
+  }
+  // What counts is the resamples kept: four planes leave most of 100 out.
+  const auto four = SyntheticFaults(FitOf(Tensors()[0].axes, 0.5), 4, 0, 4);
+  const BootstrapResult b = BootstrapStress(four, InvertStress(four), {100, 2});
+  ASSERT_LT(static_cast<long>(b.fits.size()), kMinConfidenceResamples);
+  EXPECT_EQ(b.level, 0);
+  EXPECT_TRUE(std::isnan(b.axisConfidence[0]));
+}
+
 // ------------------------------------------------- P/T axes and right dihedra
 
 TEST(RightDihedra, KinematicAxesOfTheThreeKindsOfFault) {
@@ -645,12 +749,16 @@ TEST(StressInversion, AnalysisStressAlongAFitRefusesBadFits) {
 // tests/data/angelier_data.txt: strike, dip with its quadrant letter, and
 // either a rake measured from the end of the strike its letter names, or
 // (no letter) the azimuth of the slickenline; all normal faults.
-std::vector<FaultSlip> CreteFaults() {
+// With `outlier`, the line 110 88N 59W (dip direction 20) reads 112 88S 59W
+// (dip direction 202): a fault slipping against every fit of the others, on
+// a steep plane that carries little shear under all of them.
+std::vector<FaultSlip> CreteFaults(bool outlier = false) {
   std::ifstream in(FALDORAN_TEST_DATA "/angelier_data.txt");
   std::vector<FaultSlip> faults;
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
+    if (outlier && line == "110\t88N\t59W") line = "112\t88S\t59W";
     std::istringstream fields(line);
     std::string strike, dip, third;
     fields >> strike >> dip >> third;
@@ -694,6 +802,82 @@ TEST(StressInversion, NormalFaultsOfCentralCreteGiveAVerticalSigma1) {
                 b.ratioHigh, r.meanMisfit, r.maxMisfit, b.axisConfidence[0], b.axisConfidence[1],
                 b.axisConfidence[2]);
     EXPECT_GT(r.axisLines[0].plunge, 70) << InversionMethodWord(method);
+  }
+}
+
+}  // namespace
+}  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+// (fraction of sigma1 - sigma3) The shear a fit's reduced tensor resolves
+// on a fault.
+double ResolvedShear(const StressFit& fit, const FaultSlip& fault) {
+  const Eigen::Vector3d n = -fault.normal;
+  const Eigen::Vector3d t = ReducedTensor(fit, 0) * n;
+  return (t - t.dot(n) * n).norm();
+}
+
+// The outlier's slip direction under the fits the other faults allow swings
+// through every angle near the plane's principal-plane points, where it is
+// that of rounding errors: the fit must not rest there, and the misfit it
+// reports is the angle to a shear that exists.
+TEST(StressInversion, AFitDoesNotRestOnAPlaneThatCarriesNoShear) {
+  const auto faults = CreteFaults(true);
+  const auto outlier = std::find_if(faults.begin(), faults.end(),
+                                    [](const FaultSlip& f) { return std::fabs(f.plane.dipDirection - 202) < 1e-9; });
+  ASSERT_NE(outlier, faults.end());
+  const std::size_t i = static_cast<std::size_t>(outlier - faults.begin());
+  InversionOptions options;
+  options.method = InversionMethod::Angelier;
+  const InversionResult r = InvertStress(faults, options);
+  const double shear = ResolvedShear(r.fit, faults[i]);
+  EXPECT_GE(shear, kNoShear * (1 - 1e-6));
+  // The misfit reported is the angle between the slip and that shear.
+  const Eigen::Vector3d n = -faults[i].normal;
+  const Eigen::Vector3d t = ReducedTensor(r.fit, 0) * n;
+  const Eigen::Vector3d tau = t - t.dot(n) * n;
+  EXPECT_NEAR(r.faults[i].misfit, std::acos(tau.normalized().dot(faults[i].slip)) / kDegree, 1e-6);
+  // Axes turned so that the plane carries a thousandth of the threshold's
+  // shear: no direction, 90 degrees, whatever rounding makes of it.
+  for (const double off : {0.0, 1e-6, 1e-4}) {
+    SCOPED_TRACE(off);
+    StressFit onPole = r.fit;
+    const Eigen::Vector3d pole = faults[i].normal;
+    const Eigen::Vector3d s1 = (r.fit.axes[0] - r.fit.axes[0].dot(pole) * pole).normalized();
+    onPole.axes = {s1, (pole + off * s1.cross(pole)).normalized(), Eigen::Vector3d::Zero()};
+    onPole.axes[2] = onPole.axes[0].cross(onPole.axes[1]).normalized();
+    onPole.axes[1] = onPole.axes[2].cross(onPole.axes[0]);
+    ASSERT_LT(ResolvedShear(onPole, faults[i]), kNoShear);
+    EXPECT_EQ(MisfitAngle(ReducedTensor(onPole, 1), faults[i]), 90);
+  }
+}
+
+// Where the data leave sigma2 and sigma3 loose (R near 0 on Crete), a
+// resample's optimum may lie far from the fit: the bootstrap's local
+// searches from the fit and from each resample's Michael solution give the
+// cones and R interval of a global search of every resample.
+TEST(StressInversion, AngelierBootstrapAgreesWithAGlobalSearchOfEveryResample) {
+  for (const bool outlier : {false, true}) {
+    SCOPED_TRACE(outlier ? "with the outlier" : "Crete");
+    const auto faults = CreteFaults(outlier);
+    InversionOptions options;
+    options.method = InversionMethod::Angelier;
+    const InversionResult r = InvertStress(faults, options);
+    BootstrapOptions local{500, 1};
+    BootstrapOptions global = local;
+    global.globalSearch = true;
+    const BootstrapResult a = BootstrapStress(faults, r, local);
+    const BootstrapResult b = BootstrapStress(faults, r, global);
+    std::printf("local cones %.1f %.1f %.1f R [%.3f, %.3f]; global %.1f %.1f %.1f R [%.3f, %.3f]\n",
+                a.axisConfidence[0], a.axisConfidence[1], a.axisConfidence[2], a.ratioLow, a.ratioHigh,
+                b.axisConfidence[0], b.axisConfidence[1], b.axisConfidence[2], b.ratioLow, b.ratioHigh);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(a.axisConfidence[k], b.axisConfidence[k], 3) << k;
+    EXPECT_NEAR(a.ratioLow, b.ratioLow, 0.02);
+    EXPECT_NEAR(a.ratioHigh, b.ratioHigh, 0.02);
+    // sigma2 and sigma3 are loose indeed: cones of tens of degrees.
+    EXPECT_GT(a.axisConfidence[1], 40);
   }
 }
 

@@ -56,6 +56,39 @@ for method in michael angelier; do
   ! cmp -s "$dir/t1" "$dir/out" || fail "$method: the seed changes nothing"
 done
 
+# --- Data that cannot say what is asked of them.
+# Planes of one zone (all striking north, dip-slip): no method determines the tensor.
+printf 'dd,dip,rake\n90,30,-90\n90,55,-90\n90,80,-90\n270,40,-90\n270,65,-90\n270,85,-90\n' > "$dir/zone.csv"
+for method in michael angelier; do
+  run --faults "$dir/zone.csv" --invert --method $method --inversion-table "$dir/zone-table.csv"
+  [ $status -eq 1 ] || fail "zone, $method: exit $status"
+  grep -q 'zone.csv: datos insuficientes: las estrías no determinan el tensor de esfuerzos' "$dir/err" ||
+    fail "zone, $method: $(cat "$dir/err")"
+  [ ! -e "$dir/zone-table.csv" ] || fail "zone, $method: a table was written"
+done
+# Pure dip-slip normal faults of any strike: sigma1 vertical and R = 0, so
+# sigma2 and sigma3 have no axes: said, and their cones are 90 degrees.
+printf 'dd,dip,rake\n0,40,-90\n70,50,-90\n140,60,-90\n210,45,-90\n280,70,-90\n330,55,-90\n' > "$dir/axial.csv"
+run --faults "$dir/axial.csv" --invert --method angelier --bootstrap 100 --json
+[ $status -eq 0 ] || fail "R = 0: exit $status: $(cat "$dir/err")"
+grep -q 'aviso: R = 0.00: σ2 y σ3 son iguales' "$dir/err" || fail "R = 0: not said: $(cat "$dir/err")"
+c="j['inversion']['confidence']"
+[ "$(json "float($c['sigma2_deg']), float($c['sigma3_deg']), $c['sigma1_deg'] < 1")" = "90.0 90.0 True" ] || fail "R = 0: cones $(cat "$dir/out")"
+# A 95 % confidence needs at least 40 resamples: fewer asked is a usage
+# error; fewer that determine the tensor give none.
+run --faults "$crete" --sense N --invert --bootstrap 39
+[ $status -eq 2 ] || fail "--bootstrap 39: exit $status"
+grep -q -- '--bootstrap: la confianza del 95 % necesita al menos 40 remuestreos (0: ninguno)' "$dir/err" ||
+  fail "--bootstrap 39: $(cat "$dir/err")"
+printf 'dd,dip,rake\n90,60,-80\n0,45,-100\n180,50,-70\n270,70,-95\n' > "$dir/four.csv"
+run --faults "$dir/four.csv" --invert --bootstrap 100 --json
+[ $status -eq 0 ] || fail "four planes: exit $status: $(cat "$dir/err")"
+[ "$(json "j['inversion']['confidence']")" = None ] || fail "four planes: confidence $(cat "$dir/out")"
+grep -q 'four.csv: solo [0-9]* remuestreos determinan el tensor; la confianza del 95 % necesita al menos 40: sin intervalos de confianza' "$dir/err" ||
+  fail "four planes: $(cat "$dir/err")"
+run --faults "$dir/four.csv" --invert --bootstrap 100
+grep -q '^Confianza: remuestreos insuficientes$' "$dir/out" || fail "four planes, text: $(cat "$dir/out")"
+
 # --- The table: the input's columns and one row per fault; a largest misfit
 # drops faults, marked unused, and lists them by line.
 run --faults "$crete" --sense N --invert --max-misfit 20 --bootstrap 0 --columns strike,dip,rake \
