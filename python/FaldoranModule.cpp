@@ -571,6 +571,14 @@ PYBIND11_MODULE(faldoran, m) {
       "(Pa, m, kg/m3); márgenes en MPa.";
   m.attr("__license__") = "MIT";
   m.attr("__version__") = FALDORAN_VERSION;
+  // pybind11 looks numpy's C API up in a function-local static the first
+  // time an array is made. The lookup imports numpy, which lets other
+  // threads take the GIL; one of them reaching the same static then waits
+  // for it while holding the GIL that the import needs: a deadlock on first
+  // use from two threads (pybind11 before 2.12). Done here, under the
+  // import of this module, the lookup is over before any thread calls in.
+  py::module_::import("numpy");
+  py::detail::npy_api::get();
   static py::exception<faldoran::EFloatingPointFault> floatFault(m, "FloatingPointFault", PyExc_FloatingPointError);
   py::register_exception_translator([](std::exception_ptr p) {
     try {
