@@ -37,15 +37,190 @@ py::array_t<T> Column(const std::vector<T>& values) {
   return array;
 }
 
+// Python's values as the analysis' arguments. Each is checked here and
+// refused with a TypeError or ValueError that names the argument, rather
+// than pybind11's "Unable to cast Python instance". No function-local
+// static holds a Python object: its first initialisation, under the GIL,
+// would be the deadlock the module's init avoids.
+
+// A text of the reader or the analysis as a Python str: bytes that are not
+// UTF-8 (a Latin-1 field of a planes file) come through as the surrogates
+// of os.fsdecode, so nothing is lost and nothing fails to convert.
+py::str Text(const std::string& text) {
+  PyObject* decoded = PyUnicode_DecodeUTF8(text.data(), static_cast<py::ssize_t>(text.size()), "surrogateescape");
+  if (!decoded) throw py::error_already_set();
+  return py::reinterpret_steal<py::str>(decoded);
+}
+
+py::list TextList(const std::vector<std::string>& texts) {
+  py::list list;
+  for (const std::string& t : texts) list.append(Text(t));
+  return list;
+}
+
+[[noreturn]] void Raise(PyObject* type, const py::object& message) {
+  PyErr_SetObject(type, message.ptr());
+  throw py::error_already_set();
+}
+
+std::string TypeName(const py::handle& value) {
+  return py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>();
+}
+
+// numpy's kind of a numpy value ('b' bool, 'c' complex, ...), 0 for another.
+char NumpyKind(const py::handle& value) {
+  if (!py::hasattr(value, "dtype")) return 0;
+  const py::object kind = py::getattr(py::getattr(value, "dtype"), "kind", py::none());
+  if (!py::isinstance<py::str>(kind)) return 0;
+  const std::string k = kind.cast<std::string>();
+  return k.size() == 1 ? k[0] : 0;
+}
+
+bool IsBool(const py::handle& value) { return py::isinstance<py::bool_>(value) || NumpyKind(value) == 'b'; }
+
+// complex, numpy's complex scalars and arrays: their float() would drop the
+// imaginary part.
+bool IsComplex(const py::handle& value) { return PyComplex_Check(value.ptr()) || NumpyKind(value) == 'c'; }
+
+bool IsText(const py::handle& value) { return py::isinstance<py::str>(value) || py::isinstance<py::bytes>(value); }
+
+// A real number (int, float, numpy's integers and floats) as a double; NaN
+// and infinities pass, for the checks of what they mean.
+double RealArg(const std::string& what, const py::handle& value) {
+  if (IsBool(value)) throw py::type_error(what + " debe ser un número, no True/False");
+  if (IsComplex(value))
+    throw py::type_error(what + " debe ser un número real, no el complejo " + py::repr(value).cast<std::string>());
+  if (IsText(value)) throw py::type_error(what + " debe ser un número, no un texto (" + py::repr(value).cast<std::string>() + ")");
+  try {
+    if (py::hasattr(value, "__index__")) {
+      const double d = PyLong_AsDouble(py::int_(py::reinterpret_borrow<py::object>(value)).ptr());
+      if (PyErr_Occurred()) throw py::error_already_set();
+      return d;
+    }
+    return py::float_(py::reinterpret_borrow<py::object>(value)).cast<double>();
+  } catch (py::error_already_set& e) {
+    if (e.matches(PyExc_OverflowError)) throw py::value_error(what + " no cabe en un número doble");
+    throw py::type_error(what + " debe ser un número, no " + TypeName(value));
+  }
+}
+
+// A whole number from `low` to `high`; `range` says which, for the message.
+long long IntegerArg(const std::string& what, const py::handle& value, long long low, long long high,
+                     const std::string& range) {
+  if (IsBool(value) || !py::hasattr(value, "__index__") || IsComplex(value))
+    throw py::type_error(what + " debe ser un entero, no " + TypeName(value) + " (" +
+                         py::repr(value).cast<std::string>() + ")");
+  const py::int_ n(py::reinterpret_borrow<py::object>(value));
+  int overflow = 0;
+  const long long v = PyLong_AsLongLongAndOverflow(n.ptr(), &overflow);
+  if (PyErr_Occurred()) throw py::error_already_set();
+  if (overflow != 0) throw py::value_error(what + " debe ser un entero " + range + ", no uno de tantas cifras");
+  if (v < low || v > high) throw py::value_error(what + " debe ser un entero " + range + ", no " + std::to_string(v));
+  return v;
+}
+
+// A seed: any unsigned 64-bit integer, as --seed.
+std::uint64_t SeedArg(const py::handle& value) {
+  const std::string range = "entre 0 y " + std::to_string(std::numeric_limits<std::uint64_t>::max());
+  if (IsBool(value) || !py::hasattr(value, "__index__") || IsComplex(value))
+    throw py::type_error("seed debe ser un entero, no " + TypeName(value) + " (" + py::repr(value).cast<std::string>() + ")");
+  const py::int_ n(py::reinterpret_borrow<py::object>(value));
+  const unsigned long long v = PyLong_AsUnsignedLongLong(n.ptr());
+  if (PyErr_Occurred()) {
+    PyErr_Clear();  // negative or beyond 64 bits
+    int overflow = 0;
+    const long long s = PyLong_AsLongLongAndOverflow(n.ptr(), &overflow);
+    throw py::value_error("seed debe ser un entero " + range + ", no " +
+                          (overflow == 0 ? std::to_string(s) : std::string("uno de tantas cifras")));
+  }
+  return v;
+}
+
+// A str as UTF-8; one with lone surrogates has none.
+std::string Utf8(const std::string& what, const py::handle& value) {
+  py::ssize_t size = 0;
+  const char* text = PyUnicode_AsUTF8AndSize(value.ptr(), &size);
+  if (!text) {
+    PyErr_Clear();
+    throw py::value_error(what + " no es un texto válido: " + py::repr(value).cast<std::string>());
+  }
+  return std::string(text, static_cast<std::size_t>(size));
+}
+
+std::string TextArg(const std::string& what, const py::handle& value) {
+  if (!py::isinstance<py::str>(value))
+    throw py::type_error(what + " debe ser un texto, no " + TypeName(value) + " (" + py::repr(value).cast<std::string>() + ")");
+  return Utf8(what, value);
+}
+
+py::dict DictArg(const std::string& what, const py::handle& value, const std::string& form) {
+  if (!py::isinstance<py::dict>(value)) throw py::type_error(what + " debe ser un dict " + form + ", no " + TypeName(value));
+  return py::reinterpret_borrow<py::dict>(value);
+}
+
+// The sampling step of every sweep, as --step: 0.01 to 10 degrees.
+double StepArg(const py::handle& value) {
+  const double step = RealArg("step", value);
+  if (!(step >= 0.01 && step <= 10)) throw py::value_error("el paso debe estar entre 0.01 y 10 grados");
+  return step;
+}
+
+// An azimuth of SHmax in degrees, as --shmax-azimuth takes it.
+double AzimuthArg(const std::string& what, const py::handle& value) {
+  const double a = RealArg(what, value);
+  if (!(std::isfinite(a) && std::fabs(a) <= 1e6))
+    throw py::value_error("valor numérico no válido para " + what + ": " + py::repr(value).cast<std::string>() +
+                          " (grados, de -1e6 a 1e6)");
+  return a;
+}
+
+// A file's path: str (its undecodable bytes as surrogates), bytes or
+// os.PathLike, as the bytes os.fsencode gives, which is what the CLI opens;
+// `shown` the name for messages. None when `value` is no path.
+struct FilePath {
+  std::string bytes;
+  py::str shown;
+};
+
+std::optional<FilePath> PathArg(const py::handle& value) {
+  if (!py::isinstance<py::str>(value) && !py::isinstance<py::bytes>(value) && !py::hasattr(value, "__fspath__"))
+    return std::nullopt;
+  const py::module_ os = py::module_::import("os");
+  FilePath path;
+  path.bytes = os.attr("fsencode")(value).cast<std::string>();
+  path.shown = os.attr("fsdecode")(py::bytes(path.bytes));
+  if (path.bytes.find('\0') != std::string::npos)
+    Raise(PyExc_ValueError, py::str("la ruta {!r} contiene un carácter nulo").format(path.shown));
+  return path;
+}
+
+// An error of reading the file at `path`: the CLI's message after the name.
+[[noreturn]] void RaiseFileError(PyObject* type, const FilePath& path, const std::string& what) {
+  Raise(type, py::str(path.shown.attr("__add__")(Text(": " + what))));
+}
+
+[[noreturn]] void RaiseOSError(const FilePath& path, int error, const std::string& what) {
+  Raise(PyExc_OSError, py::make_tuple(error, path.shown.attr("__add__")(Text(": " + what))));
+}
+
 // A parameter's value as the text `--set Name=text` would carry: strings as
 // given (units allowed, "30 MPa"), integers in full, and any other number as
 // the shortest decimal that reads back as the same float (Python's repr), so
 // that 0.6 means the decimal 0.6, as on the command line.
 std::string ValueText(const std::string& name, const py::handle& value) {
-  if (py::isinstance<py::str>(value)) return value.cast<std::string>();
-  if (py::isinstance<py::bool_>(value))
-    throw py::type_error("el valor de " + name + " debe ser un número o un texto, no True/False");
-  if (py::hasattr(value, "__index__")) return py::str(py::int_(py::reinterpret_borrow<py::object>(value)));
+  if (py::isinstance<py::str>(value)) return Utf8("el valor de " + name, value);
+  if (IsBool(value)) throw py::type_error("el valor de " + name + " debe ser un número o un texto, no True/False");
+  if (IsComplex(value))
+    throw py::type_error("el valor de " + name + " debe ser un número real o un texto, no el complejo " +
+                         py::repr(value).cast<std::string>());
+  if (py::hasattr(value, "__index__")) {
+    try {
+      return py::str(py::int_(py::reinterpret_borrow<py::object>(value))).cast<std::string>();
+    } catch (py::error_already_set& e) {  // more digits than Python writes
+      if (!e.matches(PyExc_ValueError)) throw;
+      throw py::value_error("el valor de " + name + " es un entero de demasiadas cifras");
+    }
+  }
   try {
     return py::repr(py::float_(py::reinterpret_borrow<py::object>(value)));
   } catch (const py::error_already_set&) {
@@ -60,15 +235,16 @@ std::vector<std::pair<std::string, std::string>> Settings(const py::object& para
     if (!py::isinstance<py::dict>(params)) throw py::type_error("params debe ser un dict {nombre: valor}");
     for (const auto& [key, value] : params.cast<py::dict>()) {
       if (!py::isinstance<py::str>(key)) throw py::type_error("los nombres de los parámetros son textos");
-      const std::string name = key.cast<std::string>();
+      const std::string name = Utf8("el nombre de un parámetro", key);
       settings.emplace_back(name, ValueText(name, value));
     }
   }
   return settings;
 }
 
-py::dict Sweep(const py::object& params, const std::string& regime, double step) {
+py::dict Sweep(const py::object& params, const std::string& regime, const py::object& stepArg) {
   const auto settings = Settings(params);
+  const double step = StepArg(stepArg);
   faldoran::python::PoleTable table;
   {
     const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, settings);
@@ -92,33 +268,44 @@ py::dict Sweep(const py::object& params, const std::string& regime, double step)
   return result;
 }
 
-// The planes: a file's path, or (dip direction, dip) pairs in degrees. A
-// file is read and checked as faldoran-cli reads it (ReadPlaneFileBytes),
-// and its errors carry the CLI's message: OSError (with the errno, so a
-// missing file is FileNotFoundError) when it cannot be read, ValueError
-// when its layout gives no plane. The pairs take the reader's angle rule.
+// The planes: a file's path (str, bytes or os.PathLike), or (dip
+// direction, dip) pairs in degrees. A file is read and checked as
+// faldoran-cli reads it (ReadPlaneFileBytes), and its errors carry the
+// CLI's message: OSError (with the errno, so a missing file is
+// FileNotFoundError) when it cannot be read, ValueError when its layout or
+// its lines give no plane. The pairs take the reader's angle rule.
 faldoran::PlaneSet PlanesOf(const py::object& planes) {
-  if (py::isinstance<py::str>(planes) || py::hasattr(planes, "__fspath__")) {
-    const std::string path = py::str(py::module_::import("os").attr("fspath")(planes));
+  if (const std::optional<FilePath> path = PathArg(planes)) {
+    faldoran::PlaneSet set;
     try {
-      return faldoran::ReadPlaneFile(path);
+      set = faldoran::ReadPlaneFile(path->bytes);
     } catch (const faldoran::EPlaneFileAccess& e) {
-      PyErr_SetObject(PyExc_OSError, py::make_tuple(e.error(), path + ": " + e.what()).ptr());
-      throw py::error_already_set();
+      RaiseOSError(*path, e.error(), e.what());
     } catch (const faldoran::EPlaneFile& e) {
-      throw py::value_error(path + ": " + e.what());
+      RaiseFileError(PyExc_ValueError, *path, e.what());
     }
+    // A table of no plane would pass for a result, as it would for the CLI.
+    if (set.planes.empty()) {
+      if (set.rejected.empty())
+        RaiseFileError(PyExc_ValueError, *path, "ningún plano aceptado (el archivo no tiene líneas de datos)");
+      const faldoran::RejectedLine& first = set.rejected.front();
+      RaiseFileError(PyExc_ValueError, *path,
+                     "ningún plano aceptado (línea " + std::to_string(first.line) + ": " + first.reason + ")");
+    }
+    return set;
   }
   faldoran::PlaneSet set;
   int line = 0;
   for (const py::handle& pair : planes) {
     ++line;
+    const std::string which = "el plano " + std::to_string(line);
+    if (!py::isinstance<py::sequence>(pair) || IsText(pair) || py::len(pair) != 2)
+      throw py::value_error(which + " no es un par (dirección de buzamiento, buzamiento)");
     const auto values = py::reinterpret_borrow<py::sequence>(pair);
-    if (!py::isinstance<py::sequence>(pair) || values.size() != 2)
-      throw py::value_error("el plano " + std::to_string(line) + " no es un par (dirección de buzamiento, buzamiento)");
+    const double dipDirection = RealArg(which + ": la dirección de buzamiento", values[0]);
+    const double dip = RealArg(which + ": el buzamiento", values[1]);
     try {
-      set.planes.push_back(
-          {line, faldoran::MeasuredDipDirectionPlane(values[0].cast<double>(), values[1].cast<double>()), {}});
+      set.planes.push_back({line, faldoran::MeasuredDipDirectionPlane(dipDirection, dip), {}});
     } catch (const faldoran::EPlaneNotation& e) {
       throw py::value_error("el plano " + std::to_string(line) + ": " + e.what());
     }
@@ -128,7 +315,7 @@ faldoran::PlaneSet PlanesOf(const py::object& planes) {
 
 // A UserWarning for the caller's line (an exception when warnings are errors).
 void Warn(const std::string& text) {
-  if (PyErr_WarnEx(PyExc_UserWarning, text.c_str(), 1) != 0) throw py::error_already_set();
+  py::module_::import("warnings").attr("warn")(Text(text), py::handle(PyExc_UserWarning), 1);
 }
 
 py::dict AxisDict(const faldoran::LineAttitude& line) {
@@ -141,15 +328,26 @@ py::dict AxisDict(const faldoran::LineAttitude& line) {
 // The fit a dict of invert() gives (or any dict with sigma1 and sigma2 as
 // {"trend", "plunge"} in degrees and stress_ratio): sigma3 completes the
 // axes; sigma2 is made exactly perpendicular to sigma1 when within half a
-// degree of it.
-faldoran::StressFit FitOfDict(const py::dict& d) {
+// degree of it. The axes are lower-hemisphere lines, as invert() gives
+// them: trend 0 to 360, plunge 0 to 90 degrees.
+faldoran::StressFit FitOfDict(const py::handle& value) {
+  const py::dict d = DictArg("use_inversion", value, "(el de invert())");
   for (const char* key : {"sigma1", "sigma2", "stress_ratio"})
     if (!d.contains(key)) throw py::value_error(std::string("falta \"") + key + "\" en use_inversion");
   const auto axis = [&](const char* key) {
-    const auto a = d[key].cast<py::dict>();
+    const std::string name = std::string("use_inversion[\"") + key + "\"]";
+    const py::dict a = DictArg(name, d[key], "{\"trend\": grados, \"plunge\": grados}");
     if (!a.contains("trend") || !a.contains("plunge"))
       throw py::value_error(std::string("use_inversion: ") + key + " necesita trend y plunge");
-    return faldoran::LineVector({a["trend"].cast<double>(), a["plunge"].cast<double>()});
+    const double trend = RealArg(name + "[\"trend\"]", a["trend"]);
+    const double plunge = RealArg(name + "[\"plunge\"]", a["plunge"]);
+    if (!(trend >= 0 && trend <= 360))
+      throw py::value_error("use_inversion: el azimut (trend) de " + std::string(key) +
+                            " debe estar entre 0 y 360 grados, no " + py::repr(a["trend"]).cast<std::string>());
+    if (!(plunge >= 0 && plunge <= 90))
+      throw py::value_error("use_inversion: la inmersión (plunge) de " + std::string(key) +
+                            " debe estar entre 0 y 90 grados, no " + py::repr(a["plunge"]).cast<std::string>());
+    return faldoran::LineVector({trend, plunge});
   };
   faldoran::StressFit fit;
   fit.axes[0] = axis("sigma1");
@@ -159,13 +357,14 @@ faldoran::StressFit FitOfDict(const py::dict& d) {
     throw py::value_error("use_inversion: los ejes de sigma1 y sigma2 no son perpendiculares (tolerancia 0.5 grados)");
   fit.axes[1] = (s2 - cosine * fit.axes[0]).normalized();
   fit.axes[2] = fit.axes[0].cross(fit.axes[1]);
-  fit.ratio = d["stress_ratio"].cast<double>();
+  fit.ratio = RealArg("use_inversion[\"stress_ratio\"]", d["stress_ratio"]);
   return fit;
 }
 
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
-                  double shmaxAzimuth, const py::object& stress, const py::object& useInversion) {
+                  const py::object& shmaxAzimuthArg, const py::object& stress, const py::object& useInversion) {
   faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
+  const double shmaxAzimuth = AzimuthArg("shmax_azimuth", shmaxAzimuthArg);
   state.ShmaxAzimuth = shmaxAzimuth;
   // The stress found by inversion: its regime, R and axes replace the
   // parameters' (which give only the magnitudes).
@@ -175,7 +374,7 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
     if (regime != "normal" || shmaxAzimuth != 0)
       throw py::value_error("use_inversion no se combina con regime ni shmax_azimuth: los da la inversión");
     try {
-      turned = faldoran::StressAtRockFailureAlong(state, FitOfDict(useInversion.cast<py::dict>()));
+      turned = faldoran::StressAtRockFailureAlong(state, FitOfDict(useInversion));
     } catch (const faldoran::EStressInput& e) {
       throw py::value_error(std::string("use_inversion: ") + e.what());
     }
@@ -183,12 +382,12 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   }
   std::optional<faldoran::python::StressMagnitudes> magnitudes;
   if (!stress.is_none()) {
-    const auto s = stress.cast<py::dict>();
+    const py::dict s = DictArg("stress", stress, "{\"sv\", \"shmax\", \"shmin\", \"pp\": MPa, \"shmax_azimuth\": grados}");
     for (const char* key : {"sv", "shmax", "shmin", "pp", "shmax_azimuth"})
       if (!s.contains(key)) throw py::value_error(std::string("falta \"") + key + "\" en stress");
-    magnitudes = faldoran::python::StressMagnitudes{s["sv"].cast<double>(), s["shmax"].cast<double>(),
-                                                    s["shmin"].cast<double>(), s["pp"].cast<double>(),
-                                                    s["shmax_azimuth"].cast<double>()};
+    const auto mpa = [&](const char* key) { return RealArg(std::string("stress[\"") + key + "\"]", s[key]); };
+    magnitudes = faldoran::python::StressMagnitudes{mpa("sv"), mpa("shmax"), mpa("shmin"), mpa("pp"),
+                                                    AzimuthArg("stress[\"shmax_azimuth\"]", s["shmax_azimuth"])};
   }
   faldoran::PlaneSet set = PlanesOf(planes);
   const faldoran::StressState stressState = turned ? *turned : faldoran::python::StressFor(state, magnitudes);
@@ -227,8 +426,8 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   py::dict result;
   for (std::size_t c = 0; c < table.set.extraNames.size(); ++c) {
     py::list column;
-    for (const faldoran::MeasuredPlane& p : table.set.planes) column.append(c < p.extra.size() ? p.extra[c] : "");
-    result[py::str(table.set.extraNames[c])] = column;
+    for (const faldoran::MeasuredPlane& p : table.set.planes) column.append(Text(c < p.extra.size() ? p.extra[c] : ""));
+    result[Text(table.set.extraNames[c])] = column;
   }
   result["line"] = Column(line);
   // The numeric columns under the classification table's own names, in its
@@ -242,9 +441,9 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   for (std::size_t i = 0; i < n; ++i) flags.mutable_data()[i] = reactivated[i];
   result[faldoran::kClassificationColumns[std::size(numeric)]] = flags;
   py::list rejected;
-  for (const faldoran::RejectedLine& r : table.set.rejected) rejected.append(py::make_tuple(r.line, r.reason));
+  for (const faldoran::RejectedLine& r : table.set.rejected) rejected.append(py::make_tuple(r.line, Text(r.reason)));
   result["rejected"] = rejected;
-  result["warnings"] = py::cast(table.set.warnings);
+  result["warnings"] = TextList(table.set.warnings);
   // The poles' orientation statistics, with the names --json gives them
   // (NaN where a statistic is undefined; the JSON writes null there).
   if (!table.set.planes.empty()) {
@@ -291,11 +490,9 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
 // Parameter studies and uncertainty runs.
 
 // The threads a study or uncertainty run may be asked for: the CLI's limit.
-int CheckedThreads(int threads) {
-  if (threads < 0 || threads > faldoran::kMaxRunThreads)
-    throw py::value_error("threads debe ser un entero entre 0 (uno por núcleo) y " +
-                          std::to_string(faldoran::kMaxRunThreads) + ", no " + std::to_string(threads));
-  return threads;
+int CheckedThreads(const py::handle& threads) {
+  return static_cast<int>(IntegerArg("threads", threads, 0, faldoran::kMaxRunThreads,
+                                     "entre 0 (uno por núcleo) y " + std::to_string(faldoran::kMaxRunThreads)));
 }
 
 // The field named `name` and a value of it (number or text with unit) in SI units.
@@ -307,19 +504,24 @@ std::pair<const faldoran::ParamField*, faldoran::Real> FieldValue(const std::str
   return {field, *parsed.value};
 }
 
-py::dict Study(const py::list& vary, const py::object& params, const std::string& regime, double step, int threads) {
-  CheckedThreads(threads);
+py::dict Study(const py::object& vary, const py::object& params, const std::string& regime, const py::object& stepArg,
+               const py::object& threadsArg) {
+  const int threads = CheckedThreads(threadsArg);
   const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
-  faldoran::CheckSweepStep(step);
+  const double step = StepArg(stepArg);
+  if (!py::isinstance<py::sequence>(vary) || IsText(vary))
+    throw py::type_error("vary debe ser una lista de tuplas (nombre, desde, hasta, n), no " + TypeName(vary));
   std::vector<faldoran::VariedParameter> varied;
   for (const py::handle& item : vary) {
-    const auto t = py::reinterpret_borrow<py::sequence>(item);
-    if (!py::isinstance<py::sequence>(item) || t.size() != 4)
+    if (!py::isinstance<py::sequence>(item) || IsText(item) || py::len(item) != 4)
       throw py::value_error("vary espera tuplas (nombre, desde, hasta, n)");
-    const std::string name = t[0].cast<std::string>();
+    const auto t = py::reinterpret_borrow<py::sequence>(item);
+    const std::string name = TextArg("el nombre de un parámetro de vary", t[0]);
     const auto [field, from] = FieldValue(name, t[1]);
     const faldoran::Real to = FieldValue(name, t[2]).second;
-    varied.push_back({field->name, field->field, from, to, t[3].cast<int>()});
+    const auto count = static_cast<int>(IntegerArg("el número de valores de " + name, t[3], 2, faldoran::kMaxStudyValues,
+                                                   "entre 2 y " + std::to_string(faldoran::kMaxStudyValues)));
+    varied.push_back({field->name, field->field, from, to, count});
   }
   std::vector<faldoran::StudyRow> rows;
   try {
@@ -351,19 +553,23 @@ py::dict Study(const py::list& vary, const py::object& params, const std::string
   return result;
 }
 
-py::dict MonteCarlo(long samples, const py::dict& spread, const py::object& params, const std::string& regime,
-                    double step, std::uint64_t seed, int threads) {
-  CheckedThreads(threads);
+py::dict MonteCarlo(const py::object& samples, const py::object& spreadArg, const py::object& params,
+                    const std::string& regime, const py::object& stepArg, const py::object& seed,
+                    const py::object& threadsArg) {
+  const int threads = CheckedThreads(threadsArg);
   faldoran::MonteCarloInput input;
-  input.samples = samples;
-  input.seed = seed;
+  input.samples = static_cast<long>(IntegerArg("el número de muestras (samples)", samples, 1, faldoran::kMaxMonteCarloSamples,
+                                               "entre 1 y " + std::to_string(faldoran::kMaxMonteCarloSamples)));
+  input.seed = SeedArg(seed);
+  const double step = StepArg(stepArg);
   input.step = step;
+  const py::dict spread = DictArg("spread", spreadArg, "{nombre: (\"normal\" o \"uniform\", anchura)}");
   for (const auto& [key, value] : spread) {
-    const std::string name = key.cast<std::string>();
-    const auto t = py::reinterpret_borrow<py::sequence>(value);
-    if (!py::isinstance<py::sequence>(value) || t.size() != 2)
+    const std::string name = TextArg("un nombre de spread", key);
+    if (!py::isinstance<py::sequence>(value) || IsText(value) || py::len(value) != 2)
       throw py::value_error("spread espera {nombre: (\"normal\" o \"uniform\", anchura)}");
-    const std::string shape = t[0].cast<std::string>();
+    const auto t = py::reinterpret_borrow<py::sequence>(value);
+    const std::string shape = TextArg("la distribución de " + name, t[0]);
     if (shape != "normal" && shape != "uniform")
       throw py::value_error("distribución desconocida \"" + shape + "\" (normal o uniform)");
     const auto [field, width] = FieldValue(name, t[1]);
@@ -409,17 +615,15 @@ py::dict MonteCarlo(long samples, const py::dict& spread, const py::object& para
 // `sense` for lines that give none), or (dip direction, dip, rake) triples
 // in degrees, the rake signed (Aki-Richards).
 faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldoran::SlipSense>& sense) {
-  if (py::isinstance<py::str>(faults) || py::hasattr(faults, "__fspath__")) {
-    const std::string path = py::str(py::module_::import("os").attr("fspath")(faults));
+  if (const std::optional<FilePath> path = PathArg(faults)) {
     faldoran::FaultReadOptions options;
     options.sense = sense;
     try {
-      return faldoran::ReadFaultFile(path, options);
+      return faldoran::ReadFaultFile(path->bytes, options);
     } catch (const faldoran::EPlaneFileAccess& e) {
-      PyErr_SetObject(PyExc_OSError, py::make_tuple(e.error(), path + ": " + e.what()).ptr());
-      throw py::error_already_set();
+      RaiseOSError(*path, e.error(), e.what());
     } catch (const faldoran::EPlaneFile& e) {
-      throw py::value_error(path + ": " + e.what());
+      RaiseFileError(PyExc_ValueError, *path, e.what());
     }
   }
   if (sense) throw py::value_error("sense se usa con un archivo de fallas; las ternas llevan el rake con signo");
@@ -427,13 +631,16 @@ faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldor
   int line = 0;
   for (const py::handle& triple : faults) {
     ++line;
-    if (!py::isinstance<py::sequence>(triple) || py::len(triple) != 3)
-      throw py::value_error("la falla " + std::to_string(line) + " no es una terna (dirección de buzamiento, buzamiento, rake)");
+    const std::string which = "la falla " + std::to_string(line);
+    if (!py::isinstance<py::sequence>(triple) || IsText(triple) || py::len(triple) != 3)
+      throw py::value_error(which + " no es una terna (dirección de buzamiento, buzamiento, rake)");
     const auto values = py::reinterpret_borrow<py::sequence>(triple);
+    const double dipDirection = RealArg(which + ": la dirección de buzamiento", values[0]);
+    const double dip = RealArg(which + ": el buzamiento", values[1]);
+    const double rake = RealArg(which + ": el rake", values[2]);
     try {
-      const faldoran::PlaneAttitude plane =
-          faldoran::MeasuredDipDirectionPlane(values[0].cast<double>(), values[1].cast<double>());
-      set.faults.push_back({line, faldoran::FaultFromRake(plane, values[2].cast<double>()), {}});
+      const faldoran::PlaneAttitude plane = faldoran::MeasuredDipDirectionPlane(dipDirection, dip);
+      set.faults.push_back({line, faldoran::FaultFromRake(plane, rake), {}});
     } catch (const std::invalid_argument& e) {  // EPlaneNotation, EFaultSlip
       throw py::value_error("la falla " + std::to_string(line) + ": " + e.what());
     }
@@ -441,14 +648,18 @@ faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldor
   return set;
 }
 
-py::dict Invert(const py::object& faults, const std::string& method, long bootstrap, std::uint64_t seed, int threads,
-                const std::optional<double>& maxMisfit, const std::optional<std::string>& sense) {
-  CheckedThreads(threads);
+py::dict Invert(const py::object& faults, const std::string& method, const py::object& bootstrapArg,
+                const py::object& seedArg, const py::object& threadsArg, const py::object& maxMisfitArg,
+                const std::optional<std::string>& sense) {
+  const int threads = CheckedThreads(threadsArg);
   const auto inversionMethod = faldoran::InversionMethodOfWord(method);
   if (!inversionMethod) throw py::value_error("método desconocido: \"" + method + "\" (michael o angelier)");
-  if (bootstrap < 0 || bootstrap > faldoran::kMaxBootstrapResamples)
-    throw py::value_error("bootstrap debe ser un entero entre 0 (ninguno) y " +
-                          std::to_string(faldoran::kMaxBootstrapResamples));
+  const long bootstrap = static_cast<long>(IntegerArg("bootstrap", bootstrapArg, 0, faldoran::kMaxBootstrapResamples,
+                                                      "entre 0 (ninguno) y " +
+                                                          std::to_string(faldoran::kMaxBootstrapResamples)));
+  const std::uint64_t seed = SeedArg(seedArg);
+  std::optional<double> maxMisfit;
+  if (!maxMisfitArg.is_none()) maxMisfit = RealArg("max_misfit", maxMisfitArg);
   std::optional<faldoran::SlipSense> slipSense;
   if (sense) {
     slipSense = faldoran::SlipSenseOfWord(*sense);
@@ -550,14 +761,14 @@ py::dict Invert(const py::object& faults, const std::string& method, long bootst
   py::dict columns;
   for (std::size_t c = 0; c < set.extraNames.size(); ++c) {
     py::list column;
-    for (const faldoran::MeasuredFault& f : set.faults) column.append(c < f.extra.size() ? f.extra[c] : "");
-    columns[py::str(set.extraNames[c])] = column;
+    for (const faldoran::MeasuredFault& f : set.faults) column.append(Text(c < f.extra.size() ? f.extra[c] : ""));
+    columns[Text(set.extraNames[c])] = column;
   }
   result["columns"] = columns;
   py::list rejected;
-  for (const faldoran::RejectedLine& rl : set.rejected) rejected.append(py::make_tuple(rl.line, rl.reason));
+  for (const faldoran::RejectedLine& rl : set.rejected) rejected.append(py::make_tuple(rl.line, Text(rl.reason)));
   result["rejected"] = rejected;
-  result["warnings"] = py::cast(set.warnings);
+  result["warnings"] = TextList(set.warnings);
   return result;
 }
 
@@ -571,6 +782,14 @@ PYBIND11_MODULE(faldoran, m) {
       "(Pa, m, kg/m3); márgenes en MPa.";
   m.attr("__license__") = "MIT";
   m.attr("__version__") = FALDORAN_VERSION;
+  // pybind11 looks numpy's C API up in a function-local static the first
+  // time an array is made. The lookup imports numpy, which lets other
+  // threads take the GIL; one of them reaching the same static then waits
+  // for it while holding the GIL that the import needs: a deadlock on first
+  // use from two threads (pybind11 before 2.12). Done here, under the
+  // import of this module, the lookup is over before any thread calls in.
+  py::module_::import("numpy");
+  py::detail::npy_api::get();
   static py::exception<faldoran::EFloatingPointFault> floatFault(m, "FloatingPointFault", PyExc_FloatingPointError);
   py::register_exception_translator([](std::exception_ptr p) {
     try {
@@ -586,7 +805,10 @@ params: dict {nombre: valor} con los nombres de faldoran-cli --set (FrictionRock
     Friction2, Density, PPF1, PPF2, Depth, Cohesion1, Cohesion2, ShapeFactorR);
     números en unidades SI (Pa, m, kg/m3), o textos con unidad ("30 MPa",
     "10 km"). Un float vale su decimal más corto (repr), como en la línea de
-    órdenes. Los nombres que faltan conservan su valor por omisión.
+    órdenes. Los nombres que faltan conservan su valor por omisión. Cada
+    valor dentro de su intervalo válido, el de faldoran-cli --help:
+    fricciones, PPF1, PPF2 y ShapeFactorR de 0 a 1; Density de 0 a 30000
+    kg/m3; Depth de 0 a 30000 m; Cohesion1 y Cohesion2 de 0 a 200 MPa.
 regime: "normal", "lateral" o "inverso" (qué esfuerzo principal es vertical).
 step: paso de muestreo en grados, de 0.01 a 10 (1.0 normal, 0.2 fino).
 
@@ -595,9 +817,9 @@ recorrido (azimuth, plunge, dip_direction, dip en grados; margin_mpa en MPa,
 positivo; grey_level de 0 a 255) y los recuentos: sampled, reactivated,
 gauge (%), dmax (MPa, 0 si no se reactiva ninguno), diff_rock_pa (Pa, esfuerzo
 diferencial de rotura de la roca intacta; compresión positiva), regime y step.
-Lanza ValueError (o TypeError) ante un nombre, valor, régimen o paso no
-válidos; FloatingPointFault (un FloatingPointError) cuando los parámetros
-hacen fallar la aritmética.)doc");
+Lanza ValueError (o TypeError, si no es un número real o un texto) ante un
+nombre, valor, régimen o paso no válidos, con el nombre del argumento;
+FloatingPointFault (un FloatingPointError) si la aritmética fallara.)doc");
   py::register_exception_translator([](std::exception_ptr p) {
     try {
       if (p) std::rethrow_exception(p);
@@ -612,7 +834,10 @@ hacen fallar la aritmética.)doc");
 planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
     o sin ella; notaciones dirección de buzamiento/buzamiento, regla de la mano
     derecha, cuadrantes o polo), o una lista de pares (dirección de
-    buzamiento, buzamiento) en grados.
+    buzamiento, buzamiento) en grados. La ruta es un str, bytes u
+    os.PathLike, el nombre que abre faldoran-cli (os.fsencode); un carácter
+    nulo en ella es un ValueError. Los textos del archivo que no son UTF-8
+    llegan con los sustitutos de os.fsdecode (surrogateescape).
 params, regime: como en sweep; el esfuerzo es el de rotura de la roca
     intacta, con SHmax hacia shmax_azimuth (grados desde el norte), y la
     resistencia de los planos es Friction2 y Cohesion2.
@@ -621,7 +846,7 @@ stress: o bien un dict de magnitudes medidas (MPa, totales, compresión
 use_inversion: o bien el dict que devuelve invert() (o uno con sigma1 y
     sigma2 como {"trend", "plunge"} en grados y stress_ratio): el esfuerzo de
     rotura de los parámetros (MPa, totales, compresión positiva) toma sus
-    ejes (norte-este-abajo) y su R; el régimen es el del eje más cercano a la
+    ejes (norte-este-abajo; trend de 0 a 360, plunge de 0 a 90) y su R; el régimen es el del eje más cercano a la
     vertical (sigma1 normal, sigma2 lateral, sigma3 inverso), donde actúa
     rho g z. Como faldoran-cli --use-inversion; no se combina con stress,
     regime ni shmax_azimuth. El resultado añade stress_from_inversion
@@ -636,7 +861,7 @@ rotura), reactivated (bool); y rejected (líneas sin plano: (línea, motivo)) y
 warnings.
 Lanza OSError, con el mensaje de faldoran-cli, si el archivo no se puede leer
 (no existe, es una carpeta, no es un archivo normal o pasa de 64 MiB), y
-ValueError si sus columnas no dan ningún plano o si un par tiene un ángulo
+ValueError si no da ningún plano aceptado (como faldoran-cli) o si un par tiene un ángulo
 fuera de rango (dirección de buzamiento de 0 a 360, buzamiento de 0 a 90),
 como el lector de archivos. slip_tendency y slip_tendency_norm son NaN donde
 sigma_n' <= 0 (la presión de poro mantiene abierto el plano), y lo avisa un
@@ -649,8 +874,9 @@ infinitos se rechazan.)doc");
 
 vary: lista de una o dos tuplas (nombre, desde, hasta, n): n valores de desde
     a hasta, ambos incluidos (números en unidades SI o textos con unidad).
-params, regime, step: como en sweep. threads: hilos, de 0 (uno por núcleo)
-    a 256; el resultado no depende de ellos.
+params, regime, step: como en sweep (el paso, de 0.01 a 10 grados).
+    threads: hilos, de 0 (uno por núcleo) a 256; el resultado no depende de
+    ellos.
 
 Devuelve un dict de arrays de numpy, una fila por combinación (el primer
 parámetro por fuera): los parámetros variados por su nombre (SI), sampled,
@@ -663,7 +889,8 @@ reactivated, gauge (%), dmax (MPa, 0 si no se reactiva ninguno).)doc");
 Ejes norte-este-abajo (azimut desde el norte en sentido horario, inmersión
 hacia abajo), compresión positiva; el deslizamiento es el del bloque de techo.
 
-faults: la ruta de un archivo de fallas (un plano por línea como en classify,
+faults: la ruta de un archivo de fallas (str, bytes u os.PathLike, como en
+    classify; un plano por línea como en classify,
     y el deslizamiento: rake con signo de Aki-Richards, o rake por cuadrantes
     "30N", o striae_trend y striae_plunge, con la columna sense o el
     argumento sense), o una lista de ternas (dirección de buzamiento,
@@ -693,11 +920,13 @@ falla, si las fallas no determinan el tensor o ante un argumento no válido.)doc
         py::arg("threads") = 0,
         R"doc(Incertidumbre por Monte Carlo, como faldoran-cli --monte-carlo.
 
-samples: número de muestras. spread: dict {nombre: ("normal", desviación) o
-    ("uniform", semiancho)}; los valores sorteados fuera de su intervalo
-    válido se recortan a él (clamped dice cuántos, por parámetro).
-seed: semilla; la misma semilla da el mismo resultado con cualquier threads
-    (de 0, uno por núcleo, a 256).
+samples: número de muestras (de 1 a 10 000 000). spread: dict {nombre:
+    ("normal", desviación) o ("uniform", semiancho)}; los valores sorteados
+    fuera de su intervalo válido se recortan a él (clamped dice cuántos, por
+    parámetro). params, regime, step: como en sweep (el paso, de 0.01 a 10
+    grados).
+seed: semilla (entero de 0 a 2**64 - 1); la misma semilla da el mismo
+    resultado con cualquier threads (de 0, uno por núcleo, a 256).
 
 Devuelve un dict: azimuth, plunge y probability (de reactivación), una por
 orientación muestreada del octante en el orden del recorrido; gauge_mean,

@@ -7,6 +7,8 @@
 
 #include "FloatFaults.h"
 #include "ParamFields.h"
+#include "ParameterRanges.h"
+#include "ParameterStudy.h"
 #include "Sweep.h"
 
 namespace faldoran::python {
@@ -31,6 +33,12 @@ class AnalysisFloatEnvironment {
 
 }  // namespace
 
+std::string OutOfRangeText(const ParamField& field, const std::string& text, const ParameterRange& range) {
+  const std::string unit(SiUnit(field.quantity));
+  return "el valor \"" + text + "\" de " + field.name + " está fuera de su intervalo válido, de " +
+         StudyNumber(range.min) + " a " + StudyNumber(range.max) + (unit.empty() ? "" : " " + unit);
+}
+
 AnalysisParameters StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params) {
   AnalysisParameters state = DefaultAnalysisParameters();
   if (regime == "normal") state.VerticalAxis = VerticalAxisFor(Regime::Normal);
@@ -42,6 +50,8 @@ AnalysisParameters StateFor(const std::string& regime, const std::vector<std::pa
     if (!field) throw std::invalid_argument("parámetro desconocido: \"" + name + "\"");
     const ParsedParamValue parsed = ParseParamValue(*field, text);
     if (!parsed.value) throw std::invalid_argument(parsed.error);
+    const std::optional<ParameterRange> range = ValidRange(field->field);
+    if (range && !range->Contains(*parsed.value)) throw std::invalid_argument(OutOfRangeText(*field, text, *range));
     state.*(field->field) = *parsed.value;
   }
   return state;

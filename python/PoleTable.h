@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "AnalysisState.h"
+#include "ParamFields.h"
+#include "ParameterRanges.h"
 
 namespace faldoran::python {
 
@@ -35,8 +37,14 @@ struct PoleTable {
 /// `--set` and each text a decimal number with an optional unit suffix, read
 /// exactly as `--set Name=text` reads it; the defaults for the rest.
 /// Throws std::invalid_argument with a Spanish message for an unknown
-/// regime or parameter or a value that is not a number.
+/// regime or parameter, a value that is not a number, or one outside the
+/// parameter's valid range (ParameterRanges: the ranges faldoran-cli --help
+/// states, the program's controls).
 AnalysisParameters StateFor(const std::string& regime, const std::vector<std::pair<std::string, std::string>>& params);
+
+/// Why `text`, read as the value of `field`, is refused: outside `range`
+/// (given in the field's SI unit, which the message names).
+std::string OutOfRangeText(const ParamField& field, const std::string& text, const ParameterRange& range);
 
 /// Sweeps `state` at `step` degrees (0.01 to 10, else std::invalid_argument)
 /// under the analysis's own floating-point environment, restoring the

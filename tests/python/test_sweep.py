@@ -88,8 +88,9 @@ def test_float_means_its_decimal_as_on_the_command_line():
         ({"regime": "oblicuo"}, ValueError, 'régimen desconocido: "oblicuo"'),
         ({"step": 0.001}, ValueError, "entre 0.01 y 10"),
         ({"step": float("nan")}, ValueError, "entre 0.01 y 10"),
-        ({"params": {"Depth": "1e4000"}}, OverflowError, "no cabe en un número doble"),
-        ({"params": {"Depth": "1e4000", "Density": "1e4000"}}, FloatingPointError, "coma flotante"),
+        # Values beyond the parameters' ranges are refused before any arithmetic.
+        ({"params": {"Depth": "1e4000"}}, ValueError, r'"1e4000" de Depth está fuera de su intervalo válido, de 0 a 30000 m'),
+        ({"params": {"Depth": 10, "Density": "1e4000"}}, ValueError, "Density está fuera de su intervalo"),
     ],
 )
 def test_bad_input_is_a_clear_error(kwargs, error, message):
@@ -98,7 +99,11 @@ def test_bad_input_is_a_clear_error(kwargs, error, message):
 
 
 def test_float_fault_is_the_module_exception_and_leaves_python_working():
-    with pytest.raises(faldoran.FloatingPointFault):
+    # Parameters within their ranges never make the arithmetic fail; the
+    # exception is still the module's own kind of FloatingPointError.
+    assert issubclass(faldoran.FloatingPointFault, FloatingPointError)
+    faldoran.sweep({"Depth": 30000, "Density": 30000, "Cohesion1": "200 MPa"})
+    with pytest.raises(ValueError):
         faldoran.sweep({"Depth": "1e4000", "Density": "1e4000"})
     # The caller's floating-point environment is back: numpy still reports
     # an overflow as a warning, not as a leftover flag of the sweep.
