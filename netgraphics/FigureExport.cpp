@@ -342,7 +342,7 @@ class FigurePainter {
                                                                 at[static_cast<std::size_t>(side - 1 - row)]));
             if (band == 0) continue;
             QColor c = colour;
-            c.setAlphaF(DensityBandOpacity(band, static_cast<int>(d.levels.size())));
+            c.setAlphaF(static_cast<float>(DensityBandOpacity(band, static_cast<int>(d.levels.size()))));
             image.setPixelColor(col, row, c);
           }
         p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);

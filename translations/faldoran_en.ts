@@ -931,8 +931,28 @@
         <translation>cannot read the planes file (%1)</translation>
     </message>
     <message>
+        <source>no se puede abrir el archivo de fallas (%1)</source>
+        <translation>cannot open the faults file (%1)</translation>
+    </message>
+    <message>
+        <source>no se puede leer el archivo de fallas (%1)</source>
+        <translation>cannot read the faults file (%1)</translation>
+    </message>
+    <message>
         <source>no se puede leer como archivo de planos (pasa de 64 MiB)</source>
         <translation>cannot be read as a planes file (larger than 64 MiB)</translation>
+    </message>
+    <message>
+        <source>no se puede leer como archivo de fallas (es una carpeta)</source>
+        <translation>cannot be read as a faults file (it is a folder)</translation>
+    </message>
+    <message>
+        <source>no se puede leer como archivo de fallas (no es un archivo normal)</source>
+        <translation>cannot be read as a faults file (not a regular file)</translation>
+    </message>
+    <message>
+        <source>no se puede leer como archivo de fallas (pasa de 64 MiB)</source>
+        <translation>cannot be read as a faults file (larger than 64 MiB)</translation>
     </message>
     <message>
         <source>no se puede abrir el archivo de planos &quot;%1&quot;: %2</source>
