@@ -40,8 +40,9 @@ inline double ExpNonPositive(double x) {
 
 }  // namespace
 
-PoleDensity::PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod method, double sigmas)
-    : method_(method) {
+PoleDensity::PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod method, double sigmas,
+                         DensityConvention convention)
+    : method_(method), convention_(convention) {
   if (!(sigmas > 0 && sigmas <= 100))
     throw std::invalid_argument(
         "el múltiplo de sigma del círculo de conteo debe ser un número mayor que 0 y no mayor que 100");
@@ -154,7 +155,13 @@ double PoleDensity::Sum(const UnitVector& n) const {
   return sum;
 }
 
-double PoleDensity::At(const UnitVector& direction) const { return Sum(direction) / sigma_; }
+double PoleDensity::At(const UnitVector& direction) const {
+  const double sum = Sum(direction);
+  if (convention_ == DensityConvention::Faldoran) return sum / sigma_;
+  // Half a count less, never below zero (NaN stays NaN).
+  const double less = (sum - 0.5) / sigma_;
+  return less < 0 ? 0 : less;
+}
 
 std::vector<double> PoleDensity::At(const std::vector<UnitVector>& directions) const {
   // Each direction on its own: the values are the same whatever the threads.

@@ -19,7 +19,11 @@
 //
 // The density at a direction is the count (or sum of weights) divided by
 // sigma, so a uniform spread gives about s and contour levels are
-// multiples of sigma (DensityLevels: 2 sigma steps by default).
+// multiples of sigma (DensityLevels: 2 sigma steps by default). That is
+// Faldoran's convention; mplstereonet subtracts half a count first and
+// clips at zero, max(0, (count - 0.5) / sigma): 0.5 / sigma less on every
+// direction where that is not negative (DensityConvention::Mplstereonet,
+// to match a figure made with it).
 //
 // Speed: the poles (and their antipodes) are put in cubic cells of space,
 // so a direction visits only the poles near its cone; the exponential
@@ -50,13 +54,18 @@ namespace faldoran {
 
 enum class DensityMethod : std::uint8_t { Kamb, ExponentialKamb };
 
+/// How the count becomes a density (multiples of sigma either way):
+/// Faldoran's count / sigma, or mplstereonet's max(0, (count - 0.5) / sigma).
+enum class DensityConvention : std::uint8_t { Faldoran, Mplstereonet };
+
 class PoleDensity {
  public:
   /// The density of `poles` (trend, plunge in degrees; PoleVectors checks
-  /// them) by `method`, with s = `sigmas` (3 by Kamb's rule). Throws
-  /// std::invalid_argument (Spanish message) for no poles, a pole
-  /// PoleVectors refuses, or s outside (0, 100].
-  PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod method, double sigmas = 3);
+  /// them) by `method`, with s = `sigmas` (3 by Kamb's rule), counted by
+  /// `convention`. Throws std::invalid_argument (Spanish message) for no
+  /// poles, a pole PoleVectors refuses, or s outside (0, 100].
+  PoleDensity(const std::vector<LineAttitude>& poles, DensityMethod method, double sigmas = 3,
+              DensityConvention convention = DensityConvention::Faldoran);
 
   /// The density (multiples of sigma) at the unit vector `direction`
   /// (north, east, down; either end of the line); NaN when a component is
@@ -68,6 +77,7 @@ class PoleDensity {
   std::vector<double> At(const std::vector<UnitVector>& directions) const;
 
   DensityMethod Method() const { return method_; }
+  DensityConvention Convention() const { return convention_; }
   std::size_t Count() const { return count_; }
   /// E, the count (or sum of weights) expected of uniformly spread poles.
   double ExpectedCount() const { return expected_; }
@@ -83,6 +93,7 @@ class PoleDensity {
   double Sum(const UnitVector& n) const;
 
   DensityMethod method_;
+  DensityConvention convention_;
   std::size_t count_ = 0;
   double expected_ = 0, sigma_ = 0, area_ = 0, exponent_ = 0;
   // A pole counts only where 1 - |p . n| <= reach_ (Kamb: A; exponential:

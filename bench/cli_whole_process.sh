@@ -10,13 +10,20 @@
 #   bench/cli_whole_process.sh [-n N] CLI [OTHER_CLI]
 #
 # With OTHER_CLI (for example a build of an earlier commit) both are timed
-# in the same run, interleaved, so that they meet the same load.
+# in the same run, interleaved, so that they meet the same load. The numpy
+# peer is a script kept outside the project, $PEER (default
+# /work/shared/peers/numpy_classify.py, the developers' machine); where it is
+# missing the CLI alone is timed and the script says so.
 set -eu
 runs=21
 if [ "${1:-}" = "-n" ]; then runs=$2; shift 2; fi
 [ $# -ge 1 ] || { echo "usage: $0 [-n N] CLI [OTHER_CLI]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
-peer=/work/shared/peers/numpy_classify.py
+peer=${PEER:-/work/shared/peers/numpy_classify.py}
+if [ ! -f "$peer" ]; then
+  echo "the numpy peer $peer is missing (it does not come with Faldoran; PEER=FILE names it): peer not run" >&2
+  peer=
+fi
 # Debian's interpreter, which has numpy (another python3 on the PATH may not).
 python=${PYTHON:-/usr/bin/python3}
 work=$(mktemp -d)
@@ -51,7 +58,7 @@ while [ $i -lt "$runs" ]; do
     time_once "start$k" sh -c 'for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do "$0" --step 10 --json; done' "$cli"
     time_once "classify$k" "$cli" --planes "$work/planes.csv" $stress --classify "$work/out$k.csv"
   done
-  time_once peer "$python" "$peer" "$work/planes.csv" "$work/peer.csv"
+  [ -z "$peer" ] || time_once peer "$python" "$peer" "$work/planes.csv" "$work/peer.csv"
   i=$((i + 1))
 done
 
@@ -63,4 +70,4 @@ for cli in $clis; do
   printf "  start-up, --step 10 --json            %s\n" "$(median "start$k" 20)"
   printf "  --classify, 100 000 planes            %s\n" "$(median "classify$k")"
 done
-printf "numpy peer, 100 000 planes              %s\n" "$(median peer)"
+[ -z "$peer" ] || printf "numpy peer, 100 000 planes              %s\n" "$(median peer)"

@@ -12,7 +12,9 @@
 #   OTHER_CLI  another faldoran-cli (e.g. one built at an earlier commit),
 #              measured in the same run, figure by figure beside CLI
 # The peer script is $PEER (default
-# /work/shared/peers/matplotlib_tendency_figure.py).
+# /work/shared/peers/matplotlib_tendency_figure.py, on the developers'
+# machine: it does not come with Faldoran); without it, or without
+# matplotlib, only faldoran-cli is measured and the script says so.
 set -eu
 cli=${1:?usage: figures_whole_process.sh CLI [N] [OTHER_CLI]}
 runs=${2:-9}
@@ -63,6 +65,8 @@ if [ -n "$python" ] && [ -f "$peer" ]; then
   for ext in svg pdf png; do
     measure "matplotlib peer slip $ext" "$python" "$peer" "$dir/peer.$ext"
   done
+elif [ ! -f "$peer" ]; then
+  echo "the peer script $peer is missing (it does not come with Faldoran; PEER=FILE names it): peer not run"
 else
-  echo "matplotlib or the peer script is missing: peer not run"
+  echo "matplotlib is missing: peer not run"
 fi

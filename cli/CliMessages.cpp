@@ -32,6 +32,7 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "dibujo desconocido: \"%1\" (poles, circles o both)"),
         QT_TRANSLATE_NOOP("Messages", "falta el nombre de la columna de --group-by"),
         QT_TRANSLATE_NOOP("Messages", "densidad desconocida: \"%1\" (kamb o exp-kamb)"),
+        QT_TRANSLATE_NOOP("Messages", "convención de densidad desconocida: \"%1\" (faldoran o mplstereonet)"),
         QT_TRANSLATE_NOOP("Messages", "--density-levels espera números positivos separados por comas, no \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "%1 necesita --density kamb|exp-kamb"),
         QT_TRANSLATE_NOOP("Messages", "%1: --group-by: el archivo no tiene la columna \"%2\" (columnas: %3)"),

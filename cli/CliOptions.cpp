@@ -525,6 +525,18 @@ void CliParser::Define() {
         });
   app_.add_flag("--density-fill", o_.densityFill,
                 QT_TRANSLATE_NOOP("faldoran-cli", "rellena las bandas entre los niveles de densidad"));
+  Value("--density-convention", "faldoran|mplstereonet",
+        QT_TRANSLATE_NOOP("faldoran-cli", "cómo se cuenta la densidad: faldoran (por\n"
+        "omisión) da la cuenta del cono entre σ, y una\n"
+        "distribución uniforme da 3σ; mplstereonet resta\n"
+        "media cuenta y recorta en 0, máx(0, cuenta −\n"
+        "0.5)/σ: 0.5/σ menos en cada punto, para igualar\n"
+        "una figura hecha con mplstereonet"),
+        [this](const std::string& word) {
+          o_.densityConvention = DensityConventionOfWord(word);
+          if (!o_.densityConvention)
+            throw UsageError("convención de densidad desconocida: \"" + word + "\" (faldoran o mplstereonet)");
+        });
   // Parameter studies and uncertainty runs.
   app_.add_option_function<std::vector<std::string>>(
           "--vary",
@@ -682,7 +694,10 @@ void CliParser::CheckCombinations() const {
   if (o_.draw && o_.planesFile.empty()) throw UsageError("--draw necesita --planes ARCHIVO");
   if (!o_.groupBy.empty() && o_.planesFile.empty()) throw UsageError("--group-by necesita --planes ARCHIVO");
   if (!o_.density) {
-    const char* needs = !o_.densityLevels.empty() ? "--density-levels" : o_.densityFill ? "--density-fill" : nullptr;
+    const char* needs = !o_.densityLevels.empty() ? "--density-levels"
+                        : o_.densityFill           ? "--density-fill"
+                        : o_.densityConvention     ? "--density-convention"
+                                                   : nullptr;
     if (needs) throw UsageError(std::string(needs) + " necesita --density kamb|exp-kamb");
   }
   if (o_.density && o_.planesFile.empty()) throw UsageError("--density necesita --planes ARCHIVO");

@@ -76,6 +76,7 @@ struct CliOptions {
   std::optional<DensityMethod> density;        ///< --density kamb|exp-kamb: pole-density contours of each set
   std::vector<double> densityLevels;           ///< --density-levels 2,4,6 (multiples of sigma; 2 sigma steps otherwise)
   bool densityFill = false;                    ///< --density-fill: filled bands between the levels
+  std::optional<DensityConvention> densityConvention;  ///< --density-convention faldoran|mplstereonet
 
   // Parameter studies and uncertainty runs.
   std::vector<VariedParameter> vary;   ///< --vary Name=FROM:TO:N (one or two)

@@ -550,6 +550,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       set.density = o.density;
       set.densityLevels = o.densityLevels;
       set.densityFilled = o.densityFill;
+      set.densityConvention = o.densityConvention.value_or(DensityConvention::Faldoran);
       set.statistics = o.netStatistics;
     }
   }

@@ -258,7 +258,7 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
 }
 
 FaultSet ReadFaultFile(const std::string& path, const FaultReadOptions& options) {
-  return ReadFaultText(ReadPlaneFileBytes(path), options);
+  return ReadFaultText(ReadPlaneFileBytes(path, PlaneFileKind::Faults), options);
 }
 
 std::vector<FaultSlip> FaultsOf(const FaultSet& set) {

@@ -634,30 +634,46 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   return set;
 }
 
-std::string ReadPlaneFileBytes(const std::string& path) {
+std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind) {
+  // The messages name the file by what it is read as (the same reader takes
+  // the faults of an inversion).
+  const bool faults = kind == PlaneFileKind::Faults;
+  const auto cannotOpen = [faults](int error) {
+    return EPlaneFileAccess(error, (faults ? "no se puede abrir el archivo de fallas ("
+                                           : "no se puede abrir el archivo de planos (") +
+                                       SystemErrorText(error) + ")");
+  };
+  const auto cannotRead = [faults](int error) {
+    return EPlaneFileAccess(error, (faults ? "no se puede leer el archivo de fallas ("
+                                           : "no se puede leer el archivo de planos (") +
+                                       SystemErrorText(error) + ")");
+  };
+  const char* const folder = faults ? "no se puede leer como archivo de fallas (es una carpeta)"
+                                    : "no se puede leer como archivo de planos (es una carpeta)";
+  const char* const notRegular = faults ? "no se puede leer como archivo de fallas (no es un archivo normal)"
+                                        : "no se puede leer como archivo de planos (no es un archivo normal)";
+  const char* const tooLarge = faults ? "no se puede leer como archivo de fallas (pasa de 64 MiB)"
+                                      : "no se puede leer como archivo de planos (pasa de 64 MiB)";
   // Only a regular file is read: a folder would read as no planes, and a
   // device or a pipe might never end (so it is not even opened).
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0)
-    throw EPlaneFileAccess(errno, "no se puede abrir el archivo de planos (" + SystemErrorText(errno) + ")");
-  const auto refuseKind = [](const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) throw EPlaneFileAccess(EISDIR, "no se puede leer como archivo de planos (es una carpeta)");
-    if (!S_ISREG(st.st_mode))
-      throw EPlaneFileAccess(EACCES, "no se puede leer como archivo de planos (no es un archivo normal)");
+  if (::stat(path.c_str(), &info) != 0) throw cannotOpen(errno);
+  const auto refuseKind = [&](const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) throw EPlaneFileAccess(EISDIR, folder);
+    if (!S_ISREG(st.st_mode)) throw EPlaneFileAccess(EACCES, notRegular);
   };
   refuseKind(info);
-  const auto refuseSize = [](const struct stat& st) {
+  const auto refuseSize = [&](const struct stat& st) {
     if (static_cast<std::uintmax_t>(st.st_size) > kPlaneFileReadLimit)
-      throw EPlaneFileAccess(EFBIG, "no se puede leer como archivo de planos (pasa de 64 MiB)");
+      throw EPlaneFileAccess(EFBIG, tooLarge);
   };
   refuseSize(info);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) throw EPlaneFileAccess(errno, "no se puede abrir el archivo de planos (" + SystemErrorText(errno) + ")");
+  if (fd < 0) throw cannotOpen(errno);
   std::string bytes;
   try {
     // What is opened is checked again: the name may have been replaced since.
-    if (::fstat(fd, &info) != 0)
-      throw EPlaneFileAccess(errno, "no se puede leer el archivo de planos (" + SystemErrorText(errno) + ")");
+    if (::fstat(fd, &info) != 0) throw cannotRead(errno);
     refuseKind(info);
     refuseSize(info);
     // The bound holds for what is read, whatever the size the file reported.
@@ -665,10 +681,10 @@ std::string ReadPlaneFileBytes(const std::string& path) {
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw EPlaneFileAccess(errno, "no se puede leer el archivo de planos (" + SystemErrorText(errno) + ")");
+      if (n < 0) throw cannotRead(errno);
       if (n == 0) break;
       if (bytes.size() + static_cast<std::size_t>(n) > kPlaneFileReadLimit)
-        throw EPlaneFileAccess(EFBIG, "no se puede leer como archivo de planos (pasa de 64 MiB)");
+        throw EPlaneFileAccess(EFBIG, tooLarge);
       bytes.append(buffer, static_cast<std::size_t>(n));
     }
   } catch (...) {

@@ -64,6 +64,7 @@
 // atomically.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <functional>
@@ -190,8 +191,10 @@ bool HasControlCharacters(std::string_view bytes);
 /// regular file (a symbolic link to one is followed) of at most
 /// kPlaneFileReadLimit bytes is read; a folder, a device or a pipe is
 /// refused without reading (a pipe is not even waited for). Throws
-/// EPlaneFileAccess with the reason (Spanish, without the path).
-std::string ReadPlaneFileBytes(const std::string& path);
+/// EPlaneFileAccess with the reason (Spanish, without the path), which
+/// names the file as `kind` says (a planes file, or a faults file).
+enum class PlaneFileKind : std::uint8_t { Planes, Faults };
+std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind = PlaneFileKind::Planes);
 
 /// A plane from a dip direction and dip in degrees by the reader's rule:
 /// the dip direction from 0 to 360 (360 is 0), the dip from 0 to 90, -0 as

@@ -148,6 +148,17 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
     if (SceneHasLegend(scene)) line = PlaneSetLegendName(scene, k) + QStringLiteral(": ") + line;
     lines << line;
   }
+  // How the densities were counted, once per convention drawn, so that a
+  // figure made elsewhere can be matched.
+  for (const DensityConvention convention : {DensityConvention::Faldoran, DensityConvention::Mplstereonet}) {
+    bool drawn = false;
+    for (const auto& d : densities) drawn = drawn || (d && d->convention == convention);
+    if (!drawn) continue;
+    lines << (convention == DensityConvention::Mplstereonet
+                  ? FigureText("Densidad = máx(0, cuenta − %1)/σ, como mplstereonet")
+                        .arg(Number(0.5, 1, r.decimalSeparator))
+                  : FigureText("Densidad = cuenta/σ (uniforme: 3σ)"));
+  }
   while (!parameters.isEmpty() && parameters.size() < lines.size()) parameters << QString();
   while (!parameters.isEmpty() && lines.size() < parameters.size()) lines << QString();
   QStringList block = parameters + lines;
@@ -342,7 +353,7 @@ class FigurePainter {
                                                                 at[static_cast<std::size_t>(side - 1 - row)]));
             if (band == 0) continue;
             QColor c = colour;
-            c.setAlphaF(DensityBandOpacity(band, static_cast<int>(d.levels.size())));
+            c.setAlphaF(static_cast<float>(DensityBandOpacity(band, static_cast<int>(d.levels.size()))));
             image.setPixelColor(col, row, c);
           }
         p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);

@@ -79,6 +79,8 @@ struct ScenePlaneSet {
   std::optional<DensityMethod> density;
   std::vector<double> densityLevels;  ///< (multiples of sigma) empty: 2 sigma steps (DensityLevels)
   bool densityFilled = false;         ///< filled bands between the levels, under the lines
+  /// Faldoran's count / sigma, or mplstereonet's half a count less (PoleDensity.h).
+  DensityConvention densityConvention = DensityConvention::Faldoran;
   /// The set's statistics on the net: the mean pole with its 95 % cone and
   /// the pi-circle with its pole (SceneStatistics.h).
   bool statistics = false;

@@ -19,6 +19,16 @@ std::optional<DensityMethod> DensityMethodOfWord(const std::string& word) {
   return std::nullopt;
 }
 
+const char* DensityConventionWord(DensityConvention convention) {
+  return convention == DensityConvention::Mplstereonet ? "mplstereonet" : "faldoran";
+}
+
+std::optional<DensityConvention> DensityConventionOfWord(const std::string& word) {
+  for (DensityConvention c : {DensityConvention::Faldoran, DensityConvention::Mplstereonet})
+    if (word == DensityConventionWord(c)) return c;
+  return std::nullopt;
+}
+
 NetNodes SceneDensityNodes(const SceneFrame& frame, int n) {
   const ContourGrid layout = NetGridLayout(n);
   const double reach = 1 + 1.5 * layout.dx;
@@ -41,9 +51,10 @@ SceneDensityField SceneSetDensity(const ScenePlaneSet& set, const NetNodes& node
   poles.reserve(set.poles.size());
   for (const Vector3& p : set.poles)
     poles.push_back(LowerHemisphereLine({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])}));
-  const PoleDensity density(poles, *set.density);
+  const PoleDensity density(poles, *set.density, 3, set.densityConvention);
   SceneDensityField field;
   field.method = *set.density;
+  field.convention = set.densityConvention;
   field.grid = DensityGrid(density, nodes);
   field.highest = HighestDensity(field.grid);
   if (set.densityLevels.empty()) {

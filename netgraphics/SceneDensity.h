@@ -25,6 +25,10 @@ namespace faldoran {
 const char* DensityMethodWord(DensityMethod method);
 std::optional<DensityMethod> DensityMethodOfWord(const std::string& word);
 
+/// The command line's words of the conventions: "faldoran", "mplstereonet".
+const char* DensityConventionWord(DensityConvention convention);
+std::optional<DensityConvention> DensityConventionOfWord(const std::string& word);
+
 /// The nodes of an n x n grid over the net's square (NetGridLayout) with
 /// the geographic direction the scene's view shows at each: those inside
 /// the primitive circle, and those within one and a half steps outside it
@@ -35,6 +39,7 @@ NetNodes SceneDensityNodes(const SceneFrame& frame, int n);
 /// A set's density over the drawn net.
 struct SceneDensityField {
   DensityMethod method = DensityMethod::Kamb;
+  DensityConvention convention = DensityConvention::Faldoran;
   ContourGrid grid;                ///< multiples of sigma at the nodes; NaN off the net
   double highest = 0;              ///< the grid's largest value
   std::vector<double> levels;      ///< the set's levels, or DensityLevels(highest): 2 sigma steps
@@ -42,7 +47,7 @@ struct SceneDensityField {
 };
 
 /// The density of the set's poles (it must have a method and at least one
-/// pole) at `nodes`. Throws std::invalid_argument for a set without them
+/// pole) at `nodes`, counted by the set's convention. Throws std::invalid_argument for a set without them
 /// or with a level that is not finite and positive.
 SceneDensityField SceneSetDensity(const ScenePlaneSet& set, const NetNodes& nodes);
 

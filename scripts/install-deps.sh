@@ -4,6 +4,12 @@
 # alone and nothing is downloaded.
 set -euo pipefail
 
+# Besides the compilers and libraries, the tools the tests call: file (CPack's
+# scan of the package's libraries), time (/usr/bin/time, the peak memory of a
+# run), groff-base (the man pages' check), lintian (the package's check),
+# shared-mime-info (the file type's check), poppler-utils (pdftoppm), xvfb,
+# imagemagick and openbox (the screenshot), python3 with numpy and pytest.
+# setpriv, timeout, od and sha256sum come with every Debian system.
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -13,7 +19,7 @@ packages=(
   clang libclang-rt-14-dev
   ccache
   pybind11-dev python3-dev python3-numpy python3-pytest
-  desktop-file-utils dpkg-dev file time lintian shared-mime-info
+  desktop-file-utils dpkg-dev file time lintian shared-mime-info groff-base
   xvfb xauth x11-apps x11-utils imagemagick openbox
   qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
@@ -31,11 +37,15 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Instalando paquetes que faltan: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "Faltan paquetes (${missing[*]}) y sudo no está instalado: ejecute este programa como root (su -c 'bash scripts/install-deps.sh') o instale sudo." >&2
+    exit 1
+  fi
   sudo="sudo"
 fi
+echo "Instalando paquetes que faltan: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -412,7 +412,15 @@ const std::vector<HelpTopic> kTopics = {
      "2σ (2σ, 4σ, 6σ…), el nivel más alto con trazo más grueso. Con pocos polos (menos de "
      "unos 10) los contornos dicen poco. Desde <tt>faldoran-cli</tt>: <tt>--draw circles "
      "--density kamb|exp-kamb --density-levels 2,4,6 --density-fill --group-by "
-     "COLUMNA</tt>.</p><p>La elección de <i>Dibujar planos como</i> y de <i>Densidad de "
+     "COLUMNA</tt>.</p>"
+     "<p><b>Convención</b>: la densidad es la cuenta del cono (o la suma de los pesos) "
+     "dividida por σ, de modo que una distribución uniforme da 3σ en todas partes. "
+     "mplstereonet resta media cuenta y recorta en cero, máx(0, cuenta − 0,5)/σ: 0,5/σ "
+     "menos en cada punto. Para igualar una figura hecha con mplstereonet, marque "
+     "<i>Como mplstereonet (media cuenta menos)</i> en el mismo submenú (en "
+     "<tt>faldoran-cli</tt>, <tt>--density-convention mplstereonet</tt>); el pie de la "
+     "figura exportada dice la convención.</p>"
+     "<p>La elección de <i>Dibujar planos como</i> y de <i>Densidad de "
      "polos</i> se recuerda en la siguiente sesión; <i>Restablecer preferencias</i> la "
      "olvida: la siguiente sesión empieza con polos sin densidad.</p>")},
     {340, QT_TRANSLATE_NOOP("HelpTopics", "Cálculo inmediato"),

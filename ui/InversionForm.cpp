@@ -367,7 +367,7 @@ void TInversionForm::LoadFaultsFile(const QString& path) {
   bool needsImport = false;
   {
     TBusyCursor busy;
-    bytes = ReadPlanesFileText(path);
+    bytes = ReadPlanesFileText(path, PlaneFileKind::Faults);
     // The columns as the planes are told: by the header, or in the import dialog.
     try {
       needsImport = NeedsPlanesImport(ReadPlaneText(bytes));

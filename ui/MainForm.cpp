@@ -240,6 +240,7 @@ std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
     set.size = entry.style.size;
     set.density = entry.style.density;
     set.densityFilled = entry.style.densityFilled;
+    set.densityConvention = entry.style.densityConvention;
     set.statistics = entry.style.statistics;
     out.push_back(std::move(set));
     at += n;
@@ -289,6 +290,7 @@ void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
     entry.style.drawing = choice.drawing;
     entry.style.density = choice.density;
     entry.style.densityFilled = choice.densityFilled;
+    entry.style.densityConvention = choice.densityConvention;
     entry.style.statistics = choice.statistics;
   }
   scene_.planes = ScenePlanes();
@@ -329,6 +331,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   style.drawing = drawChoice_.drawing;
   style.density = drawChoice_.density;
   style.densityFilled = drawChoice_.densityFilled;
+  style.densityConvention = drawChoice_.densityConvention;
   style.statistics = drawChoice_.statistics;
   std::vector<TPlaneSetEntry> read;
   if (groupColumn) {

@@ -98,6 +98,7 @@ struct TPlaneSetStyle {
   double size = 1;                      ///< relative to the default symbol size
   std::optional<DensityMethod> density;  ///< pole-density contours (multiples of sigma); none by default
   bool densityFilled = false;
+  DensityConvention densityConvention = DensityConvention::Faldoran;  ///< count / sigma, or mplstereonet's
   bool statistics = false;  ///< the mean pole with its 95 % cone and the pi-circle on the net
   bool operator==(const TPlaneSetStyle&) const = default;
 };
@@ -109,6 +110,7 @@ struct TPlanesDrawChoice {
   PlaneDrawing drawing = PlaneDrawing::Poles;
   std::optional<DensityMethod> density;
   bool densityFilled = false;
+  DensityConvention densityConvention = DensityConvention::Faldoran;  ///< count / sigma, or mplstereonet's
   bool statistics = false;  ///< every set's mean pole, 95 % cone and pi-circle drawn
   bool operator==(const TPlanesDrawChoice&) const = default;
 };

@@ -288,6 +288,7 @@ void TEANetForm::RetranslateUi() {
   KambAction->setText(tr("Kamb"));
   ExponentialKambAction->setText(tr("Kamb exponencial"));
   FilledDensityAction->setText(tr("Rellena"));
+  MplstereonetDensityAction->setText(tr("Como mplstereonet (media cuenta menos)"));
   StatisticsOnNetAction->setText(tr("Polo medio, cono del 95 % y círculo π"));
   FaultsAction->setText(tr("Fallas con estrías…"));
   PlanesHelpAction->setText(tr("Ayuda sobre planos medidos"));
@@ -715,6 +716,19 @@ void TEANetForm::BuildPlanesMenus() {
       SetPlanesDrawChoice(c);
     });
   });
+  // The count's convention: Faldoran's count / sigma, or mplstereonet's half
+  // a count less (clipped at 0), to match a figure made with it.
+  MplstereonetDensityAction = DensityMenu->addAction(QString());
+  MplstereonetDensityAction->setObjectName(QStringLiteral("MplstereonetDensityAction"));
+  MplstereonetDensityAction->setCheckable(true);
+  MplstereonetDensityAction->setEnabled(false);  // until a density method is chosen
+  connect(MplstereonetDensityAction, &QAction::triggered, this, [this](bool on) {
+    RunGuarded([this, on] {
+      TPlanesDrawChoice c = drawChoice_;
+      c.densityConvention = on ? DensityConvention::Mplstereonet : DensityConvention::Faldoran;
+      SetPlanesDrawChoice(c);
+    });
+  });
   // The sets' orientation statistics on the net, in the same menu.
   StatisticsOnNetAction = DrawPlanesMenu->addAction(QString());
   DrawPlanesMenu->insertSeparator(StatisticsOnNetAction);
@@ -737,6 +751,8 @@ void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
       ->setChecked(true);
   FilledDensityAction->setChecked(choice.densityFilled);
   FilledDensityAction->setEnabled(choice.density.has_value());  // bands of no density are nothing to fill
+  MplstereonetDensityAction->setChecked(choice.densityConvention == DensityConvention::Mplstereonet);
+  MplstereonetDensityAction->setEnabled(choice.density.has_value());
   StatisticsOnNetAction->setChecked(choice.statistics);
   emit PlanesDrawChoiceChanged(choice);
 }
@@ -756,6 +772,7 @@ void TEANetForm::EditPlaneSets() {
     style.size = set.size;
     style.density = set.density;
     style.densityFilled = set.densityFilled;
+    style.densityConvention = set.densityConvention;
     style.statistics = set.statistics;
     styles.push_back(style);
     const PlaneSetLook look = ScenePlaneSetLook(scene_, k);

@@ -77,6 +77,7 @@ class TEANetForm : public QWidget {
   QAction* KambAction;
   QAction* ExponentialKambAction;
   QAction* FilledDensityAction;
+  QAction* MplstereonetDensityAction;  ///< "Como mplstereonet": the density's half-count convention
   /// "Polo medio, cono del 95 % y círculo π" (in "Dibujar planos como"):
   /// each set's mean pole with its 95 % confidence cone and the best-fit
   /// great circle of its poles with its pole.

@@ -337,11 +337,11 @@ bool MostLinesRejected(const PlaneSet& read) { return read.rejected.size() > rea
 
 bool NeedsPlanesImport(const PlaneSet& readAlone) { return !readAlone.header || !readAlone.warnings.empty(); }
 
-std::string ReadPlanesFileText(const QString& path) {
+std::string ReadPlanesFileText(const QString& path, PlaneFileKind kind) {
   const QString shortName = QFileInfo(path).fileName();
   std::string bytes;
   try {
-    bytes = ReadPlaneFileBytes(QFile::encodeName(path).toStdString());
+    bytes = ReadPlaneFileBytes(QFile::encodeName(path).toStdString(), kind);
   } catch (const EPlaneFile& e) {
     throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
   }

@@ -93,8 +93,8 @@ bool NeedsPlanesImport(const PlaneSet& readAlone);
 /// a regular file of bounded size (ReadPlaneFileBytes) without control
 /// characters, so that a picture or a program is refused rather than shown
 /// as columns of noise. Errors (std::runtime_error) name the file and speak
-/// the program's language.
-std::string ReadPlanesFileText(const QString& path);
+/// the program's language, and call it a planes or a faults file by `kind`.
+std::string ReadPlanesFileText(const QString& path, PlaneFileKind kind = PlaneFileKind::Planes);
 
 /// Shows the dialog and returns whether the user loaded (true) or
 /// cancelled. Tests replace it to answer through the dialog's controls.

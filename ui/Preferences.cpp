@@ -82,7 +82,7 @@ std::optional<TPlanesDrawChoice> SavedPlanesDrawChoice() {
   QSettings settings;
   const QString drawing = settings.value(QLatin1String(kPlaneDrawingKey)).toString();
   const QStringList density = settings.value(QLatin1String(kDensityKey)).toString().split(QLatin1Char(' '));
-  if (drawing.isEmpty() || density.isEmpty() || density.size() > 2) return std::nullopt;
+  if (drawing.isEmpty() || density.isEmpty() || density.size() > 3) return std::nullopt;
   TPlanesDrawChoice choice;
   const std::optional<PlaneDrawing> d = PlaneDrawingOfWord(drawing.toStdString());
   if (!d) return std::nullopt;
@@ -91,10 +91,17 @@ std::optional<TPlanesDrawChoice> SavedPlanesDrawChoice() {
     choice.density = DensityMethodOfWord(density[0].toStdString());
     if (!choice.density) return std::nullopt;
   }
-  if (density.size() == 2) {
-    if (density[1] != QLatin1String("filled")) return std::nullopt;
+  // Then "filled" and the convention's word, each when it is not the default.
+  int next = 1;
+  if (next < density.size() && density[next] == QLatin1String("filled")) {
     choice.densityFilled = true;
+    ++next;
   }
+  if (next < density.size() && density[next] == QLatin1String(DensityConventionWord(DensityConvention::Mplstereonet))) {
+    choice.densityConvention = DensityConvention::Mplstereonet;
+    ++next;
+  }
+  if (next != density.size()) return std::nullopt;
   return choice;
 }
 
@@ -103,6 +110,8 @@ void SavePlanesDrawChoice(const TPlanesDrawChoice& choice) {
   settings.setValue(QLatin1String(kPlaneDrawingKey), QString::fromLatin1(PlaneDrawingWord(choice.drawing)));
   QString density = choice.density ? QString::fromLatin1(DensityMethodWord(*choice.density)) : QStringLiteral("none");
   if (choice.densityFilled) density += QStringLiteral(" filled");
+  if (choice.densityConvention == DensityConvention::Mplstereonet)
+    density += QLatin1Char(' ') + QLatin1String(DensityConventionWord(choice.densityConvention));
   settings.setValue(QLatin1String(kDensityKey), density);
 }
 

@@ -20,7 +20,8 @@
 //                             word: poles, circles, both)
 //   Figures/Density           the poles' density: "none", or the CLI's
 //                             --density word (kamb, exp-kamb), followed by
-//                             " filled" for filled bands
+//                             " filled" for filled bands, then
+//                             " mplstereonet" for that count's convention
 
 #include <QPoint>
 #include <QRect>

@@ -3,6 +3,7 @@
 // over a net and its contour levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -128,6 +129,47 @@ TEST(PoleDensity, HandCountedCluster) {
   const double k = 2 * (1 + 91.0 / 9), sigma = std::sqrt(91 * (k - 2) / (2 * k * k));
   EXPECT_NEAR(exponential.At(centre), 91 / sigma, 1e-12);
   EXPECT_NEAR(exponential.At(across), 91 * std::exp(-k) / sigma, 1e-15);
+}
+
+TEST(PoleDensity, MplstereonetConventionIsHalfACountLessClippedAtZero) {
+  // 6 poles on 060/30 and 4 on 150/00, at right angles to them. N = 10:
+  // A = 9/19, the cone reaches |cos| = 10/19, sigma = sqrt(10 A (1 - A)) =
+  // 30/19; a direction that counts m poles has the density 19 m / 30, and
+  // 19 (m - 0.5) / 30 by mplstereonet's count, 0 where that is negative.
+  std::vector<LineAttitude> poles(6, LineAttitude{60, 30});
+  poles.insert(poles.end(), 4, LineAttitude{150, 0});
+  const UnitVector a = LineVector(60, 30), b = LineVector(150, 0);
+  const UnitVector between{(a[0] + b[0]) / std::sqrt(2.0), (a[1] + b[1]) / std::sqrt(2.0),
+                           (a[2] + b[2]) / std::sqrt(2.0)};
+  const UnitVector neither{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const PoleDensity kamb(poles, DensityMethod::Kamb);
+  const PoleDensity kambLess(poles, DensityMethod::Kamb, 3, DensityConvention::Mplstereonet);
+  EXPECT_EQ(kamb.Convention(), DensityConvention::Faldoran);
+  EXPECT_EQ(kambLess.Convention(), DensityConvention::Mplstereonet);
+  ASSERT_NEAR(kambLess.Sigma(), 30.0 / 19, 1e-15);
+  const struct {
+    UnitVector direction;
+    int count;
+  } cases[] = {{a, 6}, {b, 4}, {between, 10}, {neither, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    EXPECT_NEAR(kamb.At(c.direction), 19.0 * c.count / 30, 1e-12);
+    EXPECT_NEAR(kambLess.At(c.direction), std::max(0.0, 19 * (c.count - 0.5) / 30), 1e-12);
+  }
+  EXPECT_EQ(kambLess.At(neither), 0);  // clipped: not -19 / 60
+  // The exponential count the same way: 0.5 / sigma less, clipped at 0.
+  const PoleDensity exponential(poles, DensityMethod::ExponentialKamb);
+  const PoleDensity exponentialLess(poles, DensityMethod::ExponentialKamb, 3, DensityConvention::Mplstereonet);
+  for (const UnitVector& d : {a, b, between}) {
+    ASSERT_GT(exponential.At(d), 0.5 / exponential.Sigma());
+    EXPECT_NEAR(exponentialLess.At(d), exponential.At(d) - 0.5 / exponential.Sigma(), 1e-12);
+  }
+  ASSERT_LT(exponential.At(neither), 0.5 / exponential.Sigma());
+  EXPECT_EQ(exponentialLess.At(neither), 0);
+  // A direction that is not one stays NaN.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(kambLess.At(UnitVector{nan, 0, 1})));
+  EXPECT_TRUE(std::isnan(exponentialLess.At(UnitVector{nan, 0, 1})));
 }
 
 TEST(PoleDensity, UniformSpreadAveragesSSigma) {

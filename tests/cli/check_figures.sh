@@ -164,6 +164,20 @@ assert 'B: Densidad de polos: Kamb, niveles 2; 4' in texts, texts
 assert lines > poles_lines + 7, (lines, poles_lines)
 assert images == poles_images + 2, (images, poles_images)  # the two sets' bands
 PY
+# The density's convention is said in the caption: mplstereonet's when chosen.
+"$cli" --shade slip --figure "$dir/ours.svg" --planes "$dir/sites.csv" --density kamb > /dev/null
+"$cli" --shade slip --figure "$dir/theirs.svg" --planes "$dir/sites.csv" --density kamb \
+  --density-convention mplstereonet > /dev/null
+python3 - "$dir/ours.svg" "$dir/theirs.svg" <<'PY' || fail "the density's convention in the caption"
+import sys, xml.etree.ElementTree as ET
+def text(name):
+    tag = lambda e: e.tag.split('}')[-1]
+    return ' '.join(''.join(e.itertext()).strip() for e in ET.parse(name).getroot().iter() if tag(e) == 'text')
+ours, theirs = text(sys.argv[1]), text(sys.argv[2])
+assert 'Densidad = cuenta/' in ours and 'como mplstereonet' not in ours, ours
+assert 'Densidad = máx(0, cuenta − 0.5)/' in theirs and 'como mplstereonet' in theirs, theirs
+assert 'Densidad = cuenta/' not in theirs, theirs
+PY
 
 # The picture of a measured stress states that stress, not the parameters:
 # parameters its slip tendency does not take leave its bytes as they are,

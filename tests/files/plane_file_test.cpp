@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FaultFile.h"
 #include "PlaneFile.h"
 #include "TempFolder.h"
 
@@ -323,6 +324,16 @@ TEST(ReadPlaneFileBytes, OnlyARegularFileOfABoundedSize) {
     } catch (const EPlaneFileAccess& e) {
       EXPECT_EQ(e.error(), c.error);
       EXPECT_STREQ(e.what(), c.message);
+    }
+    // The same reader takes a faults file, and calls it so.
+    std::string faults = c.message;
+    faults.replace(faults.find("de planos"), 9, "de fallas");
+    try {
+      ReadFaultFile(c.path);
+      ADD_FAILURE() << "read as faults";
+    } catch (const EPlaneFileAccess& e) {
+      EXPECT_EQ(e.error(), c.error);
+      EXPECT_EQ(e.what(), faults);
     }
   }
   EXPECT_EQ(ReadPlaneFileBytes(fits), "dd,dip\r10,20\r");

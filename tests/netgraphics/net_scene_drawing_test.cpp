@@ -538,5 +538,38 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
     EXPECT_FALSE(line.startsWith(QStringLiteral("Densidad"))) << line.toStdString();
 }
 
+// The caption says how the density was counted: count / sigma, or
+// mplstereonet's half a count less (in the figure's decimal notation).
+TEST(NetSceneDrawing, FigureCaptionsSayTheDensityConvention) {
+  NetScene scene = SweptSceneWithPlanes({DensityCluster()});
+  scene.quantity = ShadeQuantity::Slip;
+  AnalysisParameters swept = scene.parameters;
+  const SweepCounts counts = SampleOrientations(swept, 5, {}).counts;
+  FigureRequest request;
+  request.widthMm = 120;
+  request.dpi = 100;
+  request.decimalSeparator = QStringLiteral(",");
+  const QString ours = QStringLiteral("Densidad = cuenta/σ (uniforme: 3σ)");
+  const QString theirs = QStringLiteral("Densidad = máx(0, cuenta − 0,5)/σ, como mplstereonet");
+  QStringList lines = FigureCaptionLines(scene, counts, request);
+  EXPECT_TRUE(lines.contains(ours));
+  EXPECT_FALSE(lines.contains(theirs));
+  scene.planes[0].densityConvention = DensityConvention::Mplstereonet;
+  lines = FigureCaptionLines(scene, counts, request);
+  EXPECT_FALSE(lines.contains(ours));
+  EXPECT_TRUE(lines.contains(theirs));
+  // Two sets counted each way: both said, once each.
+  scene.planes.push_back(DensityCluster());
+  scene.planes[1].name = "B";
+  scene.planes[0].name = "A";
+  lines = FigureCaptionLines(scene, counts, request);
+  EXPECT_EQ(lines.count(ours), 1);
+  EXPECT_EQ(lines.count(theirs), 1);
+  scene.planes[0].density.reset();
+  scene.planes[1].density.reset();
+  lines = FigureCaptionLines(scene, counts, request);
+  EXPECT_FALSE(lines.contains(ours) || lines.contains(theirs));
+}
+
 }  // namespace
 }  // namespace faldoran

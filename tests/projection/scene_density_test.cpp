@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -189,6 +190,46 @@ TEST(SceneDensity, MethodWords) {
   EXPECT_EQ(DensityMethodOfWord("exp-kamb"), DensityMethod::ExponentialKamb);
   EXPECT_FALSE(DensityMethodOfWord("Kamb"));
   EXPECT_FALSE(DensityMethodOfWord("fisher"));
+}
+
+// mplstereonet's convention: every node half a count (0.5 / sigma) lower,
+// never below 0, for either method; the words of the conventions.
+TEST(SceneDensity, TheMplstereonetConventionIsHalfACountLessOnEveryNode) {
+  const SceneFrame frame = ResolveSceneFrame(SceneOf(false, NetFrame::Stress, EqualArea, Hemisphere::Lower));
+  const NetNodes nodes = SceneDensityNodes(frame, 41);
+  const double n = 85;
+  for (const DensityMethod method : {DensityMethod::Kamb, DensityMethod::ExponentialKamb}) {
+    SCOPED_TRACE(DensityMethodWord(method));
+    ScenePlaneSet set = ClusterSet();
+    set.density = method;
+    const SceneDensityField ours = SceneSetDensity(set, nodes);
+    set.densityConvention = DensityConvention::Mplstereonet;
+    const SceneDensityField theirs = SceneSetDensity(set, nodes);
+    EXPECT_EQ(ours.convention, DensityConvention::Faldoran);
+    EXPECT_EQ(theirs.convention, DensityConvention::Mplstereonet);
+    const double k = 2 * (1 + n / 9);
+    const double sigma = method == DensityMethod::Kamb ? n * 3 / (n + 9) : std::sqrt(n * (k - 2) / (2 * k * k));
+    int lowered = 0, clipped = 0;
+    ASSERT_EQ(theirs.grid.values.size(), ours.grid.values.size());
+    for (std::size_t i = 0; i < ours.grid.values.size(); ++i) {
+      const double a = ours.grid.values[i], b = theirs.grid.values[i];
+      if (std::isnan(a)) {
+        EXPECT_TRUE(std::isnan(b));
+        continue;
+      }
+      EXPECT_NEAR(b, std::max(0.0, a - 0.5 / sigma), 1e-12) << i;
+      lowered += a > 0.5 / sigma;
+      clipped += a < 0.5 / sigma;
+    }
+    EXPECT_GT(lowered, 100);
+    EXPECT_NEAR(theirs.highest, ours.highest - 0.5 / sigma, 1e-12);
+    if (method == DensityMethod::Kamb) EXPECT_GT(clipped, 10);  // the nodes whose cones hold no pole
+  }
+  for (const DensityConvention c : {DensityConvention::Faldoran, DensityConvention::Mplstereonet})
+    EXPECT_EQ(DensityConventionOfWord(DensityConventionWord(c)), c);
+  EXPECT_EQ(DensityConventionOfWord("mplstereonet"), DensityConvention::Mplstereonet);
+  EXPECT_FALSE(DensityConventionOfWord("Mplstereonet"));
+  EXPECT_FALSE(DensityConventionOfWord("mpl"));
 }
 
 }  // namespace

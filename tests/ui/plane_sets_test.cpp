@@ -284,6 +284,54 @@ TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
   EXPECT_FALSE(EANetForm->FilledDensityAction->isEnabled());
 }
 
+// "Como mplstereonet" counts every set's density half a pole less: offered
+// once a density is drawn, it changes the contours, and it is remembered.
+TEST_F(PlaneSetsTest, TheDensityConventionIsChosenInTheDensityMenuAndRemembered) {
+  Open("sur.csv");
+  EXPECT_FALSE(EANetForm->MplstereonetDensityAction->isEnabled());
+  EANetForm->KambAction->trigger();
+  ASSERT_TRUE(EANetForm->MplstereonetDensityAction->isEnabled());
+  EXPECT_FALSE(EANetForm->MplstereonetDensityAction->isChecked());
+  EXPECT_EQ(MainForm->Scene().planes.at(0).densityConvention, DensityConvention::Faldoran);
+  const QImage ours = EANetForm->Surface().Picture().copy();
+  EANetForm->MplstereonetDensityAction->trigger();
+  EXPECT_EQ(MainForm->Scene().planes.at(0).densityConvention, DensityConvention::Mplstereonet);
+  EXPECT_FALSE(EANetForm->Surface().Picture() == ours);
+  // A set added later is counted the same way.
+  Add("norte.csv");
+  EXPECT_EQ(MainForm->Scene().planes.at(1).densityConvention, DensityConvention::Mplstereonet);
+  EXPECT_EQ(QSettings().value(QLatin1String(kDensityKey)).toString(), QStringLiteral("kamb mplstereonet"));
+  StopProgram();
+  StartProgram();
+  EXPECT_TRUE(EANetForm->KambAction->isChecked());
+  EXPECT_TRUE(EANetForm->MplstereonetDensityAction->isChecked());
+  EXPECT_EQ(MainForm->PlanesDrawChoice().densityConvention, DensityConvention::Mplstereonet);
+  EANetForm->MplstereonetDensityAction->trigger();
+  EXPECT_EQ(MainForm->PlanesDrawChoice().densityConvention, DensityConvention::Faldoran);
+  EXPECT_EQ(QSettings().value(QLatin1String(kDensityKey)).toString(), QStringLiteral("kamb"));
+  // The saved words: "filled" before the convention, each at most once.
+  const struct {
+    const char* saved;
+    bool read;
+    bool filled;
+    DensityConvention convention;
+  } cases[] = {{"exp-kamb filled mplstereonet", true, true, DensityConvention::Mplstereonet},
+               {"kamb mplstereonet", true, false, DensityConvention::Mplstereonet},
+               {"kamb filled", true, true, DensityConvention::Faldoran},
+               {"kamb mplstereonet filled", false, false, DensityConvention::Faldoran},
+               {"kamb faldoran", false, false, DensityConvention::Faldoran},
+               {"kamb mplstereonet mplstereonet", false, false, DensityConvention::Faldoran}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    QSettings().setValue(QLatin1String(kDensityKey), QString::fromLatin1(c.saved));
+    const std::optional<TPlanesDrawChoice> read = SavedPlanesDrawChoice();
+    ASSERT_EQ(read.has_value(), c.read);
+    if (!read) continue;
+    EXPECT_EQ(read->densityFilled, c.filled);
+    EXPECT_EQ(read->densityConvention, c.convention);
+  }
+}
+
 // Great circles through the centre do not hide the stress label there:
 // the labels are drawn again over them.
 TEST_F(PlaneSetsTest, GreatCirclesLeaveTheStressLabelsReadable) {
