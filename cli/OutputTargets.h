@@ -58,9 +58,9 @@ void CheckOutputTargets(const std::vector<OutputTarget>& targets, const std::vec
 
 /// The absolute path, without symbolic links, "." or "..", of the file a
 /// save to `path` writes: realpath() of an existing file; for a new name
-/// the resolved folder joined with the last component (a dangling symbolic
-/// link is such a name: the save replaces the link itself). The path as
-/// given when its folder cannot be resolved.
+/// the resolved folder joined with the last component (for a dangling
+/// symbolic link, of the name it points to, the file the save creates).
+/// The path as given when its folder cannot be resolved.
 std::string ResolvedOutputPath(const std::string& path);
 
 /// The files of a run, all or nothing: every target's temporary file is
