@@ -33,6 +33,7 @@
 #include "PlaneFile.h"
 #include "PlaneStress.h"
 #include "NetPoles.h"
+#include "StandardOutput.h"
 #include "StressState.h"
 #include "SafeSave.h"
 #include "SystemErrorText.h"
@@ -612,8 +613,6 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       files.Write(i, DrawRose(o, planes->set));
     }
   }
-  files.CommitAll();
-
   std::optional<PlaneCounts> planeCounts;
   if (planes) planeCounts = planes->counts;
   if (o.json) {
@@ -623,6 +622,9 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   } else {
     out << SummaryText(state, regime, o.step, counts, gauge, planeCounts);
   }
+  // The summary goes out once every file is complete and before any is put
+  // in place: a standard output that cannot take it leaves the old files.
+  files.CommitAll([&] { PublishOutput(out); });
   return 0;
 }
 

@@ -146,7 +146,7 @@ void OutputFiles::Write(std::size_t index, std::string_view bytes) {
   }
 }
 
-void OutputFiles::CommitAll() {
+void OutputFiles::CommitAll(const std::function<void()>& beforeReplacing) {
   for (Entry& e : entries_) {
     try {
       e.writer->Finish();
@@ -154,6 +154,7 @@ void OutputFiles::CommitAll() {
       throw SaveFailure(e.target, error);
     }
   }
+  if (beforeReplacing) beforeReplacing();
   for (Entry& e : entries_) {
     try {
       e.writer->Commit();

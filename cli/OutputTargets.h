@@ -3,6 +3,7 @@
 // first byte is written, so that a run either can write every output or
 // refuses before touching any.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -80,9 +81,10 @@ class OutputFiles {
   /// Appends bytes to output `index` (FileError on failure).
   void Write(std::size_t index, std::string_view bytes);
 
-  /// Writes every file's last bytes to the disk, then renames each over
-  /// its target in order (FileError on failure).
-  void CommitAll();
+  /// Writes every file's last bytes to the disk, calls `beforeReplacing`
+  /// (the run's standard output: its failure leaves every target as it
+  /// was), then renames each over its target in order (FileError on failure).
+  void CommitAll(const std::function<void()>& beforeReplacing = {});
 
  private:
   struct Entry {

@@ -20,27 +20,10 @@
 #include "FloatFaults.h"
 #include "Language.h"
 #include "SafeSave.h"
+#include "StandardOutput.h"
 #include "SystemErrorText.h"
 
 namespace {
-
-// Writes the whole text to standard output; false with errno set when the
-// output cannot take it (a full disk, a closed pipe).
-bool WriteStandardOutput(const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(STDOUT_FILENO, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Standard error in the language of --lang: each line, once complete, is
 // translated (TranslateMessage) and written to std::cerr, so the run's
@@ -113,11 +96,17 @@ int main(int argc, char** argv) {
     }
   }
   const auto say = [](const std::string& spanish) { return faldoran::TranslateMessage(spanish); };
-  std::ostringstream out;
+  // The run's summary, written when the run publishes it (before its files
+  // are put in place) or at the end.
+  StandardOutputBuffer outBuffer;
+  std::ostream out(&outBuffer);
   int status = 0;
   try {
     const CliOptions options = ParseCliOptions(args);
     if (!options.help && NeedsDrawing(options) && !DrawingBuiltIn()) BecomeDrawingProgram(argv);
+    // No file the run opens may take the number of a closed standard
+    // stream (after the hand-over, which the drawing program does itself).
+    if (ProtectStandardDescriptors()) outBuffer.MarkClosed();
     if (options.help) {
       out << CliUsage();
     } else {
@@ -133,9 +122,8 @@ int main(int argc, char** argv) {
     std::cerr << "faldoran-cli: " << say(e.what()) << "\n";
     return 1;
   }
-  if (!WriteStandardOutput(out.str())) {
-    std::cerr << "faldoran-cli: "
-              << say("no se puede escribir en la salida estándar: " + faldoran::SystemErrorText(errno)) << "\n";
+  if (!out.flush()) {
+    std::cerr << "faldoran-cli: " << say(StandardOutputFailure(outBuffer.error())) << "\n";
     return 1;
   }
   return status;

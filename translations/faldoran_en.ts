@@ -1139,6 +1139,10 @@
         <translation>cannot write to the standard output: %1</translation>
     </message>
     <message>
+        <source>la salida estándar está cerrada</source>
+        <translation>the standard output is closed</translation>
+    </message>
+    <message>
         <source>no se puede ejecutar %1: %2</source>
         <translation>cannot run %1: %2</translation>
     </message>

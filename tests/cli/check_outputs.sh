@@ -18,6 +18,28 @@ set +e; timeout 20 "$cli" --json > /dev/full 2> "$dir/err"; status=$?; set -e
 grep -q "no se puede escribir en la salida estándar: no queda espacio en el dispositivo" "$dir/err" \
   || fail "unexpected message: $(cat "$dir/err")"
 
+# The summary is written before the files are put in place: when standard
+# output cannot take it, no old file has been replaced and none is left
+# half made; a closed standard output says so, in either language.
+printf 'viejo\n' > "$dir/stdout.fdr"
+set +e; timeout 20 "$cli" --save-params "$dir/stdout.fdr" --json > /dev/full 2> "$dir/err"; status=$?; set -e
+[ $status -eq 1 ] || fail "--save-params --json > /dev/full: exit $status"
+[ "$(cat "$dir/stdout.fdr")" = viejo ] || fail "the parameter file was replaced although standard output failed"
+for lang in es en; do
+  set +e; timeout 20 "$cli" --lang $lang --save-params "$dir/stdout.fdr" --poles "$dir/stdout.csv" >&- 2> "$dir/err"
+  status=$?; set -e
+  [ $status -eq 1 ] || fail "closed standard output ($lang): exit $status"
+  expected="la salida estándar está cerrada"; [ $lang = en ] && expected="the standard output is closed"
+  [ "$(cat "$dir/err")" = "faldoran-cli: $expected" ] || fail "closed standard output ($lang): $(cat "$dir/err")"
+done
+[ "$(cat "$dir/stdout.fdr")" = viejo ] && [ ! -e "$dir/stdout.csv" ] || fail "files written with standard output closed"
+[ "$(ls -A "$dir" | grep -c '\.tmp$')" -eq 0 ] || fail "temporary files left: $(ls -A "$dir")"
+# A closed standard error does not send the warnings into an output file.
+printf 'dip_direction,dip\n120,30\nmal,mal\n' > "$dir/nb.csv"
+"$cli" --planes "$dir/nb.csv" --classify "$dir/nb_table.csv" 2>&- > /dev/null
+[ "$(wc -l < "$dir/nb_table.csv")" -eq 2 ] && head -1 "$dir/nb_table.csv" | grep -q '^dip_direction,dip,' \
+  || fail "closed standard error: the table holds $(head -c 300 "$dir/nb_table.csv")"
+
 # A target that exists and is not a regular file is refused, before any
 # output is written; a pipe must not hang the run.
 mkfifo "$dir/tubo"
