@@ -66,6 +66,8 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "%1 no admite un valor: \"%2\""),
         QT_TRANSLATE_NOOP("Messages", "no se puede escribir en la salida estándar: %1"),
         QT_TRANSLATE_NOOP("Messages", "la salida estándar está cerrada"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "no se puede iniciar el hilo de dibujo: el sistema no admite más hilos (límite de procesos)"),
         QT_TRANSLATE_NOOP("Messages", "no se puede ejecutar %1: %2"),
         // The outputs' checks.
         QT_TRANSLATE_NOOP("Messages", "no se puede escribir %1 (%2): %3"),

@@ -19,6 +19,7 @@
 #include "CliRun.h"
 #include "FloatFaults.h"
 #include "Language.h"
+#include "ParallelRuns.h"
 #include "SafeSave.h"
 #include "StandardOutput.h"
 #include "SystemErrorText.h"
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
     // No file the run opens may take the number of a closed standard
     // stream (after the hand-over, which the drawing program does itself).
     if (ProtectStandardDescriptors()) outBuffer.MarkClosed();
+    // Under a limit of processes, the threads of the run fit what the
+    // system starts: fewer threads, never an abort.
+    faldoran::FitThreadsToSystem();
     if (options.help) {
       out << CliUsage();
     } else {

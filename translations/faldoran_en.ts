@@ -1143,6 +1143,10 @@
         <translation>the standard output is closed</translation>
     </message>
     <message>
+        <source>no se puede iniciar el hilo de dibujo: el sistema no admite más hilos (límite de procesos)</source>
+        <translation>cannot start the drawing thread: the system allows no more threads (process limit)</translation>
+    </message>
+    <message>
         <source>no se puede ejecutar %1: %2</source>
         <translation>cannot run %1: %2</translation>
     </message>
