@@ -59,15 +59,13 @@ int StartableThreads(int wanted) {
   ProbeGate gate;
   std::vector<pthread_t> started;
   started.reserve(static_cast<std::size_t>(std::max(0, wanted)));
-  pthread_attr_t attributes;
-  if (pthread_attr_init(&attributes) != 0) return 0;
-  (void)pthread_attr_setstacksize(&attributes, 64 * 1024);
+  // With the default stack (the one std::thread gets, larger than oneTBB's),
+  // so that a limit of address space (ulimit -v) counts as it will.
   for (int i = 0; i < wanted; ++i) {
     pthread_t thread;
-    if (pthread_create(&thread, &attributes, WaitAtGate, &gate) != 0) break;
+    if (pthread_create(&thread, nullptr, WaitAtGate, &gate) != 0) break;
     started.push_back(thread);
   }
-  pthread_attr_destroy(&attributes);
   {
     std::lock_guard<std::mutex> lock(gate.mutex);
     gate.released = true;

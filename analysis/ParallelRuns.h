@@ -60,9 +60,9 @@ void ParallelRuns(long count, const RunControl& control, const std::function<voi
 using ThreadStarter = std::function<std::thread(int worker, std::function<void()> body)>;
 
 /// How many threads, besides the calling one, the system lets this process
-/// start at this moment, up to `wanted`: found by starting them (small,
-/// idle ones), then ending them. A process limit (ulimit -u, a cgroup's
-/// pids.max) or the memory for their stacks is what stops them.
+/// start at this moment, up to `wanted`: found by starting them (idle, with
+/// the default stack), then ending them. A process limit (ulimit -u, a
+/// cgroup's pids.max) or the memory for their stacks is what stops them.
 int StartableThreads(int wanted);
 
 /// The threads a process may hold at once, when the system limits them.

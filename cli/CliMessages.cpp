@@ -68,6 +68,16 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "la salida estándar está cerrada"),
         QT_TRANSLATE_NOOP("Messages",
                           "no se puede iniciar el hilo de dibujo: el sistema no admite más hilos (límite de procesos)"),
+        QT_TRANSLATE_NOOP("Messages", "sin memoria suficiente para esta ejecución"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "no se puede iniciar un hilo: sin memoria suficiente o el límite de procesos alcanzado"),
+        QT_TRANSLATE_NOOP("Messages", "error interno"),
+        QT_TRANSLATE_NOOP("Messages", "error interno: %1"),
+        // Sizes checked before the work.
+        QT_TRANSLATE_NOOP("Messages", "--group-by %1: %2 grupos, y una red dibuja a lo sumo %3 conjuntos de planos"),
+        QT_TRANSLATE_NOOP("Messages",
+                          "--figure: %1 círculos máximos pasan de %2: se dibujan como una imagen a la resolución de la figura"),
+        QT_TRANSLATE_NOOP("Messages", "--figure: %1"),
         QT_TRANSLATE_NOOP("Messages", "no se puede ejecutar %1: %2"),
         // The outputs' checks.
         QT_TRANSLATE_NOOP("Messages", "no se puede escribir %1 (%2): %3"),

@@ -4,10 +4,13 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <cerrno>
 #include <stdexcept>
 #include <exception>
+#include <new>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
@@ -77,11 +80,43 @@ class TranslatingErrorBuffer : public std::streambuf {
   throw std::runtime_error("no se puede ejecutar " + installed + ": " + faldoran::SystemErrorText(errno));
 }
 
+// The end of a run that cannot unwind: an exception that leaves a thread
+// of a library (oneTBB's worker that cannot start, memory that runs out
+// there) or a function that may not throw. The temporary files go, the
+// reason is said in words, and the status is that of a failed run.
+[[noreturn]] void EndWithoutUnwinding() {
+  faldoran::RemoveOpenTemporaryFiles();
+  // One thread says why; another that ends so too waits for the exit.
+  static std::atomic<bool> ending{false};
+  if (ending.exchange(true))
+    for (;;) ::pause();
+  std::string reason = "error interno";
+  try {
+    if (const std::exception_ptr error = std::current_exception()) std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    reason = "sin memoria suficiente para esta ejecución";
+  } catch (const std::exception& e) {
+    const std::string what = e.what();
+    reason = what.find("pthread_create") != std::string::npos
+                 ? "no se puede iniciar un hilo: sin memoria suficiente o el límite de procesos alcanzado"
+                 : "error interno: " + what;
+  } catch (...) {
+  }
+  try {
+    reason = faldoran::TranslateMessage(reason);
+  } catch (...) {
+  }
+  const std::string line = "faldoran-cli: " + reason + "\n";
+  (void)!::write(STDERR_FILENO, line.data(), line.size());
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace faldoran::cli;
   faldoran::SetFloatingPointEnvironment();
+  std::set_terminate(EndWithoutUnwinding);
   // An interrupted run leaves no temporary file behind.
   faldoran::RemoveTemporaryFilesOnSignals();
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -122,6 +157,10 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "faldoran-cli: " << say(e.what()) << "\n" << say("Use --help para ver las opciones.") << "\n";
     return 2;
+  } catch (const std::bad_alloc&) {
+    // The run's files are gone with it (their writers removed them).
+    std::cerr << "faldoran-cli: " << say("sin memoria suficiente para esta ejecución") << "\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "faldoran-cli: " << say(e.what()) << "\n";
     return 1;

@@ -74,8 +74,7 @@ constexpr int kOtherEndingSignals[] = {SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUS
                                        SIGXCPU, SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGSYS, SIGTRAP};
 
 extern "C" void RemoveTemporariesAndRaise(int signal) {
-  for (CleanupSlot& slot : g_cleanup)
-    if (slot.state.load() == kReady) (void)::unlink(slot.path);
+  RemoveOpenTemporaryFiles();
   // The default action, once this handler returns: the process ends by the
   // signal, which stays blocked until then. (A fault signal comes again
   // from the same instruction, now with its default action.)
@@ -95,6 +94,11 @@ extern "C" void RemoveTemporariesAndRaise(int signal) {
 const std::time_t g_processStart = std::time(nullptr);
 
 }  // namespace
+
+void RemoveOpenTemporaryFiles() {
+  for (CleanupSlot& slot : g_cleanup)
+    if (slot.state.load() == kReady) (void)::unlink(slot.path);
+}
 
 std::string SaveTargetOf(const std::string& path) {
   std::string current = path;

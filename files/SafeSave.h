@@ -92,6 +92,11 @@ class AtomicFileWriter {
 /// once, early in main.
 void RemoveTemporaryFilesOnSignals();
 
+/// Removes the temporary files of every AtomicFileWriter still open, as the
+/// signal handler does (async-signal-safe), for a process about to end
+/// without unwinding (std::terminate). The writers then find them gone.
+void RemoveOpenTemporaryFiles();
+
 /// The file a save to `path` replaces: `path` itself unless it is a
 /// symbolic link; the end of a chain of links by its real name, or, for a
 /// dangling link, the name it points to (the save creates that file and
