@@ -1,10 +1,16 @@
 #include "ParallelRuns.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include <tbb/global_control.h>
 
 #include "FloatFaults.h"
 
@@ -25,6 +31,77 @@ std::thread StartThread(int worker, std::function<void()> body) {
 }  // namespace
 
 void SetThreadStarterForTesting(ThreadStarter starter) { Starter() = std::move(starter); }
+
+namespace {
+
+struct ProbeGate {
+  std::mutex mutex;
+  std::condition_variable open;
+  bool released = false;
+};
+
+extern "C" void* WaitAtGate(void* arg) {
+  auto* gate = static_cast<ProbeGate*>(arg);
+  std::unique_lock<std::mutex> lock(gate->mutex);
+  gate->open.wait(lock, [gate] { return gate->released; });
+  return nullptr;
+}
+
+// The budget FitThreadsToSystem found; null before the first call.
+std::unique_ptr<ThreadBudget>& FittedBudget() {
+  static std::unique_ptr<ThreadBudget> budget;
+  return budget;
+}
+
+}  // namespace
+
+int StartableThreads(int wanted) {
+  ProbeGate gate;
+  std::vector<pthread_t> started;
+  started.reserve(static_cast<std::size_t>(std::max(0, wanted)));
+  // With the default stack (the one std::thread gets, larger than oneTBB's),
+  // so that a limit of address space (ulimit -v) counts as it will.
+  for (int i = 0; i < wanted; ++i) {
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, WaitAtGate, &gate) != 0) break;
+    started.push_back(thread);
+  }
+  {
+    std::lock_guard<std::mutex> lock(gate.mutex);
+    gate.released = true;
+  }
+  gate.open.notify_all();
+  for (pthread_t thread : started) pthread_join(thread, nullptr);
+  return static_cast<int>(started.size());
+}
+
+ThreadBudget ThreadBudgetFor(int startable, int cores) {
+  ThreadBudget b;
+  b.startable = std::max(0, startable);
+  cores = std::max(1, cores);
+  if (b.startable >= 3 * cores) return b;
+  b.limited = true;
+  b.drawingThreads = b.startable >= 1 ? 1 : 0;
+  const int shared = std::max(0, b.startable - 1 - b.drawingThreads);
+  b.libraryWorkers = std::min(cores - 1, shared / 2);
+  b.runThreads = shared - b.libraryWorkers;
+  return b;
+}
+
+const ThreadBudget& FitThreadsToSystem() {
+  std::unique_ptr<ThreadBudget>& fitted = FittedBudget();
+  if (fitted) return *fitted;
+  const int cores = ThreadCount(0);
+  fitted = std::make_unique<ThreadBudget>(ThreadBudgetFor(StartableThreads(3 * cores), cores));
+  if (fitted->limited) {
+    // Kept for the rest of the process, never destroyed: oneTBB reads it
+    // whenever it starts workers, up to the process's very end.
+    static const auto* parallelism = new tbb::global_control(tbb::global_control::max_allowed_parallelism,
+                                                             static_cast<std::size_t>(fitted->libraryWorkers) + 1);
+    (void)parallelism;
+  }
+  return *fitted;
+}
 
 int ThreadCount(int requested) {
   if (requested >= 1) return requested;
@@ -74,7 +151,11 @@ void ParallelRuns(long count, const RunControl& control, const std::function<voi
     }
   };
 
-  const long threads = std::min<long>(ThreadCount(control.threads), count);
+  long threads = std::min<long>(ThreadCount(control.threads), count);
+  // Under a limit of the system, no more than the share FitThreadsToSystem
+  // left for the runs, so that oneTBB's and Qt's threads can still start.
+  if (const std::unique_ptr<ThreadBudget>& budget = FittedBudget(); budget && budget->limited)
+    threads = std::min<long>(threads, 1 + budget->runThreads);
   std::vector<std::thread> pool;
   try {
     pool.reserve(static_cast<std::size_t>(threads));

@@ -59,6 +59,37 @@ void ParallelRuns(long count, const RunControl& control, const std::function<voi
 /// std::thread does: throws (std::system_error) when it cannot.
 using ThreadStarter = std::function<std::thread(int worker, std::function<void()> body)>;
 
+/// How many threads, besides the calling one, the system lets this process
+/// start at this moment, up to `wanted`: found by starting them (idle, with
+/// the default stack), then ending them. A process limit (ulimit -u, a
+/// cgroup's pids.max) or the memory for their stacks is what stops them.
+int StartableThreads(int wanted);
+
+/// The threads a process may hold at once, when the system limits them.
+struct ThreadBudget {
+  bool limited = false;    ///< false: the system starts as many as the process asks for
+  int startable = 0;       ///< threads that could be started besides the calling one
+  int libraryWorkers = 0;  ///< oneTBB's worker threads (its parallelism is this + 1)
+  int drawingThreads = 0;  ///< threads of Qt's global pool (image scaling and conversion)
+  int runThreads = 0;      ///< threads ParallelRuns may start besides the calling one
+};
+
+/// The budget for `startable` threads: none limited when they reach what
+/// the process would use on `cores` cores (oneTBB's workers, Qt's pool and
+/// a worker per core for ParallelRuns); otherwise one for Qt's pool, one
+/// kept free (a thread that just ended may still count for a moment), and
+/// the rest shared between oneTBB's workers (at most cores - 1) and
+/// ParallelRuns.
+ThreadBudget ThreadBudgetFor(int startable, int cores);
+
+/// Fits the process's threads to what the system lets it start, once,
+/// before any parallel work: under a limit, caps oneTBB's parallelism
+/// (tbb::global_control, for the rest of the process) so that its workers,
+/// which it starts without a way back, can all start, and ParallelRuns
+/// starts no more than its share. Returns the budget (also for Qt's pool,
+/// which the drawing sets up). Later calls return the first budget.
+const ThreadBudget& FitThreadsToSystem();
+
 /// Replaces how ParallelRuns starts its threads (tests make chosen starts
 /// fail); an empty starter restores std::thread. Not to be called while
 /// runs are going on.

@@ -32,7 +32,10 @@
 #include "ParamFile.h"
 #include "PlaneFile.h"
 #include "PlaneStress.h"
+#include "FigureFormat.h"
 #include "NetPoles.h"
+#include "SceneGreatCircles.h"
+#include "StandardOutput.h"
 #include "StressState.h"
 #include "SafeSave.h"
 #include "SystemErrorText.h"
@@ -252,6 +255,13 @@ std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, std::ostream
   return m;
 }
 
+// The most sets of planes (values of the --group-by column) a drawn net
+// shows: each is a colour and a row of the legend, and its density grid
+// and symbols are held while the net is drawn, so a column of distinct
+// values (an id per plane) is refused before the work instead of eating
+// the machine's memory.
+constexpr std::size_t kMaxNetPlaneSets = 100;
+
 // The passed-through column of --group-by in the planes file; none
 // without the option. A column the file does not have is refused, naming
 // the ones it has.
@@ -353,6 +363,9 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
     if (v.sigmaN <= 0) ++open;
     if (studied) m.study.poles.push_back(pole);
   }
+  if (groupColumn && (!o.pictureFile.empty() || !o.figureFile.empty()) && m.onNet.size() > kMaxNetPlaneSets)
+    throw FileError(o.planesFile + ": --group-by " + o.groupBy + ": " + std::to_string(m.onNet.size()) +
+                    " grupos, y una red dibuja a lo sumo " + std::to_string(kMaxNetPlaneSets) + " conjuntos de planos");
   if (open > 0)
     err << "faldoran-cli: aviso: " << EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())) << "\n";
   if (o.stress) m.study.fixedStress = stress;
@@ -553,6 +566,22 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       set.densityConvention = o.densityConvention.value_or(DensityConvention::Faldoran);
       set.statistics = o.netStatistics;
     }
+    if (!o.figureFile.empty()) {
+      // The figure's size with its legend, before the work it would waste.
+      try {
+        CheckFigureSize(o.figureWidthMm.value_or(160), o.figureDpi.value_or(300),
+                        o.groupBy.empty() ? 0 : static_cast<int>(scene.planes.size()));
+      } catch (const EFigureInput& e) {
+        throw std::runtime_error(std::string("--figure: ") + e.what());
+      }
+      const std::optional<FigureFormat> format = FigureFormatOfName(o.figureFile);
+      std::size_t circles = 0;
+      for (const ScenePlaneSet& set : scene.planes)
+        if (DrawsCircles(set.drawing)) circles += set.poles.size();
+      if (format && *format != FigureFormat::Png && circles > kMaxVectorGreatCircles)
+        err << "faldoran-cli: aviso: --figure: " << circles << " círculos máximos pasan de " << kMaxVectorGreatCircles
+            << ": se dibujan como una imagen a la resolución de la figura\n";
+    }
   }
   try {
     if (o.pictureFile.empty()) {
@@ -613,8 +642,6 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       files.Write(i, DrawRose(o, planes->set));
     }
   }
-  files.CommitAll();
-
   std::optional<PlaneCounts> planeCounts;
   if (planes) planeCounts = planes->counts;
   if (o.json) {
@@ -624,6 +651,9 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   } else {
     out << SummaryText(state, regime, o.step, counts, gauge, planeCounts);
   }
+  // The summary goes out once every file is complete and before any is put
+  // in place: a standard output that cannot take it leaves the old files.
+  files.CommitAll([&] { PublishOutput(out); });
   return 0;
 }
 

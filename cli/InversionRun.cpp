@@ -1,5 +1,7 @@
 #include "InversionRun.h"
 
+#include "StandardOutput.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -196,8 +198,9 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
     const std::size_t index = files.IndexOf("--inversion-table");
     WriteInversionCsv(v.set, v.result, [&](std::string_view bytes) { files.Write(index, bytes); });
   }
-  files.CommitAll();
   out << (o.json ? InversionJson(v) : InversionText(v, o));
+  // The summary goes out before the table is put in place.
+  files.CommitAll([&] { PublishOutput(out); });
   return 0;
 }
 

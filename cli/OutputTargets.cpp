@@ -56,8 +56,11 @@ std::string RealPath(const std::string& path) {
 
 }  // namespace
 
-std::string ResolvedOutputPath(const std::string& path) {
-  if (std::string real = RealPath(path); !real.empty()) return real;
+std::string ResolvedOutputPath(const std::string& given) {
+  if (std::string real = RealPath(given); !real.empty()) return real;
+  // A dangling link names the file it points to.
+  std::string path = SaveTargetOf(given);
+  if (path.empty()) path = given;
   const std::size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   const std::string folder = RealPath(FolderOfPath(path));
@@ -107,9 +110,10 @@ void CheckOutputTargets(const std::vector<OutputTarget>& targets, const std::vec
     const int error = errno;
     if (error != ENOENT) Refuse(t, error);
     if (!t.path.empty() && t.path.back() == '/') Refuse(t, EISDIR);
-    // A new file: its folder must exist and take a new entry. (A dangling
-    // symbolic link is checked by its own folder; the save then replaces it.)
-    const std::string folder = FolderOfPath(t.path);
+    // A new file: its folder must exist and take a new entry. (For a
+    // dangling symbolic link, the folder of the file it points to, which
+    // the save creates, keeping the link.)
+    const std::string folder = FolderOfPath(SaveTargetOf(t.path));
     struct stat fs {};
     if (::stat(folder.c_str(), &fs) != 0) Refuse(t, ENOENT, "no existe la carpeta " + folder);
     if (!S_ISDIR(fs.st_mode)) Refuse(t, ENOTDIR, folder + " no es una carpeta");
@@ -142,7 +146,7 @@ void OutputFiles::Write(std::size_t index, std::string_view bytes) {
   }
 }
 
-void OutputFiles::CommitAll() {
+void OutputFiles::CommitAll(const std::function<void()>& beforeReplacing) {
   for (Entry& e : entries_) {
     try {
       e.writer->Finish();
@@ -150,6 +154,7 @@ void OutputFiles::CommitAll() {
       throw SaveFailure(e.target, error);
     }
   }
+  if (beforeReplacing) beforeReplacing();
   for (Entry& e : entries_) {
     try {
       e.writer->Commit();

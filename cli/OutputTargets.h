@@ -3,6 +3,7 @@
 // first byte is written, so that a run either can write every output or
 // refuses before touching any.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,9 +59,9 @@ void CheckOutputTargets(const std::vector<OutputTarget>& targets, const std::vec
 
 /// The absolute path, without symbolic links, "." or "..", of the file a
 /// save to `path` writes: realpath() of an existing file; for a new name
-/// the resolved folder joined with the last component (a dangling symbolic
-/// link is such a name: the save replaces the link itself). The path as
-/// given when its folder cannot be resolved.
+/// the resolved folder joined with the last component (for a dangling
+/// symbolic link, of the name it points to, the file the save creates).
+/// The path as given when its folder cannot be resolved.
 std::string ResolvedOutputPath(const std::string& path);
 
 /// The files of a run, all or nothing: every target's temporary file is
@@ -80,9 +81,10 @@ class OutputFiles {
   /// Appends bytes to output `index` (FileError on failure).
   void Write(std::size_t index, std::string_view bytes);
 
-  /// Writes every file's last bytes to the disk, then renames each over
-  /// its target in order (FileError on failure).
-  void CommitAll();
+  /// Writes every file's last bytes to the disk, calls `beforeReplacing`
+  /// (the run's standard output: its failure leaves every target as it
+  /// was), then renames each over its target in order (FileError on failure).
+  void CommitAll(const std::function<void()>& beforeReplacing = {});
 
  private:
   struct Entry {

@@ -1,5 +1,7 @@
 #include "StudyRun.h"
 
+#include "StandardOutput.h"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -51,13 +53,14 @@ int RunStudy(const CliOptions& o, const AnalysisParameters& base, const StudyPla
   }
   const std::string csv = StudyCsv(o.vary, rows, planes != nullptr);
   files.Write(files.IndexOf("--study"), csv);
-  files.CommitAll();
   if (o.json) {
     out << "{\"regime\": \"" << RegimeWord(RegimeOfVerticalAxis(base.VerticalAxis)) << "\", \"step\": " << Num(o.step)
         << ", \"combinations\": " << rows.size() << "}\n";
   } else {
     out << "Estudio de parámetros: " << rows.size() << " combinaciones escritas en " << o.studyFile << "\n";
   }
+  // The summary goes out before the file is put in place.
+  files.CommitAll([&] { PublishOutput(out); });
   return 0;
 }
 
@@ -102,7 +105,6 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
   if (!o.probabilityFile.empty()) files.Write(files.IndexOf("--probability"), ProbabilityCsv(orientations, result.probability));
   if (!o.pictureFile.empty())
     files.Write(files.IndexOf("--picture"), pictureBytes);
-  files.CommitAll();
 
   const Regime regime = RegimeOfVerticalAxis(base.VerticalAxis);
   if (o.json) {
@@ -135,6 +137,8 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
       }
     }
   }
+  // The summary goes out before the files are put in place.
+  files.CommitAll([&] { PublishOutput(out); });
   return 0;
 }
 

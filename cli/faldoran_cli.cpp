@@ -4,10 +4,13 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <cerrno>
 #include <stdexcept>
 #include <exception>
+#include <new>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
@@ -19,28 +22,12 @@
 #include "CliRun.h"
 #include "FloatFaults.h"
 #include "Language.h"
+#include "ParallelRuns.h"
 #include "SafeSave.h"
+#include "StandardOutput.h"
 #include "SystemErrorText.h"
 
 namespace {
-
-// Writes the whole text to standard output; false with errno set when the
-// output cannot take it (a full disk, a closed pipe).
-bool WriteStandardOutput(const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(STDOUT_FILENO, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Standard error in the language of --lang: each line, once complete, is
 // translated (TranslateMessage) and written to std::cerr, so the run's
@@ -93,11 +80,43 @@ class TranslatingErrorBuffer : public std::streambuf {
   throw std::runtime_error("no se puede ejecutar " + installed + ": " + faldoran::SystemErrorText(errno));
 }
 
+// The end of a run that cannot unwind: an exception that leaves a thread
+// of a library (oneTBB's worker that cannot start, memory that runs out
+// there) or a function that may not throw. The temporary files go, the
+// reason is said in words, and the status is that of a failed run.
+[[noreturn]] void EndWithoutUnwinding() {
+  faldoran::RemoveOpenTemporaryFiles();
+  // One thread says why; another that ends so too waits for the exit.
+  static std::atomic<bool> ending{false};
+  if (ending.exchange(true))
+    for (;;) ::pause();
+  std::string reason = "error interno";
+  try {
+    if (const std::exception_ptr error = std::current_exception()) std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    reason = "sin memoria suficiente para esta ejecución";
+  } catch (const std::exception& e) {
+    const std::string what = e.what();
+    reason = what.find("pthread_create") != std::string::npos
+                 ? "no se puede iniciar un hilo: sin memoria suficiente o el límite de procesos alcanzado"
+                 : "error interno: " + what;
+  } catch (...) {
+  }
+  try {
+    reason = faldoran::TranslateMessage(reason);
+  } catch (...) {
+  }
+  const std::string line = "faldoran-cli: " + reason + "\n";
+  (void)!::write(STDERR_FILENO, line.data(), line.size());
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace faldoran::cli;
   faldoran::SetFloatingPointEnvironment();
+  std::set_terminate(EndWithoutUnwinding);
   // An interrupted run leaves no temporary file behind.
   faldoran::RemoveTemporaryFilesOnSignals();
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -113,11 +132,20 @@ int main(int argc, char** argv) {
     }
   }
   const auto say = [](const std::string& spanish) { return faldoran::TranslateMessage(spanish); };
-  std::ostringstream out;
+  // The run's summary, written when the run publishes it (before its files
+  // are put in place) or at the end.
+  StandardOutputBuffer outBuffer;
+  std::ostream out(&outBuffer);
   int status = 0;
   try {
     const CliOptions options = ParseCliOptions(args);
     if (!options.help && NeedsDrawing(options) && !DrawingBuiltIn()) BecomeDrawingProgram(argv);
+    // No file the run opens may take the number of a closed standard
+    // stream (after the hand-over, which the drawing program does itself).
+    if (ProtectStandardDescriptors()) outBuffer.MarkClosed();
+    // Under a limit of processes, the threads of the run fit what the
+    // system starts: fewer threads, never an abort.
+    faldoran::FitThreadsToSystem();
     if (options.help) {
       out << CliUsage();
     } else {
@@ -129,13 +157,16 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "faldoran-cli: " << say(e.what()) << "\n" << say("Use --help para ver las opciones.") << "\n";
     return 2;
+  } catch (const std::bad_alloc&) {
+    // The run's files are gone with it (their writers removed them).
+    std::cerr << "faldoran-cli: " << say("sin memoria suficiente para esta ejecución") << "\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "faldoran-cli: " << say(e.what()) << "\n";
     return 1;
   }
-  if (!WriteStandardOutput(out.str())) {
-    std::cerr << "faldoran-cli: "
-              << say("no se puede escribir en la salida estándar: " + faldoran::SystemErrorText(errno)) << "\n";
+  if (!out.flush()) {
+    std::cerr << "faldoran-cli: " << say(StandardOutputFailure(outBuffer.error())) << "\n";
     return 1;
   }
   return status;

@@ -37,7 +37,9 @@ class ESafeSaveError : public std::runtime_error {
 /// kBufferSize bytes); Commit flushes it to the disk and renames it over the
 /// target. Until Commit succeeds the target is untouched, and a writer
 /// destroyed without a successful Commit removes its temporary file; so
-/// does a signal that RemoveTemporaryFilesOnSignals handles. Targets are
+/// does a signal that RemoveTemporaryFilesOnSignals handles. The writer
+/// holds a lock (flock) on its temporary file until the rename, and removes
+/// the stale ones of its target (RemoveStaleTemporaryFiles). Targets are
 /// handled as SaveBytesAtomically describes. Every failure throws
 /// ESafeSaveError.
 class AtomicFileWriter {
@@ -69,23 +71,54 @@ class AtomicFileWriter {
   std::string temporary_;  // empty when writing straight into a device
   std::string buffer_;
   int fd_ = -1;
+  int lockFd_ = -1;       // holds the temporary file's lock until the rename
   int cleanupSlot_ = -1;  // the temporary file's entry for the signal handler
   bool direct_ = false;
   bool finished_ = false;
   bool committed_ = false;
 };
 
-/// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files of every
+/// Makes SIGINT, SIGTERM and SIGHUP, and the other signals that end a
+/// process (SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+/// SIGPROF, SIGXCPU, SIGABRT and the faults SIGSEGV, SIGBUS, SIGILL,
+/// SIGFPE, SIGSYS, SIGTRAP), remove the temporary files of every
 /// AtomicFileWriter still open, then end the process by the same signal
 /// (its default action), so the exit status is the signal's. A signal the
-/// process ignores at the call stays ignored. The handler is async-signal-
-/// safe: it only unlinks the names of a fixed table, filled before each
-/// temporary file is created. Call once, early in main.
+/// process ignores at the call stays ignored, and one of the others that
+/// already has a handler keeps it. SIGXFSZ is ignored: a file that reaches
+/// the size limit fails to be written (EFBIG) and is cleaned up as any
+/// failed save. The handler is async-signal-safe: it only unlinks the names
+/// of a fixed table, filled before each temporary file is created. Call
+/// once, early in main.
 void RemoveTemporaryFilesOnSignals();
 
+/// Removes the temporary files of every AtomicFileWriter still open, as the
+/// signal handler does (async-signal-safe), for a process about to end
+/// without unwinding (std::terminate). The writers then find them gone.
+void RemoveOpenTemporaryFiles();
+
+/// The file a save to `path` replaces: `path` itself unless it is a
+/// symbolic link; the end of a chain of links by its real name, or, for a
+/// dangling link, the name it points to (the save creates that file and
+/// keeps the link). Empty with errno ELOOP for a loop of links.
+std::string SaveTargetOf(const std::string& path);
+
+/// Temporary files older than this (seconds) are stale even when a process
+/// of the id in their name lives (the id may be another process's by now).
+inline constexpr long kStaleTemporaryAge = 24 * 60 * 60;
+
+/// Removes the temporary files that an earlier save of `target` (the file
+/// replaced, as SaveTargetOf gives it) left in its folder when its process
+/// ended without cleaning up (SIGKILL, a crash): only names of the pattern
+/// AtomicFileWriter gives that very target (".NAME.PID.TICKS.N.tmp"),
+/// regular files of this user, older than this process, which no writer
+/// holds locked, and whose process is gone or which are older than
+/// kStaleTemporaryAge. Every AtomicFileWriter calls it for its target.
+void RemoveStaleTemporaryFiles(const std::string& target);
+
 /// Writes `bytes` to `path` atomically (see the header comment). A symbolic
-/// link at `path` is followed, so the file it points to is replaced and the
-/// link kept. An existing device, pipe or socket (/dev/stdout, a FIFO)
+/// link at `path` is followed, so the file it points to is replaced (or,
+/// for a dangling link, created) and the link kept. An existing device, pipe or socket (/dev/stdout, a FIFO)
 /// cannot be replaced and is written directly. A replaced file keeps its
 /// owner and permission bits when the process may set them; a new one gets
 /// 0666 less the umask. An existing target that the process may not write

@@ -16,6 +16,7 @@
 #include <QSvgGenerator>
 #include <QtMath>
 #include <cmath>
+#include <new>
 
 #include "AngleHelpers.h"
 #include "Contours.h"
@@ -380,10 +381,38 @@ class FigurePainter {
   }
 
   // Great circles as thin vector polylines (no halo: a few hundred of them
-  // would hide the net), thicker for a re-activated plane.
+  // would hide the net), thicker for a re-activated plane. In a vector
+  // figure more than kMaxVectorGreatCircles of them are drawn into one image
+  // of the net at the figure's resolution, so the file and its memory follow
+  // the figure's size, not the number of planes.
   void GreatCircles() {
-    p_.save();
-    p_.setBrush(Qt::NoBrush);
+    std::size_t circles = 0;
+    for (const ScenePlaneSet& set : scene_.planes)
+      if (DrawsCircles(set.drawing)) circles += set.poles.size();
+    if (circles == 0) return;
+    if (circles <= kMaxVectorGreatCircles || p_.device()->devType() == QInternal::Image) {
+      p_.save();
+      DrawGreatCircles(p_);
+      p_.restore();
+      return;
+    }
+    const double perUnit = r_.dpi / 25.4 / kUnitsPerMm;  // pixels per layout unit
+    const int side = std::max(16, static_cast<int>(std::lround(2 * l_.radius * perUnit)));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) throw std::bad_alloc();
+    image.fill(Qt::transparent);
+    {
+      QPainter raster(&image);
+      raster.setRenderHint(QPainter::Antialiasing, true);
+      raster.scale(side / (2 * l_.radius), side / (2 * l_.radius));
+      raster.translate(-(l_.cx - l_.radius), -(l_.cy - l_.radius));
+      DrawGreatCircles(raster);
+    }
+    p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+  }
+
+  void DrawGreatCircles(QPainter& p) const {
+    p.setBrush(Qt::NoBrush);
     for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
       const ScenePlaneSet& set = scene_.planes[k];
       if (!DrawsCircles(set.drawing)) continue;
@@ -392,15 +421,14 @@ class FigurePainter {
         const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
         const double width = (reactivated ? 0.25 : 0.13) * kUnitsPerMm;
         const QColor colour = ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : SetLineColour(look));
-        p_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
           QPolygonF poly;
           for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
-          p_.drawPolyline(poly);
+          p.drawPolyline(poly);
         }
       }
     }
-    p_.restore();
   }
 
   // The statistics of the sets that ask for them: the 95 % cone and the

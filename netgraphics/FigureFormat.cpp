@@ -66,12 +66,12 @@ void CheckFigurePixels(int width, int height) {
     throw EFigureInput("la figura pasaría de 20000 píxeles de lado: reduzca el ancho o la resolución");
 }
 
-void CheckFigureSize(double widthMm, int dpi) {
+void CheckFigureSize(double widthMm, int dpi, int legendRows) {
   if (!(std::isfinite(widthMm) && widthMm >= kMinFigureWidthMm && widthMm <= kMaxFigureWidthMm))
     throw EFigureInput("el ancho de la figura debe estar entre 40 y 1000 mm");
   if (!(dpi >= kMinFigureDpi && dpi <= kMaxFigureDpi))
     throw EFigureInput("la resolución de la figura debe estar entre 36 y 2400 ppp");
-  const FigureHeights h = FigureHeightsOf(widthMm, kFewestCaptionLines);
+  const FigureHeights h = FigureHeightsOf(widthMm, kFewestCaptionLines, legendRows);
   CheckFigurePixels(FigurePixelWidth(widthMm, dpi), FigurePixelWidth(h.height / 10, dpi));
 }
 

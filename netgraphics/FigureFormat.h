@@ -2,6 +2,7 @@
 // A figure's file format and the accepted sizes: no Qt, so that the
 // command line is checked without the drawing code.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -58,7 +59,14 @@ void CheckFigurePixels(int width, int height);
 /// the resolution (kMinFigureDpi..kMaxFigureDpi) and that the smallest
 /// figure of that width (a caption of only the lines every figure has)
 /// does not pass kMaxFigurePixels, the check that can be made before the
-/// sweep; RenderFigure checks the figure's own size. Throws EFigureInput.
-void CheckFigureSize(double widthMm, int dpi);
+/// sweep; RenderFigure checks the figure's own size. `legendRows`, when
+/// known before the work (the sets of planes of the legend), counts in
+/// that smallest figure. Throws EFigureInput.
+void CheckFigureSize(double widthMm, int dpi, int legendRows = 0);
+
+/// The most great circles a vector figure (SVG, PDF) draws as vectors
+/// (each takes some kilobytes there): more are drawn as one image at the
+/// figure's resolution.
+inline constexpr std::size_t kMaxVectorGreatCircles = 10000;
 
 }  // namespace faldoran

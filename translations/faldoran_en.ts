@@ -1167,6 +1167,42 @@
         <translation>cannot write to the standard output: %1</translation>
     </message>
     <message>
+        <source>la salida estándar está cerrada</source>
+        <translation>the standard output is closed</translation>
+    </message>
+    <message>
+        <source>no se puede iniciar el hilo de dibujo: el sistema no admite más hilos (límite de procesos)</source>
+        <translation>cannot start the drawing thread: the system allows no more threads (process limit)</translation>
+    </message>
+    <message>
+        <source>sin memoria suficiente para esta ejecución</source>
+        <translation>not enough memory for this run</translation>
+    </message>
+    <message>
+        <source>no se puede iniciar un hilo: sin memoria suficiente o el límite de procesos alcanzado</source>
+        <translation>cannot start a thread: not enough memory or the process limit reached</translation>
+    </message>
+    <message>
+        <source>error interno</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>error interno: %1</source>
+        <translation>internal error: %1</translation>
+    </message>
+    <message>
+        <source>--group-by %1: %2 grupos, y una red dibuja a lo sumo %3 conjuntos de planos</source>
+        <translation>--group-by %1: %2 groups, and a net draws at most %3 sets of planes</translation>
+    </message>
+    <message>
+        <source>--figure: %1 círculos máximos pasan de %2: se dibujan como una imagen a la resolución de la figura</source>
+        <translation>--figure: %1 great circles are more than %2: they are drawn as one image at the figure&apos;s resolution</translation>
+    </message>
+    <message>
+        <source>--figure: %1</source>
+        <translation>--figure: %1</translation>
+    </message>
+    <message>
         <source>no se puede ejecutar %1: %2</source>
         <translation>cannot run %1: %2</translation>
     </message>

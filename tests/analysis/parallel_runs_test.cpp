@@ -180,5 +180,41 @@ TEST(ParallelRuns, TheMemoryBoundLowersTheThreadsNeverBelowOne) {
   EXPECT_GE(ThreadsWithinMemory(0, 1), 1);
 }
 
+// Under a limit the threads are shared out so that Qt's pool gets one, one
+// stays free, oneTBB gets no more than a worker per other core and the runs
+// the rest; no limit (as many as the process would use) leaves all alone.
+TEST(ParallelRuns, TheThreadBudgetSharesWhatTheSystemStarts) {
+  struct Case {
+    int startable, cores;
+    bool limited;
+    int drawing, library, runs;
+  };
+  for (const Case& c : std::vector<Case>{{45, 15, false, 0, 0, 0},
+                                         {200, 4, false, 0, 0, 0},
+                                         {11, 15, true, 1, 4, 5},
+                                         {19, 15, true, 1, 8, 9},
+                                         {11, 4, true, 1, 3, 6},
+                                         {2, 8, true, 1, 0, 0},
+                                         {1, 8, true, 1, 0, 0},
+                                         {0, 8, true, 0, 0, 0},
+                                         {5, 2, true, 1, 1, 2}}) {
+    const ThreadBudget b = ThreadBudgetFor(c.startable, c.cores);
+    EXPECT_EQ(b.limited, c.limited) << c.startable << " on " << c.cores;
+    if (!c.limited) continue;
+    EXPECT_EQ(b.drawingThreads, c.drawing) << c.startable << " on " << c.cores;
+    EXPECT_EQ(b.libraryWorkers, c.library) << c.startable << " on " << c.cores;
+    EXPECT_EQ(b.runThreads, c.runs) << c.startable << " on " << c.cores;
+    EXPECT_LE(b.drawingThreads + b.libraryWorkers + b.runThreads, std::max(1, c.startable - 1));
+  }
+}
+
+// The probe starts the threads asked for and ends them all: a second probe
+// starts as many again.
+TEST(ParallelRuns, TheProbeStartsThreadsAndEndsThem) {
+  EXPECT_EQ(StartableThreads(0), 0);
+  EXPECT_EQ(StartableThreads(8), 8);
+  EXPECT_EQ(StartableThreads(8), 8);
+}
+
 }  // namespace
 }  // namespace faldoran

@@ -18,6 +18,28 @@ set +e; timeout 20 "$cli" --json > /dev/full 2> "$dir/err"; status=$?; set -e
 grep -q "no se puede escribir en la salida estándar: no queda espacio en el dispositivo" "$dir/err" \
   || fail "unexpected message: $(cat "$dir/err")"
 
+# The summary is written before the files are put in place: when standard
+# output cannot take it, no old file has been replaced and none is left
+# half made; a closed standard output says so, in either language.
+printf 'viejo\n' > "$dir/stdout.fdr"
+set +e; timeout 20 "$cli" --save-params "$dir/stdout.fdr" --json > /dev/full 2> "$dir/err"; status=$?; set -e
+[ $status -eq 1 ] || fail "--save-params --json > /dev/full: exit $status"
+[ "$(cat "$dir/stdout.fdr")" = viejo ] || fail "the parameter file was replaced although standard output failed"
+for lang in es en; do
+  set +e; timeout 20 "$cli" --lang $lang --save-params "$dir/stdout.fdr" --poles "$dir/stdout.csv" >&- 2> "$dir/err"
+  status=$?; set -e
+  [ $status -eq 1 ] || fail "closed standard output ($lang): exit $status"
+  expected="la salida estándar está cerrada"; [ $lang = en ] && expected="the standard output is closed"
+  [ "$(cat "$dir/err")" = "faldoran-cli: $expected" ] || fail "closed standard output ($lang): $(cat "$dir/err")"
+done
+[ "$(cat "$dir/stdout.fdr")" = viejo ] && [ ! -e "$dir/stdout.csv" ] || fail "files written with standard output closed"
+[ "$(ls -A "$dir" | grep -c '\.tmp$')" -eq 0 ] || fail "temporary files left: $(ls -A "$dir")"
+# A closed standard error does not send the warnings into an output file.
+printf 'dip_direction,dip\n120,30\nmal,mal\n' > "$dir/nb.csv"
+"$cli" --planes "$dir/nb.csv" --classify "$dir/nb_table.csv" 2>&- > /dev/null
+[ "$(wc -l < "$dir/nb_table.csv")" -eq 2 ] && head -1 "$dir/nb_table.csv" | grep -q '^dip_direction,dip,' \
+  || fail "closed standard error: the table holds $(head -c 300 "$dir/nb_table.csv")"
+
 # A target that exists and is not a regular file is refused, before any
 # output is written; a pipe must not hang the run.
 mkfifo "$dir/tubo"
@@ -38,6 +60,20 @@ ln -s real.fdr "$dir/enlace.fdr"
 "$cli" --save-params "$dir/enlace.fdr" > /dev/null
 [ -L "$dir/enlace.fdr" ] || fail "the link was replaced"
 head -1 "$dir/real.fdr" | grep -q '^ 6.00000000000000E-0001' || fail "the linked file was not written"
+
+# A dangling link gets the file it points to and stays a link (also when
+# what it names lies in another folder); one into a missing folder is refused.
+mkdir "$dir/colgados" "$dir/colgados/otro"
+ln -s otro/nuevo.csv "$dir/colgados/enlace.csv"
+"$cli" --poles "$dir/colgados/enlace.csv" > /dev/null
+[ -L "$dir/colgados/enlace.csv" ] || fail "the dangling link was replaced by a file"
+[ "$(head -1 "$dir/colgados/otro/nuevo.csv")" = azimuth,plunge,dip_direction,dip,margin_mpa,grey_level ] \
+  || fail "the file the dangling link names was not written"
+ln -s falta/nuevo.fdr "$dir/colgados/roto.fdr"
+run --poles "$dir/colgados/roto.fdr"
+[ $status -eq 1 ] || fail "a link into a missing folder: exit $status: $msg"
+printf '%s' "$msg" | grep -q "no existe la carpeta .*falta" || fail "a link into a missing folder: $msg"
+[ -L "$dir/colgados/roto.fdr" ] || fail "the link into a missing folder was replaced"
 
 # Names keep their bytes, also when they are not UTF-8.
 name=$(printf 'caf\xe9')
@@ -108,6 +144,15 @@ set -e
 printf '%s' "$msg" | grep -q "n.bmp: Stream write error" || fail "a too large picture: $msg"
 [ "$(cat "$dir/todo/p.fdr")" = viejo ] || fail "the parameter file was replaced although the picture failed"
 [ "$(ls -A "$dir/todo")" = p.fdr ] || fail "left behind: $(ls -A "$dir/todo")"
+# Without the trap the size limit is the same failed write: SIGXFSZ does not
+# end the run with its temporary file left.
+set +e
+msg=$(ulimit -f 100; "$cli" --save-params "$dir/todo/p.fdr" --picture "$dir/todo/n.bmp" 2>&1)
+status=$?
+set -e
+[ $status -eq 1 ] || fail "a too large picture without the trap: exit $status: $msg"
+printf '%s' "$msg" | grep -q "n.bmp: Stream write error (el archivo es demasiado grande)" || fail "file size limit: $msg"
+[ "$(ls -A "$dir/todo")" = p.fdr ] || fail "left behind at the size limit: $(ls -A "$dir/todo")"
 # A folder that will not take the temporary file is found before the run
 # (as root the permission bits stop nothing: the case above stands for it).
 if [ "$(id -u)" -ne 0 ]; then
@@ -122,7 +167,7 @@ fi
 
 # An interrupted run removes its temporary files and ends by the signal.
 # (Job control on, so that the background run does not ignore SIGINT.)
-for sig in INT TERM HUP; do
+for sig in INT TERM HUP QUIT PIPE ALRM USR1; do
   mkdir "$dir/sig$sig"
   set -m
   "$cli" --step 0.02 --poles "$dir/sig$sig/poles.csv" > /dev/null 2>&1 &
@@ -135,6 +180,20 @@ for sig in INT TERM HUP; do
   [ $status -eq $((128 + $(kill -l $sig))) ] || fail "SIG$sig: exit status $status"
   [ -z "$(ls -A "$dir/sig$sig")" ] || fail "SIG$sig left: $(ls -A "$dir/sig$sig")"
 done
+
+# A run killed outright (SIGKILL) cannot clean up; the next run that writes
+# the same file removes what it left, and nothing else in the folder.
+mkdir "$dir/kill"
+printf 'ajeno\n' > "$dir/kill/.otro.csv.1.2.3.tmp"
+"$cli" --step 0.02 --poles "$dir/kill/poles.csv" > /dev/null 2>&1 &
+pid=$!
+for i in $(seq 200); do ls -A "$dir/kill" | grep -q '^\.poles\.csv\..*\.tmp$' && break; sleep 0.05; done
+kill -s KILL $pid
+set +e; wait $pid; set -e
+ls -A "$dir/kill" | grep -q '^\.poles\.csv\..*\.tmp$' || fail "SIGKILL left no temporary file to clean"
+sleep 1.1  # the next run starts after the stale file was last written
+"$cli" --poles "$dir/kill/poles.csv" > /dev/null
+[ "$(ls -A "$dir/kill")" = "$(printf '.otro.csv.1.2.3.tmp\npoles.csv')" ] || fail "after SIGKILL: $(ls -A "$dir/kill")"
 
 # A full disk: the message names the file and says why in Spanish, and the
 # old file stays (only where this process may mount a small tmpfs).

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +64,102 @@ TEST_F(SafeSaveTest, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink) {
   SaveBytesAtomically(link, "new");
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFile(path_), "new");
+}
+
+// A dangling link (also through another link, relative or absolute) gets
+// the file it points to, and stays a link; a loop of links is refused.
+TEST_F(SafeSaveTest, ADanglingLinkGetsTheFileItPointsTo) {
+  std::filesystem::create_directory(folder_.File("sub"));
+  const std::string first = folder_.File("primero.csv"), second = folder_.File("segundo.csv");
+  std::filesystem::create_symlink("segundo.csv", first);
+  std::filesystem::create_symlink(folder_.File("sub/nuevo.csv"), second);
+  SaveBytesAtomically(first, "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(first));
+  EXPECT_TRUE(std::filesystem::is_symlink(second));
+  EXPECT_EQ(ReadFile(folder_.File("sub/nuevo.csv")), "new");
+  EXPECT_EQ(SaveTargetOf(first), std::filesystem::canonical(folder_.File("sub/nuevo.csv")).string());
+
+  const std::string a = folder_.File("a.csv"), b = folder_.File("b.csv");
+  std::filesystem::create_symlink("b.csv", a);
+  std::filesystem::create_symlink("a.csv", b);
+  try {
+    SaveBytesAtomically(a, "x");
+    FAIL() << "a loop of links was written";
+  } catch (const ESafeSaveError& e) {
+    EXPECT_EQ(e.error(), ELOOP);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(a));
+  EXPECT_TRUE(std::filesystem::is_symlink(b));
+}
+
+// What a process killed without cleaning up (SIGKILL) leaves is removed by
+// the next save of the same target in that folder, and nothing else: not
+// another target's, not a name off the pattern, not a file a writer holds
+// locked, not one newer than this process, not one of a living process
+// unless it is older than a day.
+TEST_F(SafeSaveTest, ASaveRemovesTheStaleTemporaryFilesOfItsTarget) {
+  const long gone = 0x7ffffff0;  // above any pid_max: no such process
+  const long alive = static_cast<long>(::getppid());
+  struct Case {
+    std::string name;
+    long ageSeconds;
+    bool removed;
+  };
+  char ids[4][96];
+  std::snprintf(ids[0], sizeof ids[0], ".red.fdr.%lx.a3c2ae02b8.0.tmp", gone);
+  std::snprintf(ids[1], sizeof ids[1], ".red.fdr.%lx.a3c2ae02b8.1.tmp", alive);
+  std::snprintf(ids[2], sizeof ids[2], ".red.fdr.%lx.a3c2ae02b8.2.tmp", alive);
+  std::snprintf(ids[3], sizeof ids[3], ".otro.fdr.%lx.a3c2ae02b8.0.tmp", gone);
+  const std::vector<Case> cases = {
+      {ids[0], 60, true},                          // its process is gone
+      {ids[1], 60, false},                         // its process lives
+      {ids[2], 2 * kStaleTemporaryAge, true},      // a living id, but two days old
+      {ids[3], 60, false},                         // another target's
+      {".red.fdr.7ffffff0.a3c2ae02b8.tmp", 60, false},  // two fields, not three
+      {".red.fdr.7ffffff0.a3c2ae02b8.0.tmp~", 60, false},
+      {".red.fdr.7FFFFFF0.a3c2ae02b8.0.tmp", 60, false},  // not our digits
+      {"red.fdr.7ffffff0.a3c2ae02b8.0.tmp", 60, false},
+      {".red.fdr.7ffffff0.a3c2ae02b8.5.tmp", -60, false},  // newer than this process
+  };
+  for (const Case& c : cases) {
+    WriteFile(folder_.File(c.name), "partial");
+    const struct timespec times[2] = {{std::time(nullptr) - c.ageSeconds, 0}, {std::time(nullptr) - c.ageSeconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder_.File(c.name).c_str(), times, 0), 0) << c.name;
+  }
+  // One left by a dead process but locked by a writer that still has it open.
+  const std::string locked = folder_.File(".red.fdr.7ffffff0.a3c2ae02b8.9.tmp");
+  WriteFile(locked, "partial");
+  const struct timespec old[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, locked.c_str(), old, 0), 0);
+  const int holder = ::open(locked.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+  SaveBytesAtomically(path_, "new");
+  ::close(holder);
+  EXPECT_EQ(ReadFile(path_), "new");
+  for (const Case& c : cases)
+    EXPECT_EQ(std::filesystem::exists(folder_.File(c.name)), !c.removed) << c.name;
+  EXPECT_TRUE(std::filesystem::exists(locked));
+}
+
+// A writer's own temporary file is locked from its creation to the rename,
+// so no other process takes it for stale.
+TEST_F(SafeSaveTest, AWriterHoldsItsTemporaryFileLockedUntilTheRename) {
+  AtomicFileWriter writer(path_);
+  writer.Write("abc");
+  writer.Finish();
+  std::string temporary;
+  for (const std::string& name : folder_.Names())
+    if (name != "red.fdr") temporary = folder_.File(name);
+  ASSERT_FALSE(temporary.empty());
+  const int other = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(errno, EWOULDBLOCK);
+  ::close(other);
+  writer.Commit();
+  EXPECT_EQ(ReadFile(path_), "abc");
 }
 
 TEST_F(SafeSaveTest, WritesStraightIntoAPipeInsteadOfReplacingIt) {
@@ -150,12 +248,12 @@ TEST_F(SafeSaveTest, FinishCompletesTheFileButOnlyCommitReplacesTheTarget) {
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
 }
 
-// SIGINT, SIGTERM and SIGHUP remove the temporary files of the writers still
-// open (finished or not) and end the process by the signal itself; a
-// committed file stays.
+// SIGINT, SIGTERM, SIGHUP and the other signals that end a process remove
+// the temporary files of the writers still open (finished or not) and end
+// the process by the signal itself; a committed file stays.
 TEST_F(SafeSaveTest, ASignalRemovesTheOpenTemporaryFilesAndEndsTheProcessByIt) {
   const std::string kept = folder_.File("hecho.csv");
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGABRT, SIGXCPU}) {
     WriteFile(path_, old_);
     EXPECT_EXIT(
         {
@@ -175,6 +273,29 @@ TEST_F(SafeSaveTest, ASignalRemovesTheOpenTemporaryFilesAndEndsTheProcessByIt) {
     EXPECT_EQ(ReadFile(kept), "hecho");
     EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"hecho.csv", "red.fdr"})) << signal;
   }
+}
+
+// A file that reaches the size limit (ulimit -f) fails to be written with
+// EFBIG, as a full disk does: SIGXFSZ no longer ends the process with its
+// temporary file left behind.
+TEST_F(SafeSaveTest, TheFileSizeLimitIsAFailedWriteNotTheEndOfTheProcess) {
+  WriteFile(path_, old_);
+  EXPECT_EXIT(
+      {
+        RemoveTemporaryFilesOnSignals();
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 4096;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+        try {
+          SaveBytesAtomically(path_, std::string(AtomicFileWriter::kBufferSize * 2, 'x'));
+        } catch (const ESafeSaveError& e) {
+          std::_Exit(e.stage() == ESafeSaveError::Stage::Write && e.error() == EFBIG ? 0 : 2);
+        }
+        std::_Exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadFile(path_), old_);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"red.fdr"});
 }
 
 TEST_F(SafeSaveTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {

@@ -176,6 +176,26 @@ TEST(FigureExport, HostileSetNamesStayText) {
   EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 }
 
+// The legend's rows, known before the work (the sets of planes), count in
+// the check made then: a figure that fits without them is refused with
+// them, and it is one the rendering would refuse too.
+TEST(FigureExport, TheLegendsRowsAreCheckedBeforeTheWork) {
+  Figure fig(ShadeQuantity::Slip);
+  fig.request.widthMm = 1000;
+  fig.request.dpi = 400;
+  EXPECT_NO_THROW(CheckFigureSize(1000, 400));
+  EXPECT_NO_THROW(CheckFigureSize(1000, 400, 2));
+  EXPECT_THROW(CheckFigureSize(1000, 400, 40), EFigureInput);
+  for (int k = 0; k < 40; ++k) {
+    ScenePlaneSet set;
+    set.name = "sitio " + std::to_string(k);
+    set.poles = {Vector3{0.3L, 0.4L, std::sqrt(1 - 0.25L)}};
+    set.reactivated = {0};
+    fig.scene.planes.push_back(set);
+  }
+  EXPECT_GT(FigurePixelSize(fig.scene, fig.counts, fig.request).height(), kMaxFigurePixels);
+}
+
 TEST(FigureExport, FormatFollowsTheExtension) {
   EXPECT_EQ(FigureFormatOfName("a/b.SVG"), FigureFormat::Svg);
   EXPECT_EQ(FigureFormatOfName("x.pdf"), FigureFormat::Pdf);
