@@ -657,6 +657,9 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
   const long bootstrap = static_cast<long>(IntegerArg("bootstrap", bootstrapArg, 0, faldoran::kMaxBootstrapResamples,
                                                       "entre 0 (ninguno) y " +
                                                           std::to_string(faldoran::kMaxBootstrapResamples)));
+  if (bootstrap > 0 && bootstrap < faldoran::kMinConfidenceResamples)
+    throw py::value_error("bootstrap: la confianza del 95 % necesita al menos " +
+                          std::to_string(faldoran::kMinConfidenceResamples) + " remuestreos (0: ninguno)");
   const std::uint64_t seed = SeedArg(seedArg);
   std::optional<double> maxMisfit;
   if (!maxMisfitArg.is_none()) maxMisfit = RealArg("max_misfit", maxMisfitArg);
@@ -699,6 +702,19 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
   if (b && b->underDetermined > 0)
     Warn(std::to_string(b->underDetermined) + " de " + std::to_string(b->resamples) +
          " remuestreos no determinan el tensor y se dejan fuera de la confianza");
+  // Too few usable resamples for the level: no confidence, as the CLI.
+  if (b && !(b->level > 0)) {
+    Warn("solo " + std::to_string(b->resamples - b->underDetermined) +
+         " remuestreos determinan el tensor; la confianza del 95 % necesita al menos " +
+         std::to_string(faldoran::kMinConfidenceResamples) + ": sin intervalos de confianza");
+    b.reset();
+  }
+  if (faldoran::AxisOfEqualStresses(r.fit, 2))
+    Warn("R = " + std::to_string(r.fit.ratio) +
+         ": σ2 y σ3 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ1 y entre sí");
+  else if (faldoran::AxisOfEqualStresses(r.fit, 0))
+    Warn("R = " + std::to_string(r.fit.ratio) +
+         ": σ1 y σ2 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ3 y entre sí");
 
   py::dict result;
   result["method"] = faldoran::InversionMethodWord(r.method);

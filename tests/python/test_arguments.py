@@ -176,8 +176,8 @@ def test_numbers_of_every_real_kind_are_taken():
     assert faldoran.sweep(step=np.float64(10))["step"] == 10.0
     assert faldoran.monte_carlo(np.int64(2), {"PPF1": ("normal", 0.1)}, step=10, seed=2**64 - 1)["seed"] == 2**64 - 1
     assert len(faldoran.study((("PPF1", 0, 1, np.int32(2)),), step=10, threads=np.int8(1))["gauge"]) == 2
-    fit = faldoran.invert(FAULTS, bootstrap=np.int64(3), seed=np.uint64(7), max_misfit=np.float64(90))
-    assert fit["confidence"]["resamples"] == 3
+    fit = faldoran.invert(FAULTS, bootstrap=np.int64(40), seed=np.uint64(7), max_misfit=np.float64(90))
+    assert fit["confidence"]["resamples"] == 40
     # An inverted stress given by hand with axes at the ends of their ranges.
     turned = faldoran.classify([(10, 20)], use_inversion=inversion(sigma2_trend=360))
     assert turned["stress_from_inversion"]["regime"] == "normal"

@@ -105,6 +105,7 @@ def test_lines_of_a_file_are_rejected_with_their_reasons(tmp_path):
         ([(90, 60, -90)] * 5, {"sense": "N"}, ValueError, "sense se usa con un archivo"),
         ([(90, 60, -90)] * 5, {"threads": 300}, ValueError, "threads"),
         ([(90, 60, -90)] * 5, {"bootstrap": -1}, ValueError, "bootstrap"),
+        ([(90, 60, -90)] * 5, {"bootstrap": 39}, ValueError, "al menos 40 remuestreos"),
         ([(dd, 60.0, -90.0) for dd in range(0, 360, 45)], {"max_misfit": 0}, ValueError, "desajuste máximo"),
     ],
 )
@@ -124,3 +125,12 @@ def test_files_that_give_no_fault(source_dir, tmp_path):
     empty.write_text("dd,dip,rake\n", encoding="utf-8")
     with pytest.raises(ValueError, match="ninguna falla aceptada"):
         faldoran.invert(empty)
+
+
+def test_too_few_usable_resamples_give_no_confidence():
+    # Four planes: most resamples repeat a plane and cannot determine the
+    # tensor, so no 95 % interval can be stated (as --invert --json says).
+    four = [(90, 60, -80), (0, 45, -100), (180, 50, -70), (270, 70, -95)]
+    with pytest.warns(UserWarning, match="la confianza del 95 % necesita al menos 40"):
+        result = faldoran.invert(four, bootstrap=100)
+    assert result["confidence"] is None and result["bootstrap"] is None

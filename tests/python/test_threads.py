@@ -14,7 +14,7 @@ CALLS = {
     "classify_file": "faldoran.classify(PLANES)",
     "study": 'faldoran.study([("Friction2", 0.2, 0.8, 2)], threads=1)',
     "monte_carlo": 'faldoran.monte_carlo(2, {"Friction2": ("normal", 0.1)}, threads=1)',
-    "invert": "faldoran.invert([(dd, 60, -90) for dd in range(0, 360, 45)], bootstrap=3, threads=1)",
+    "invert": "faldoran.invert([(dd, 60, -90) for dd in range(0, 360, 45)], bootstrap=40, threads=1)",
 }
 
 SCRIPT = textwrap.dedent("""
