@@ -1,12 +1,16 @@
 #include "ParallelRuns.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +49,53 @@ extern "C" void* WaitAtGate(void* arg) {
   std::unique_lock<std::mutex> lock(gate->mutex);
   gate->open.wait(lock, [gate] { return gate->released; });
   return nullptr;
+}
+
+// Far above what a run starts: a limit at least this high leaves room.
+constexpr long kRoomyLimit = 4096;
+
+}  // namespace
+
+bool CgroupLeavesRoom(const std::string& root, std::string path) {
+  for (;;) {
+    std::ifstream file(root + path + "/pids.max");
+    std::string value;
+    if (file >> value && value != "max") {
+      char* end = nullptr;
+      const long limit = std::strtol(value.c_str(), &end, 10);
+      if (end != value.c_str() && limit < kRoomyLimit) return false;
+    }
+    if (path.empty() || path == "/") return true;
+    const std::size_t slash = path.find_last_of('/');
+    path = slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+  }
+}
+
+namespace {
+
+// Whether nothing can refuse the threads of a run: no limit of processes
+// below kRoomyLimit (ulimit -u, or the pids controller of the process's
+// cgroup, version 1 or 2) and no limit of address space (thread stacks).
+// Then the probe, which starts threads, is not needed.
+bool ThreadsPlainlyUnlimited() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NPROC, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      limit.rlim_cur < static_cast<rlim_t>(kRoomyLimit))
+    return false;
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return false;
+  std::ifstream groups("/proc/self/cgroup");
+  std::string line;
+  while (std::getline(groups, line)) {
+    // "0::PATH" (version 2) or "N:pids:PATH" (version 1).
+    const std::size_t first = line.find(':');
+    const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos) continue;
+    const std::string controllers = line.substr(first + 1, second - first - 1);
+    const std::string path = line.substr(second + 1);
+    if (controllers.empty() && !CgroupLeavesRoom("/sys/fs/cgroup", path)) return false;
+    if (controllers == "pids" && !CgroupLeavesRoom("/sys/fs/cgroup/pids", path)) return false;
+  }
+  return true;
 }
 
 // The budget FitThreadsToSystem found; null before the first call.
@@ -92,7 +143,10 @@ const ThreadBudget& FitThreadsToSystem() {
   std::unique_ptr<ThreadBudget>& fitted = FittedBudget();
   if (fitted) return *fitted;
   const int cores = ThreadCount(0);
-  fitted = std::make_unique<ThreadBudget>(ThreadBudgetFor(StartableThreads(3 * cores), cores));
+  // Probing starts threads (about 2 ms on 15 cores): only where a limit
+  // could refuse them.
+  const int startable = ThreadsPlainlyUnlimited() ? 3 * cores : StartableThreads(3 * cores);
+  fitted = std::make_unique<ThreadBudget>(ThreadBudgetFor(startable, cores));
   if (fitted->limited) {
     // Kept for the rest of the process, never destroyed: oneTBB reads it
     // whenever it starts workers, up to the process's very end.

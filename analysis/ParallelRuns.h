@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <stdexcept>
 #include <thread>
 
@@ -81,6 +82,12 @@ struct ThreadBudget {
 /// the rest shared between oneTBB's workers (at most cores - 1) and
 /// ParallelRuns.
 ThreadBudget ThreadBudgetFor(int startable, int cores);
+
+/// Whether the pids controller leaves a run room for its threads: false
+/// when the pids.max of the cgroup folder `root` + `path` or of one of its
+/// ancestors (up to `root`) is a number below 4096; "max", a missing file
+/// or no number leave room.
+bool CgroupLeavesRoom(const std::string& root, std::string path);
 
 /// Fits the process's threads to what the system lets it start, once,
 /// before any parallel work: under a limit, caps oneTBB's parallelism

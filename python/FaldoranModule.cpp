@@ -18,6 +18,7 @@
 
 #include "FaultFile.h"
 #include "FloatFaults.h"
+#include "ParallelRuns.h"
 #include "MonteCarlo.h"
 #include "ParamFields.h"
 #include "ParameterStudy.h"
@@ -806,6 +807,9 @@ PYBIND11_MODULE(faldoran, m) {
   // import of this module, the lookup is over before any thread calls in.
   py::module_::import("numpy");
   py::detail::npy_api::get();
+  // Under a limit of processes the module's threads fit what the system
+  // starts (oneTBB capped, ParallelRuns to its share): fewer, never an abort.
+  faldoran::FitThreadsToSystem();
   static py::exception<faldoran::EFloatingPointFault> floatFault(m, "FloatingPointFault", PyExc_FloatingPointError);
   py::register_exception_translator([](std::exception_ptr p) {
     try {

@@ -5,18 +5,31 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <exception>
 
+#include "DrawingThreads.h"
 #include "ErrorBox.h"
 #include "FloatFaults.h"
 #include "FaldoranApplication.h"
 #include "FormInstances.h"
+#include "SafeSave.h"
 #include "Preferences.h"
 #include "StartOptions.h"
 
 int main(int argc, char** argv) {
   using namespace faldoran;
   SetFloatingPointEnvironment();
+  // A killed or interrupted program leaves no temporary file of a save.
+  RemoveTemporaryFilesOnSignals();
   TFaldoranApplication app(argc, argv);
+  // Under a limit of processes the program's threads fit what the system
+  // starts: fewer threads, never an abort or a drawing that waits forever.
+  try {
+    FitDrawingThreads();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "faldoran: %s\n", e.what());
+    return 1;
+  }
   // What is left once Qt has taken its own options (-platform, -style...).
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

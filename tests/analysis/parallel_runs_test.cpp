@@ -3,7 +3,11 @@
 // bound lowers the thread count, never below one.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <new>
@@ -214,6 +218,41 @@ TEST(ParallelRuns, TheProbeStartsThreadsAndEndsThem) {
   EXPECT_EQ(StartableThreads(0), 0);
   EXPECT_EQ(StartableThreads(8), 8);
   EXPECT_EQ(StartableThreads(8), 8);
+}
+
+}  // namespace
+}  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+// The pids controller's limits of a cgroup and its ancestors: a limit below
+// 4096 anywhere up the tree means the threads must be probed.
+TEST(ParallelRuns, ACgroupLimitOfProcessesAnywhereUpTheTreeCounts) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> limits;  // folder, pids.max
+    bool room;
+  };
+  const Case cases[] = {
+      {"no pids.max at all", {}, true},
+      {"max everywhere", {{"", "max"}, {"/a", "max"}, {"/a/b", "max"}}, true},
+      {"a roomy number", {{"/a/b", "10000"}}, true},
+      {"a small limit on the process's own group", {{"/a/b", "20"}}, false},
+      {"a small limit on a parent", {{"/a", "100"}, {"/a/b", "max"}}, false},
+      {"a small limit at the root", {{"", "12"}}, false},
+      {"not a number", {{"/a/b", "lots"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("faldoran-cgroup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "a" / "b");
+    for (const auto& [folder, value] : c.limits) std::ofstream(root.string() + folder + "/pids.max") << value << "\n";
+    EXPECT_EQ(CgroupLeavesRoom(root.string(), "/a/b"), c.room);
+    std::filesystem::remove_all(root);
+  }
 }
 
 }  // namespace
