@@ -2156,16 +2156,20 @@ and defaults below); the point is always
 the decimal separator</translation>
     </message>
     <message>
-        <source>lee un archivo de parámetros (.fdr) antes
-de aplicar --set</source>
-        <translation>reads a parameter file (.fdr) before
-applying --set</translation>
+        <source>lee un archivo de parámetros (.fdr), con
+la orientación de SHmax de ARCHIVO.json
+si lo hay, antes de aplicar --set</source>
+        <translation>reads a parameter file (.fdr), with the
+SHmax orientation of FILE.json if there
+is one, before applying --set</translation>
     </message>
     <message>
         <source>guarda los parámetros resultantes en un
-archivo .fdr</source>
+archivo .fdr (y la orientación de SHmax
+en ARCHIVO.json si no es 0)</source>
         <translation>saves the resulting parameters in an
-.fdr file</translation>
+.fdr file (and the SHmax orientation in
+FILE.json when it is not 0)</translation>
     </message>
     <message>
         <source>escribe el resumen como un objeto JSON</source>
