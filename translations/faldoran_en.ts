@@ -3153,6 +3153,10 @@ that best fits the poles) with its pole</translation>
         <source>El esfuerzo medido da sus propios ejes: quítelo antes de cambiar la orientación de SHmax</source>
         <translation>The measured stress gives its own axes: remove it before changing the orientation of SHmax</translation>
     </message>
+    <message>
+        <source>El esfuerzo de la inversión da sus propios ejes: pulse «Quitar» en la ventana de la inversión antes de cambiar la orientación de SHmax</source>
+        <translation>The stress from the inversion gives its own axes: press “Remove” in the inversion window before changing the orientation of SHmax</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TMohrForm</name>

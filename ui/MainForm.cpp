@@ -387,6 +387,12 @@ void TMainForm::ClearPlanes() {
 void TMainForm::SetShmaxAzimuth(double degrees) {
   if (!(std::isfinite(degrees) && degrees >= 0 && degrees <= 360))
     throw std::invalid_argument(tr("La orientación de SHmax debe estar entre 0 y 360 grados").toStdString());
+  // The inversion's axes place SHmax while its stress is used: a new
+  // azimuth is refused rather than kept aside to come back at "Quitar".
+  if (inverted_)
+    throw std::invalid_argument(tr("El esfuerzo de la inversión da sus propios ejes: pulse «Quitar» en la ventana "
+                                   "de la inversión antes de cambiar la orientación de SHmax")
+                                    .toStdString());
   // A measured stress turns with it (refused, and nothing changes, for one
   // given by its own axes).
   const std::optional<MeasuredStress> measured = MeasuredAt(degrees);
@@ -396,10 +402,6 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   sweptGiven_.ShmaxAzimuth = degrees;
   measured_ = measured;
   emit ParametersChanged(AnalysisState);
-  if (inverted_) {  // the inversion's axes place SHmax; the azimuth waits for "Quitar"
-    emit ShmaxAzimuthChanged(degrees);
-    return;
-  }
   SweptState.ShmaxAzimuth = degrees;
   scene_.parameters.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);

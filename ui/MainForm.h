@@ -132,7 +132,9 @@ class TMainForm : public QObject {
   /// Sets the azimuth of SHmax (degrees clockwise from north, [0, 360]),
   /// re-classifies the planes and emits PlanesChanged; the sweep's marks
   /// do not depend on it. The azimuth is remembered for the next run. A
-  /// measured stress turns with it (the one azimuth of the session).
+  /// measured stress turns with it (the one azimuth of the session). While
+  /// the inversion's stress is used its axes place SHmax, and a new azimuth
+  /// is refused (std::invalid_argument); nothing changes.
   void SetShmaxAzimuth(double degrees);
   /// Draws the planes' symbols on the net surface over what it holds, and
   /// emits PlanesDrawn with their places (none when no planes are loaded).

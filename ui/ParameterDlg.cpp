@@ -30,6 +30,7 @@
 #include "Glyphs.h"
 #include "HelpContexts.h"
 #include "HelpViewer.h"
+#include "InOutError.h"
 #include "ParamFile.h"
 #include "SafeSave.h"
 #include "Sweep.h"
@@ -392,15 +393,25 @@ void TParameterDlg::SaveParameterFile(const QString& name) {
   const std::string sidecarPath = AnalysisSidecarPath(path);
   struct stat info {};
   std::optional<AtomicFileWriter> sidecar;
-  if (parameters_.ShmaxAzimuth != 0 || ::lstat(sidecarPath.c_str(), &info) == 0) {
-    AnalysisSidecar values;
-    values.shmaxAzimuth = static_cast<double>(parameters_.ShmaxAzimuth);
-    sidecar.emplace(sidecarPath);
-    sidecar->Write(FormatAnalysisSidecar(values));
-    sidecar->Finish();
+  // Its failures read as the parameter file's ("Invalid filename" for a
+  // missing folder), the one save the user asked for.
+  try {
+    if (parameters_.ShmaxAzimuth != 0 || ::lstat(sidecarPath.c_str(), &info) == 0) {
+      AnalysisSidecar values;
+      values.shmaxAzimuth = static_cast<double>(parameters_.ShmaxAzimuth);
+      sidecar.emplace(sidecarPath);
+      sidecar->Write(FormatAnalysisSidecar(values));
+      sidecar->Finish();
+    }
+  } catch (const ESafeSaveError& e) {
+    throw EInOutError(InOutCodeFromErrno(e.error(), FileAccess::Write));
   }
   SaveParamFile(path, parameters_, FileCodeOfItemIndex(RadioGroup1->ItemIndex()));
-  if (sidecar) sidecar->Commit();
+  try {
+    if (sidecar) sidecar->Commit();
+  } catch (const ESafeSaveError& e) {
+    throw EInOutError(InOutCodeFromErrno(e.error(), FileAccess::Write));
+  }
 }
 
 // Saves the net with the parameters written on it: a PNG file for a name

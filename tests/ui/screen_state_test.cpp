@@ -136,6 +136,13 @@ TEST_F(ScreenStateTest, TheAzimuthIsSavedBesideTheParameterFileAndReadBackWithIt
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->shmaxAzimuth, 0);
   EXPECT_TRUE(boxes.empty());
+
+  // A folder that is not there: the parameter file's own message, and nothing written.
+  MainForm->SetShmaxAzimuth(60);
+  Save(QStringLiteral("no_existe/c.fdr"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid filename."));
+  EXPECT_EQ(Names(), (QStringList{"a.fdr", "a.fdr.json", "b.fdr"}));
 }
 
 TEST_F(ScreenStateTest, ABadAnalysisFileRefusesTheLoadAndChangesNothing) {
@@ -199,6 +206,12 @@ TEST_F(ScreenStateTest, WhileTheInvertedStressIsUsedTheDialogDoesNotClaimItsRegi
   EXPECT_EQ(d->tbShapeFactorR->toolTip(), d->RadioGroup1->toolTip());
   EXPECT_EQ(d->RadioGroup1->geometry(), regimeAt);  // the layout stays
   EXPECT_EQ(d->tbShapeFactorR->geometry(), ratioAt);
+  // Its axes place SHmax: a new azimuth is refused, not kept aside for later.
+  boxes.clear();
+  EXPECT_EQ(AskShmax(45.0), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("antes de cambiar la orientación de SHmax")));
+  EXPECT_EQ(State().ShmaxAzimuth, 0);
   TFaldoranApplication::SetLanguage(Language::English);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Parameters: stress from the inversion (Normal, R = 0.30)"));
   TFaldoranApplication::SetLanguage(Language::Spanish);
@@ -211,6 +224,8 @@ TEST_F(ScreenStateTest, WhileTheInvertedStressIsUsedTheDialogDoesNotClaimItsRegi
   EXPECT_EQ(d->RadioGroup1->toolTip(), regimeHint);
   EXPECT_EQ(d->tbShapeFactorR->toolTip(), ratioHint);
   EXPECT_EQ(d->RadioGroup1->ItemIndex(), 2);
+  EXPECT_EQ(AskShmax(), 0);  // nothing comes back after "Quitar"
+  EXPECT_EQ(State().ShmaxAzimuth, 0);
 }
 
 TEST_F(ScreenStateTest, ANoticeIsSaidAgainInTheNewLanguageAndAToolTipHoldsItWhenCut) {
