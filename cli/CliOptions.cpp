@@ -363,8 +363,8 @@ void CliParser::Define() {
       ->type_name(TranslateUtf8("faldoran-cli", "Nombre=valor"))
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  FileName("--params", QT_TRANSLATE_NOOP("faldoran-cli", "lee un archivo de parámetros (.fdr) antes\nde aplicar --set"), &CliOptions::paramsFile);
-  FileName("--save-params", QT_TRANSLATE_NOOP("faldoran-cli", "guarda los parámetros resultantes en un\narchivo .fdr"), &CliOptions::saveParamsFile);
+  FileName("--params", QT_TRANSLATE_NOOP("faldoran-cli", "lee un archivo de parámetros (.fdr), con\nla orientación de SHmax de ARCHIVO.json\nsi lo hay, antes de aplicar --set"), &CliOptions::paramsFile);
+  FileName("--save-params", QT_TRANSLATE_NOOP("faldoran-cli", "guarda los parámetros resultantes en un\narchivo .fdr (y la orientación de SHmax\nen ARCHIVO.json si no es 0)"), &CliOptions::saveParamsFile);
   app_.add_flag("--json", o_.json, QT_TRANSLATE_NOOP("faldoran-cli", "escribe el resumen como un objeto JSON"));
   FileName("--poles", QT_TRANSLATE_NOOP("faldoran-cli", "escribe un CSV con los polos reactivados"), &CliOptions::polesFile);
   FileName("--picture", QT_TRANSLATE_NOOP("faldoran-cli", "dibuja la red anotada (BMP, o PNG si el\nnombre termina en .png)"), &CliOptions::pictureFile);

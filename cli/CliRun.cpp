@@ -30,6 +30,7 @@
 #include "ParallelRuns.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
+#include "AnalysisSidecar.h"
 #include "PlaneFile.h"
 #include "PlaneStress.h"
 #include "FigureFormat.h"
@@ -232,9 +233,15 @@ struct MeasuredPlanes {
   StressState stress;  ///< the stress the planes were classified in
 };
 
+// Whether anything (a file, a folder, a link) has the name `path`.
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
 // The stress of --stress (with --axes or --shmax-azimuth), with its
 // questionable values said on `err`; none without --stress.
-std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, std::ostream& err) {
+std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, double shmaxAzimuth, std::ostream& err) {
   if (!o.stress) return std::nullopt;
   MeasuredStress m;
   try {
@@ -243,7 +250,7 @@ std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, std::ostream
       m.magnitudes = {{"S1", o.stress->a}, {"S2", o.stress->b}, {"S3", o.stress->c}};
       m.shmaxAzimuth = ShmaxAzimuthOf(m.stress);
     } else {
-      m.shmaxAzimuth = o.shmaxAzimuth.value_or(0.0);
+      m.shmaxAzimuth = shmaxAzimuth;  // the analysis' one azimuth: --shmax-azimuth, or the --params file's
       m.stress = StressFromMagnitudes(o.stress->a, o.stress->b, o.stress->c, o.stress->pp, m.shmaxAzimuth);
       m.magnitudes = {{"Sv", o.stress->a}, {"SHmax", o.stress->b}, {"Shmin", o.stress->c}};
     }
@@ -464,7 +471,16 @@ std::string SummaryText(const AnalysisParameters& state, Regime regime, double s
 int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // Every output is checked before anything is computed or written.
   std::vector<OutputTarget> targets;
-  if (!o.saveParamsFile.empty()) targets.push_back({"--save-params", o.saveParamsFile, OutputKind::ParamFile});
+  if (!o.saveParamsFile.empty()) {
+    targets.push_back({"--save-params", o.saveParamsFile, OutputKind::ParamFile});
+    // The SHmax azimuth goes beside it, in the analysis file the program
+    // reads with it: when it is not the default 0 (it may come from the
+    // --params file's), or when the file is there already, so that it never
+    // says another azimuth. A run at 0 leaves the classic file alone.
+    const bool azimuthGiven = o.shmaxAzimuth ? *o.shmaxAzimuth != 0 : !o.paramsFile.empty() && PathExists(AnalysisSidecarPath(o.paramsFile));
+    if (azimuthGiven || PathExists(AnalysisSidecarPath(o.saveParamsFile)))
+      targets.push_back({"--save-params", AnalysisSidecarPath(o.saveParamsFile), OutputKind::ParamSidecar});
+  }
   if (!o.polesFile.empty()) targets.push_back({"--poles", o.polesFile, OutputKind::Other});
   if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
   if (!o.classifyFile.empty()) targets.push_back({"--classify", o.classifyFile, OutputKind::Other});
@@ -475,7 +491,10 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.mohrFile.empty()) targets.push_back({"--mohr", o.mohrFile, OutputKind::Other});
   if (!o.roseFile.empty()) targets.push_back({"--rose", o.roseFile, OutputKind::Other});
   std::vector<InputFile> inputs;
-  if (!o.paramsFile.empty()) inputs.push_back({"--params", o.paramsFile});
+  if (!o.paramsFile.empty()) {
+    inputs.push_back({"--params", o.paramsFile});
+    inputs.push_back({"--params", AnalysisSidecarPath(o.paramsFile)});
+  }
   if (!o.planesFile.empty()) inputs.push_back({"--planes", o.planesFile});
   AddInversionFiles(o, targets, inputs);
   CheckOutputTargets(targets, inputs);
@@ -498,6 +517,12 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
       ReportLoadAdjustments(err, o.paramsFile, read, code, state);
     } catch (const EInOutError& e) {
       throw FileError(o.paramsFile + ": " + e.what() + " (" + InOutReason(e.code()) + ")");
+    }
+    try {
+      if (const std::optional<AnalysisSidecar> sidecar = LoadAnalysisSidecar(o.paramsFile))
+        state.ShmaxAzimuth = sidecar->shmaxAzimuth;
+    } catch (const EAnalysisSidecar& e) {
+      throw FileError(e.what());
     }
     sources.FromFile(o.paramsFile);
     if (found < 10)
@@ -527,7 +552,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // The measured planes are read and classified before the sweep, so that a
   // bad file or stress is reported at once.
   std::optional<MeasuredPlanes> planes;
-  const std::optional<MeasuredStress> measured = MeasuredStressOf(o, err);
+  const std::optional<MeasuredStress> measured = MeasuredStressOf(o, static_cast<double>(given.ShmaxAzimuth), err);
   if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, measured, inversion ? &inversion->stress : nullptr, err);
 
   // A parameter study or an uncertainty run writes its own outputs.
@@ -630,6 +655,10 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
     const OutputTarget& target = targets[i];
     if (target.kind == OutputKind::ParamFile) {
       files.Write(i, FormatParamFile(state, RegimeFileCode(regime)));
+    } else if (target.kind == OutputKind::ParamSidecar) {
+      AnalysisSidecar sidecar;
+      sidecar.shmaxAzimuth = static_cast<double>(given.ShmaxAzimuth);
+      files.Write(i, FormatAnalysisSidecar(sidecar));
     } else if (target.kind == OutputKind::Picture) {
       files.Write(i, pictureBytes);
     } else if (target.option == "--figure") {

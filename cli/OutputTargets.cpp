@@ -76,6 +76,7 @@ std::string OutputErrorMessage(const OutputTarget& t, int error, const std::stri
     case OutputKind::Picture:
       return "Cannot create file " + t.path + " (" + reason + ")";
     case OutputKind::Other:
+    case OutputKind::ParamSidecar:
       break;
   }
   return "no se puede escribir " + t.path + " (" + t.option + "): " + reason;

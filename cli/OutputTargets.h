@@ -23,8 +23,9 @@ class FileError : public std::runtime_error {
 
 /// How an output's errors read: the parameter file and the picture keep
 /// the messages of the program's own commands ("Invalid filename", "File
-/// access denied", "Cannot create file <name>"), with the reason added.
-enum class OutputKind { ParamFile, Picture, Other };
+/// access denied", "Cannot create file <name>"), with the reason added; the
+/// analysis file beside a parameter file reads as the other outputs do.
+enum class OutputKind { ParamFile, Picture, Other, ParamSidecar };
 
 /// One output: the option that asked for it, the path's bytes as given and
 /// how its errors read.

@@ -201,6 +201,14 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "dirección del polo"),
       QT_TRANSLATE_NOOP("Messages", "inmersión del polo"),
       QT_TRANSLATE_NOOP("Messages", "la orientación de SHmax"),
+      // The analysis file beside a parameter file (AnalysisSidecar), after "name: ".
+      QT_TRANSLATE_NOOP("Messages", "el archivo de análisis no es un objeto JSON válido"),
+      QT_TRANSLATE_NOOP("Messages", "el archivo de análisis no es de Faldoran (falta \"format\": \"faldoran-analysis\")"),
+      QT_TRANSLATE_NOOP("Messages", "el archivo de análisis es de una versión que este programa no lee"),
+      QT_TRANSLATE_NOOP("Messages", "el archivo de análisis no da shmax_azimuth_deg como un número de 0 a 360"),
+      QT_TRANSLATE_NOOP("Messages", "el archivo de análisis no es un archivo regular"),
+      QT_TRANSLATE_NOOP("Messages", "el archivo de análisis es demasiado grande"),
+      QT_TRANSLATE_NOOP("Messages", "no se puede leer el archivo de análisis (%1)"),
       // The studies' and uncertainty runs' input checks, and the errors of
       // the windows that export diagrams, studies and figures.
       QT_TRANSLATE_NOOP("Messages", "un estudio varía uno o dos parámetros"),

@@ -1,5 +1,6 @@
 #include "InversionDrawing.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -141,6 +142,27 @@ void DrawInversionNet(QPainter& painter, const QRectF& target, const InversionNe
       painter.setBrush(Qt::black);
       painter.drawEllipse(OnNet(f, k.t), r, r);  // T: filled
       painter.setBrush(Qt::NoBrush);
+    }
+    // The legend, in the place the right-dihedra plot gives its colour bar:
+    // each symbol with what it stands for.
+    const QString entries[2] = {FigureText(QT_TRANSLATE_NOOP("Figures", "Eje P (acortamiento)")),
+                                FigureText(QT_TRANSLATE_NOOP("Figures", "Eje T (alargamiento)"))};
+    const double rowHeight = std::max(f.bar.height(), font.pixelSize() * 1.4);
+    const QFontMetricsF metrics(font);
+    const double gap = 2.5 * r;
+    const double width0 = 2 * r + gap + metrics.horizontalAdvance(entries[0]);
+    const double width1 = 2 * r + gap + metrics.horizontalAdvance(entries[1]);
+    const double spacing = 3 * font.pixelSize();
+    double x = f.centre.x() - (width0 + spacing + width1) / 2;
+    const double y = f.bar.top() + rowHeight / 2;
+    for (int k = 0; k < 2; ++k) {
+      painter.setPen(QPen(Qt::black, 1));
+      painter.setBrush(k == 0 ? Qt::white : Qt::black);
+      painter.drawEllipse(QPointF(x + r, y), r, r);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawText(QRectF(x + 2 * r + gap, y - rowHeight / 2, metrics.horizontalAdvance(entries[k]) + 2, rowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, entries[k]);
+      x += (k == 0 ? width0 : width1) + spacing;
     }
   }
 

@@ -297,6 +297,14 @@
         <source>Desajuste de las fallas</source>
         <translation>Misfit of the faults</translation>
     </message>
+    <message>
+        <source>Eje P (acortamiento)</source>
+        <translation>P axis (shortening)</translation>
+    </message>
+    <message>
+        <source>Eje T (alargamiento)</source>
+        <translation>T axis (lengthening)</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -557,8 +565,8 @@
         <translation>&lt;p&gt;Every parameter of the analysis is uncertain in the field. &lt;i&gt;Uncertainty…&lt;/i&gt; (the net&apos;s right-click menu) draws the parameters around the values the net shows, computes the net for each sample and shades each orientation by its &lt;b&gt;re-activation probability&lt;/b&gt;: the fraction of the samples in which it is re-activated, from 0 (dark purple) to 1 (yellow), with its colour bar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Cómo se sortea&lt;/h3&gt;&lt;p&gt;Para cada parámetro elija &lt;b&gt;normal&lt;/b&gt; (con su desviación típica) o &lt;b&gt;uniforme&lt;/b&gt; (valor ± semiancho), en la unidad que se muestra: cohesiones en MPa, profundidad en m, densidad en kg/m³; fricciones, factores de presión de fluido y R sin unidad. Un valor sorteado fuera de su intervalo válido (tema 332) &lt;b&gt;se recorta&lt;/b&gt; al extremo del intervalo, y el resultado dice cuántos se recortaron. Con dispersión 0 cada orientación tiene probabilidad 0 o 1, igual que la red calculada.&lt;/p&gt;&lt;p&gt;Cada muestra tiene su propio generador de números aleatorios, sembrado con la &lt;b&gt;semilla&lt;/b&gt; y el número de la muestra: la misma semilla da el mismo resultado, con cualquier número de núcleos. El cálculo va en segundo plano, con barra de progreso y botón &lt;b&gt;Cancelar&lt;/b&gt;; el programa sigue respondiendo.&lt;/p&gt;&lt;h3&gt;Resultados&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;índice de reactivación&lt;/b&gt; (el % de la barra verde de la red) se resume con su media y sus cuantiles del 5, 50 y 95 %. Con planos medidos cargados se da cuántos tienen una probabilidad de reactivación de 0.5 o más. Los cuantiles interpolan linealmente entre los valores ordenados (definición 7 de Hyndman y Fan, la de R y NumPy). La red del programa no cambia.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;How the values are drawn&lt;/h3&gt;&lt;p&gt;For each parameter choose &lt;b&gt;normal&lt;/b&gt; (with its standard deviation) or &lt;b&gt;uniform&lt;/b&gt; (value ± half-width), in the unit shown: cohesions in MPa, depth in m, density in kg/m³; frictions, fluid pressure factors and R without unit. A value drawn outside its valid range (topic 332) &lt;b&gt;is clipped&lt;/b&gt; to the end of the range, and the result says how many were clipped. With a spread of 0 each orientation has a probability of 0 or 1, as on the computed net.&lt;/p&gt;&lt;p&gt;Each sample has its own random number generator, seeded with the &lt;b&gt;seed&lt;/b&gt; and the sample&apos;s number: the same seed gives the same result, with any number of cores. The computation runs in the background, with a progress bar and a &lt;b&gt;Cancel&lt;/b&gt; button; the program keeps responding.&lt;/p&gt;&lt;h3&gt;Results&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;re-activation index&lt;/b&gt; (the % of the net&apos;s green bar) is summed up by its mean and its 5, 50 and 95 % quantiles. With measured planes loaded, it says how many have a re-activation probability of 0.5 or more. The quantiles interpolate linearly between the sorted values (definition 7 of Hyndman and Fan, that of R and NumPy). The program&apos;s net does not change.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Cómo se sortea&lt;/h3&gt;&lt;p&gt;Para cada parámetro elija &lt;b&gt;normal&lt;/b&gt; (con su desviación típica) o &lt;b&gt;uniforme&lt;/b&gt; (valor ± semiancho), en la unidad que se muestra: cohesiones en MPa, profundidad en m, densidad en kg/m³; fricciones, factores de presión de fluido y R sin unidad. Un valor sorteado fuera de su intervalo válido (véase «Intervalos válidos de los parámetros») &lt;b&gt;se recorta&lt;/b&gt; al extremo del intervalo, y el resultado dice cuántos se recortaron. Con dispersión 0 cada orientación tiene probabilidad 0 o 1, igual que la red calculada.&lt;/p&gt;&lt;p&gt;Cada muestra tiene su propio generador de números aleatorios, sembrado con la &lt;b&gt;semilla&lt;/b&gt; y el número de la muestra: la misma semilla da el mismo resultado, con cualquier número de núcleos. El cálculo va en segundo plano, con barra de progreso y botón &lt;b&gt;Cancelar&lt;/b&gt;; el programa sigue respondiendo.&lt;/p&gt;&lt;h3&gt;Resultados&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;índice de reactivación&lt;/b&gt; (el % de la barra verde de la red) se resume con su media y sus cuantiles del 5, 50 y 95 %. Con planos medidos cargados se da cuántos tienen una probabilidad de reactivación de 0.5 o más. Los cuantiles interpolan linealmente entre los valores ordenados (definición 7 de Hyndman y Fan, la de R y NumPy). La red del programa no cambia.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;How the values are drawn&lt;/h3&gt;&lt;p&gt;For each parameter choose &lt;b&gt;normal&lt;/b&gt; (with its standard deviation) or &lt;b&gt;uniform&lt;/b&gt; (value ± half-width), in the unit shown: cohesions in MPa, depth in m, density in kg/m³; frictions, fluid pressure factors and R without unit. A value drawn outside its valid range (see “Valid ranges of the parameters”) &lt;b&gt;is clipped&lt;/b&gt; to the end of the range, and the result says how many were clipped. With a spread of 0 each orientation has a probability of 0 or 1, as on the computed net.&lt;/p&gt;&lt;p&gt;Each sample has its own random number generator, seeded with the &lt;b&gt;seed&lt;/b&gt; and the sample&apos;s number: the same seed gives the same result, with any number of cores. The computation runs in the background, with a progress bar and a &lt;b&gt;Cancel&lt;/b&gt; button; the program keeps responding.&lt;/p&gt;&lt;h3&gt;Results&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;re-activation index&lt;/b&gt; (the % of the net&apos;s green bar) is summed up by its mean and its 5, 50 and 95 % quantiles. With measured planes loaded, it says how many have a re-activation probability of 0.5 or more. The quantiles interpolate linearly between the sorted values (definition 7 of Hyndman and Fan, that of R and NumPy). The program&apos;s net does not change.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Estudio de parámetros</source>
@@ -1966,6 +1974,34 @@
         <source>No hay resultado de la inversión</source>
         <translation>There is no inversion result</translation>
     </message>
+    <message>
+        <source>el archivo de análisis no es un objeto JSON válido</source>
+        <translation>the analysis file is not a valid JSON object</translation>
+    </message>
+    <message>
+        <source>el archivo de análisis no es de Faldoran (falta &quot;format&quot;: &quot;faldoran-analysis&quot;)</source>
+        <translation>the analysis file is not Faldoran&apos;s (&quot;format&quot;: &quot;faldoran-analysis&quot; is missing)</translation>
+    </message>
+    <message>
+        <source>el archivo de análisis es de una versión que este programa no lee</source>
+        <translation>the analysis file is of a version this program does not read</translation>
+    </message>
+    <message>
+        <source>el archivo de análisis no da shmax_azimuth_deg como un número de 0 a 360</source>
+        <translation>the analysis file does not give shmax_azimuth_deg as a number from 0 to 360</translation>
+    </message>
+    <message>
+        <source>el archivo de análisis no es un archivo regular</source>
+        <translation>the analysis file is not a regular file</translation>
+    </message>
+    <message>
+        <source>el archivo de análisis es demasiado grande</source>
+        <translation>the analysis file is too large</translation>
+    </message>
+    <message>
+        <source>no se puede leer el archivo de análisis (%1)</source>
+        <translation>cannot read the analysis file (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2208,16 +2244,20 @@ and defaults below); the point is always
 the decimal separator</translation>
     </message>
     <message>
-        <source>lee un archivo de parámetros (.fdr) antes
-de aplicar --set</source>
-        <translation>reads a parameter file (.fdr) before
-applying --set</translation>
+        <source>lee un archivo de parámetros (.fdr), con
+la orientación de SHmax de ARCHIVO.json
+si lo hay, antes de aplicar --set</source>
+        <translation>reads a parameter file (.fdr), with the
+SHmax orientation of FILE.json if there
+is one, before applying --set</translation>
     </message>
     <message>
         <source>guarda los parámetros resultantes en un
-archivo .fdr</source>
+archivo .fdr (y la orientación de SHmax
+en ARCHIVO.json si no es 0)</source>
         <translation>saves the resulting parameters in an
-.fdr file</translation>
+.fdr file (and the SHmax orientation in
+FILE.json when it is not 0)</translation>
     </message>
     <message>
         <source>escribe el resumen como un objeto JSON</source>
@@ -2875,7 +2915,7 @@ that best fits the poles) with its pole</translation>
     </message>
     <message>
         <source>Proyección equiangular de polos de planos de reactivación</source>
-        <translation>Equal-angle projection of the poles of re-activation planes</translation>
+        <translation>Equal-angle projection of the poles of re-activated planes</translation>
     </message>
     <message>
         <source>Esfuerzo medido…</source>
@@ -2964,6 +3004,14 @@ that best fits the poles) with its pole</translation>
     <message>
         <source>Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*</source>
         <translation>Measured planes (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|All (*.*)|*</translation>
+    </message>
+    <message>
+        <source>no aplica</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>El % de área de planos de reactivación es el del barrido de los parámetros; con un esfuerzo medido no se calcula («Quitar esfuerzo medido» lo vuelve a mostrar)</source>
+        <translation>The % of area of re-activated planes is that of the parameters&apos; sweep; under a measured stress it is not computed (“Remove measured stress” shows it again)</translation>
     </message>
 </context>
 <context>
@@ -3211,6 +3259,14 @@ that best fits the poles) with its pole</translation>
         <source>El tamaño de los símbolos debe estar entre 0 y 10</source>
         <translation>The symbols&apos; size must be between 0 and 10</translation>
     </message>
+    <message>
+        <source>El esfuerzo medido da sus propios ejes: quítelo antes de cambiar la orientación de SHmax</source>
+        <translation>The measured stress gives its own axes: remove it before changing the orientation of SHmax</translation>
+    </message>
+    <message>
+        <source>El esfuerzo de la inversión da sus propios ejes: pulse «Quitar» en la ventana de la inversión antes de cambiar la orientación de SHmax</source>
+        <translation>The stress from the inversion gives its own axes: press “Remove” in the inversion window before changing the orientation of SHmax</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TMohrForm</name>
@@ -3384,6 +3440,14 @@ that best fits the poles) with its pole</translation>
     <message>
         <source>Inverso</source>
         <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Parámetros: esfuerzo de la inversión (%1, R = %2)</source>
+        <translation>Parameters: stress from the inversion (%1, R = %2)</translation>
+    </message>
+    <message>
+        <source>No se usan mientras el análisis toma el esfuerzo de la inversión: régimen %1, R = %2 («Quitar» en la ventana de la inversión vuelve a ellos)</source>
+        <translation>Not used while the analysis takes the stress from the inversion: regime %1, R = %2 (“Remove” in the inversion window goes back to them)</translation>
     </message>
 </context>
 <context>

@@ -270,9 +270,22 @@ void ConnectForms(const TForms& forms) {
                      RunGuarded([=] {
                        MainForm->UseInvertedStress(fit);
                        InversionForm->SetStressInUse(fit.has_value());
-                       EANetForm->StatusBar1->SetSimplePanel(true);
-                       EANetForm->StatusBar1->SetSimpleText(InversionForm->StatusText->text());
+                       // Said again in the language chosen later, as the window says it.
+                       EANetForm->ShowNotice([=] {
+                         return InversionForm->StressInUse()
+                                    ? InversionForm->StressInUseText()
+                                    : TInversionForm::tr("El análisis vuelve al esfuerzo de los parámetros");
+                       });
                      });
+                   },
+                   Qt::DirectConnection);
+  // The dialog does not claim the regime and R the sweep does not take.
+  QObject::connect(MainForm, &TMainForm::InvertedStressChanged, ParameterDlg,
+                   [=](const std::optional<StressFit>& fit) {
+                     if (fit)
+                       ParameterDlg->ShowInvertedStress(static_cast<int>(RegimeOfFit(*fit)), fit->ratio);
+                     else
+                       ParameterDlg->ShowInvertedStress(-1, 0);
                    },
                    Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());

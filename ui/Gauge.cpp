@@ -21,6 +21,12 @@ void TGauge::Clear() {
   update();
 }
 
+void TGauge::SetNote(const QString& note) {
+  if (note == note_) return;
+  note_ = note;
+  update();
+}
+
 void TGauge::SetColours(const QColor& fill, const QColor& back, const QColor& text) {
   fill_ = fill;
   back_ = back;
@@ -41,7 +47,14 @@ void TGauge::paintEvent(QPaintEvent*) {
   p.fillRect(done, fill_);
   // The percentage: in the text colour over the empty part, in the back
   // colour over the filled part, so that it reads across the boundary.
-  if (!has_value_) return;  // an empty bar: no percentage to show
+  if (!has_value_) {  // an empty bar: no percentage to show, perhaps why
+    if (!note_.isEmpty()) {
+      p.setFont(font());
+      p.setPen(QColor(96, 96, 96));
+      p.drawText(inner, Qt::AlignCenter, note_);
+    }
+    return;
+  }
   const QString label = QString::number(progress_) + QLatin1Char('%');
   p.setFont(font());
   p.save();

@@ -4,6 +4,7 @@
 // middle.
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 namespace faldoran {
@@ -21,6 +22,10 @@ class TGauge : public QWidget {
   void SetProgress(int percent);
   /// Shows an empty bar without a percentage (no value to show).
   void Clear();
+  /// A short text written in grey in the middle of an empty bar (after
+  /// Clear) that says why it shows no value; empty (the default): none.
+  void SetNote(const QString& note);
+  QString Note() const { return note_; }
 
   void SetColours(const QColor& fill, const QColor& back, const QColor& text);
 
@@ -30,6 +35,7 @@ class TGauge : public QWidget {
  private:
   int progress_ = 0;
   bool has_value_ = true;
+  QString note_;
   QColor fill_{0, 128, 0};
   QColor back_{192, 192, 192};
   QColor text_{0, 128, 0};

@@ -450,7 +450,7 @@ const std::vector<HelpTopic> kTopics = {
      "<p>Para cada parámetro elija <b>normal</b> (con su desviación típica) o "
      "<b>uniforme</b> (valor ± semiancho), en la unidad que se muestra: cohesiones en MPa, "
      "profundidad en m, densidad en kg/m³; fricciones, factores de presión de fluido y R "
-     "sin unidad. Un valor sorteado fuera de su intervalo válido (tema 332) "
+     "sin unidad. Un valor sorteado fuera de su intervalo válido (véase «Intervalos válidos de los parámetros») "
      "<b>se recorta</b> al extremo del intervalo, y el resultado dice cuántos se "
      "recortaron. Con dispersión 0 cada orientación tiene probabilidad 0 o 1, igual que "
      "la red calculada.</p>"

@@ -120,8 +120,27 @@ void TMainForm::SetVerticalAxisIndex(int index) {
 }
 
 void TMainForm::SetParameters(const ::faldoran::AnalysisState& state) {
+  // A loaded analysis brings its SHmax azimuth: the one the net, a measured
+  // stress and the SHmax dialog all take.
+  const bool turned = state.ShmaxAzimuth != AnalysisState.ShmaxAzimuth;
+  const std::optional<MeasuredStress> measured = MeasuredAt(static_cast<double>(state.ShmaxAzimuth));
   AnalysisState = state;
+  measured_ = measured;
   emit ParametersChanged(AnalysisState);
+  if (turned) emit ShmaxAzimuthChanged(static_cast<double>(AnalysisState.ShmaxAzimuth));
+}
+
+std::optional<MeasuredStress> TMainForm::MeasuredAt(double degrees) const {
+  if (!measured_ || measured_->shmaxAzimuth == degrees) return measured_;
+  const std::vector<NamedMagnitude>& m = measured_->magnitudes;
+  if (m.size() != 3 || std::string(m[0].name) != "Sv")
+    throw std::invalid_argument(
+        tr("El esfuerzo medido da sus propios ejes: quítelo antes de cambiar la orientación de SHmax").toStdString());
+  MeasuredStress turned = *measured_;
+  turned.stress = StressFromMagnitudes(m[0].value, m[1].value, m[2].value,
+                                       static_cast<double>(measured_->stress.porePressure), degrees);
+  turned.shmaxAzimuth = degrees;
+  return turned;
 }
 
 void TMainForm::Compute(double step, int regime) {
@@ -159,6 +178,16 @@ void TMainForm::SetNetView(const NetShadeChoice& choice) {
 
 void TMainForm::SetMeasuredStress(const MeasuredStress& stress) {
   measured_ = stress;
+  // Its azimuth is the session's one azimuth of SHmax from now on.
+  const double degrees = stress.shmaxAzimuth;
+  if (std::isfinite(degrees) && degrees >= 0 && degrees <= 360 && AnalysisState.ShmaxAzimuth != degrees) {
+    AnalysisState.ShmaxAzimuth = degrees;
+    sweptGiven_.ShmaxAzimuth = degrees;
+    if (!inverted_) SweptState.ShmaxAzimuth = degrees;
+    emit ShmaxAzimuthChanged(degrees);
+    emit ParametersChanged(AnalysisState);
+    if (!inverted_) emit AnalysisShown(SweptState);
+  }
   if (choice_.quantity == ShadeQuantity::Margin) choice_.quantity = ShadeQuantity::Dpf;
   scene_ = SceneFor(SweptState, sweptStep_);
   RedrawSweptNet();
@@ -181,6 +210,7 @@ void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
     inverted_ = before;
     throw;
   }
+  emit InvertedStressChanged(inverted_);
 }
 
 SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step) {
@@ -360,18 +390,26 @@ void TMainForm::ClearPlanes() {
 void TMainForm::SetShmaxAzimuth(double degrees) {
   if (!(std::isfinite(degrees) && degrees >= 0 && degrees <= 360))
     throw std::invalid_argument(tr("La orientación de SHmax debe estar entre 0 y 360 grados").toStdString());
+  // The inversion's axes place SHmax while its stress is used: a new
+  // azimuth is refused rather than kept aside to come back at "Quitar".
+  if (inverted_)
+    throw std::invalid_argument(tr("El esfuerzo de la inversión da sus propios ejes: pulse «Quitar» en la ventana "
+                                   "de la inversión antes de cambiar la orientación de SHmax")
+                                    .toStdString());
+  // A measured stress turns with it (refused, and nothing changes, for one
+  // given by its own axes).
+  const std::optional<MeasuredStress> measured = MeasuredAt(degrees);
+  const bool measuredTurned = measured_ && measured_->shmaxAzimuth != degrees;
   AnalysisState.ShmaxAzimuth = degrees;
   SaveShmaxAzimuth(degrees);
   sweptGiven_.ShmaxAzimuth = degrees;
-  if (inverted_) {  // the inversion's axes place SHmax; the azimuth waits for "Quitar"
-    emit ShmaxAzimuthChanged(degrees);
-    return;
-  }
+  measured_ = measured;
+  emit ParametersChanged(AnalysisState);
   SweptState.ShmaxAzimuth = degrees;
   scene_.parameters.ShmaxAzimuth = degrees;
   emit ShmaxAzimuthChanged(degrees);
   emit AnalysisShown(SweptState);
-  if (GeographicView && !measured_) {
+  if ((GeographicView && !measured_) || measuredTurned) {
     RedrawSweptNet();  // the marks turn with the azimuth; the planes follow
     return;
   }
@@ -392,6 +430,7 @@ void TMainForm::RestoreShmaxAzimuth() {
   sweptGiven_.ShmaxAzimuth = *saved;
   scene_.parameters.ShmaxAzimuth = *saved;
   emit ShmaxAzimuthChanged(*saved);
+  emit ParametersChanged(AnalysisState);
   if (*saved != 0) {
     emit SceneChanged(scene_);
     emit PlanesChanged(MeasuredPlanes.Loaded());

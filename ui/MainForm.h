@@ -131,7 +131,10 @@ class TMainForm : public QObject {
   void ClearPlanes();
   /// Sets the azimuth of SHmax (degrees clockwise from north, [0, 360]),
   /// re-classifies the planes and emits PlanesChanged; the sweep's marks
-  /// do not depend on it. The azimuth is remembered for the next run.
+  /// do not depend on it. The azimuth is remembered for the next run. A
+  /// measured stress turns with it (the one azimuth of the session). While
+  /// the inversion's stress is used its axes place SHmax, and a new azimuth
+  /// is refused (std::invalid_argument); nothing changes.
   void SetShmaxAzimuth(double degrees);
   /// Draws the planes' symbols on the net surface over what it holds, and
   /// emits PlanesDrawn with their places (none when no planes are loaded).
@@ -151,7 +154,8 @@ class TMainForm : public QObject {
   /// extension is refused). The file is replaced atomically.
   void ExportFigure(const QString& path);
   /// Makes a measured stress the net's stress (shading, symbols, read-outs,
-  /// captions); the margin, which it has not, gives way to ΔPf. The net is
+  /// captions); the margin, which it has not, gives way to ΔPf. Its SHmax
+  /// azimuth becomes the session's (ShmaxAzimuthChanged). The net is
   /// redrawn.
   void SetMeasuredStress(const ::faldoran::MeasuredStress& stress);
   /// Goes back to the stress at rock failure of the parameters.
@@ -163,6 +167,9 @@ class TMainForm : public QObject {
   /// ("Quitar"). The net is recomputed. Parameters without a stress state
   /// are refused (EStressInput) and nothing changes.
   void UseInvertedStress(const std::optional<::faldoran::StressFit>& fit);
+  /// The inversion's fit the analysis takes ("Usar este esfuerzo"); none
+  /// while the parameters' own regime and R are in force.
+  const std::optional<StressFit>& InvertedStress() const { return inverted_; }
 
  private:
 
@@ -198,6 +205,8 @@ class TMainForm : public QObject {
   void AnalysisShown(const ::faldoran::AnalysisParameters& state);
   /// The scene the net now shows (before the net window draws its labels).
   void SceneChanged(const ::faldoran::NetScene& scene);
+  /// The inversion's fit the analysis now takes, or none ("Quitar").
+  void InvertedStressChanged(const std::optional<::faldoran::StressFit>& fit);
   /// A start-up restored an azimuth of SHmax other than 0 (degrees).
   void ShmaxRestored(double degrees);
 
@@ -217,6 +226,9 @@ class TMainForm : public QObject {
   // stress (a failure keeps the sets before), then the table, scene and net follow.
   void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
   std::optional<MeasuredStress> measured_;
+  // The measured stress with SHmax at `degrees` (the same one when it is
+  // there already or none is set); one given by its own axes is refused.
+  std::optional<MeasuredStress> MeasuredAt(double degrees) const;
   std::optional<StressFit> inverted_;     // the inversion's fit the analysis takes
   ::faldoran::AnalysisParameters sweptGiven_{};  // SweptState before the inversion's turn
   // The scene of `parameters` at `step` as now chosen, without planes.

@@ -188,7 +188,16 @@ void TMohrForm::Rebuild() {
   View->SetScene(std::move(scene));
 }
 
-void TMohrForm::SetPlanes(const PlaneSet&, const std::vector<PlaneValues>& values) {
+void TMohrForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  // Other planes than before (a new file, sets removed): the plane selected
+  // is none of them. The same planes with new values keep it.
+  std::vector<std::array<double, 3>> identity;
+  identity.reserve(set.planes.size());
+  for (const MeasuredPlane& p : set.planes) identity.push_back({static_cast<double>(p.line), p.plane.dipDirection, p.plane.dip});
+  if (identity != planeIdentity_) {
+    planeIdentity_ = std::move(identity);
+    View->SetHighlight(View->Scene().highlight, -1);
+  }
   planes_.clear();
   planes_.reserve(values.size());
   for (const PlaneValues& v : values) planes_.push_back({v.sigmaN, v.tau, v.reactivated});
@@ -199,8 +208,7 @@ void TMohrForm::SetPlanes(const PlaneSet&, const std::vector<PlaneValues>& value
   }
   if (!note_.isEmpty()) return;  // no diagram to put them on
   MohrScene scene = View->Scene();
-  scene.planes = planes_;
-  scene.selectedPlane = -1;
+  scene.planes = planes_;  // the selection is kept for the same planes (cleared above for others)
   View->SetScene(std::move(scene));
 }
 

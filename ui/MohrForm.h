@@ -138,6 +138,7 @@ class TMohrForm : public QWidget {
   bool stale_ = false;
   TExactReadout readout_;
   std::vector<MohrPlanePoint> planes_;
+  std::vector<std::array<double, 3>> planeIdentity_;  // each plane's line, dip direction and dip
   QString note_;
   /// The status line when the cursor reads nothing: the note, translated.
   void ShowNote();

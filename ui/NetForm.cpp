@@ -239,6 +239,11 @@ void TEANetForm::FormResize() {
     const int w = width();
     const int a = height() - StatusBar1->height();
     const int side = a >= w ? w : a;
+    // A window more than half as wide again as the net (a maximised one)
+    // has the net in the middle; narrower ones, the designed size among
+    // them, keep it at the left edge.
+    left_ = w - side > side / 2 ? (w - side) / 2 : 0;
+    MathImage1->move(left_, 0);
     MathImage1->SetSurfaceSize(side, side);
     surface.RecomputeMapping();
     if (net && sceneShown_ && sweptState_ && !scene_.IsSweepDrawing() && sceneReadout_) {
@@ -247,9 +252,10 @@ void TEANetForm::FormResize() {
       net->Projection = EqualArea;
       net->Redraw(surface);
     }
-    ColourBar->move(side - ColourBar->width() - 2, 2);
+    ColourBar->move(left_ + side - ColourBar->width() - 2, 2);
+    for (QLabel* l : {Label1, Label2, Label6}) l->move(left_, l->y());
   }
-  Gauge1->move(7, surface.Height() - 30);
+  Gauge1->move(left_ + 7, surface.Height() - 30);
   DrawLabels();
   emit NetRedrawn();
   MathImage1->update();
@@ -266,7 +272,7 @@ void TEANetForm::RetranslateUi() {
   setWindowTitle(shadeChoice_.view.projection == Stereographic
                      ? tr("Proyección equiangular de polos de planos de reactivación")
                      : tr("Proyección equiareal de polos de planos de reactivación"));
-  Gauge1->setToolTip(tr("% de área ocupada por planos de reactivación"));
+  ShowGauge();
   Label1->setText(tr("¡Ojo! Han sido"));
   Label2->setText(tr("modificados los"));
   Label6->setText(tr("parámetros"));
@@ -314,10 +320,13 @@ void TEANetForm::RetranslateUi() {
   FiguresHelpAction->setText(tr("Ayuda sobre sombreado y figuras"));
   MohrAction->setText(tr("Diagrama de Mohr…"));
   MohrExportAction->setText(tr("Exportar diagrama de Mohr…"));
-  // A read-out on screen was written in the language before.
+  // A read-out on screen was written in the language before; a notice
+  // still shown is said again in the new one.
+  const bool noticeOnScreen = notice_ && StatusBar1->SimplePanel() && StatusBar1->SimpleText() == noticeShown_;
   for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
   StatusBar1->SetSimpleText(QString());
   StatusBar1->SetSimplePanel(true);
+  if (noticeOnScreen) ShowNotice(notice_);
 }
 
 void TEANetForm::changeEvent(QEvent* event) {
@@ -407,8 +416,9 @@ void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
   regime_ = outcome.regime;
   sweptState_ = outcome.state;
   sweptCounts_ = outcome.found.counts;
-  // The gauge tells the sweep's own counts.
-  Gauge1->SetProgress(outcome.found.gauge);
+  // The gauge tells the sweep's own counts; a measured stress has none.
+  gaugePercent_ = outcome.found.gauge;
+  ShowGauge();
   MakeSceneReadout();
   DrawLabels();
   if (!scene_.IsSweepDrawing() && net_) {
@@ -562,6 +572,7 @@ void TEANetForm::ShowSweepFailed(int regime) {
   shading_.reset();
   sceneReadout_.reset();
   DrawLabels();
+  gaugePercent_.reset();
   Gauge1->Clear();
 }
 
@@ -813,6 +824,7 @@ void TEANetForm::SetScene(const NetScene& scene) {
   (scene.hemisphere == Hemisphere::Upper ? UpperHemisphereAction : LowerHemisphereAction)->setChecked(true);
   ColourBar->setVisible(scene.quantity != ShadeQuantity::Margin);
   ClearMeasuredStressAction->setEnabled(scene.measured.has_value());
+  ShowGauge();
   setWindowTitle(scene.projection == Stereographic ? tr("Proyección equiangular de polos de planos de reactivación")
                                                    : tr("Proyección equiareal de polos de planos de reactivación"));
   MakeSceneReadout();
@@ -836,9 +848,34 @@ void TEANetForm::MakeSceneReadout() {
 }
 
 void TEANetForm::ShowShmaxRestored(double degrees) {
+  ShowNotice([degrees] {
+    return tr("SHmax a %1° (de la sesión anterior; menú «Orientación de SHmax…»)")
+        .arg(std::lrint(degrees) % 360, 3, 10, QLatin1Char('0'));
+  });
+}
+
+void TEANetForm::ShowNotice(std::function<QString()> text) {
+  notice_ = std::move(text);
+  for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
   StatusBar1->SetSimplePanel(true);
-  StatusBar1->SetSimpleText(tr("SHmax a %1° (de la sesión anterior; menú «Orientación de SHmax…»)")
-                                .arg(std::lrint(degrees) % 360, 3, 10, QLatin1Char('0')));
+  noticeShown_ = notice_ ? notice_() : QString();
+  StatusBar1->SetSimpleText(noticeShown_);
+}
+
+// The gauge counts the re-activated share of the parameters' sweep: under a
+// measured stress, which re-activates nothing by that count, it shows no
+// percentage and says so, rather than a share the net does not show.
+void TEANetForm::ShowGauge() {
+  if (sceneShown_ && scene_.measured) {
+    Gauge1->Clear();
+    Gauge1->SetNote(tr("no aplica"));
+    Gauge1->setToolTip(tr("El % de área de planos de reactivación es el del barrido de los parámetros; con un "
+                          "esfuerzo medido no se calcula («Quitar esfuerzo medido» lo vuelve a mostrar)"));
+    return;
+  }
+  Gauge1->SetNote(QString());
+  Gauge1->setToolTip(tr("% de área ocupada por planos de reactivación"));
+  if (gaugePercent_) Gauge1->SetProgress(*gaugePercent_);
 }
 
 void TEANetForm::AskMeasuredStress() {

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -208,6 +209,10 @@ class TEANetForm : public QWidget {
   void SetScene(const ::faldoran::NetScene& scene);
   /// Says in the status bar that the azimuth of SHmax was restored.
   void ShowShmaxRestored(double degrees);
+  /// Says `text()` in the status bar (its simple panel), and again in the
+  /// new language after a change of language while it is still shown; a
+  /// read-out under the cursor replaces it.
+  void ShowNotice(std::function<QString()> text);
   /// The net drawn on this window's surface (the session's; null until it
   /// is made): from then on every layout sizes the surface and redraws it.
   /// Before a session is wired, a layout only moves the gauge and draws
@@ -304,6 +309,11 @@ class TEANetForm : public QWidget {
  private:
   int regime_ = 0;
   double shmaxAzimuth_ = 0;
+  std::optional<int> gaugePercent_;  // the last sweep's, none before one or after a failure
+  void ShowGauge();
+  std::function<QString()> notice_;
+  QString noticeShown_;
+  int left_ = 0;  // the net's left edge in the window (pixels)
   std::vector<TPlaneMarker> markers_;
   int highlighted_ = -1;
   /// The read-out of the scene shown (none before a sweep or for

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLocale>
+#include <sys/stat.h>
 #include <QStyle>
 #include <QWhatsThis>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "AnalysisSidecar.h"
 #include "AnnotatedPicture.h"
 #include "DroppedFiles.h"
 #include "LoadedParameters.h"
@@ -27,7 +30,9 @@
 #include "Glyphs.h"
 #include "HelpContexts.h"
 #include "HelpViewer.h"
+#include "InOutError.h"
 #include "ParamFile.h"
+#include "SafeSave.h"
 #include "Sweep.h"
 #include "UiFonts.h"
 #include "UserLocale.h"
@@ -360,6 +365,9 @@ void TParameterDlg::OpenParameterFile(const QString& name) {
   AnalysisState read;
   read.Parameters() = parameters_;
   const int regime = LoadParamFile(LocalFileName(name), read);
+  // A parameter file alone is an analysis at the default azimuth.
+  const std::optional<AnalysisSidecar> sidecar = LoadAnalysisSidecar(LocalFileName(name));
+  read.ShmaxAzimuth = sidecar ? sidecar->shmaxAzimuth : 0;
   const LoadedParameterSet loaded = LoadedParameters(read, regime);
   parameters_ = loaded.state;
   emit ParametersLoaded(loaded.state);
@@ -372,8 +380,37 @@ void TParameterDlg::OpenParameterFile(const QString& name) {
 void TParameterDlg::sbSaveFileClick() {
   TFileDialogSettings& dialog = SaveDialog1;
   dialog.fileName = QStringLiteral("*.fdr");
-  if (const std::optional<QString> name = ExecuteFileDialog(dialog)) {
-    SaveParamFile(LocalFileName(*name), parameters_, FileCodeOfItemIndex(RadioGroup1->ItemIndex()));
+  if (const std::optional<QString> name = ExecuteFileDialog(dialog)) SaveParameterFile(*name);
+}
+
+// The SHmax azimuth goes beside the file when it is not the default 0, or
+// when an analysis file is there already (so that it never says another
+// azimuth). That file is complete on the disk before the parameter file is
+// written, and put in place only once it is: a failure of either leaves
+// both as they were.
+void TParameterDlg::SaveParameterFile(const QString& name) {
+  const std::string path = LocalFileName(name);
+  const std::string sidecarPath = AnalysisSidecarPath(path);
+  struct stat info {};
+  std::optional<AtomicFileWriter> sidecar;
+  // Its failures read as the parameter file's ("Invalid filename" for a
+  // missing folder), the one save the user asked for.
+  try {
+    if (parameters_.ShmaxAzimuth != 0 || ::lstat(sidecarPath.c_str(), &info) == 0) {
+      AnalysisSidecar values;
+      values.shmaxAzimuth = static_cast<double>(parameters_.ShmaxAzimuth);
+      sidecar.emplace(sidecarPath);
+      sidecar->Write(FormatAnalysisSidecar(values));
+      sidecar->Finish();
+    }
+  } catch (const ESafeSaveError& e) {
+    throw EInOutError(InOutCodeFromErrno(e.error(), FileAccess::Write));
+  }
+  SaveParamFile(path, parameters_, FileCodeOfItemIndex(RadioGroup1->ItemIndex()));
+  try {
+    if (sidecar) sidecar->Commit();
+  } catch (const ESafeSaveError& e) {
+    throw EInOutError(InOutCodeFromErrno(e.error(), FileAccess::Write));
   }
 }
 
@@ -443,8 +480,34 @@ bool TParameterDlg::event(QEvent* event) {
   }
 }
 
+void TParameterDlg::ShowInvertedStress(int regime, double ratio) {
+  invertedRegime_ = regime;
+  invertedRatio_ = ratio;
+  MarkInvertedStress();
+}
+
+void TParameterDlg::MarkInvertedStress() {
+  const bool inverted = invertedRegime_ >= 0;
+  RadioGroup1->setEnabled(!inverted);
+  tbShapeFactorR->setEnabled(!inverted);
+  if (!inverted) {
+    RetranslateUi();  // the form's own title and hints
+    return;
+  }
+  const QString items[] = {tr("Normal"), tr("Lateral"), tr("Inverso")};
+  const QString regime = invertedRegime_ < 3 ? items[invertedRegime_] : QString();
+  const QString ratio = std::isfinite(invertedRatio_) ? QLocale().toString(invertedRatio_, 'f', 2) : QStringLiteral("-");
+  setWindowTitle(tr("Parámetros: esfuerzo de la inversión (%1, R = %2)").arg(regime, ratio));
+  const QString inUse = tr("No se usan mientras el análisis toma el esfuerzo de la inversión: régimen %1, R = %2 "
+                           "(«Quitar» en la ventana de la inversión vuelve a ellos)")
+                            .arg(regime, ratio);
+  RadioGroup1->setToolTip(inUse);
+  tbShapeFactorR->setToolTip(inUse);
+}
+
 void TParameterDlg::RetranslateUi() {
   retranslateUi(this);
+  if (invertedRegime_ >= 0) MarkInvertedStress();
   const QString items[] = {tr("Normal"), tr("Lateral"), tr("Inverso")};
   for (int i = 0; i < RadioGroup1->Count() && i < 3; ++i) RadioGroup1->Item(i)->setText(items[i]);
   for (QLabel* l : findChildren<QLabel*>())

@@ -72,11 +72,16 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void btnIterateButtonClick();                 ///< sweep, DisableButtons
   void sbOpenFileClick();                       ///< read a parameter file
   void sbSaveFileClick();                       ///< write a parameter file
+  /// Writes the parameter file `name` as "Guardar" does once its dialog has
+  /// chosen it, with the analysis file of the SHmax azimuth beside it.
+  void SaveParameterFile(const QString& name);
   void sbSaveImageClick();                      ///< save the annotated picture
 
   /// Reads the parameter file `name` as "Abrir" does once its dialog has
   /// chosen it (a dropped file): loads, shows and computes; a file that
-  /// cannot be read changes nothing (the error is thrown).
+  /// cannot be read changes nothing (the error is thrown). The SHmax
+  /// azimuth comes from the analysis file beside it (AnalysisSidecar.h),
+  /// 0 when there is none; a bad one refuses the whole load.
   void OpenParameterFile(const QString& name);
 
   /// The dialog's texts in the program's language (the form's own, the
@@ -92,6 +97,12 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void FollowParameters(const ::faldoran::AnalysisParameters& state) { parameters_ = state; }
   /// The computation asked for by ComputeRequested succeeded.
   void SweepSucceeded() { swept_ = true; }
+  /// The stress inversion's fit is the analysis' stress ("Usar este
+  /// esfuerzo") with regime item `regime` and stress ratio `ratio`; -1: it
+  /// is not ("Quitar"). While it is, the regime items and the R bar, which
+  /// the sweep does not take, are greyed and say what is in force instead,
+  /// and so does the window's title; the layout stays as it is.
+  void ShowInvertedStress(int regime, double ratio);
   /// The net's surface, whose picture "Guardar imagen" saves (handed at
   /// start-up; null until then).
   void SetNetSurface(const TMathImage* surface) { netSurface_ = surface; }
@@ -154,6 +165,9 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void Store(Real AnalysisParameters::*field, Real value);
   ::faldoran::AnalysisParameters parameters_{};
   bool swept_ = false;
+  int invertedRegime_ = -1;  // the inversion's regime item in force, -1 none
+  double invertedRatio_ = 0;
+  void MarkInvertedStress();
   const TMathImage* netSurface_ = nullptr;
   void SetFileButtonsEnabled(bool enabled);
   template <class Control, class Signal>

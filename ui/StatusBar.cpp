@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <stdexcept>
 
 namespace faldoran {
@@ -33,12 +34,29 @@ void TStatusBar::SetPanelText(int i, const QString& text) {
 void TStatusBar::SetSimplePanel(bool simple) {
   if (simple_ == simple) return;
   simple_ = simple;
+  UpdateToolTip();
   update();
 }
 
 void TStatusBar::SetSimpleText(const QString& text) {
   simpleText_ = text;
+  UpdateToolTip();
   if (simple_) update();
+}
+
+// The text as the simple panel has room for it: whole, or cut at the end
+// with "…" (the tooltip then holds it whole).
+QString TStatusBar::ShownSimpleText() const {
+  return fontMetrics().elidedText(simpleText_, Qt::ElideRight, std::max(0, width() - 8));
+}
+
+void TStatusBar::UpdateToolTip() {
+  setToolTip(simple_ && ShownSimpleText() != simpleText_ ? simpleText_ : QString());
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  UpdateToolTip();
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {
@@ -56,7 +74,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
     p.restore();
   };
   if (simple_) {
-    p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, simpleText_);
+    p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, ShownSimpleText());
     return;
   }
   int x = 0;

@@ -33,12 +33,17 @@ class TStatusBar : public QWidget {
   void SetSimplePanel(bool simple);
   QString SimpleText() const { return simpleText_; }
   void SetSimpleText(const QString& text);
+  /// The simple text as drawn: whole when it fits, else cut with "…" at
+  /// the end, and then the bar's tooltip holds it whole.
+  QString ShownSimpleText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   const Panel& At(int i) const;
+  void UpdateToolTip();
 
   QVector<Panel> panels_;
   bool simple_ = true;

@@ -1,6 +1,8 @@
 #include "TrackBar.h"
 
+#include <QApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,8 +180,28 @@ void TTrackBar::keyPressEvent(QKeyEvent* event) {
   QSlider::keyPressEvent(event);
 }
 
+void TTrackBar::mousePressEvent(QMouseEvent* event) {
+  pressValue_ = value();
+  pressExact_ = exact_;
+  pressClock_.start();
+  QSlider::mousePressEvent(event);
+}
+
 void TTrackBar::mouseDoubleClickEvent(QMouseEvent* event) {
   if (scale_) {
+    // The first click of the double-click paged the bar in the channel: the
+    // value goes back to what it was, as the user's move, before the editor
+    // opens on it.
+    setRepeatAction(QAbstractSlider::SliderNoAction);
+    const bool paged = pressClock_.isValid() && pressClock_.elapsed() <= QApplication::doubleClickInterval();
+    pressClock_.invalidate();
+    if (paged && value() != pressValue_) {
+      setValue(pressValue_);
+      if (pressExact_) {
+        exact_ = pressExact_;
+        emit ExactValueEntered(*pressExact_);
+      }
+    }
     OpenExactEditor();
     event->accept();
     return;

@@ -13,6 +13,7 @@
 // the nearest tick while its bubble and tooltip show the exact value, until
 // the user moves it: a move goes back to the tick values.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSlider>
 #include <functional>
@@ -96,6 +97,7 @@ class TTrackBar : public QSlider {
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +117,11 @@ class TTrackBar : public QSlider {
   std::optional<Scale> scale_;
   std::optional<Real> exact_;
   QPointer<QLineEdit> editor_;
+  // What the bar held before the last press: a double-click's first press
+  // in the channel pages the bar, and the double-click takes that back.
+  int pressValue_ = 0;
+  std::optional<Real> pressExact_;
+  QElapsedTimer pressClock_;  // since that press; invalid after a double-click
 };
 
 }  // namespace faldoran

@@ -57,4 +57,30 @@ printf '%s' "$msg" | grep -q "Cannot create file" || fail "unexpected message: $
 # With a picture, the poles CSV is the same as without one.
 "$cli" --picture "$dir/n.bmp" --poles "$dir/p2.csv" > /dev/null
 cmp "$dir/poles.csv" "$dir/p2.csv" || fail "poles differ when a picture is drawn"
+# The SHmax azimuth travels in the analysis file beside the parameter file:
+# --save-params writes it (the .fdr stays the classic ten lines), --params
+# reads it back, so the saved pair classifies the planes as the run that
+# saved it; --shmax-azimuth still wins; a bad one is refused by name. At
+# the default azimuth 0 nothing is written beside a new parameter file, but
+# an analysis file already there is brought up to date.
+planes=$(dirname "$0")/data/principal_planes.csv
+[ ! -e "$dir/p.fdr.json" ] || fail "an analysis file beside a default run's parameter file"
+"$cli" --planes "$planes" --shmax-azimuth 60 --save-params "$dir/s.fdr" > /dev/null
+cmp "$dir/s.fdr" "$dir/expected.fdr" || fail "the azimuth changed the parameter file"
+grep -q '"shmax_azimuth_deg": 60' "$dir/s.fdr.json" || fail "azimuth not saved: $(cat "$dir/s.fdr.json")"
+saved=$("$cli" --params "$dir/s.fdr" --planes "$planes" --json)
+printf '%s' "$saved" | grep -q '"planes_reactivated": 2,' || fail "azimuth not read back: $saved"
+[ "$saved" = "$("$cli" --planes "$planes" --shmax-azimuth 60 --json)" ] || fail "saved pair computes differently"
+"$cli" --params "$dir/s.fdr" --planes "$planes" --shmax-azimuth 0 --json | grep -q '"planes_reactivated": 0,' \
+  || fail "--shmax-azimuth does not override the file's"
+"$cli" --planes "$planes" --shmax-azimuth 60 --save-params "$dir/t.fdr" > /dev/null
+"$cli" --save-params "$dir/t.fdr" > /dev/null
+grep -q '"shmax_azimuth_deg": 0' "$dir/t.fdr.json" || fail "a stale azimuth stayed: $(cat "$dir/t.fdr.json")"
+"$cli" --params "$dir/s.fdr" --save-params "$dir/u.fdr" > /dev/null
+grep -q '"shmax_azimuth_deg": 60' "$dir/u.fdr.json" || fail "the read azimuth was not saved again"
+printf '{"format": "faldoran-analysis", "version": 1, "shmax_azimuth_deg": 400}' > "$dir/s.fdr.json"
+msg=$("$cli" --params "$dir/s.fdr" --planes "$planes" 2>&1) && fail "azimuth 400 accepted"
+printf '%s' "$msg" | grep -q "s.fdr.json: el archivo de análisis no da shmax_azimuth_deg como un número de 0 a 360" \
+  || fail "unexpected message: $msg"
+msg=$("$cli" --params "$dir/s.fdr" --save-params "$dir/s.fdr.json" 2>&1) && fail "saved over the analysis file read"
 echo ok

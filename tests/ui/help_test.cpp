@@ -6,7 +6,10 @@
 #include <QWhatsThis>
 
 #include "HelpContexts.h"
+#include <QRegularExpression>
+
 #include "HelpTopics.h"
+#include "Language.h"
 #include "UiFixture.h"
 
 namespace faldoran::test {
@@ -182,6 +185,21 @@ TEST(HelpTopics, PlaneSetsTopicStatesTheDensityConventions) {
                            "<b>ejes</b>", "<b>hemisferio inferior</b>", "<b>efectivos</b>", "<b>MPa</b>",
                            "compresión positiva"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(term))) << term;
+}
+
+// A topic points to another by its title, in either language: a number
+// means nothing to the reader.
+TEST(HelpTopics, ATopicNamesAnotherByItsTitleNotItsNumber) {
+  const QRegularExpression number(QStringLiteral("\\((tema|topic) \\d+\\)"));
+  for (const Language language : {Language::Spanish, Language::English}) {
+    SetProgramLanguage(language);
+    for (const HelpTopic& t : HelpTopics()) {
+      const QString html = HelpTopicHtml(t.context);
+      EXPECT_FALSE(html.contains(number)) << t.context << ": " << html.toStdString();
+    }
+  }
+  SetProgramLanguage(Language::Spanish);
+  EXPECT_TRUE(HelpTopicHtml(330).contains(QString::fromUtf8("«Intervalos válidos de los parámetros»")));
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ TEST_F(NetSceneFormTest, AMeasuredStressIsTheNetsTheMohrDiagramsAndTheReadoutsSt
   EXPECT_FALSE(MainForm->Scene().measured.has_value());
   EXPECT_TRUE(EANetForm->ShadeActions[static_cast<int>(ShadeQuantity::Margin)]->isEnabled());
   EANetForm->ShadeActions[static_cast<int>(ShadeQuantity::Margin)]->trigger();
+  // The stress's azimuth stays the session's one azimuth of SHmax; at 0
+  // again the net is the analysis' net before, exactly.
+  EXPECT_EQ(MainForm->AnalysisState.ShmaxAzimuth, 30);
+  EXPECT_EQ(MainForm->Scene().parameters.ShmaxAzimuth, 30);
+  MainForm->SetShmaxAzimuth(0);
   EXPECT_EQ(Net().Picture(), analysis);
   EXPECT_NE(MohrForm->View->Scene().parameters.front(), QStringLiteral("Esfuerzo medido"));
   MohrForm->hide();
