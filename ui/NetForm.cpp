@@ -322,6 +322,10 @@ void TEANetForm::RetranslateUi() {
   MohrExportAction->setText(tr("Exportar diagrama de Mohr…"));
   // A read-out on screen was written in the language before; a notice
   // still shown is said again in the new one.
+  ClearReadout();
+}
+
+void TEANetForm::ClearReadout() {
   const bool noticeOnScreen = notice_ && StatusBar1->SimplePanel() && StatusBar1->SimpleText() == noticeShown_;
   for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
   StatusBar1->SetSimpleText(QString());
@@ -828,6 +832,9 @@ void TEANetForm::SetScene(const NetScene& scene) {
   setWindowTitle(scene.projection == Stereographic ? tr("Proyección equiangular de polos de planos de reactivación")
                                                    : tr("Proyección equiareal de polos de planos de reactivación"));
   MakeSceneReadout();
+  // A read-out on screen was read under the scene before (another stress,
+  // frame or shading): it goes until the cursor reads the new one.
+  ClearReadout();
 }
 
 void TEANetForm::MakeSceneReadout() {

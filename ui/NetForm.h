@@ -323,6 +323,8 @@ class TEANetForm : public QWidget {
   bool wired_ = false;
   NetScene scene_;
   bool sceneShown_ = false;
+  // Empties the status bar's read-out; a notice on screen stays.
+  void ClearReadout();
   void MakeSceneReadout();
   void AskMeasuredStress();
   bool geographic_ = false;

@@ -184,6 +184,26 @@ TEST_F(ScreenStateTest, TheGaugeShowsNoShareUnderAMeasuredStress) {
   EXPECT_EQ(EANetForm->Gauge1->toolTip(), QStringLiteral("% de área ocupada por planos de reactivación"));
 }
 
+// A read-out on the status bar was read under the scene of its moment: a
+// measured stress (or any new scene) takes it away until the cursor moves.
+TEST_F(ScreenStateTest, ANewStressTakesAwayTheReadoutMadeUnderTheOldOne) {
+  TStatusBar* bar = EANetForm->StatusBar1;
+  const TMathImage& s = EANetForm->Surface();
+  const int col = s.WorldToPixelX(0.3);
+  const int row = s.WorldToPixelY(0.2);
+  EANetForm->MathImage1MouseMove({}, col, row);
+  ASSERT_EQ(bar->PanelText(0), QStringLiteral("Azimut/Inclinación:"));
+  const QString before = bar->PanelText(2);
+  EnterMeasuredStress(70, 60, 40, 25, 30);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(bar->PanelText(i).isEmpty()) << i << " " << bar->PanelText(i).toStdString();
+  EXPECT_TRUE(bar->SimpleText().isEmpty()) << bar->SimpleText().toStdString();
+  // The cursor reads the new stress's value at once.
+  EANetForm->MathImage1MouseMove({}, col, row);
+  EXPECT_EQ(bar->PanelText(0), QStringLiteral("Azimut/Inclinación:"));
+  EXPECT_TRUE(bar->PanelText(2).contains(QStringLiteral("ΔPf"))) << bar->PanelText(2).toStdString();
+  EXPECT_NE(bar->PanelText(2), before);
+}
+
 TEST_F(ScreenStateTest, WhileTheInvertedStressIsUsedTheDialogDoesNotClaimItsRegimeAndR) {
   TParameterDlg* d = ParameterDlg;
   const QString title = d->windowTitle();
