@@ -3449,6 +3449,14 @@ that best fits the poles) with its pole</translation>
         <source>No se usan mientras el análisis toma el esfuerzo de la inversión: régimen %1, R = %2 («Quitar» en la ventana de la inversión vuelve a ellos)</source>
         <translation>Not used while the analysis takes the stress from the inversion: regime %1, R = %2 (“Remove” in the inversion window goes back to them)</translation>
     </message>
+    <message>
+        <source>Parámetros: esfuerzo medido (%1, R = %2)</source>
+        <translation>Parameters: measured stress (%1, R = %2)</translation>
+    </message>
+    <message>
+        <source>No se usan mientras la red muestra el esfuerzo medido: régimen %1, R = %2 («Quitar esfuerzo medido» en la red vuelve a ellos)</source>
+        <translation>Not used while the net shows the measured stress: regime %1, R = %2 (“Remove measured stress” on the net goes back to them)</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlaneSetsDlg</name>

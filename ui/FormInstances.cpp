@@ -1,5 +1,6 @@
 #include "FormInstances.h"
 
+#include <cmath>
 #include <QApplication>
 #include <stdexcept>
 
@@ -286,6 +287,26 @@ void ConnectForms(const TForms& forms) {
                        ParameterDlg->ShowInvertedStress(static_cast<int>(RegimeOfFit(*fit)), fit->ratio);
                      else
                        ParameterDlg->ShowInvertedStress(-1, 0);
+                   },
+                   Qt::DirectConnection);
+  // Nor while the net shows a measured stress: its regime (the principal
+  // axis nearest the vertical) and R are named instead.
+  QObject::connect(MainForm, &TMainForm::SceneChanged, ParameterDlg,
+                   [=](const NetScene& scene) {
+                     if (!scene.measured) {
+                       ParameterDlg->ShowMeasuredStress(-1, 0);
+                       return;
+                     }
+                     const StressState& m = scene.measured->stress;
+                     int vertical = 0;
+                     for (int k = 1; k < 3; ++k)
+                       if (std::fabs(m.axes[static_cast<std::size_t>(k)][2]) >
+                           std::fabs(m.axes[static_cast<std::size_t>(vertical)][2]))
+                         vertical = k;
+                     const Real span = m.principal[0] - m.principal[2];
+                     const double ratio = span > 0 ? static_cast<double>((m.principal[1] - m.principal[2]) / span)
+                                                   : std::nan("");
+                     ParameterDlg->ShowMeasuredStress(vertical, ratio);
                    },
                    Qt::DirectConnection);
   EANetForm->SetRegime(ParameterDlg->RadioGroup1->ItemIndex());

@@ -486,28 +486,47 @@ void TParameterDlg::ShowInvertedStress(int regime, double ratio) {
   MarkInvertedStress();
 }
 
+void TParameterDlg::ShowMeasuredStress(int regime, double ratio) {
+  measuredRegime_ = regime;
+  measuredRatio_ = ratio;
+  MarkInvertedStress();
+}
+
 void TParameterDlg::MarkInvertedStress() {
+  // A measured stress on the net comes before the inversion's: it is what
+  // the net, its read-outs and the Mohr diagram show.
+  const bool measured = measuredRegime_ >= 0;
   const bool inverted = invertedRegime_ >= 0;
-  RadioGroup1->setEnabled(!inverted);
-  tbShapeFactorR->setEnabled(!inverted);
-  if (!inverted) {
+  RadioGroup1->setEnabled(!measured && !inverted);
+  tbShapeFactorR->setEnabled(!measured && !inverted);
+  if (!measured && !inverted) {
     RetranslateUi();  // the form's own title and hints
     return;
   }
   const QString items[] = {tr("Normal"), tr("Lateral"), tr("Inverso")};
-  const QString regime = invertedRegime_ < 3 ? items[invertedRegime_] : QString();
-  const QString ratio = std::isfinite(invertedRatio_) ? QLocale().toString(invertedRatio_, 'f', 2) : QStringLiteral("-");
-  setWindowTitle(tr("Parámetros: esfuerzo de la inversión (%1, R = %2)").arg(regime, ratio));
-  const QString inUse = tr("No se usan mientras el análisis toma el esfuerzo de la inversión: régimen %1, R = %2 "
-                           "(«Quitar» en la ventana de la inversión vuelve a ellos)")
-                            .arg(regime, ratio);
+  const int item = measured ? measuredRegime_ : invertedRegime_;
+  const double r = measured ? measuredRatio_ : invertedRatio_;
+  const QString regime = item < 3 ? items[item] : QString();
+  const QString ratio = std::isfinite(r) ? QLocale().toString(r, 'f', 2) : QStringLiteral("-");
+  QString inUse;
+  if (measured) {
+    setWindowTitle(tr("Parámetros: esfuerzo medido (%1, R = %2)").arg(regime, ratio));
+    inUse = tr("No se usan mientras la red muestra el esfuerzo medido: régimen %1, R = %2 "
+               "(«Quitar esfuerzo medido» en la red vuelve a ellos)")
+                .arg(regime, ratio);
+  } else {
+    setWindowTitle(tr("Parámetros: esfuerzo de la inversión (%1, R = %2)").arg(regime, ratio));
+    inUse = tr("No se usan mientras el análisis toma el esfuerzo de la inversión: régimen %1, R = %2 "
+               "(«Quitar» en la ventana de la inversión vuelve a ellos)")
+                .arg(regime, ratio);
+  }
   RadioGroup1->setToolTip(inUse);
   tbShapeFactorR->setToolTip(inUse);
 }
 
 void TParameterDlg::RetranslateUi() {
   retranslateUi(this);
-  if (invertedRegime_ >= 0) MarkInvertedStress();
+  if (invertedRegime_ >= 0 || measuredRegime_ >= 0) MarkInvertedStress();
   const QString items[] = {tr("Normal"), tr("Lateral"), tr("Inverso")};
   for (int i = 0; i < RadioGroup1->Count() && i < 3; ++i) RadioGroup1->Item(i)->setText(items[i]);
   for (QLabel* l : findChildren<QLabel*>())

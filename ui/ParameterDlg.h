@@ -103,6 +103,12 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   /// the sweep does not take, are greyed and say what is in force instead,
   /// and so does the window's title; the layout stays as it is.
   void ShowInvertedStress(int regime, double ratio);
+  /// The net shows a measured stress ("Esfuerzo medido…") of regime item
+  /// `regime` (its principal axis nearest the vertical) and stress ratio
+  /// `ratio`; -1: it does not ("Quitar esfuerzo medido"). While it does, the
+  /// regime items and the R bar are greyed and say so, as for the
+  /// inversion's stress, and the measured stress is named in the title.
+  void ShowMeasuredStress(int regime, double ratio);
   /// The net's surface, whose picture "Guardar imagen" saves (handed at
   /// start-up; null until then).
   void SetNetSurface(const TMathImage* surface) { netSurface_ = surface; }
@@ -167,6 +173,8 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   bool swept_ = false;
   int invertedRegime_ = -1;  // the inversion's regime item in force, -1 none
   double invertedRatio_ = 0;
+  int measuredRegime_ = -1;  // the measured stress's regime item shown, -1 none
+  double measuredRatio_ = 0;
   void MarkInvertedStress();
   const TMathImage* netSurface_ = nullptr;
   void SetFileButtonsEnabled(bool enabled);

@@ -204,6 +204,28 @@ TEST_F(ScreenStateTest, ANewStressTakesAwayTheReadoutMadeUnderTheOldOne) {
   EXPECT_NE(bar->PanelText(2), before);
 }
 
+// Nor while the net shows a measured stress: Sv 70 > SHmax 60 > Shmin 40
+// is a normal regime with R = (60 - 40) / (70 - 40), whatever the dialog's
+// regime item says; a reverse stress names Inverso.
+TEST_F(ScreenStateTest, UnderAMeasuredStressTheDialogNamesItsRegimeAndRNotItsOwn) {
+  TParameterDlg* d = ParameterDlg;
+  const QString title = d->windowTitle();
+  const QString regimeHint = d->RadioGroup1->toolTip();
+  d->RadioGroup1->SetItemIndex(1);
+  EnterMeasuredStress(70, 60, 40, 25, 0);
+  EXPECT_FALSE(d->RadioGroup1->isEnabled());
+  EXPECT_FALSE(d->tbShapeFactorR->isEnabled());
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Parámetros: esfuerzo medido (Normal, R = 0.67)"));
+  EXPECT_TRUE(d->RadioGroup1->toolTip().contains(QStringLiteral("régimen Normal, R = 0.67")));
+  EnterMeasuredStress(40, 90, 60, 25, 0);
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Parámetros: esfuerzo medido (Inverso, R = 0.40)"));
+  EANetForm->ClearMeasuredStressAction->trigger();
+  EXPECT_TRUE(d->RadioGroup1->isEnabled());
+  EXPECT_TRUE(d->tbShapeFactorR->isEnabled());
+  EXPECT_EQ(d->windowTitle(), title);
+  EXPECT_EQ(d->RadioGroup1->toolTip(), regimeHint);
+}
+
 TEST_F(ScreenStateTest, WhileTheInvertedStressIsUsedTheDialogDoesNotClaimItsRegimeAndR) {
   TParameterDlg* d = ParameterDlg;
   const QString title = d->windowTitle();
