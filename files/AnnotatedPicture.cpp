@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "DecimalDigits.h"
+#include "PngBytes.h"
 #include "SafeSave.h"
 
 namespace faldoran {
@@ -151,7 +152,7 @@ QImage BuildAnnotatedPicture(const QImage& surface, const QStringList& lines) {
 
 QByteArray EncodeBmp(const QImage& picture) { return Encode(picture, "BMP"); }
 
-QByteArray EncodePng(const QImage& picture) { return Encode(picture, "PNG"); }
+QByteArray EncodePng(const QImage& picture) { return PngBytes(picture); }
 
 void SaveEncodedPicture(const QString& path, const QByteArray& bytes) {
   try {

@@ -71,7 +71,8 @@ QImage BuildAnnotatedPicture(const QImage& surface, const QStringList& lines);
 /// The picture as the bytes of a Windows bitmap (BMP) file.
 QByteArray EncodeBmp(const QImage& picture);
 
-/// The picture as the bytes of a PNG file.
+/// The picture as the bytes of a PNG file (PngBytes: the project's fast
+/// encoder, the same pixels as any writer's).
 QByteArray EncodePng(const QImage& picture);
 
 /// Writes encoded picture bytes to `path` atomically: a failure leaves an
