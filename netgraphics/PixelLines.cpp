@@ -1,5 +1,8 @@
 #include "PixelLines.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -52,60 +55,72 @@ PixelLines::PixelLines(std::vector<double> xs, std::vector<double> ys, const Net
   if (view.turn != 0) SinCosDegrees(view.turn, s, c);
   const double sd = static_cast<double>(s), cd = static_cast<double>(c);
   const double flip = view.hemisphere == Hemisphere::Upper ? -1 : 1;
+  // Whether the pixel centre (x, y) is inside the primitive circle, and
+  // there its position turned to the view (tx, ty): ViewLine's turn and
+  // inside test, in extended precision where double could decide
+  // otherwise, near the circle.
+  const auto inside = [&](double x, double y, double& tx, double& ty) {
+    if (!(std::isfinite(x) && std::isfinite(y))) return false;
+    tx = x;
+    ty = y;
+    if (view.turn != 0) {
+      tx = x * cd - y * sd;
+      ty = y * cd + x * sd;
+    }
+    const double r2 = tx * tx + ty * ty;
+    if (r2 < 1 - 1e-9) return true;
+    if (!(r2 <= 1 + 1e-9)) return false;
+    Real ex = x, ey = y;
+    if (view.turn != 0) {
+      ex = x * c - y * s;
+      ey = y * c + x * s;
+    }
+    if (ex * ex + ey * ey > 1) return false;
+    tx = static_cast<double>(ex);
+    ty = static_cast<double>(ey);
+    return true;
+  };
+  // Each row's span, then the rows' vectors, over the pool's threads: a
+  // pixel's line depends on its position alone.
   rows_.resize(ys_.size());
-  // About pi / 4 of the pixels of a square around the circle.
-  const std::size_t expected = xs_.size() * ys_.size() * 4 / 5 + 16;
-  for (auto* v : {&north_, &east_, &down_}) v->reserve(expected);
-  inside_.reserve(expected);
-  std::vector<double> ux(xs_.size()), uy(xs_.size());
-  std::vector<std::uint8_t> in(xs_.size());
-  for (std::size_t row = 0; row < ys_.size(); ++row) {
-    const double y = ys_[row];
-    int first = -1, last = -1;
-    for (std::size_t col = 0; col < xs_.size(); ++col) {
-      const double x = xs_[col];
-      in[col] = 0;
-      if (!(std::isfinite(x) && std::isfinite(y))) continue;
-      double tx = x, ty = y;
-      if (view.turn != 0) {
-        tx = x * cd - y * sd;
-        ty = y * cd + x * sd;
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, ys_.size(), 16), [&](const tbb::blocked_range<std::size_t>& r) {
+    for (std::size_t row = r.begin(); row < r.end(); ++row) {
+      int first = -1, last = -1;
+      for (std::size_t col = 0; col < xs_.size(); ++col) {
+        double tx = 0, ty = 0;
+        if (!inside(xs_[col], ys_[row], tx, ty)) continue;
+        if (first < 0) first = static_cast<int>(col);
+        last = static_cast<int>(col);
       }
-      // ViewLine's turn and inside test in extended precision, where double
-      // could decide otherwise: near the primitive circle.
-      const double r2 = tx * tx + ty * ty;
-      if (!(r2 < 1 - 1e-9)) {
-        if (!(r2 <= 1 + 1e-9)) continue;
-        Real ex = x, ey = y;
-        if (view.turn != 0) {
-          ex = x * c - y * s;
-          ey = y * c + x * s;
-        }
-        if (ex * ex + ey * ey > 1) continue;
-        tx = static_cast<double>(ex);
-        ty = static_cast<double>(ey);
+      if (first >= 0) {
+        rows_[row].first = first;
+        rows_[row].end = last + 1;
       }
-      in[col] = 1;
-      ux[col] = tx;
-      uy[col] = ty;
-      if (first < 0) first = static_cast<int>(col);
-      last = static_cast<int>(col);
     }
-    RowSpan& span = rows_[row];
-    span.offset = inside_.size();
-    if (first < 0) continue;
-    span.first = first;
-    span.end = last + 1;
-    for (int col = first; col <= last; ++col) {
-      const std::size_t k = static_cast<std::size_t>(col);
-      double n = 0, e = 0, d = 0;
-      if (in[k]) LineVectorAt(view.projection, ux[k], uy[k], n, e, d);
-      inside_.push_back(in[k]);
-      north_.push_back(flip * n);
-      east_.push_back(flip * e);
-      down_.push_back(d);
-    }
+  });
+  std::size_t total = 0;
+  for (RowSpan& span : rows_) {
+    span.offset = total;
+    total += static_cast<std::size_t>(span.end - span.first);
   }
+  inside_.assign(total, 0);
+  for (auto* v : {&north_, &east_, &down_}) v->assign(total, 0.0);
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, ys_.size(), 16), [&](const tbb::blocked_range<std::size_t>& r) {
+    for (std::size_t row = r.begin(); row < r.end(); ++row) {
+      const RowSpan& span = rows_[row];
+      std::size_t k = span.offset;
+      for (int col = span.first; col < span.end; ++col, ++k) {
+        double tx = 0, ty = 0;
+        if (!inside(xs_[static_cast<std::size_t>(col)], ys_[row], tx, ty)) continue;
+        double n = 0, e = 0, d = 0;
+        LineVectorAt(view.projection, tx, ty, n, e, d);
+        inside_[k] = 1;
+        north_[k] = flip * n;
+        east_[k] = flip * e;
+        down_[k] = d;
+      }
+    }
+  });
 }
 
 bool PixelLines::Matches(const std::vector<double>& xs, const std::vector<double>& ys, const NetView& view) const {
