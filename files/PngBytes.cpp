@@ -43,14 +43,20 @@ inline int Signed(int byte) { return std::abs(static_cast<int>(static_cast<std::
 
 }  // namespace
 
-QByteArray PngBytes(const QImage& source) {
-  const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+QByteArray PngBytes(const QImage& source, PngAlpha alpha) {
+  // Kept alpha wants straight (not premultiplied) ARGB; dropped alpha
+  // takes the colour channels of RGB32 or ARGB32 as they are.
+  const bool keep = alpha == PngAlpha::Keep;
+  const QImage image = keep ? (source.format() == QImage::Format_ARGB32 ? source
+                                                                         : source.convertToFormat(QImage::Format_ARGB32))
+                       : source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
                            ? source
                            : source.convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) throw std::bad_alloc();
   const auto width = static_cast<std::size_t>(image.width());
   const auto height = static_cast<std::size_t>(image.height());
-  const std::size_t rowBytes = 3 * width;
+  const std::size_t channels = keep ? 4 : 3;
+  const std::size_t rowBytes = channels * width;
 
   z_stream z{};
   if (deflateInit2(&z, 6, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) throw std::bad_alloc();
@@ -59,7 +65,7 @@ QByteArray PngBytes(const QImage& source) {
   z.next_out = reinterpret_cast<Bytef*>(idat.data());
   z.avail_out = static_cast<uInt>(idat.size());
 
-  // The row and the one above as RGB bytes, and the filtered row after
+  // The row and the one above as RGB (or RGBA) bytes, and the filtered row after
   // its filter byte. The filter: the smallest sum of the filtered bytes
   // taken as signed, the usual estimate of how well a row compresses.
   std::vector<std::uint8_t> rgb(rowBytes), aboveRgb(rowBytes, 0), filtered(rowBytes + 1);
@@ -67,9 +73,11 @@ QByteArray PngBytes(const QImage& source) {
     rgb.swap(aboveRgb);
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
     for (std::size_t x = 0; x < width; ++x) {
-      rgb[3 * x] = static_cast<std::uint8_t>(qRed(pixels[x]));
-      rgb[3 * x + 1] = static_cast<std::uint8_t>(qGreen(pixels[x]));
-      rgb[3 * x + 2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
+      std::uint8_t* pixel = rgb.data() + channels * x;
+      pixel[0] = static_cast<std::uint8_t>(qRed(pixels[x]));
+      pixel[1] = static_cast<std::uint8_t>(qGreen(pixels[x]));
+      pixel[2] = static_cast<std::uint8_t>(qBlue(pixels[x]));
+      if (keep) pixel[3] = static_cast<std::uint8_t>(qAlpha(pixels[x]));
     }
     const std::uint8_t* row = rgb.data();
     const std::uint8_t* above = aboveRgb.data();  // zeros above the first row
@@ -78,7 +86,7 @@ QByteArray PngBytes(const QImage& source) {
     long none = 0, sub = 0, up = 0;
     for (std::size_t i = 0; i < rowBytes; i += 5) {
       none += Signed(row[i]);
-      sub += Signed(row[i] - (i >= 3 ? row[i - 3] : 0));
+      sub += Signed(row[i] - (i >= channels ? row[i - channels] : 0));
       up += Signed(row[i] - above[i]);
     }
     std::uint8_t* out = filtered.data() + 1;
@@ -87,8 +95,8 @@ QByteArray PngBytes(const QImage& source) {
       std::memcpy(out, row, rowBytes);
     } else if (sub <= up) {
       filtered[0] = 1;
-      std::memcpy(out, row, std::min<std::size_t>(3, rowBytes));
-      for (std::size_t i = 3; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - row[i - 3]);
+      std::memcpy(out, row, std::min<std::size_t>(channels, rowBytes));
+      for (std::size_t i = channels; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - row[i - channels]);
     } else {
       filtered[0] = 2;
       for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
@@ -113,7 +121,8 @@ QByteArray PngBytes(const QImage& source) {
   QByteArray header;
   PutUint32(header, static_cast<std::uint32_t>(width));
   PutUint32(header, static_cast<std::uint32_t>(height));
-  header.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, adaptive filters, not interlaced
+  // 8 bits, RGB (2) or RGBA (6), deflate, adaptive filters, not interlaced.
+  header.append(keep ? "\x08\x06\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5);
   PutChunk(out, "IHDR", header);
   if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
     QByteArray phys;

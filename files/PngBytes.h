@@ -11,9 +11,14 @@
 
 namespace faldoran {
 
-/// The PNG bytes of `image` (any format; the alpha channel is dropped, as
-/// for an opaque picture), with its resolution (QImage::dotsPerMeterX/Y)
-/// in a pHYs chunk. Throws std::bad_alloc when memory runs out.
-QByteArray PngBytes(const QImage& image);
+/// Whether a PNG keeps the image's alpha channel.
+enum class PngAlpha { Drop, Keep };
+
+/// The PNG bytes of `image` (any format), with its resolution
+/// (QImage::dotsPerMeterX/Y) in a pHYs chunk: 8-bit RGB, the alpha channel
+/// dropped as for an opaque picture, or with PngAlpha::Keep 8-bit RGBA of
+/// straight (not premultiplied) alpha, for an image laid over others.
+/// Throws std::bad_alloc when memory runs out.
+QByteArray PngBytes(const QImage& image, PngAlpha alpha = PngAlpha::Drop);
 
 }  // namespace faldoran

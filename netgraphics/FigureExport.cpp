@@ -15,8 +15,10 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "AngleHelpers.h"
 #include "Contours.h"
@@ -230,12 +232,53 @@ struct Layout {
   QPointF At(double x, double y) const { return {cx + x * radius, cy - y * radius}; }
 };
 
+// Qt's SVG generator writes each image through Qt's own PNG writer, which
+// took most of a shaded figure's time. So an SVG figure draws, in each
+// image's place, a one-pixel stand-in of a colour of its own (index i in
+// its red and green), and once the file is written the stand-in's data
+// are replaced by the image's PNG from PngBytes (alpha kept): the same
+// <image> element, at the same place and size, showing the same pixels.
+QImage SvgStandIn(std::size_t index) {
+  QImage standIn(1, 1, QImage::Format_ARGB32);
+  standIn.setPixel(0, 0, qRgba(static_cast<int>(index & 0xFF), static_cast<int>((index >> 8) & 0xFF), 0x5A, 0xA7));
+  return standIn;
+}
+
+// The base64 text the generator writes for an image (its PNG writer's).
+QByteArray SvgImageData(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png.toBase64();
+}
+
+// Puts each kept image in its stand-in's place in the SVG `bytes`; false,
+// changing nothing, where a stand-in is not found exactly once (a
+// generator that writes images otherwise).
+bool ReplaceSvgStandIns(QByteArray& bytes, const std::vector<QImage>& images) {
+  std::vector<qsizetype> at(images.size());
+  std::vector<QByteArray> data(images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    data[i] = SvgImageData(SvgStandIn(i));
+    at[i] = bytes.indexOf(data[i]);
+    if (at[i] < 0 || bytes.indexOf(data[i], at[i] + 1) >= 0) return false;
+  }
+  // From the last place to the first, so that earlier places stay put.
+  std::vector<std::size_t> order(images.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return at[a] > at[b]; });
+  for (const std::size_t i : order) bytes.replace(at[i], data[i].size(), PngBytes(images[i], PngAlpha::Keep).toBase64());
+  return true;
+}
+
 class FigurePainter {
  public:
   FigurePainter(QPainter& p, const Layout& l, const NetScene& scene, const SceneFrame& frame,
-                const SweepCounts& counts, const FigureRequest& r, const SetDensities& densities)
+                const SweepCounts& counts, const FigureRequest& r, const SetDensities& densities,
+                std::vector<QImage>* standIns = nullptr)
       : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r), densities_(densities),
-        shading_(SceneShading(scene, frame, counts)) {}
+        shading_(SceneShading(scene, frame, counts)), standIns_(standIns) {}
 
   void Paint() {
     p_.setRenderHint(QPainter::Antialiasing, true);
@@ -263,6 +306,19 @@ class FigurePainter {
   // would take it (Qt's generator escapes only the markup characters).
   void DrawText(const QPointF& at, const QString& text) { p_.drawText(at, DrawableText(text)); }
 
+  // Every image the figure holds goes through here. For an SVG
+  // (`standIns_`) it draws the image's stand-in (SvgStandIn) and keeps the
+  // image, which RenderFigure puts in the stand-in's place once the file
+  // is written.
+  void DrawImage(const QRectF& at, const QImage& image) {
+    if (!standIns_) {
+      p_.drawImage(at, image);
+      return;
+    }
+    p_.drawImage(at, SvgStandIn(standIns_->size()));
+    standIns_->push_back(image);
+  }
+
   void Title() {
     p_.save();
     p_.setPen(Qt::black);
@@ -285,7 +341,7 @@ class FigurePainter {
     QPainterPath disc;
     disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
     p_.setClipPath(disc);
-    p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+    DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
     p_.restore();
   }
 
@@ -357,7 +413,7 @@ class FigurePainter {
             c.setAlphaF(static_cast<float>(DensityBandOpacity(band, static_cast<int>(d.levels.size()))));
             image.setPixelColor(col, row, c);
           }
-        p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+        DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
         continue;
       }
       p_.setBrush(Qt::NoBrush);
@@ -408,7 +464,7 @@ class FigurePainter {
       raster.translate(-(l_.cx - l_.radius), -(l_.cy - l_.radius));
       DrawGreatCircles(raster);
     }
-    p_.drawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+    DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
   }
 
   void DrawGreatCircles(QPainter& p) const {
@@ -736,6 +792,7 @@ class FigurePainter {
   const SweepCounts& counts_;
   const FigureRequest& r_;
   const SetDensities& densities_;
+  std::vector<QImage>* standIns_;
   NetShading shading_;
 };
 
@@ -800,16 +857,25 @@ QByteArray RenderFigure(FigureFormat format, const NetScene& scene, const SweepC
   const QString title = QStringLiteral("Faldoran: ") + ShadeQuantityText(scene.quantity);
   switch (format) {
     case FigureFormat::Svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(pixels);
-      svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
-      svg.setResolution(request.dpi);
-      // Qt writes the title and the description into the file as given.
-      svg.setTitle(SvgText(title));
-      svg.setDescription(SvgText(CaptionBlock(scene, frame, counts, request, shading, densities).join(QLatin1Char('\n')), true));
-      QPainter painter(&svg);
-      FigurePainter(painter, layout, scene, frame, counts, request, densities).Paint();
+      const auto write = [&](std::vector<QImage>* standIns) {
+        bytes.clear();
+        QBuffer file(&bytes);
+        file.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(pixels);
+        svg.setViewBox(QRectF(0, 0, layout.width, layout.height));
+        svg.setResolution(request.dpi);
+        // Qt writes the title and the description into the file as given.
+        svg.setTitle(SvgText(title));
+        svg.setDescription(
+            SvgText(CaptionBlock(scene, frame, counts, request, shading, densities).join(QLatin1Char('\n')), true));
+        QPainter painter(&svg);
+        FigurePainter(painter, layout, scene, frame, counts, request, densities, standIns).Paint();
+      };
+      std::vector<QImage> images;
+      write(&images);
+      if (!ReplaceSvgStandIns(bytes, images)) write(nullptr);
       break;
     }
     case FigureFormat::Pdf: {

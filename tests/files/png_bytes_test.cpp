@@ -35,5 +35,26 @@ TEST(PngBytes, ReadBackAsThePictureWithItsResolution) {
   }
 }
 
+// Kept alpha: straight RGBA that reads back as the image, premultiplied
+// sources (the figures' layers) included, transparent pixels too.
+TEST(PngBytes, KeptAlphaReadsBackAsTheImage) {
+  for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage image(29, 17, format);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const int alpha = (x + y) % 4 == 0 ? 0 : (x * 37 + y * 11) % 256;
+        image.setPixelColor(x, y, QColor((x * 13) % 256, (y * 29) % 256, (x * y) % 256, alpha));
+      }
+    QImage back;
+    const QByteArray bytes = PngBytes(image, PngAlpha::Keep);
+    ASSERT_TRUE(back.loadFromData(bytes, "PNG")) << format;
+    EXPECT_TRUE(back.hasAlphaChannel()) << format;
+    EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32)) << format;
+    // Dropped alpha is still the opaque colours.
+    ASSERT_TRUE(back.loadFromData(PngBytes(image), "PNG"));
+    EXPECT_FALSE(back.hasAlphaChannel());
+  }
+}
+
 }  // namespace
 }  // namespace faldoran

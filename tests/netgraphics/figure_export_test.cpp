@@ -70,6 +70,40 @@ TEST(FigureExport, SvgHoldsTheNetsElementsAsVectorsAndOneShadingImage) {
     EXPECT_TRUE(svg.texts.contains(expected)) << expected.toStdString() << " in " << svg.texts.join("|").toStdString();
 }
 
+// An SVG's images are written by the figure's own PNG encoder in the
+// places the generator wrote them: each one the image drawn there (the
+// shading opaque inside the net, transparent in its corners; the density
+// bands see-through), and none of the one-pixel stand-ins left.
+TEST(FigureExport, SvgImagesAreTheImagesDrawnInTheirPlaces) {
+  Figure fig(ShadeQuantity::Slip);
+  fig.scene.planes.front().density = DensityMethod::Kamb;
+  fig.scene.planes.front().densityFilled = true;
+  std::vector<QImage> images;
+  QXmlStreamReader xml(fig.Render(FigureFormat::Svg));
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement() || xml.name() != QLatin1String("image")) continue;
+    const QString href = xml.attributes().value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")).toString();
+    const qsizetype comma = href.indexOf(QLatin1Char(','));
+    ASSERT_TRUE(href.startsWith(QStringLiteral("data:image/png;base64,")));
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(QByteArray::fromBase64(href.mid(comma + 1).toLatin1()), "PNG"));
+    images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+  }
+  ASSERT_FALSE(xml.hasError());
+  ASSERT_EQ(images.size(), 2u);  // the shading, then the density bands
+  const QImage& shading = images[0];
+  ASSERT_GT(shading.width(), 100);
+  EXPECT_EQ(qAlpha(shading.pixel(shading.width() / 2, shading.height() / 2)), 255);
+  EXPECT_EQ(qAlpha(shading.pixel(0, 0)), 0);
+  const QImage& bands = images[1];
+  ASSERT_GT(bands.width(), 100);
+  int seeThrough = 0;
+  for (int y = 0; y < bands.height(); y += 4)
+    for (int x = 0; x < bands.width(); x += 4) seeThrough += qAlpha(bands.pixel(x, y)) < 255 ? 1 : 0;
+  EXPECT_GT(seeThrough, bands.width() * bands.height() / 32);
+}
+
 TEST(FigureExport, ColourBarNamesTheQuantityAndItsUnit) {
   const Figure fig(ShadeQuantity::Dpf);
   const SvgContent svg = ReadSvg(fig.Render(FigureFormat::Svg));
