@@ -36,6 +36,9 @@ class TPlanesImportDlg : public QDialog {
 
   QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Punto y coma", "Tabulador", "Espacios"
   QCheckBox* HeaderBox;     ///< "La primera línea es una cabecera"
+  /// "Tomar los azimuts módulo 360": azimuths outside 0 to 360 wrapped
+  /// (PlaneReadOptions::wrapAzimuths) instead of their lines rejected.
+  QCheckBox* WrapBox;
   QComboBox* NotationBox;   ///< the four notations, in PlaneNotation's order
   /// "Agrupar por": "Ninguna" (the default), then the passed-through
   /// columns read; a column's values split the file into sets.
@@ -79,6 +82,9 @@ class TPlanesImportDlg : public QDialog {
   PlaneSet result_;
   bool updating_ = false;
 };
+
+/// How many rejected lines the dialog lists (the others are counted).
+inline constexpr std::size_t kImportRejectedListed = 3;
 
 /// Whether a reading is doubtful enough that Enter must not load it: more
 /// than half of the lines with content were rejected (a wrong guess of the
