@@ -2677,8 +2677,8 @@ that best fits the poles) with its pole</translation>
 de 0 a 360 módulo 360 (364 como 4), en vez de
 rechazar su línea</source>
         <translation>takes the azimuths of --planes and --faults
-outside 0 to 360 modulo 360 (364 as 4), instead
-of rejecting their line</translation>
+outside 0 to 360 modulo 360 (364 as 4),
+instead of rejecting their line</translation>
     </message>
 </context>
 <context>
