@@ -2,8 +2,10 @@
 // The import dialog of a planes file whose layout the file does not tell
 // (no header, or a header that does not say the notation): the first lines
 // as a table, the separator, whether the first line is a header, the
-// notation and the meaning of each column, chosen by the user; the count of
-// accepted and rejected lines, with the first reasons, follows every choice.
+// notation, the meaning of each column and whether azimuths are taken
+// modulo 360, chosen by the user; the count of accepted and rejected lines,
+// with the first reasons, follows every choice (the only report of the
+// rejected lines: only those listed are kept, the others counted).
 // The file is read by the same reader as everywhere (ReadPlaneText), with
 // the options chosen here.
 

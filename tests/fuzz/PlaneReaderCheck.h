@@ -91,10 +91,15 @@ inline std::string CheckPlaneSet(std::string_view bytes, const PlaneReadOptions&
 }
 
 /// The planes reader under the options its callers use: none, azimuths
-/// wrapped, a notation given, and separators given.
+/// wrapped, a notation given, separators given, and a layout.
 inline std::string CheckPlaneReader(std::string_view bytes) {
-  std::vector<PlaneReadOptions> variants(6);
+  std::vector<PlaneReadOptions> variants(7);
   variants[5].separator = FieldSeparator::Comma;
+  // The import dialog's kind of options: a layout of the columns' meanings.
+  variants[6].notation = PlaneNotation::DipDirection;
+  variants[6].header = HeaderLine::Present;
+  variants[6].layout = {{PlaneColumn::Extra, "site"}, {PlaneColumn::DipDirection, ""}, {PlaneColumn::Dip, ""},
+                        {PlaneColumn::Ignored, ""}, {PlaneColumn::Extra, "note"}};
   variants[1].wrapAzimuths = true;
   variants[2].notation = PlaneNotation::Quadrant;
   variants[3].separator = FieldSeparator::Semicolon;
