@@ -66,19 +66,28 @@ bench: build
 screenshot: build
 	@bash scripts/screenshot.sh $(BUILD)
 
-# The parameter file readers (text and file) under libFuzzer, built by
-# clang in $(FUZZ_BUILD) from the same CMake library as everything else,
-# for a bounded time; inputs up to 16 KiB span several of the file reader's
-# 4 KiB blocks. New inputs it finds go to $(FUZZ_BUILD)/corpus, the seeds
-# stay as they are.
+# The readers under libFuzzer, built by clang in $(FUZZ_BUILD) from the
+# same CMake libraries as everything else, each for FUZZ_TIME seconds (so
+# the whole run is bounded): the parameter files (text and file; inputs up
+# to 16 KiB span several of the file reader's 4 KiB blocks), the planes
+# files with the classification table's round trip, the faults files with
+# the inversion, and faldoran-cli's options (one word a line). FUZZ_TARGETS
+# picks some. New inputs each finds go to $(FUZZ_BUILD)/corpus*, the seeds
+# in tests/fuzz/corpus* stay as they are; a failure stops the run, and its
+# input (crash-*) belongs in the seeds as a regression.
 FUZZ_TIME ?= 60
+FUZZ_TARGETS ?= param_reader planes_reader faults_reader cli_options
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DFALDORAN_FUZZ=ON -DFALDORAN_TESTS=OFF -DFALDORAN_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target param_reader_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/tests/fuzz/param_reader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=16384 \
-		$(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@set -e; for t in $(FUZZ_TARGETS); do \
+		case $$t in param_reader) c=corpus;; planes_reader) c=corpus_planes;; \
+			faults_reader) c=corpus_faults;; cli_options) c=corpus_cli;; *) echo "unknown fuzz target $$t"; exit 2;; esac; \
+		mkdir -p $(FUZZ_BUILD)/$$c; echo "== $${t}_fuzz, $(FUZZ_TIME) s"; \
+		$(FUZZ_BUILD)/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_TIME) -max_len=16384 \
+			-artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/$$c tests/fuzz/$$c; \
+	done
 
 # Collects the marked texts of the sources into translations/faldoran_en.ts
 # (lupdate): new texts are added unfinished for a translator, the

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 
 #include "AngleHelpers.h"
 
@@ -152,7 +153,7 @@ Vector3 PoleVector(const PlaneAttitude& plane) {
   return {-cosDd * sinDip, -sinDd * sinDip, cosDip};
 }
 
-double ParseStrike(std::string_view text) {
+double ParseStrike(std::string_view text, bool wrapAzimuths) {
   std::string_view t = Trim(text);
   if (t.empty()) Fail("falta el rumbo");
   const char first = Upper(t.front());
@@ -179,12 +180,13 @@ double ParseStrike(std::string_view text) {
   }
   const std::optional<double> azimuth = TakeNumber(t);
   if (!azimuth || !Trim(t).empty()) Fail("rumbo no válido: " + Quoted(text));
-  if (!(*azimuth >= 0 && *azimuth <= 360)) Fail("rumbo fuera de rango (0 a 360): " + Quoted(text));
+  if (!(*azimuth >= 0 && *azimuth <= 360) && !wrapAzimuths)
+    throw EAzimuthRange("rumbo fuera de rango (0 a 360): " + Quoted(text));
   return Azimuth(*azimuth);
 }
 
-PlaneAttitude PlaneFromQuadrant(std::string_view strikeText, std::string_view dipText) {
-  const double strike = ParseStrike(strikeText);
+PlaneAttitude PlaneFromQuadrant(std::string_view strikeText, std::string_view dipText, bool wrapAzimuths) {
+  const double strike = ParseStrike(strikeText, wrapAzimuths);
   std::string_view t = Trim(dipText);
   const std::optional<double> dipValue = TakeNumber(t);
   if (!dipValue) Fail("buzamiento no válido: " + Quoted(dipText));
@@ -201,7 +203,12 @@ PlaneAttitude PlaneFromQuadrant(std::string_view strikeText, std::string_view di
   const double left = Azimuth(strike - 90.0);
   const double toRight = Separation(right, toward);
   const double toLeft = Separation(left, toward);
-  if (toRight == toLeft) Fail("el cuadrante del buzamiento no indica el lado del rumbo: " + Quoted(dipText));
+  // The dip direction lies in the letters' quadrant, or on the letter's
+  // side: two letters span 45 degrees either way, one letter 90 (open).
+  const double nearest = std::min(toRight, toLeft);
+  const bool across = letters.size() == 2 ? nearest <= 45.0 : nearest < 90.0;
+  if (toRight == toLeft || !across)
+    Fail("el cuadrante del buzamiento no indica el lado del rumbo: " + Quoted(dipText));
   return {toRight < toLeft ? right : left, dip};
 }
 

@@ -43,6 +43,12 @@ class EPlaneNotation : public std::invalid_argument {
   using invalid_argument::invalid_argument;
 };
 
+/// An azimuth outside 0 to 360 where one is read as measured: a reader may
+/// say how to take such azimuths modulo 360 instead.
+class EAzimuthRange : public EPlaneNotation {
+  using EPlaneNotation::EPlaneNotation;
+};
+
 /// The plane of a dip direction (finite; brought into [0, 360), so 360 is 0)
 /// and a dip in [0, 90]. Throws EPlaneNotation otherwise (NaN included).
 PlaneAttitude PlaneFromDipDirection(double dipDirection, double dip);
@@ -64,15 +70,20 @@ Vector3 PoleVector(const PlaneAttitude& plane);
 
 /// A strike in quadrant notation ("N30E", "S45W", "E10N", "W", a bearing
 /// angle of 0 to 90) or as an azimuth ("045", "215.5", 0 to 360): its
-/// azimuth in [0, 360). Case is ignored. Throws EPlaneNotation.
-double ParseStrike(std::string_view text);
+/// azimuth in [0, 360). Case is ignored. Throws EPlaneNotation, and
+/// EAzimuthRange for an azimuth outside 0 to 360 unless `wrapAzimuths`
+/// takes it modulo 360.
+double ParseStrike(std::string_view text, bool wrapAzimuths = false);
 
 /// A plane from a strike (as ParseStrike reads it) and a dip with the
 /// letters of its dip quadrant ("45NW", "61S", "10 E"). The dip direction is
-/// the one of strike +- 90 that lies less than 90 degrees from the letters'
-/// direction; letters along the strike (no side) are refused. A dip of 0 or
-/// 90 needs no letters (a vertical plane then takes the right-hand rule).
-PlaneAttitude PlaneFromQuadrant(std::string_view strike, std::string_view dip);
+/// the one of strike +- 90 that lies in the letters' quadrant (within 45
+/// degrees of NE, SE, SW, NW) or on the side of the letter's point (less
+/// than 90 degrees from N, E, S, W); letters that name no side of the strike
+/// (along it, or a quadrant that neither direction falls in, "N44E 45NE")
+/// are refused. A dip of 0 or 90 needs no letters (a vertical plane then
+/// takes the right-hand rule).
+PlaneAttitude PlaneFromQuadrant(std::string_view strike, std::string_view dip, bool wrapAzimuths = false);
 
 /// A whole quadrant attitude: strike and dip separated by "/" or blanks
 /// ("N30E/45NW", "N30E 45NW", "215/10E", "045 61S").

@@ -93,6 +93,8 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "%1 = %2 se calcula como %3, el valor que muestra el programa"),
         QT_TRANSLATE_NOOP("Messages", "el código de régimen %1 se calcula como %2, como en el programa"),
         QT_TRANSLATE_NOOP("Messages", "%1: línea rechazada: %2"),
+        QT_TRANSLATE_NOOP("Messages", "%1; --wrap-azimuths toma los azimuts módulo 360"),
+        QT_TRANSLATE_NOOP("Messages", "%1: %2 líneas rechazadas más (se muestran las %3 primeras de %4)"),
         QT_TRANSLATE_NOOP("Messages", "%1: ningún plano aceptado (el archivo no tiene líneas de datos)"),
         QT_TRANSLATE_NOOP("Messages", "%1: ningún plano aceptado (línea %2: %3)"),
         QT_TRANSLATE_NOOP("Messages",

@@ -404,6 +404,10 @@ void CliParser::Define() {
           for (const std::string& c : o_.columns)
             if (c.empty()) throw UsageError("--columns tiene un nombre vacío: \"" + text + "\"");
         });
+  app_.add_flag("--wrap-azimuths", o_.wrapAzimuths,
+                QT_TRANSLATE_NOOP("faldoran-cli", "toma los azimuts de --planes y --faults fuera\n"
+                "de 0 a 360 módulo 360 (364 como 4), en vez de\n"
+                "rechazar su línea"));
   Value("--shmax-azimuth", TranslateUtf8("faldoran-cli", "GRADOS"),
         QT_TRANSLATE_NOOP("faldoran-cli", "azimut de SHmax, grados desde el norte en el\n"
         "sentido de las agujas del reloj (por omisión 0)"),
@@ -664,6 +668,8 @@ void CliParser::Define() {
 
 void CliParser::CheckCombinations() const {
   CheckInversionCombinations();
+  if (o_.planesFile.empty() && o_.faultsFile.empty() && o_.wrapAzimuths)
+    throw UsageError("--wrap-azimuths necesita --planes ARCHIVO o --faults ARCHIVO");
   if (o_.planesFile.empty() && o_.faultsFile.empty() && (o_.notation || !o_.columns.empty()))
     throw UsageError(std::string(o_.notation ? "--notation" : "--columns") +
                      " necesita --planes ARCHIVO o --faults ARCHIVO");

@@ -56,6 +56,7 @@ struct CliOptions {
   std::string planesFile;              ///< --planes FILE: measured planes
   std::optional<PlaneNotation> notation;  ///< --notation
   std::vector<std::string> columns;    ///< --columns NAME,... (file without a header)
+  bool wrapAzimuths = false;           ///< --wrap-azimuths: azimuths of --planes/--faults modulo 360
   std::optional<double> shmaxAzimuth;  ///< (degrees clockwise from north) --shmax-azimuth
   std::optional<StressOption> stress;  ///< --stress; the stress at rock failure otherwise
   /// --axes: trend/plunge (degrees) of the axes of S1, S2, S3 (two given).

@@ -285,6 +285,24 @@ std::optional<std::size_t> GroupColumn(const CliOptions& o, const PlaneSet& set)
                   "\" (columnas: " + names + ")");
 }
 
+}  // namespace
+
+void ReportRejectedLines(std::ostream& err, const std::string& file, const std::vector<RejectedLine>& shown,
+                         std::size_t count) {
+  const std::size_t listed = std::min(shown.size(), kRejectedLinesShown);
+  for (std::size_t i = 0; i < listed; ++i) {
+    const RejectedLine& r = shown[i];
+    err << "faldoran-cli: " << file << ":" << r.line << ": línea rechazada: " << r.reason;
+    if (r.azimuthOutOfRange) err << "; --wrap-azimuths toma los azimuts módulo 360";
+    err << "\n";
+  }
+  if (count > listed)
+    err << "faldoran-cli: " << file << ": " << count - listed << " líneas rechazadas más (se muestran las "
+        << listed << " primeras de " << count << ")\n";
+}
+
+namespace {
+
 // Reads --planes, reports its rejected lines and warnings on `err` and
 // classifies every plane under `measured` (--stress), or the stress at
 // which intact rock fails under `state`, turned to the inversion's axes
@@ -296,14 +314,15 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   PlaneReadOptions read;
   read.notation = o.notation;
   read.columns = o.columns;
+  read.wrapAzimuths = o.wrapAzimuths;
+  read.rejectedKept = kRejectedLinesShown;  // the others only counted
   try {
     m.set = ReadPlaneFile(o.planesFile, read);  // only a regular file of a bounded size
   } catch (const EPlaneFile& e) {
     throw FileError(o.planesFile + ": " + e.what());
   }
   for (const std::string& warning : m.set.warnings) err << "faldoran-cli: aviso: " << o.planesFile << ": " << warning << "\n";
-  for (const RejectedLine& r : m.set.rejected)
-    err << "faldoran-cli: " << o.planesFile << ":" << r.line << ": línea rechazada: " << r.reason << "\n";
+  ReportRejectedLines(err, o.planesFile, m.set.rejected, m.set.rejectedCount);
   // A table or a count of no plane would pass for a result.
   if (m.set.planes.empty()) {
     if (m.set.rejected.empty())
@@ -385,7 +404,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   for (std::size_t g = 0; g < m.counts.groups.size(); ++g)
     m.counts.groups[g].statistics = OrientationStatisticsOfVectors(groupPoles[g]);
   m.counts.read = static_cast<long>(m.set.planes.size());
-  m.counts.rejected = static_cast<long>(m.set.rejected.size());
+  m.counts.rejected = static_cast<long>(m.set.rejectedCount);
   return m;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CliRun.h"
 #include "JsonText.h"
 #include "FaultFile.h"
 #include "StressInversion.h"
@@ -43,7 +44,7 @@ std::string InversionJson(const Inversion& v) {
   std::string json = "{\"inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
                      "\", \"faults_read\": " + std::to_string(v.set.faults.size()) +
                      ", \"faults_used\": " + std::to_string(v.set.faults.size() - r.dropped.size()) +
-                     ", \"faults_rejected\": " + std::to_string(v.set.rejected.size());
+                     ", \"faults_rejected\": " + std::to_string(v.set.rejectedCount);
   for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
   json += ", \"stress_ratio\": " + JsonNumber(r.fit.ratio) + ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) +
           ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit) + ", \"confidence\": ";
@@ -74,7 +75,7 @@ std::string InversionText(const Inversion& v, const CliOptions& o) {
   std::string text = "Inversión de esfuerzos (método " + std::string(InversionMethodWord(r.method)) + ")\n";
   text += "Fallas leídas: " + std::to_string(v.set.faults.size()) +
           "; usadas: " + std::to_string(v.set.faults.size() - r.dropped.size()) +
-          "; líneas rechazadas: " + std::to_string(v.set.rejected.size()) + "\n";
+          "; líneas rechazadas: " + std::to_string(v.set.rejectedCount) + "\n";
   static const char* const kNames[] = {"σ1", "σ2", "σ3"};
   for (std::size_t k = 0; k < 3; ++k)
     text += std::string(kNames[k]) + ": azimut " + Degrees(r.axisLines[k].trend) + ", inmersión " +
@@ -120,6 +121,8 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
     read.planes.columns = o.columns;
   }
   read.sense = o.sense;
+  read.planes.wrapAzimuths = o.wrapAzimuths;
+  read.planes.rejectedKept = kRejectedLinesShown;  // the others only counted
   FaultSet set;
   try {
     set = ReadFaultFile(o.faultsFile, read);  // only a regular file of a bounded size
@@ -127,8 +130,7 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
     throw FileError(o.faultsFile + ": " + e.what());
   }
   for (const std::string& warning : set.warnings) err << "faldoran-cli: aviso: " << o.faultsFile << ": " << warning << "\n";
-  for (const RejectedLine& r : set.rejected)
-    err << "faldoran-cli: " << o.faultsFile << ":" << r.line << ": línea rechazada: " << r.reason << "\n";
+  ReportRejectedLines(err, o.faultsFile, set.rejected, set.rejectedCount);
   if (set.faults.empty()) {
     if (set.rejected.empty())
       throw FileError(o.faultsFile + ": ninguna falla aceptada (el archivo no tiene líneas de datos)");

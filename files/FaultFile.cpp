@@ -39,10 +39,15 @@ struct SlipColumns {
   int rake = -1, trend = -1, plunge = -1, sense = -1;
 };
 
+// Two columns of one slip meaning ("sense" and "sentido") are refused,
+// naming both (the planes reader refuses those of one name already).
 SlipColumns SlipColumnsOf(const std::vector<std::string>& names) {
   SlipColumns c;
-  const auto take = [](int& column, std::size_t i) {
-    if (column < 0) column = static_cast<int>(i);
+  const auto take = [&names](int& column, std::size_t i) {
+    if (column >= 0)
+      throw EFaultFile("columnas repetidas: " + QuotedExcerpt(names[static_cast<std::size_t>(column)]) + " y " +
+                       QuotedExcerpt(names[i]) + " dicen lo mismo");
+    column = static_cast<int>(i);
   };
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string key = ColumnNameKey(names[i]);
@@ -110,9 +115,23 @@ LineAttitude QuadrantRakeLine(const PlaneAttitude& plane, double angle, char let
   return AxisLine(std::cos(angle * kDegree) * along + std::sin(angle * kDegree) * downDip);
 }
 
+// A striation's trend outside 0 to 360, which the reader may be asked to
+// take modulo 360 (the line is reported as such).
+class EStriationTrendRange : public EFaultSlip {
+  using EFaultSlip::EFaultSlip;
+};
+
+// A striation's trend as measured, 0 to 360, or modulo 360 when `wrap`.
+double StriationTrend(double trend, bool wrap) {
+  if (trend >= 0 && trend <= 360) return trend;
+  if (!wrap || !std::isfinite(trend)) throw EStriationTrendRange("dirección de la estría fuera de rango (0 a 360)");
+  const double r = std::fmod(trend, 360.0);
+  return r < 0 ? r + 360.0 : r;
+}
+
 // The line of the plane whose trend is `trend` (degrees, 0 to 360).
 LineAttitude LineOfTrendOnPlane(const PlaneAttitude& plane, double trend) {
-  if (!(trend >= 0 && trend <= 360)) throw EFaultSlip("dirección de la estría fuera de rango (0 a 360)");
+  if (!(trend >= 0 && trend <= 360)) throw EStriationTrendRange("dirección de la estría fuera de rango (0 a 360)");
   const Eigen::Vector3d n = HangingWallNormal(plane);
   if (std::fabs(n.z()) < 1e-9) throw EFaultSlip("plano vertical: la dirección de la estría no da su inmersión");
   const Eigen::Vector3d h = LineVector({trend, 0});
@@ -204,7 +223,15 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
                              "la estría");
   }
 
+  // The slip's rejected lines: only as many kept as the planes reader keeps
+  // (the first of the two in file order are among the first of each).
+  const std::size_t kept = options.planes.rejectedKept;
   std::vector<RejectedLine> rejected;
+  std::size_t slipRejected = 0;
+  const auto reject = [&](RejectedLine r) {
+    ++slipRejected;
+    if (rejected.size() < kept) rejected.push_back(std::move(r));
+  };
   for (MeasuredPlane& p : planes.planes) {
     try {
       std::optional<SlipSense> sense = options.sense;
@@ -227,14 +254,16 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
           const LineAttitude line = QuadrantRakeLine(p.plane, rake.angle, rake.letter, written);
           f.fault = FaultFromStriation(p.plane, line, needSense());
         } else if (azimuths) {
-          f.fault = FaultFromStriation(p.plane, LineOfTrendOnPlane(p.plane, rake.angle), needSense());
+          f.fault = FaultFromStriation(
+              p.plane, LineOfTrendOnPlane(p.plane, StriationTrend(rake.angle, options.planes.wrapAzimuths)),
+              needSense());
         } else {
           f.fault = FaultOfSignedRake(p.plane, rake.angle, sense, written);
         }
       } else {
-        const double trend = SlipNumber(field(p, c.trend), "falta la dirección de la estría",
-                                        "dirección de la estría", decimalComma);
-        if (!(trend >= 0 && trend <= 360)) throw EFaultSlip("dirección de la estría fuera de rango (0 a 360)");
+        const double trend = StriationTrend(SlipNumber(field(p, c.trend), "falta la dirección de la estría",
+                                                       "dirección de la estría", decimalComma),
+                                            options.planes.wrapAzimuths);
         const LineAttitude line =
             c.plunge >= 0 ? LineAttitude{trend, SlipNumber(field(p, c.plunge), "falta la inmersión de la estría",
                                                            "inmersión de la estría", decimalComma)}
@@ -243,10 +272,12 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
       }
       f.extra = std::move(p.extra);
       set.faults.push_back(std::move(f));
+    } catch (const EStriationTrendRange& e) {
+      reject({p.line, e.what(), true});
     } catch (const EFaultSlip& e) {
-      rejected.push_back({p.line, e.what()});
+      reject({p.line, e.what()});
     } catch (const EPlaneNotation& e) {
-      rejected.push_back({p.line, e.what()});
+      reject({p.line, e.what()});
     }
   }
   // The planes reader's rejected lines and the slip's, in file order.
@@ -254,6 +285,8 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
   std::merge(planes.rejected.begin(), planes.rejected.end(), rejected.begin(), rejected.end(),
              std::back_inserter(set.rejected),
              [](const RejectedLine& a, const RejectedLine& b) { return a.line < b.line; });
+  if (set.rejected.size() > kept) set.rejected.resize(kept);
+  set.rejectedCount = planes.rejectedCount + slipRejected;
   return set;
 }
 

@@ -35,7 +35,9 @@
 // direction in which the hanging wall moves relative to the footwall.
 //
 // Every line that gives no fault is reported with its number and the reason
-// (Spanish), as the planes reader reports its lines: a bad plane, a missing
+// (Spanish), as the planes reader reports its lines (and keeps as many,
+// PlaneReadOptions::rejectedKept; the striation's trend is taken modulo 360
+// with PlaneReadOptions::wrapAzimuths, as the plane's azimuths): a bad plane, a missing
 // or bad slip value, a striation more than 10 degrees off its plane (with
 // the angle), a slip whose sense is not given or cannot be told from the
 // striation, an Aki-Richards rake whose sign contradicts the sense given. A
@@ -92,7 +94,8 @@ struct FaultSet {
   bool header = false;
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
   std::vector<MeasuredFault> faults;    ///< in file order
-  std::vector<RejectedLine> rejected;   ///< in file order, the planes reader's and the slip's
+  std::vector<RejectedLine> rejected;   ///< in file order, the planes reader's and the slip's (the first kept)
+  std::size_t rejectedCount = 0;        ///< every rejected line, kept or not
   std::vector<std::string> warnings;
 };
 

@@ -165,6 +165,10 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "inmersión fuera de rango (0 a 90) del eje de %1"),
       QT_TRANSLATE_NOOP("Messages", "los ejes de %1 y %2 no son perpendiculares (tolerancia 0.5 grados)"),
       QT_TRANSLATE_NOOP("Messages", "más valores que columnas (%1)"),
+      QT_TRANSLATE_NOOP("Messages", "columnas repetidas: %1 (columna %2) y %3 (columna %4)"),
+      QT_TRANSLATE_NOOP("Messages", "dos columnas de dirección: %1 (columna %2) y %3 (columna %4)"),
+      QT_TRANSLATE_NOOP("Messages", "dos columnas de buzamiento: %1 (columna %2) y %3 (columna %4)"),
+      QT_TRANSLATE_NOOP("Messages", "columnas repetidas: %1 y %2 dicen lo mismo"),
       QT_TRANSLATE_NOOP("Messages", "no se entiende la cabecera: se toman la columna %1 como dirección y la columna "
                                     "%2 como buzamiento"),
       QT_TRANSLATE_NOOP("Messages", "no se entiende la cabecera: se toma la columna %1 como dirección y buzamiento"),

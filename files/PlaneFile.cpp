@@ -35,6 +35,7 @@ struct Column {
   DirectionKind kind = DirectionKind::None;  // for a direction column
   bool plunge = false;                       // for a dip column: a pole's plunge
   bool known = false;                        // a name the reader knows (extra ones too)
+  bool computed = false;                     // one of a classification table's own columns
   std::string name;                          // as written, unquoted
 };
 
@@ -109,8 +110,11 @@ Column ColumnNamed(std::string_view written) {
 }
 
 // Splits a line at `delimiter` (0: runs of blanks), with '"' quoting for
-// the other delimiters ("" inside quotes is one quote).
-std::vector<std::string> SplitFields(std::string_view line, char delimiter) {
+// the other delimiters ("" inside quotes is one quote). `stray`, when
+// given, tells whether a quote stood where quoting does not take it (inside
+// an unquoted field, or text after a closing quote): a sign that the line is
+// split at the wrong separator.
+std::vector<std::string> SplitFields(std::string_view line, char delimiter, bool* stray = nullptr) {
   std::vector<std::string> fields;
   if (delimiter == 0) {
     std::size_t i = 0;
@@ -148,6 +152,7 @@ std::vector<std::string> SplitFields(std::string_view line, char delimiter) {
       field.clear();
       wasQuoted = false;
     } else {
+      if (stray && (c == '"' || (wasQuoted && !IsBlank(c) && c != '\r'))) *stray = true;
       field += c;
     }
   }
@@ -184,24 +189,28 @@ double Number(std::string_view text, const char* what) {
   return static_cast<double>(*v);
 }
 
-// An azimuth as measured: 0 to 360, no wrapping of other values.
-double CheckedAzimuth(double a, const char* what) {
-  if (!(a >= 0 && a <= 360)) throw EPlaneNotation(std::string(what) + " fuera de rango (0 a 360)");
+// An azimuth as measured: 0 to 360; other values refused (EAzimuthRange),
+// or taken modulo 360 when `wrap` (the notation's conversion brings them
+// into [0, 360)).
+double CheckedAzimuth(double a, const char* what, bool wrap = false) {
+  if (!(a >= 0 && a <= 360) && !wrap) throw EAzimuthRange(std::string(what) + " fuera de rango (0 a 360)");
   return a;
 }
 
-double Azimuth(std::string_view text, const char* what) { return CheckedAzimuth(Number(text, what), what); }
+double Azimuth(std::string_view text, const char* what, bool wrap) {
+  return CheckedAzimuth(Number(text, what), what, wrap);
+}
 
-PlaneAttitude PlaneOf(PlaneNotation notation, std::string_view direction, std::string_view dip) {
+PlaneAttitude PlaneOf(PlaneNotation notation, std::string_view direction, std::string_view dip, bool wrap) {
   switch (notation) {
     case PlaneNotation::DipDirection:
-      return PlaneFromDipDirection(Azimuth(direction, "dirección de buzamiento"), Number(dip, "buzamiento"));
+      return PlaneFromDipDirection(Azimuth(direction, "dirección de buzamiento", wrap), Number(dip, "buzamiento"));
     case PlaneNotation::RightHandRule:
-      return PlaneFromStrike(Azimuth(direction, "rumbo"), Number(dip, "buzamiento"));
+      return PlaneFromStrike(Azimuth(direction, "rumbo", wrap), Number(dip, "buzamiento"));
     case PlaneNotation::Quadrant:
-      return PlaneFromQuadrant(direction, dip);
+      return PlaneFromQuadrant(direction, dip, wrap);
     case PlaneNotation::Pole:
-      return PlaneFromPole(Azimuth(direction, "dirección del polo"), Number(dip, "inmersión del polo"));
+      return PlaneFromPole(Azimuth(direction, "dirección del polo", wrap), Number(dip, "inmersión del polo"));
   }
   return {0, 0};
 }
@@ -262,9 +271,11 @@ std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text
   return lines;
 }
 
-// The number of fields of a line split at `delimiter`, empty fields at the end left out.
-std::size_t FieldCount(std::string_view line, char delimiter) {
-  std::vector<std::string> fields = SplitFields(line, delimiter);
+// The number of fields of a line split at `delimiter`, empty fields at the
+// end left out; `stray` as SplitFields tells it.
+std::size_t FieldCount(std::string_view line, char delimiter, bool& stray) {
+  stray = false;
+  std::vector<std::string> fields = SplitFields(line, delimiter, &stray);
   while (!fields.empty() && fields.back().empty()) fields.pop_back();
   return fields.size();
 }
@@ -272,8 +283,11 @@ std::size_t FieldCount(std::string_view line, char delimiter) {
 // The delimiter SplitFields takes for `separator`. Auto: the one that splits
 // the most of the first lines into the same number of fields (two or more),
 // in the order ";", ",", tab, blanks when they split as many; so a comma or
-// a semicolon inside a text field does not decide alone. When none splits
-// the lines, the first line's comma, else semicolon, else tab, else blanks.
+// a semicolon inside a text field does not decide alone. Lines that a
+// delimiter splits with a quote out of place (the quotes of another
+// separator's fields, "a;b" in a comma file) count for it only where no
+// delimiter splits clean lines as well. When none splits the lines, the
+// first line's comma, else semicolon, else tab, else blanks.
 char DelimiterOf(FieldSeparator separator, const std::vector<std::pair<int, std::string_view>>& lines) {
   switch (separator) {
     case FieldSeparator::Comma: return ',';
@@ -285,19 +299,26 @@ char DelimiterOf(FieldSeparator separator, const std::vector<std::pair<int, std:
   constexpr std::size_t kSample = 100;
   const std::size_t sample = std::min(lines.size(), kSample);
   char best = 0;
-  std::size_t bestAgreeing = 0;
+  std::pair<std::size_t, std::size_t> bestAgreeing{0, 0};  // clean lines, then all
   for (const char delimiter : {';', ',', '\t', '\0'}) {
     std::vector<std::size_t> counts;
-    for (std::size_t i = 0; i < sample; ++i) counts.push_back(FieldCount(lines[i].second, delimiter));
-    std::size_t agreeing = 0;
+    std::vector<bool> clean;
+    for (std::size_t i = 0; i < sample; ++i) {
+      bool stray = false;
+      counts.push_back(FieldCount(lines[i].second, delimiter, stray));
+      clean.push_back(!stray);
+    }
+    std::pair<std::size_t, std::size_t> agreeing{0, 0};
     for (const std::size_t count : counts) {
       if (count < 2) continue;
-      const auto same = static_cast<std::size_t>(std::count(counts.begin(), counts.end(), count));
+      std::pair<std::size_t, std::size_t> same{0, 0};
+      for (std::size_t i = 0; i < counts.size(); ++i)
+        if (counts[i] == count) ++same.second, same.first += clean[i] ? 1 : 0;
       agreeing = std::max(agreeing, same);
     }
     if (agreeing > bestAgreeing) best = delimiter, bestAgreeing = agreeing;
   }
-  if (bestAgreeing > 0) return best;
+  if (bestAgreeing.second > 0) return best;
   const std::string_view first = lines.empty() ? std::string_view() : lines.front().second;
   for (const char delimiter : {',', ';', '\t'})
     if (first.find(delimiter) != std::string_view::npos) return delimiter;
@@ -372,6 +393,51 @@ bool AttitudeHasLetters(const std::vector<std::string>& fields, int direction, i
                            HasLetters(fields[static_cast<std::size_t>(dip)]));
 }
 
+// A classification table's header: its last names are the table's own
+// columns. Those are read as the table's (the attitude, the rest dropped),
+// and every column before them is passed through, whatever its name: the
+// table's extra columns keep their names, "margin_mpa" or "dd" included.
+void TakeClassificationHeader(std::vector<Column>& named) {
+  constexpr std::size_t n = std::size(kClassificationColumns);
+  if (named.size() < n) return;
+  const std::size_t extras = named.size() - n;
+  for (std::size_t i = 0; i < n; ++i)
+    if (NormalName(named[extras + i].name) != NormalName(kClassificationColumns[i])) return;
+  for (std::size_t i = 0; i < extras; ++i) {
+    named[i].role = Role::Extra;
+    named[i].kind = DirectionKind::None;
+    named[i].plunge = false;
+    named[i].known = true;
+  }
+  for (std::size_t i = extras; i < named.size(); ++i) named[i].computed = true;
+}
+
+// Refuses two columns of one name (compared as NormalName does), and two
+// direction or two dip columns: the reader would take one and drop the
+// other unseen. With `extrasOnly` (a layout, whose meanings the user chose)
+// only the passed-through columns' names are compared.
+void CheckRepeatedColumns(const std::vector<Column>& columns, bool extrasOnly) {
+  const auto shown = [&columns](std::size_t i) {
+    return QuotedExcerpt(columns[i].name) + " (columna " + std::to_string(i + 1) + ")";
+  };
+  for (std::size_t j = 1; j < columns.size(); ++j) {
+    const auto skipped = [&columns, extrasOnly](std::size_t k) {
+      return columns[k].computed || columns[k].role == Role::Dropped || (extrasOnly && columns[k].role != Role::Extra);
+    };
+    if (skipped(j)) continue;
+    const std::string key = NormalName(columns[j].name);
+    for (std::size_t i = 0; i < j; ++i) {
+      if (skipped(i)) continue;
+      if (!key.empty() && NormalName(columns[i].name) == key)
+        throw EPlaneFile("columnas repetidas: " + shown(i) + " y " + shown(j));
+      if (columns[i].role == columns[j].role && columns[i].role == Role::Direction)
+        throw EPlaneFile("dos columnas de dirección: " + shown(i) + " y " + shown(j));
+      if (columns[i].role == columns[j].role && columns[i].role == Role::Dip)
+        throw EPlaneFile("dos columnas de buzamiento: " + shown(i) + " y " + shown(j));
+    }
+  }
+}
+
 // The name of column `i` in a message.
 std::string ShownName(const std::vector<std::string>& names, std::size_t i) {
   return QuotedExcerpt(i < names.size() && !names[i].empty() ? names[i] : "col" + std::to_string(i + 1));
@@ -395,8 +461,11 @@ void AppendCsvNumber(std::string& out, double v) {
 // apart or change it: a separator, a quote, a comment sign, a line end, or
 // blanks at either end.
 std::string CsvTextField(const std::string& text) {
+  // A byte order mark at the start is quoted too: at the table's start the
+  // reader would take it for the file's own mark and drop it.
   const bool plain = text.find_first_of(",;\"#\n\r") == std::string::npos &&
-                     (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back())));
+                     (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()))) &&
+                     text.compare(0, 3, "\xEF\xBB\xBF") != 0;
   if (plain) return text;
   std::string out = "\"";
   for (char c : text) {
@@ -458,6 +527,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     std::vector<Column> named;
     const std::vector<std::string> names = SplitFields(first, delimiter);
     for (const std::string& f : names) named.push_back(ColumnNamed(f));
+    TakeClassificationHeader(named);
     header = options.header == HeaderLine::Present || !HasDigits(first) ||
              std::any_of(named.begin(), named.end(), [](const Column& c) { return c.known; });
     if (header) columns = named;
@@ -469,6 +539,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   } else if (!options.columns.empty()) {
     columns.clear();
     for (const std::string& name : options.columns) columns.push_back(ColumnNamed(name));
+    TakeClassificationHeader(columns);
   } else if (header) {
     const auto has = [&columns](Role role) {
       return std::any_of(columns.begin(), columns.end(), [role](const Column& c) { return c.role == role; });
@@ -571,22 +642,33 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
                                         " como dirección y la columna " + ShownName(headerNames, 1) +
                                         " como buzamiento");
   }
+  // A layout (the import dialog's) may give several columns one meaning,
+  // the first taken; its passed-through names must still differ.
+  CheckRepeatedColumns(columns, !options.layout.empty());
   for (const Column& c : columns)
     if (c.role == Role::Extra) set.extraNames.push_back(c.name);
 
   // The planes: each line read on its own, in blocks over the pool's
   // threads (in the caller's floating-point environment), the blocks'
   // planes and rejected lines then joined in the file's order.
+  // A block keeps its first rejected lines up to the number kept and
+  // counts the others, so that a file of rejected lines holds no more.
   struct Block {
     std::vector<MeasuredPlane> planes;
     std::vector<RejectedLine> rejected;
+    std::size_t rejectedCount = 0;
+  };
+  const std::size_t kept = options.rejectedKept;
+  const auto reject = [kept](Block& out, RejectedLine r) {
+    ++out.rejectedCount;
+    if (out.rejected.size() < kept) out.rejected.push_back(std::move(r));
   };
   const auto readLine = [&](std::size_t i, Block& out) {
     const int line = lines[i].first;
     std::vector<std::string> fields = splitLine(lines[i].second);
     while (fields.size() > columns.size() && fields.back().empty()) fields.pop_back();
     if (fields.size() > columns.size()) {
-      out.rejected.push_back({line, "más valores que columnas (" + std::to_string(columns.size()) + ")"});
+      reject(out, {line, "más valores que columnas (" + std::to_string(columns.size()) + ")"});
       return;
     }
     fields.resize(columns.size());
@@ -603,12 +685,14 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
       if (decimalComma) a = DecimalPoint(a), b = DecimalPoint(b);
       MeasuredPlane p;
       p.line = line;
-      p.plane = PlaneOf(set.notation, a, b);
+      p.plane = PlaneOf(set.notation, a, b, options.wrapAzimuths);
       for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].role == Role::Extra) p.extra.push_back(fields[c]);
       out.planes.push_back(std::move(p));
+    } catch (const EAzimuthRange& e) {
+      reject(out, {line, e.what(), true});
     } catch (const EPlaneNotation& e) {
-      out.rejected.push_back({line, e.what()});
+      reject(out, {line, e.what()});
     }
   };
   constexpr std::size_t kBlockLines = 4096;
@@ -629,7 +713,9 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   set.planes.reserve(rows);
   for (Block& block : blocks) {
     std::move(block.planes.begin(), block.planes.end(), std::back_inserter(set.planes));
-    std::move(block.rejected.begin(), block.rejected.end(), std::back_inserter(set.rejected));
+    for (RejectedLine& r : block.rejected)
+      if (set.rejected.size() < kept) set.rejected.push_back(std::move(r));
+    set.rejectedCount += block.rejectedCount;
   }
   return set;
 }

@@ -50,7 +50,12 @@
 // Every line that gives no plane is reported with its number (1-based) and
 // the reason (Spanish; quoted input shown by QuotedExcerpt); the other
 // planes are read. Angles are taken as measured: azimuths from 0 to 360
-// (360 is 0), dips and plunges from 0 to 90; others are refused, not wrapped.
+// (360 is 0), dips and plunges from 0 to 90; others are refused, not
+// wrapped, unless the caller asks for azimuths modulo 360
+// (PlaneReadOptions::wrapAzimuths). Two columns of one name (or of one
+// meaning: "dd" and "dip direction") are refused, naming both. A header
+// whose last names are the classification table's columns is such a table:
+// the columns before them are passed through, whatever their names.
 //
 // Writing. The classification table (CSV, "," and "." always): the extra
 // columns first, then dip_direction, dip, pole_trend, pole_plunge,
@@ -147,7 +152,18 @@ struct PlaneReadOptions {
   std::vector<ColumnSpec> layout{};
   FieldSeparator separator = FieldSeparator::Auto;
   HeaderLine header = HeaderLine::Auto;
+  /// Azimuths (dip directions, strikes, trends) outside 0 to 360 taken
+  /// modulo 360 ("364" as 4) instead of refused.
+  bool wrapAzimuths = false;
+  /// How many rejected lines PlaneSet::rejected keeps (the first ones);
+  /// the others are only counted, so that a file of bad lines holds no
+  /// more than what is reported. All by default.
+  std::size_t rejectedKept = static_cast<std::size_t>(-1);
 };
+
+/// The rejected lines a report shows (the CLI, the import dialog): the
+/// first 20, then their count.
+inline constexpr std::size_t kRejectedLinesShown = 20;
 
 /// One plane read, with its line number and its extra columns' values.
 struct MeasuredPlane {
@@ -160,6 +176,9 @@ struct MeasuredPlane {
 struct RejectedLine {
   int line = 0;
   std::string reason;
+  /// An azimuth outside 0 to 360 refused (PlaneReadOptions::wrapAzimuths
+  /// would take it modulo 360): the report may say so.
+  bool azimuthOutOfRange = false;
 };
 
 /// What a plane file gave.
@@ -169,7 +188,8 @@ struct PlaneSet {
   FieldSeparator separator = FieldSeparator::Blanks;  ///< the one used (never Auto)
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
   std::vector<MeasuredPlane> planes;    ///< in file order
-  std::vector<RejectedLine> rejected;   ///< in file order
+  std::vector<RejectedLine> rejected;   ///< in file order, the first PlaneReadOptions::rejectedKept
+  std::size_t rejectedCount = 0;        ///< every rejected line, kept or not
   std::vector<std::string> warnings;    ///< e.g. the notation assumed
 };
 

@@ -2002,6 +2002,30 @@
         <source>no se puede leer el archivo de análisis (%1)</source>
         <translation>cannot read the analysis file (%1)</translation>
     </message>
+    <message>
+        <source>columnas repetidas: %1 (columna %2) y %3 (columna %4)</source>
+        <translation>repeated columns: %1 (column %2) and %3 (column %4)</translation>
+    </message>
+    <message>
+        <source>dos columnas de dirección: %1 (columna %2) y %3 (columna %4)</source>
+        <translation>two direction columns: %1 (column %2) and %3 (column %4)</translation>
+    </message>
+    <message>
+        <source>dos columnas de buzamiento: %1 (columna %2) y %3 (columna %4)</source>
+        <translation>two dip columns: %1 (column %2) and %3 (column %4)</translation>
+    </message>
+    <message>
+        <source>columnas repetidas: %1 y %2 dicen lo mismo</source>
+        <translation>repeated columns: %1 and %2 say the same</translation>
+    </message>
+    <message>
+        <source>%1; --wrap-azimuths toma los azimuts módulo 360</source>
+        <translation>%1; --wrap-azimuths takes azimuths modulo 360</translation>
+    </message>
+    <message>
+        <source>%1: %2 líneas rechazadas más (se muestran las %3 primeras de %4)</source>
+        <translation>%1: %2 more lines rejected (the first %3 of %4 are shown)</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2789,6 +2813,14 @@ con su cono de confianza del 95 % y su círculo π
         <translation>draws on the net each set's mean pole with its
 95 % confidence cone and its π-circle (the plane
 that best fits the poles) with its pole</translation>
+    </message>
+    <message>
+        <source>toma los azimuts de --planes y --faults fuera
+de 0 a 360 módulo 360 (364 como 4), en vez de
+rechazar su línea</source>
+        <translation>takes the azimuths of --planes and --faults
+outside 0 to 360 modulo 360 (364 as 4),
+instead of rejecting their line</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +3712,14 @@ that best fits the poles) with its pole</translation>
     <message>
         <source>Agrupar por:</source>
         <translation>Group by:</translation>
+    </message>
+    <message>
+        <source>Tomar los azimuts módulo 360 (364 como 4)</source>
+        <translation>Take azimuths modulo 360 (364 as 4)</translation>
+    </message>
+    <message>
+        <source> (marque «Tomar los azimuts módulo 360» para tomarlo módulo 360)</source>
+        <translation> (check “Take azimuths modulo 360” to take it modulo 360)</translation>
     </message>
 </context>
 <context>

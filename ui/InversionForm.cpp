@@ -379,6 +379,8 @@ void TInversionForm::LoadFaultsFile(const QString& path) {
     std::optional<PlaneReadOptions> layout = AskLayout(bytes, shortName);
     if (!layout) return;  // cancelled: the faults loaded stay
     options.planes = std::move(*layout);
+    // Every rejected line kept: a missing sense among them asks for one.
+    options.planes.rejectedKept = PlaneReadOptions{}.rejectedKept;
     TakeFirstUnnamedColumnAsRake(options.planes);
   }
   const auto read = [&] {
@@ -399,7 +401,7 @@ void TInversionForm::LoadFaultsFile(const QString& path) {
   }
   for (const std::string& warning : set.warnings)
     ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
-  if (!set.rejected.empty()) ShowMessage(RejectedLinesText(shortName, set.rejected));
+  if (set.rejectedCount > 0) ShowMessage(RejectedLinesText(shortName, set.rejected, set.rejectedCount, 10));
   if (set.faults.empty())
     throw std::runtime_error(tr("%1: el archivo no da ninguna falla").arg(shortName).toStdString());
   SetFaults(std::move(set), shortName);

@@ -339,7 +339,9 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
     // A header that tells the columns and the notation loads at once;
     // otherwise the user tells them in the import dialog.
     try {
-      set = ReadPlaneText(bytes);
+      PlaneReadOptions alone;
+      alone.rejectedKept = kRejectedLinesShown;  // the others only counted
+      set = ReadPlaneText(bytes, alone);
       needsImport = NeedsPlanesImport(set);
     } catch (const EPlaneFile&) {
       needsImport = true;
@@ -354,7 +356,9 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   }
   for (const std::string& warning : set.warnings)
     ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
-  if (!set.rejected.empty()) ShowMessage(RejectedLinesText(shortName, set.rejected));
+  // The import dialog has shown the rejected lines already.
+  if (!needsImport && set.rejectedCount > 0)
+    ShowMessage(RejectedLinesText(shortName, set.rejected, set.rejectedCount, 10));
   if (set.planes.empty())
     throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
   TPlaneSetStyle style;

@@ -107,8 +107,9 @@ class TMainForm : public QObject {
   /// Loads the planes file `path` (chosen in the net window's dialog, or
   /// dropped): a file whose header tells its columns and notation at once,
   /// any other through the import dialog (ExecutePlanesImport; cancelling
-  /// it keeps the planes loaded). The rejected lines are reported in a
-  /// message box; a file that gives no plane is an error and the planes
+  /// it keeps the planes loaded). The rejected lines are reported once: in
+  /// the import dialog, or in a message box when the file loads at once
+  /// (the first of them, and their count); a file that gives no plane is an error and the planes
   /// loaded stay. Then PlanesChanged. Its planes replace the sets loaded, or with `add`
   /// join them as new sets. A column chosen in the import dialog's
   /// "Agrupar por" splits the file into one set per value. On any failure

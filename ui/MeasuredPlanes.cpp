@@ -124,14 +124,20 @@ QString TPlaneReadouts::Text(std::size_t i) const {
 
 QString RejectedLinesText(const QString& fileName, const std::vector<RejectedLine>& rejected,
                           std::size_t shown) {
-  QString text = QCoreApplication::translate("TMeasuredPlanes", "%1: %2 líneas rechazadas").arg(fileName).arg(rejected.size());
-  if (rejected.size() == 1) text = QCoreApplication::translate("TMeasuredPlanes", "%1: 1 línea rechazada").arg(fileName);
+  return RejectedLinesText(fileName, rejected, rejected.size(), shown);
+}
+
+QString RejectedLinesText(const QString& fileName, const std::vector<RejectedLine>& rejected, std::size_t count,
+                          std::size_t shown) {
+  QString text = QCoreApplication::translate("TMeasuredPlanes", "%1: %2 líneas rechazadas").arg(fileName).arg(count);
+  if (count == 1) text = QCoreApplication::translate("TMeasuredPlanes", "%1: 1 línea rechazada").arg(fileName);
   text += QLatin1Char('\n');
-  for (std::size_t i = 0; i < rejected.size() && i < shown; ++i)
+  const std::size_t listed = std::min({rejected.size(), shown, count});
+  for (std::size_t i = 0; i < listed; ++i)
     text += QCoreApplication::translate("TMeasuredPlanes", "\nLínea %1: %2")
                 .arg(rejected[i].line)
                 .arg(TranslateMessage(QString::fromStdString(rejected[i].reason)));
-  if (rejected.size() > shown) text += QCoreApplication::translate("TMeasuredPlanes", "\n… y %1 más").arg(rejected.size() - shown);
+  if (count > listed) text += QCoreApplication::translate("TMeasuredPlanes", "\n… y %1 más").arg(count - listed);
   return text;
 }
 

@@ -147,6 +147,10 @@ std::vector<TPlaneSetEntry> SplitPlaneSet(PlaneSet set, std::size_t column, cons
 /// and the first `shown` lines with their numbers and reasons.
 QString RejectedLinesText(const QString& fileName, const std::vector<RejectedLine>& rejected,
                           std::size_t shown = 10);
+/// The same when `rejected` holds only the first of `count` rejected lines
+/// (PlaneReadOptions::rejectedKept).
+QString RejectedLinesText(const QString& fileName, const std::vector<RejectedLine>& rejected, std::size_t count,
+                          std::size_t shown);
 
 /// Index of the marker whose symbol covers pixel (col, row): of those, a
 /// filled one before a hollow one (as drawn) and then the nearest centre;

@@ -47,6 +47,57 @@ PlaneColumn DirectionRole(PlaneNotation n, PlaneColumn was) {
 
 PlaneColumn DipRole(PlaneNotation n) { return n == PlaneNotation::Pole ? PlaneColumn::Plunge : PlaneColumn::Dip; }
 
+// Whether a value may be an attitude or a part of one: a number, or a
+// quadrant strike or dip ("N30E", "45NW", "120,5"), i.e. digits with only
+// the letters of the points and the signs of numbers. A site's or a
+// structure's name ("A1", "falla") is none.
+bool AttitudeLike(const std::string& v) {
+  static constexpr std::string_view kAllowed = "NSEWnsew.,+-/ \t";
+  bool digit = false;
+  for (const char c : v) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if (kAllowed.find(c) == std::string_view::npos) return false;
+  }
+  return digit;
+}
+
+// The header's names tell an attitude column.
+bool HeaderNamesAttitude(const PlaneTextPreview& preview, bool header) {
+  if (!header || preview.fields.empty()) return false;
+  return std::any_of(preview.fields.front().begin(), preview.fields.front().end(), [](const std::string& name) {
+    const PlaneColumn r = ColumnRoleOfName(name);
+    return r != PlaneColumn::Extra && r != PlaneColumn::Ignored;
+  });
+}
+
+// The columns proposed for the direction and the dip of a file whose names
+// tell none: the first two whose values may be attitudes (a column of words
+// is never one), else the first two. The dip's may be past the last column.
+std::pair<std::size_t, std::size_t> ProposedAttitudeColumns(const PlaneTextPreview& preview, bool header,
+                                                            std::size_t count) {
+  std::vector<std::size_t> candidates;
+  for (std::size_t c = 0; c < count; ++c) {
+    for (std::size_t r = header ? 1 : 0; r < preview.fields.size(); ++r) {
+      if (c < preview.fields[r].size() && AttitudeLike(preview.fields[r][c])) {
+        candidates.push_back(c);
+        break;
+      }
+    }
+  }
+  if (candidates.empty()) return {0, 1};
+  return {candidates[0], candidates.size() > 1 ? candidates[1] : candidates[0] + 1};
+}
+
+// The field of the first plane's line in column `c`, empty when it has none.
+std::string FirstPlaneField(const PlaneTextPreview& preview, bool header, std::size_t c) {
+  const std::size_t row = header ? 1 : 0;
+  return row < preview.fields.size() && c < preview.fields[row].size() ? preview.fields[row][c] : std::string();
+}
+
+bool HasLetter(const std::string& v) {
+  return std::any_of(v.begin(), v.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+
 PlaneSet ReadAlone(const std::string& text) {
   try {
     return ReadPlaneText(text);
@@ -76,6 +127,8 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
                           tr("Espacios")});
   HeaderBox = new QCheckBox(tr("La primera línea es una cabecera"), this);
   HeaderBox->setObjectName(QStringLiteral("HeaderBox"));
+  WrapBox = new QCheckBox(tr("Tomar los azimuts módulo 360 (364 como 4)"), this);
+  WrapBox->setObjectName(QStringLiteral("WrapBox"));
   NotationBox = new QComboBox(this);
   NotationBox->setObjectName(QStringLiteral("NotationBox"));
   NotationBox->addItems({tr("Dirección de buzamiento / buzamiento"),
@@ -116,6 +169,7 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   auto* form = new QFormLayout;
   form->addRow(tr("Separador:"), SeparatorBox);
   form->addRow(QString(), HeaderBox);
+  form->addRow(QString(), WrapBox);
   form->addRow(tr("Notación:"), NotationBox);
   form->addRow(tr("Agrupar por:"), GroupBox);
   auto* layout = new QVBoxLayout(this);
@@ -129,14 +183,29 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
 
   // Start from what the reader tells by itself.
   const PlaneSet alone = ReadAlone(text_);
+  // Without names, the reader tells quadrant notation by letters in the
+  // first columns; the columns proposed here skip those of words, so their
+  // own values tell it.
+  PlaneNotation notation = alone.notation;
+  if (const PlaneTextPreview p = PreviewPlaneText(text_, FieldSeparator::Auto, kPreviewLines);
+      !HeaderNamesAttitude(p, alone.header) && (notation == PlaneNotation::Quadrant ||
+                                                 notation == PlaneNotation::DipDirection)) {
+    std::size_t count = 1;
+    for (const auto& row : p.fields) count = std::max(count, row.size());
+    const auto [direction, dip] = ProposedAttitudeColumns(p, alone.header, count);
+    const bool letters =
+        HasLetter(FirstPlaneField(p, alone.header, direction)) || HasLetter(FirstPlaneField(p, alone.header, dip));
+    notation = letters ? PlaneNotation::Quadrant : PlaneNotation::DipDirection;
+  }
   updating_ = true;
   HeaderBox->setChecked(alone.header);
-  NotationBox->setCurrentIndex(static_cast<int>(alone.notation));
+  NotationBox->setCurrentIndex(static_cast<int>(notation));
   updating_ = false;
   RebuildColumns();
 
   connect(SeparatorBox, &QComboBox::currentIndexChanged, this, [this] { RebuildColumns(); });
   connect(HeaderBox, &QCheckBox::toggled, this, [this] { RebuildColumns(); });
+  connect(WrapBox, &QCheckBox::toggled, this, [this] { Refresh(); });
   connect(NotationBox, &QComboBox::currentIndexChanged, this, [this] { NotationChosen(); });
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -174,6 +243,8 @@ PlaneReadOptions TPlanesImportDlg::Options() const {
   o.separator = kSeparators[std::max(0, SeparatorBox->currentIndex())];
   o.header = HeaderBox->isChecked() ? HeaderLine::Present : HeaderLine::Absent;
   o.notation = static_cast<PlaneNotation>(std::max(0, NotationBox->currentIndex()));
+  o.wrapAzimuths = WrapBox->isChecked();
+  o.rejectedKept = kImportRejectedListed;  // the others only counted, however many
   const bool header = HeaderBox->isChecked() && !preview_.fields.empty();
   for (int i = 0; i < ColumnCount(); ++i) {
     ColumnSpec c;
@@ -199,8 +270,8 @@ void TPlanesImportDlg::RebuildColumns() {
   const PlaneNotation notation = static_cast<PlaneNotation>(std::max(0, NotationBox->currentIndex()));
 
   // The meanings proposed: the header's known names, else the notation's
-  // direction and dip in the first columns (one whole attitude when the
-  // first field holds both).
+  // direction and dip in the first columns that may hold attitudes (one
+  // whole attitude when the direction's field holds both).
   std::vector<PlaneColumn> roles(count, PlaneColumn::Extra);
   bool named = false;
   if (header && !preview_.fields.empty()) {
@@ -210,12 +281,11 @@ void TPlanesImportDlg::RebuildColumns() {
     }
   }
   if (!named) {
-    const std::size_t firstData = header ? 1 : 0;
-    const std::string first =
-        firstData < preview_.fields.size() && !preview_.fields[firstData].empty() ? preview_.fields[firstData][0] : "";
+    const auto [direction, dip] = ProposedAttitudeColumns(preview_, header, count);
+    const std::string first = FirstPlaneField(preview_, header, direction);
     const bool whole = notation == PlaneNotation::Quadrant && first.find_first_of("/ ") != std::string::npos;
-    roles[0] = whole ? PlaneColumn::QuadrantText : DirectionRole(notation, PlaneColumn::DipDirection);
-    if (!whole && count > 1) roles[1] = DipRole(notation);
+    roles[direction] = whole ? PlaneColumn::QuadrantText : DirectionRole(notation, PlaneColumn::DipDirection);
+    if (!whole && dip < count) roles[dip] = DipRole(notation);
   }
 
   for (int c = 0; c < static_cast<int>(columnBoxes_.size()); ++c) PreviewTable->removeCellWidget(0, c);
@@ -297,13 +367,17 @@ void TPlanesImportDlg::Refresh() {
     result_ = ReadPlaneText(text_, Options());
     CountsLabel->setText(tr("Planos aceptados: %1    Líneas rechazadas: %2")
                              .arg(result_.planes.size())
-                             .arg(result_.rejected.size()));
-    for (std::size_t i = 0; i < result_.rejected.size() && i < 3; ++i)
+                             .arg(result_.rejectedCount));
+    const std::size_t listed = std::min(result_.rejected.size(), kImportRejectedListed);
+    for (std::size_t i = 0; i < listed; ++i) {
       rejected += tr("%1Línea %2: %3")
                       .arg(i ? QStringLiteral("\n") : QString())
                       .arg(result_.rejected[i].line)
                       .arg(TranslateMessage(QString::fromStdString(result_.rejected[i].reason)));
-    if (result_.rejected.size() > 3) rejected += tr("\n… y %1 más").arg(result_.rejected.size() - 3);
+      if (result_.rejected[i].azimuthOutOfRange)
+        rejected += tr(" (marque «Tomar los azimuts módulo 360» para tomarlo módulo 360)");
+    }
+    if (result_.rejectedCount > listed) rejected += tr("\n… y %1 más").arg(result_.rejectedCount - listed);
   } catch (const EPlaneFile& e) {
     result_ = PlaneSet{};
     CountsLabel->setText(tr("Así no se lee ningún plano:"));
@@ -333,7 +407,7 @@ void TPlanesImportDlg::Refresh() {
   DoubtLabel->setVisible(doubtful);
 }
 
-bool MostLinesRejected(const PlaneSet& read) { return read.rejected.size() > read.planes.size(); }
+bool MostLinesRejected(const PlaneSet& read) { return read.rejectedCount > read.planes.size(); }
 
 bool NeedsPlanesImport(const PlaneSet& readAlone) { return !readAlone.header || !readAlone.warnings.empty(); }
 

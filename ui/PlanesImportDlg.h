@@ -2,8 +2,10 @@
 // The import dialog of a planes file whose layout the file does not tell
 // (no header, or a header that does not say the notation): the first lines
 // as a table, the separator, whether the first line is a header, the
-// notation and the meaning of each column, chosen by the user; the count of
-// accepted and rejected lines, with the first reasons, follows every choice.
+// notation, the meaning of each column and whether azimuths are taken
+// modulo 360, chosen by the user; the count of accepted and rejected lines,
+// with the first reasons, follows every choice (the only report of the
+// rejected lines: only those listed are kept, the others counted).
 // The file is read by the same reader as everywhere (ReadPlaneText), with
 // the options chosen here.
 
@@ -36,6 +38,9 @@ class TPlanesImportDlg : public QDialog {
 
   QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Punto y coma", "Tabulador", "Espacios"
   QCheckBox* HeaderBox;     ///< "La primera línea es una cabecera"
+  /// "Tomar los azimuts módulo 360": azimuths outside 0 to 360 wrapped
+  /// (PlaneReadOptions::wrapAzimuths) instead of their lines rejected.
+  QCheckBox* WrapBox;
   QComboBox* NotationBox;   ///< the four notations, in PlaneNotation's order
   /// "Agrupar por": "Ninguna" (the default), then the passed-through
   /// columns read; a column's values split the file into sets.
@@ -79,6 +84,9 @@ class TPlanesImportDlg : public QDialog {
   PlaneSet result_;
   bool updating_ = false;
 };
+
+/// How many rejected lines the dialog lists (the others are counted).
+inline constexpr std::size_t kImportRejectedListed = 3;
 
 /// Whether a reading is doubtful enough that Enter must not load it: more
 /// than half of the lines with content were rejected (a wrong guess of the

@@ -60,6 +60,8 @@ TEST(PlaneNotation, QuadrantStringsAsWrittenInTheField) {
       {"E10S/5S", 190, 5},    {"W10S 80N", 350, 80},  {"N30W/50NE", 60, 50},
       {"S20E/70 W", 250, 70}, {"N0E/90", 90, 90},     {"N90E/0", 180, 0},
       {"189 47W", 279, 47},   {"037 77E", 127, 77},   {"090 80N", 0, 80},
+      // A quadrant takes the dip direction on its edge; one letter a side.
+      {"N0E/45NE", 90, 45},   {"N80E 45N", 350, 45},  {"N10E 45N", 280, 45},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.text);
@@ -71,6 +73,11 @@ TEST(PlaneNotation, QuadrantStringsAsWrittenInTheField) {
   EXPECT_NEAR(ParseStrike("S30W"), 210, 1e-12);
   EXPECT_NEAR(ParseStrike("W10N"), 280, 1e-12);
   EXPECT_EQ(ParseStrike("360"), 0);
+  // Azimuths beyond a turn only when asked, modulo 360.
+  EXPECT_THROW(ParseStrike("370"), EAzimuthRange);
+  EXPECT_EQ(ParseStrike("370", true), 10);
+  EXPECT_EQ(ParseStrike("-90", true), 270);
+  EXPECT_NEAR(ParseQuadrantPlane("N30E/45NW").dipDirection, PlaneFromQuadrant("390", "45NW", true).dipDirection, 1e-12);
 }
 
 TEST(PlaneNotation, RefusesWhatIsNoAttitude) {
@@ -80,6 +87,10 @@ TEST(PlaneNotation, RefusesWhatIsNoAttitude) {
   } rows[] = {
       {"N30E/45", "falta el cuadrante del buzamiento"},
       {"N0E/45N", "no indica el lado del rumbo"},   // letters along the strike
+      // A quadrant that neither dip direction falls in (134 and 314 here).
+      {"N44E/45NE", "no indica el lado del rumbo"},
+      {"N44E 45SW", "no indica el lado del rumbo"},
+      {"N46E/45NE", "no indica el lado del rumbo"},
       {"N100E/45S", "fuera de rango (0 a 90)"},
       {"N30E/95SE", "buzamiento fuera de rango (0 a 90)"},
       {"N30E/-5SE", "buzamiento fuera de rango (0 a 90)"},

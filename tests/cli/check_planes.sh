@@ -25,6 +25,27 @@ grep -q 'kinematic_data1.txt:95: línea rechazada: dirección de buzamiento fuer
 [ "$(wc -l < "$dir/k.csv")" -eq 200 ] || fail "kinematic: $(wc -l < "$dir/k.csv") lines"
 sed -n 2p "$dir/k.csv" | grep -q '^301,72,121,18,' || fail "kinematic first row: $(sed -n 2p "$dir/k.csv")"
 
+# The dip direction of 364 on line 95 is refused with the option that takes
+# it modulo 360; with the option it reads as 4.
+grep -q 'kinematic_data1.txt:95: línea rechazada: .*; --wrap-azimuths toma los azimuts módulo 360$' "$dir/err" \
+  || fail "line 95 does not say --wrap-azimuths: $(cat "$dir/err")"
+run --planes "$data/kinematic_data1.txt" --columns dip,dip_direction --wrap-azimuths --classify "$dir/w.csv" --json
+[ $status -eq 0 ] || fail "wrapped: exit $status: $(cat "$dir/err")"
+grep -q '"planes_read": 200, "planes_rejected": 0,' "$dir/out" || fail "wrapped counts: $(cat "$dir/out")"
+[ ! -s "$dir/err" ] || fail "wrapped: $(cat "$dir/err")"
+[ "$(sed -n 96p "$dir/w.csv" | cut -d, -f1)" = 4 ] || fail "line 95 not wrapped to 4: $(sed -n 96p "$dir/w.csv")"
+
+# A file of rejected lines: the first 20 said, then how many more; the
+# count in the JSON is all of them.
+{ echo dd,dip; echo 10,20; for i in $(seq 1 30000); do echo 400,20; done; } > "$dir/bad.csv"
+run --planes "$dir/bad.csv" --json
+[ $status -eq 0 ] || fail "many rejected: exit $status: $(head -3 "$dir/err")"
+[ "$(grep -c 'línea rechazada' "$dir/err")" -eq 20 ] || fail "many rejected: $(grep -c 'línea rechazada' "$dir/err") lines said"
+[ "$(wc -l < "$dir/err")" -eq 21 ] || fail "many rejected: $(wc -l < "$dir/err") lines on stderr"
+tail -1 "$dir/err" | grep -q 'bad.csv: 29980 líneas rechazadas más (se muestran las 20 primeras de 30000)$' \
+  || fail "many rejected, the count: $(tail -1 "$dir/err")"
+grep -q '"planes_read": 1, "planes_rejected": 30000,' "$dir/out" || fail "many rejected counts: $(cat "$dir/out")"
+
 # Without the names the first field is taken as the dip direction, and the
 # tool says so.
 run --planes "$data/kinematic_data1.txt" --json

@@ -177,6 +177,56 @@ TEST(ReadFaultText, LayoutsThatGiveNoSlipAreRefused) {
   }
 }
 
+// Two columns of the slip's one meaning are refused, naming both: the
+// reader would take the first and drop the other, a contradiction unseen.
+TEST(ReadFaultText, RepeatedSlipColumnsAreRefused) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"dd,dip,rake,sense,sense\n90,60,30N,N,D\n", "columnas repetidas: \"sense\" (columna 4) y \"sense\" (columna 5)"},
+      {"dd,dip,rake,sense,sentido\n90,60,30N,N,D\n", "columnas repetidas: \"sense\" y \"sentido\" dicen lo mismo"},
+      {"dd,dip,rake,pitch\n90,60,-90,-80\n", "columnas repetidas: \"rake\" y \"pitch\" dicen lo mismo"},
+      {"dd,dip,striae trend,striation_trend,sense\n90,60,90,91,N\n",
+       "columnas repetidas: \"striae trend\" y \"striation_trend\" dicen lo mismo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ReadFaultText(c.text);
+      ADD_FAILURE() << "read";
+    } catch (const EPlaneFile& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+// The slip's rejected lines join the plane's within the number kept, and
+// all are counted; a striation's trend is wrapped as the plane's azimuths.
+TEST(ReadFaultText, RejectedLinesKeptAndCountedAndTrendsWrapped) {
+  std::string text = "dd,dip,striae_trend,striae_plunge,sense\n";
+  for (int i = 0; i < 30; ++i) text += i % 2 ? "90,60,450,60,N\n" : "450,60,90,60,N\n";
+  FaultReadOptions options;
+  options.planes.rejectedKept = 5;
+  const FaultSet set = ReadFaultText(text, options);
+  EXPECT_TRUE(set.faults.empty());
+  EXPECT_EQ(set.rejectedCount, 30u);
+  ASSERT_EQ(set.rejected.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(set.rejected[static_cast<std::size_t>(i)].line, i + 2);
+    EXPECT_TRUE(set.rejected[static_cast<std::size_t>(i)].azimuthOutOfRange);
+  }
+  EXPECT_EQ(set.rejected[1].reason, "dirección de la estría fuera de rango (0 a 360)");
+  options.planes.wrapAzimuths = true;
+  const FaultSet wrapped = ReadFaultText(text, options);
+  ASSERT_EQ(wrapped.faults.size(), 30u);
+  EXPECT_EQ(wrapped.rejectedCount, 0u);
+  for (const MeasuredFault& f : wrapped.faults) {
+    EXPECT_NEAR(f.fault.plane.dipDirection, 90, 1e-12);
+    EXPECT_NEAR(f.fault.slip.y(), std::cos(60 * M_PI / 180), 1e-12);  // down the dip, east
+  }
+}
+
 TEST(ReadFaultText, UnnamedColumnsTakeTheFirstExtraAsTheRake) {
   FaultReadOptions options;
   options.planes.notation = PlaneNotation::DipDirection;

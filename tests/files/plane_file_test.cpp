@@ -462,5 +462,158 @@ TEST(ClassificationCsv, ANastyTableReadsBackToTheSamePlanesAndColumns) {
   EXPECT_EQ(FormatClassificationCsv(back, v), csv);
 }
 
+// Two columns of one name, or of one meaning, are refused with both
+// named: the reader would read one and drop the other unseen.
+TEST(ReadPlaneText, RepeatedColumnsAreRefusedNamingBoth) {
+  const struct {
+    const char* text;
+    Strings columns;
+    const char* error;
+  } cases[] = {
+      {"dd,dd\n10,20\n", {}, "columnas repetidas: \"dd\" (columna 1) y \"dd\" (columna 2)"},
+      {"dd,dip,sense,Sense\n10,20,N,D\n", {}, "columnas repetidas: \"sense\" (columna 3) y \"Sense\" (columna 4)"},
+      {"dd,dip,site,sitio,Site\n10,20,a,b,c\n", {}, "columnas repetidas: \"site\" (columna 3) y \"Site\" (columna 5)"},
+      {"dd,dip,dip direction\n10,20,30\n", {}, "dos columnas de dirección: \"dd\" (columna 1) y \"dip direction\" (columna 3)"},
+      {"strike,dip,dd\n10,20,30\n", {}, "dos columnas de dirección: \"strike\" (columna 1) y \"dd\" (columna 3)"},
+      {"dd,dip,plunge\n10,20,30\n", {}, "dos columnas de buzamiento: \"dip\" (columna 2) y \"plunge\" (columna 3)"},
+      {"10 20 30\n", {"dd", "dip", "DD"}, "columnas repetidas: \"dd\" (columna 1) y \"DD\" (columna 3)"},
+      {"a b c\n10 20 x\n", {}, nullptr},  // names that tell no attitude: placed as without names
+      {"x,x,y\n10,20,30\n", {}, "columnas repetidas: \"x\" (columna 1) y \"x\" (columna 2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    PlaneReadOptions options;
+    options.columns = c.columns;
+    if (!c.error) {
+      EXPECT_NO_THROW(ReadPlaneText(c.text, options));
+      continue;
+    }
+    try {
+      ReadPlaneText(c.text, options);
+      ADD_FAILURE() << "read";
+    } catch (const EPlaneFile& e) {
+      EXPECT_EQ(std::string(e.what()), c.error);
+    }
+  }
+  // Columns the reader drops may repeat: a table's computed ones, read again.
+  EXPECT_EQ(ReadPlaneText("dd,dip,tau_mpa,tau_mpa\n10,20,1,2\n").planes.size(), 1u);
+}
+
+// What the fuzzers found the classification table lost on re-reading: an
+// extra column named like one of the table's own (it came out twice and the
+// first was dropped), a name that is only a byte order mark (taken for the
+// table's own mark at its start), and quoted fields holding one ";" in every
+// line (the table sniffed as ";"-separated, every line rejected).
+TEST(ClassificationCsv, ExtraColumnsOfAnyNameReadBack) {
+  const struct {
+    const char* what;
+    Strings names;
+    Strings values;
+  } cases[] = {
+      {"named like computed columns", {"margin_mpa", "dip", "reactivated"}, {"5", "x", "1"}},
+      {"an attitude's names", {"dd", "strike", "plunge"}, {"1", "2", "3"}},
+      {"a byte order mark alone", {"\xEF\xBB\xBF"}, {"\xEF\xBB\xBF"}},
+      {"a byte order mark first", {"\xEF\xBB\xBFsite", "b"}, {"x", "y"}},
+      {"one semicolon quoted", {"site", "n;m"}, {"A", "a;b"}},
+      {"semicolons and a comma", {"a;b", "c"}, {"x;y", "1,5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneSet set;
+    set.extraNames = c.names;
+    set.planes.push_back({2, {120.5, 45}, c.values});
+    set.planes.push_back({3, {0, 90}, c.values});
+    const std::vector<PlaneValues> v(set.planes.size());
+    const std::string csv = FormatClassificationCsv(set, v);
+    const PlaneSet back = ReadPlaneText(csv);
+    EXPECT_EQ(back.separator, FieldSeparator::Comma);
+    EXPECT_TRUE(back.rejected.empty()) << back.rejected.front().reason;
+    EXPECT_EQ(back.extraNames, set.extraNames);
+    ASSERT_EQ(back.planes.size(), 2u);
+    EXPECT_EQ(back.planes[0].extra, c.values);
+    EXPECT_EQ(back.planes[0].plane.dipDirection, 120.5);
+    EXPECT_EQ(FormatClassificationCsv(back, v), csv);
+  }
+  // The rule is the table's: a header whose names only end like it is read as ever.
+  EXPECT_EQ(ReadPlaneText("margin_mpa,dd,dip\n5,10,20\n").extraNames, Strings{});
+}
+
+// The separator is the one that splits the lines cleanly: quotes that
+// another separator's split leaves inside a field do not count for it.
+TEST(ReadPlaneText, QuotedSeparatorsInEveryLineDoNotDecideTheSeparator) {
+  const struct {
+    const char* text;
+    FieldSeparator separator;
+    std::size_t planes;
+  } cases[] = {
+      {"site,\"n;m\",dd,dip\nA,\"a;b\",120,45\nB,\"c;d\",130,50\n", FieldSeparator::Comma, 2},
+      {"120,45,\"a;b\"\n130,50,\"c;d\"\n", FieldSeparator::Comma, 2},
+      {"120,5;45,5;\"a,b\"\n130;50;\"c,d\"\n", FieldSeparator::Semicolon, 2},
+      {"dd;dip\n120,5;45\n", FieldSeparator::Semicolon, 1},  // a decimal comma, no quotes
+      {"120\t45\t\"a,b\"\n130\t50\t\"c,d\"\n", FieldSeparator::Tab, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const PlaneSet set = ReadPlaneText(c.text);
+    EXPECT_EQ(set.separator, c.separator);
+    EXPECT_EQ(set.planes.size(), c.planes);
+    EXPECT_EQ(set.rejectedCount, 0u);
+  }
+}
+
+// A file of rejected lines keeps only the first ones asked for and counts
+// the rest, across the reader's blocks of lines; the planes are the same.
+TEST(ReadPlaneText, ManyRejectedLinesAreCountedAndOnlyTheFirstKept) {
+  std::string text = "dd,dip\n";
+  for (int i = 0; i < 10000; ++i) text += i % 1000 == 7 ? "10,20\n" : "400,20\n";
+  PlaneReadOptions options;
+  options.rejectedKept = kRejectedLinesShown;
+  const PlaneSet all = ReadPlaneText(text);
+  const PlaneSet few = ReadPlaneText(text, options);
+  EXPECT_EQ(all.rejected.size(), 9990u);
+  EXPECT_EQ(all.rejectedCount, 9990u);
+  ASSERT_EQ(few.rejected.size(), kRejectedLinesShown);
+  EXPECT_EQ(few.rejectedCount, 9990u);
+  for (std::size_t i = 0; i < few.rejected.size(); ++i) {
+    EXPECT_EQ(few.rejected[i].line, all.rejected[i].line);
+    EXPECT_EQ(few.rejected[i].reason, all.rejected[i].reason);
+  }
+  EXPECT_EQ(few.planes.size(), 10u);
+  EXPECT_EQ(few.planes.back().line, 9009);
+  options.rejectedKept = 0;
+  EXPECT_TRUE(ReadPlaneText(text, options).rejected.empty());
+}
+
+// Azimuths out of 0 to 360 are refused, and said to be so, unless asked to
+// be taken modulo 360, in every notation; other angles are refused anyway.
+TEST(ReadPlaneText, AzimuthsOutOfRangeAreRefusedOrWrappedWhenAsked) {
+  const struct {
+    const char* text;
+    double dd;  // wrapped
+  } cases[] = {
+      {"dd,dip\n364,30\n", 4},         {"dd,dip\n-4,30\n", 356},        {"dd,dip\n720,30\n", 0},
+      {"strike,dip\n370,30\n", 100},   {"trend,plunge\n400,30\n", 220}, {"strike,dip\n370,30SE\n", 100},
+      {"dd;dip\n364,5;30\n", 4.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const PlaneSet refused = ReadPlaneText(c.text);
+    ASSERT_EQ(refused.rejected.size(), 1u);
+    EXPECT_TRUE(refused.rejected[0].azimuthOutOfRange) << refused.rejected[0].reason;
+    EXPECT_NE(refused.rejected[0].reason.find("fuera de rango (0 a 360)"), std::string::npos);
+    PlaneReadOptions wrap;
+    wrap.wrapAzimuths = true;
+    const PlaneSet wrapped = ReadPlaneText(c.text, wrap);
+    ASSERT_EQ(wrapped.planes.size(), 1u) << (wrapped.rejected.empty() ? "" : wrapped.rejected[0].reason);
+    EXPECT_NEAR(wrapped.planes[0].plane.dipDirection, c.dd, 1e-12);
+  }
+  PlaneReadOptions wrap;
+  wrap.wrapAzimuths = true;
+  const PlaneSet other = ReadPlaneText("dd,dip\n10,95\n10,x\n", wrap);
+  ASSERT_EQ(other.rejected.size(), 2u);
+  EXPECT_FALSE(other.rejected[0].azimuthOutOfRange);
+  EXPECT_FALSE(other.rejected[1].azimuthOutOfRange);
+}
+
 }  // namespace
 }  // namespace faldoran

@@ -30,6 +30,7 @@ class MeasuredPlanesTest : public FileCommandTest {
     FileCommandTest::SetUp();
     previousImport_ = SetPlanesImportPresenter([this](TPlanesImportDlg& dialog) {
       ++imports;
+      importReport = dialog.CountsLabel->text() + QLatin1Char('\n') + dialog.RejectedLabel->text();
       dialog.LoadButton->click();
       return dialog.result() == QDialog::Accepted;
     });
@@ -40,6 +41,7 @@ class MeasuredPlanesTest : public FileCommandTest {
   }
 
   int imports = 0;
+  QString importReport;  ///< the counts and rejected lines the last import dialog showed
   PlanesImportPresenter previousImport_;
 
   static TMathImage& Net() { return EANetForm->Surface(); }
@@ -133,18 +135,28 @@ TEST_F(MeasuredPlanesTest, LoadedPlanesAreDrawnAtTheirPolesKeptOverRedrawsAndRem
 }
 
 // A file without a header goes through the import dialog (accepted here
-// with the dip direction/dip it proposes); its rejected lines are reported.
+// with the dip direction/dip it proposes); its rejected lines are reported
+// once, in the dialog, the azimuth out of range with the box that wraps it.
+// A file whose header tells everything loads without the dialog and
+// reports them in a message.
 TEST_F(MeasuredPlanesTest, AFileWithoutHeaderIsImportedAndItsRejectedLinesReportedAndTheGoodPlanesLoaded) {
   Load("90 60\n400 30\n120 95\n200 30\n", QStringLiteral("planes.txt"));
   EXPECT_EQ(imports, 1);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].kind, BoxKind::Message);
-  EXPECT_TRUE(boxes[0].text.startsWith("planes.txt: ")) << boxes[0].text.toStdString();
-  EXPECT_TRUE(boxes[0].text.contains("2 líneas rechazadas")) << boxes[0].text.toStdString();
-  EXPECT_TRUE(boxes[0].text.contains("Línea 2: ")) << boxes[0].text.toStdString();
-  EXPECT_TRUE(boxes[0].text.contains("Línea 3: ")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+  EXPECT_TRUE(importReport.contains("Líneas rechazadas: 2")) << importReport.toStdString();
+  EXPECT_TRUE(importReport.contains("Línea 2: dirección de buzamiento fuera de rango (0 a 360) (marque «Tomar los "
+                                    "azimuts módulo 360»"))
+      << importReport.toStdString();
+  EXPECT_TRUE(importReport.contains("Línea 3: ")) << importReport.toStdString();
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
   EXPECT_TRUE(SymbolNear(-Radius(30), 0));
+
+  Load("dip_direction,dip\n90,60\n400,30\n", QStringLiteral("named.csv"));
+  EXPECT_EQ(imports, 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, BoxKind::Message);
+  EXPECT_TRUE(boxes[0].text.startsWith("named.csv: 1 línea rechazada")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains("Línea 3: ")) << boxes[0].text.toStdString();
 }
 
 TEST_F(MeasuredPlanesTest, AFileWithoutPlanesIsAnErrorAndKeepsThePlanesLoaded) {

@@ -49,7 +49,7 @@ class PlanesImportTest : public FileCommandTest {
       EXPECT_EQ(a.planes[i].plane.dip, b.planes[i].plane.dip) << i;
       EXPECT_EQ(a.planes[i].extra, b.planes[i].extra) << i;
     }
-    ASSERT_EQ(a.rejected.size(), b.rejected.size());
+    ASSERT_EQ(a.rejectedCount, b.rejectedCount);
   }
 
   int shown = 0;
@@ -145,9 +145,8 @@ TEST_F(PlanesImportTest, TheRealDataSetsLoadAsTheCommandLineReadsThem) {
       QTest::mouseClick(d.LoadButton, Qt::LeftButton);
     });
     ASSERT_TRUE(answered);
-    // Only the rejected lines are reported.
-    ASSERT_EQ(boxes.size(), c.rejected ? 1u : 0u);
-    if (c.rejected) EXPECT_TRUE(boxes[0].text.contains("1 línea rechazada")) << boxes[0].text.toStdString();
+    // The dialog has reported the rejected lines: no message repeats them.
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
     PlaneReadOptions cli;
     cli.notation = c.notation;
     cli.columns = c.cliColumns;
@@ -162,10 +161,19 @@ TEST_F(PlanesImportTest, EveryChoiceRereadsTheFileAndCancellingKeepsWhatWasLoade
   bool answered = false;
   Load("A 10 20\nB 30 40\nC 50 95\n", [&](TPlanesImportDlg& d) {
     answered = true;
-    // The proposal reads the site as a dip direction: nothing loads.
+    // The proposal passes the column of site names through and reads the
+    // attitude from the two columns of numbers.
     EXPECT_EQ(d.ColumnCount(), 3);
     EXPECT_EQ(d.PreviewTable->rowCount(), 4);  // the meanings, then the lines
     EXPECT_EQ(d.PreviewTable->item(3, 2)->text(), "95");
+    EXPECT_EQ(d.NotationBox->currentIndex(), static_cast<int>(PlaneNotation::DipDirection));
+    EXPECT_EQ(d.ColumnBox(0)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::Extra));
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 2    Líneas rechazadas: 1");
+
+    // The site read as a dip direction: nothing loads.
+    d.SetColumnRole(0, PlaneColumn::DipDirection);
+    d.SetColumnRole(1, PlaneColumn::Dip);
+    d.SetColumnRole(2, PlaneColumn::Extra);
     EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 0    Líneas rechazadas: 3");
     EXPECT_FALSE(d.LoadButton->isEnabled());
 
@@ -223,8 +231,7 @@ TEST_F(PlanesImportTest, EveryChoiceRereadsTheFileAndCancellingKeepsWhatWasLoade
   ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames, std::vector<std::string>{"col1"});
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[1].extra, std::vector<std::string>{"B"});
-  ASSERT_EQ(boxes.size(), 1u);  // the rejected line
-  EXPECT_TRUE(boxes[0].text.contains("Línea 3: ")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();  // the dialog showed the rejected line
 
   // A second file cancelled keeps the first.
   Load("1 2 3\n", [](TPlanesImportDlg& d) { d.reject(); });
@@ -264,6 +271,49 @@ TEST_F(PlanesImportTest, EnterDoesNotLoadWhenMostLinesAreRejected) {
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 199u);
 }
 
+// Columns of words (a site, a structure) are never proposed as the
+// attitude, nor do their letters tell quadrant notation; an azimuth out of
+// range is rejected with the box that takes it modulo 360, and the box
+// reads it so.
+TEST_F(PlanesImportTest, WordColumnsAreNoAttitudeAndTheWrapBoxTakesAzimuthsModulo360) {
+  bool answered = false;
+  Load("Cala falla 120 45\nPunta diaclasa 364 30\n", [&](TPlanesImportDlg& d) {
+    answered = true;
+    ASSERT_EQ(d.ColumnCount(), 4);
+    EXPECT_EQ(d.NotationBox->currentIndex(), static_cast<int>(PlaneNotation::DipDirection));
+    const PlaneColumn proposed[] = {PlaneColumn::Extra, PlaneColumn::Extra, PlaneColumn::DipDirection,
+                                    PlaneColumn::Dip};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d.ColumnBox(i)->currentText(), TPlanesImportDlg::RoleText(proposed[i])) << i;
+    EXPECT_FALSE(d.WrapBox->isChecked());
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 1    Líneas rechazadas: 1");
+    EXPECT_EQ(d.RejectedLabel->text(), "Línea 2: dirección de buzamiento fuera de rango (0 a 360) (marque «Tomar los "
+                                       "azimuts módulo 360» para tomarlo módulo 360)");
+    d.WrapBox->setChecked(true);
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 2    Líneas rechazadas: 0");
+    QTest::mouseClick(d.LoadButton, Qt::LeftButton);
+  });
+  ASSERT_TRUE(answered);
+  const PlaneSet& set = MainForm->MeasuredPlanes.Set();
+  ASSERT_EQ(set.planes.size(), 2u);
+  EXPECT_EQ(set.planes[1].plane.dipDirection, 4.0);
+  EXPECT_EQ(set.planes[1].extra, (std::vector<std::string>{"Punta", "diaclasa"}));
+}
+
+// The dialog keeps only the rejected lines it lists, and counts the others.
+TEST_F(PlanesImportTest, ManyRejectedLinesAreCountedNotKept) {
+  std::string text = "10 20\n";
+  for (int i = 0; i < 5000; ++i) text += "400 20\n";
+  bool answered = false;
+  Load(QByteArray::fromStdString(text), [&](TPlanesImportDlg& d) {
+    answered = true;
+    EXPECT_EQ(d.CountsLabel->text(), "Planos aceptados: 1    Líneas rechazadas: 5000");
+    EXPECT_EQ(d.Result().rejected.size(), kImportRejectedListed);
+    EXPECT_TRUE(d.RejectedLabel->text().endsWith("\n… y 4997 más")) << d.RejectedLabel->text().toStdString();
+    d.reject();
+  });
+  ASSERT_TRUE(answered);
+}
+
 // The threshold: more than half of the lines with content rejected.
 TEST(MostLinesRejected, CountsRejectedAgainstAcceptedLines) {
   struct Case {
@@ -276,7 +326,8 @@ TEST(MostLinesRejected, CountsRejectedAgainstAcceptedLines) {
     SCOPED_TRACE(testing::Message() << c.accepted << " accepted, " << c.rejected << " rejected");
     PlaneSet set;
     set.planes.resize(c.accepted);
-    set.rejected.resize(c.rejected);
+    set.rejectedCount = c.rejected;  // only the first few are kept
+    set.rejected.resize(std::min<std::size_t>(c.rejected, 3));
     EXPECT_EQ(MostLinesRejected(set), c.doubtful);
   }
 }

@@ -1,0 +1,16 @@
+// libFuzzer target for the faults reader and the stress inversion (`make fuzz`).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "PlaneReaderCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string problem =
+      faldoran::testing::CheckFaultReader(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    std::abort();
+  }
+  return 0;
+}
