@@ -329,6 +329,8 @@ void CliParser::Define() {
   app_.option_defaults()->group(TranslateUtf8("faldoran-cli", "Opciones"));
   app_.footer(Footer());
   app_.set_help_flag("-h,--help", QT_TRANSLATE_NOOP("faldoran-cli", "muestra esta ayuda"));
+  app_.add_flag_callback("--version", [this] { o_.version = true; },
+                         QT_TRANSLATE_NOOP("faldoran-cli", "muestra el nombre y la versión del programa"));
   app_.allow_extras();  // the first stray word is reported in Spanish by Parse
 
   Value("--regime", "normal|lateral|inverso", QT_TRANSLATE_NOOP("faldoran-cli", "régimen de fallamiento (por omisión normal)"),
@@ -894,6 +896,32 @@ void ApplyFieldSetting(AnalysisParameters& state, const FieldSetting& setting) {
 }
 
 std::string CliUsage() { return CliParser().Help(); }
+
+std::optional<Language> LanguageOfEnvironment(const std::function<const char*(const char*)>& get) {
+  const auto value = [&get](const char* name) -> std::string {
+    const char* v = get(name);
+    return v ? std::string(v) : std::string();
+  };
+  // A locale name's language: "es_ES.UTF-8" -> "es".
+  const auto languageOf = [](const std::string& locale) -> std::optional<Language> {
+    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    return LanguageOfCode(QString::fromStdString(code));
+  };
+  std::string locale = value("LC_ALL");
+  if (locale.empty()) locale = value("LC_MESSAGES");
+  if (locale.empty()) locale = value("LANG");
+  if (locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX") return std::nullopt;
+  const std::string list = value("LANGUAGE");
+  std::size_t start = 0;
+  while (start <= list.size() && !list.empty()) {
+    const std::size_t end = std::min(list.find(':', start), list.size());
+    if (const auto l = languageOf(list.substr(start, end - start))) return l;
+    start = end + 1;
+  }
+  return languageOf(locale);
+}
+
+std::string CliVersion() { return std::string("faldoran-cli ") + FALDORAN_VERSION; }
 
 std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args) {
   std::optional<Language> language;

@@ -3,6 +3,7 @@
 // only reads the words; it opens no file.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,7 @@ struct StressOption {
 
 struct CliOptions {
   bool help = false;
+  bool version = false;  ///< --version: the program's name and version, nothing else
   std::optional<Regime> regime;        ///< --regime; the default state's own otherwise
   double step = 1.0;                   ///< (degrees) --fine is 0.2, --step S any in [0.01, 10]
   std::vector<FieldSetting> settings;  ///< --set, in the order given
@@ -116,6 +118,16 @@ struct CliOptions {
 /// (the last one given); nothing when none is given or the word is unknown
 /// (the parser then reports it).
 std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args);
+
+/// The language the environment asks for, as gettext reads it: the locale
+/// of messages (LC_ALL, else LC_MESSAGES, else LANG); none for "C", "POSIX"
+/// or none set; otherwise the first of LANGUAGE's entries (a colon list)
+/// that is Spanish or English, else the locale's own. `get` reads a
+/// variable (std::getenv; tests give their own).
+std::optional<Language> LanguageOfEnvironment(const std::function<const char*(const char*)>& get);
+
+/// "faldoran-cli VERSION": what --version prints.
+std::string CliVersion();
 
 /// Adds the templates of the CLI's own messages (CliMessages.cpp) to those
 /// TranslateMessage uses.

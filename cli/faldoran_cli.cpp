@@ -123,7 +123,11 @@ int main(int argc, char** argv) {
   // --lang first: the help and every message below are made in it. Errors
   // are made in Spanish and translated here, where they are written.
   AddCliMessageTemplates();
-  if (const auto language = LanguageOfArguments(args)) {
+  // --lang, else the environment's locale (LANGUAGE, LC_ALL, LC_MESSAGES,
+  // LANG); Spanish otherwise. Numbers in files and figures keep the point.
+  std::optional<faldoran::Language> chosen = LanguageOfArguments(args);
+  if (!chosen) chosen = LanguageOfEnvironment([](const char* name) { return std::getenv(name); });
+  if (const auto language = chosen) {
     try {
       faldoran::SetProgramLanguage(*language);
     } catch (const std::exception& e) {
@@ -139,6 +143,10 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     const CliOptions options = ParseCliOptions(args);
+    if (options.version) {
+      std::cout << CliVersion() << "\n";
+      return std::cout.flush() ? 0 : 1;
+    }
     if (!options.help && NeedsDrawing(options) && !DrawingBuiltIn()) BecomeDrawingProgram(argv);
     // No file the run opens may take the number of a closed standard
     // stream (after the hand-over, which the drawing program does itself).

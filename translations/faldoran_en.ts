@@ -2246,6 +2246,10 @@ accept (a number without a suffix is in SI units):
         <translation>shows this help</translation>
     </message>
     <message>
+        <source>muestra el nombre y la versión del programa</source>
+        <translation>shows the program&apos;s name and version</translation>
+    </message>
+    <message>
         <source>régimen de fallamiento (por omisión normal)</source>
         <translation>faulting regime (default normal)</translation>
     </message>
