@@ -32,6 +32,19 @@ check_cli_runs() {
   echo "$out"
   grep -q '"sampled": 5244, "reactivated": 2638, "gauge": 50,' <<<"$out" || fail "unexpected figures: $out"
   "$cli" --help | grep -q "Uso: faldoran-cli" || fail "$cli --help does not print the usage"
+  # The man pages, English and Spanish, list every option --help gives,
+  # and say the version (they are made from the program's own help).
+  local page lang option text version
+  version=$("$cli" --version | sed 's/^faldoran-cli //')
+  for lang in en es; do
+    if [ $lang = en ]; then page="$1/usr/share/man/man1/faldoran-cli.1.gz"; else page="$1/usr/share/man/es/man1/faldoran-cli.1.gz"; fi
+    [ -f "$page" ] || fail "$page is missing"
+    text=$(zcat "$page" | groff -k -t -man -Tascii 2>/dev/null | sed 's/.\x08//g')
+    for option in $("$cli" --lang $lang --help | grep -oE '(^| )--[a-z][a-z-]*' | sort -u); do
+      grep -qF -- "$option" <<<"$text" || fail "$page does not give $option"
+    done
+    grep -qF "Faldoran $version" <<<"$text" || fail "$page does not say version $version"
+  done
   # A drawing run is handed to the installed faldoran-cli-draw.
   local picture
   picture=$(mktemp -d)
