@@ -18,7 +18,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev
   ccache
-  pybind11-dev python3-dev python3-numpy python3-pytest
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-venv python3-setuptools python3-wheel
   desktop-file-utils dpkg-dev file time lintian shared-mime-info groff-base
   xvfb xauth x11-apps x11-utils imagemagick openbox
   qt6-translations-l10n
