@@ -37,11 +37,11 @@ std::string BytesOf(const QByteArray& a) { return std::string(a.constData(), sta
 QStringList MeasuredPictureCaption(const NetScene& scene) {
   const QString separator = QLocale::system().decimalPoint();
   QStringList lines = MeasuredStressLines(scene, separator);
-  lines << FigureText("SHmax: %1°").arg(static_cast<long>(std::lrint(scene.measured->shmaxAzimuth)) % 360, 3, 10,
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "SHmax: %1°")).arg(static_cast<long>(std::lrint(scene.measured->shmaxAzimuth)) % 360, 3, 10,
                                        QLatin1Char('0'));
   const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene.quantity));
   const QString name = ShadeQuantityText(scene.quantity);
-  lines << FigureText("Sombreado: %1").arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: %1")).arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
   return lines;
 }
 
@@ -110,7 +110,7 @@ std::string DrawRose(const CliOptions& o, const PlaneSet& planes) {
 std::string DrawProbabilityPicture(const CliOptions& o, const std::vector<SweepOrientation>& orientations,
                                    const std::vector<double>& probability, long samples, std::uint64_t seed) {
   EnsureGuiApplication();
-  const QString caption = FigureText("%1 muestras, semilla %2").arg(samples).arg(seed);
+  const QString caption = FigureText(QT_TRANSLATE_NOOP("Figures", "%1 muestras, semilla %2")).arg(samples).arg(seed);
   const QImage picture = RenderProbabilityPicture(orientations, probability, o.pictureSize, caption);
   const bool png = o.pictureFile.size() >= 4 &&
                    QString::fromStdString(o.pictureFile).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);

@@ -566,9 +566,9 @@ void CliParser::Define() {
                              std::to_string(kMaxMonteCarloSamples));
           o_.monteCarlo = static_cast<long>(n);
         });
-  Value("--seed", "S", "semilla del sorteo (entero de 0 a 2^64 - 1;\npor omisión " +
-                           std::to_string(kDefaultMonteCarloSeed) + "; con --invert " +
-                           std::to_string(kDefaultBootstrapSeed) + ")",
+  // One whole text for lupdate; it names the defaults, which these hold.
+  static_assert(kDefaultMonteCarloSeed == 20261216 && kDefaultBootstrapSeed == 1, "--seed's help names the seeds");
+  Value("--seed", "S", QT_TRANSLATE_NOOP("faldoran-cli", "semilla del sorteo (entero de 0 a 2^64 - 1;\npor omisión 20261216; con --invert 1)"),
         [this](const std::string& text) {
           std::uint64_t seed = 0;
           const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);

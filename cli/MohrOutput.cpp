@@ -12,7 +12,7 @@ QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisParameters& state, d
   MohrScene scene;
   try {
     if (measured) {
-      scene = MeasuredMohrScene(*measured, state, FigureText("Esfuerzos medidos (--stress)"));
+      scene = MeasuredMohrScene(*measured, state, FigureText(QT_TRANSLATE_NOOP("Figures", "Esfuerzos medidos (--stress)")));
     } else {
       scene = AnalysisMohrScene(state, step);
     }

@@ -76,8 +76,8 @@ SetDensities DensitiesOf(const NetScene& scene, const SceneFrame& frame) {
 }
 
 QString DensityMethodText(DensityMethod method) {
-  return method == DensityMethod::ExponentialKamb ? FigureText("Kamb exponencial (Vollmer 1995)")
-                                                  : FigureText("Kamb");
+  return method == DensityMethod::ExponentialKamb ? FigureText(QT_TRANSLATE_NOOP("Figures", "Kamb exponencial (Vollmer 1995)"))
+                                                  : FigureText(QT_TRANSLATE_NOOP("Figures", "Kamb"));
 }
 
 // The caption: the run's lines (stress, frame, SHmax, view, shading,
@@ -93,21 +93,21 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene.quantity));
   const QString name = ShadeQuantityText(scene.quantity);
   lines << MeasuredStressLines(scene, r.decimalSeparator);
-  lines << FigureText("Régimen: %1").arg(RegimeNameText(frame.regime));
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Régimen: %1")).arg(RegimeNameText(frame.regime));
   const StressLabelTexts axes = StressLabelsFor(static_cast<int>(frame.regime));
-  lines << (frame.frame == NetFrame::Geographic ? FigureText("Marco: geográfico (norte arriba)")
-                                                : FigureText("Marco: de esfuerzos (%1 arriba)").arg(axes.north));
-  lines << FigureText("SHmax: %1°").arg(static_cast<long>(std::lrint(frame.shmaxAzimuth)) % 360, 3, 10, QLatin1Char('0'));
-  lines << FigureText("Proyección: %1, hemisferio %2")
+  lines << (frame.frame == NetFrame::Geographic ? FigureText(QT_TRANSLATE_NOOP("Figures", "Marco: geográfico (norte arriba)"))
+                                                : FigureText(QT_TRANSLATE_NOOP("Figures", "Marco: de esfuerzos (%1 arriba)")).arg(axes.north));
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "SHmax: %1°")).arg(static_cast<long>(std::lrint(frame.shmaxAzimuth)) % 360, 3, 10, QLatin1Char('0'));
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Proyección: %1, hemisferio %2"))
                .arg(ProjectionText(scene.projection), HemisphereText(scene.hemisphere));
-  lines << FigureText("Sombreado: %1").arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: %1")).arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
   if (!scene.measured) {
-    lines << FigureText("Paso de muestreo: %1°").arg(Number(scene.step, scene.step < 1 ? 2 : 0, r.decimalSeparator));
-    lines << FigureText("Reactivadas: %1 de %2 (%3 %)")
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Paso de muestreo: %1°")).arg(Number(scene.step, scene.step < 1 ? 2 : 0, r.decimalSeparator));
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Reactivadas: %1 de %2 (%3 %)"))
                  .arg(counts.reactivated)
                  .arg(counts.sampled)
                  .arg(GaugePercent(counts.reactivated, std::max(1L, counts.sampled)));
-    if (counts.reactivated > 0) lines << FigureText("Dmax: %1 MPa").arg(Number(counts.dmax, 2, r.decimalSeparator));
+    if (counts.reactivated > 0) lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Dmax: %1 MPa")).arg(Number(counts.dmax, 2, r.decimalSeparator));
   }
   if (scene.contours.value_or(scene.quantity != ShadeQuantity::Margin)) {
     const std::vector<double> values = DefaultContourLevels(shading);
@@ -115,15 +115,15 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
     for (double v : values) levels << Number(v, 1, r.decimalSeparator);
     const bool even = values.size() >= 3 && std::fabs((values[2] - values[1]) - (values[1] - values[0])) < 1e-9;
     if (even) {
-      lines << FigureText("Contornos: de %1 a %2 cada %3")
+      lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Contornos: de %1 a %2 cada %3"))
                    .arg(levels.front(), levels.back(), Number(values[1] - values[0], 1, r.decimalSeparator));
     } else if (!levels.isEmpty()) {
-      lines << FigureText("Contornos: %1").arg(levels.join(QStringLiteral("; ")));
+      lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Contornos: %1")).arg(levels.join(QStringLiteral("; ")));
     }
   }
   std::size_t planes = 0;
   for (const ScenePlaneSet& set : scene.planes) planes += set.poles.size();
-  if (planes > 0) lines << FigureText("Planos medidos: %1").arg(planes);
+  if (planes > 0) lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Planos medidos: %1")).arg(planes);
   for (const ScenePlaneSet& set : scene.planes) {
     if (!set.statistics) continue;
     const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame, set);
@@ -133,8 +133,8 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
       return QStringLiteral("%1/%2").arg(std::lrint(trend) % 360, 3, 10, QLatin1Char('0')).arg(std::lrint(plunge), 2, 10, QLatin1Char('0'));
     };
     QString mean = std::isfinite(o.meanTrend) ? attitude(o.meanTrend, o.meanPlunge) : QStringLiteral("—");
-    if (std::isfinite(o.alpha95)) mean += FigureText(", α95 %1°").arg(Number(o.alpha95, 1, r.decimalSeparator));
-    lines << FigureText("Polo medio: %1; polo del círculo π: %2")
+    if (std::isfinite(o.alpha95)) mean += FigureText(QT_TRANSLATE_NOOP("Figures", ", α95 %1°")).arg(Number(o.alpha95, 1, r.decimalSeparator));
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Polo medio: %1; polo del círculo π: %2"))
                  .arg(mean, attitude(o.girdlePoleTrend, o.girdlePolePlunge));
   }
   // The pole density: its method and levels, per set when there is a legend.
@@ -144,9 +144,9 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
     QStringList levels;
     for (const double v : d.levels) levels << Number(v, v == std::round(v) ? 0 : 1, r.decimalSeparator);
     QString line = levels.isEmpty()
-                       ? FigureText("Densidad de polos: %1, ningún nivel (máximo %2 σ)")
+                       ? FigureText(QT_TRANSLATE_NOOP("Figures", "Densidad de polos: %1, ningún nivel (máximo %2 σ)"))
                              .arg(DensityMethodText(d.method), Number(d.highest, 1, r.decimalSeparator))
-                       : FigureText("Densidad de polos: %1, niveles %2 σ")
+                       : FigureText(QT_TRANSLATE_NOOP("Figures", "Densidad de polos: %1, niveles %2 σ"))
                              .arg(DensityMethodText(d.method), levels.join(QStringLiteral("; ")));
     if (SceneHasLegend(scene)) line = PlaneSetLegendName(scene, k) + QStringLiteral(": ") + line;
     lines << line;
@@ -158,9 +158,9 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
     for (const auto& d : densities) drawn = drawn || (d && d->convention == convention);
     if (!drawn) continue;
     lines << (convention == DensityConvention::Mplstereonet
-                  ? FigureText("Densidad = máx(0, cuenta − %1)/σ, como mplstereonet")
+                  ? FigureText(QT_TRANSLATE_NOOP("Figures", "Densidad = máx(0, cuenta − %1)/σ, como mplstereonet"))
                         .arg(Number(0.5, 1, r.decimalSeparator))
-                  : FigureText("Densidad = cuenta/σ (uniforme: 3σ)"));
+                  : FigureText(QT_TRANSLATE_NOOP("Figures", "Densidad = cuenta/σ (uniforme: 3σ)")));
   }
   while (!parameters.isEmpty() && parameters.size() < lines.size()) parameters << QString();
   while (!parameters.isEmpty() && lines.size() < parameters.size()) lines << QString();
@@ -821,9 +821,9 @@ QStringList MeasuredStressLines(const NetScene& scene, const QString& separator)
   for (const NamedMagnitude& m : scene.measured->magnitudes)
     parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(m.name), Number(m.value, 2, separator));
   parts << QStringLiteral("Pp %1").arg(Number(static_cast<double>(scene.measured->stress.porePressure), 2, separator));
-  QStringList lines{FigureText("Esfuerzo medido (MPa, total):"), parts.join(QStringLiteral(", "))};
+  QStringList lines{FigureText(QT_TRANSLATE_NOOP("Figures", "Esfuerzo medido (MPa, total):")), parts.join(QStringLiteral(", "))};
   if (scene.quantity == ShadeQuantity::Dpf)
-    lines << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Planos: C2 = %1 MPa, μ2 = %2"))
                  .arg(Number(static_cast<double>(scene.parameters.Cohesion2 * 1e-6L), 2, separator),
                       Number(static_cast<double>(scene.parameters.Friction2), 2, separator));
   return lines;

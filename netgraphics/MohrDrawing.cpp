@@ -97,11 +97,11 @@ void DrawAxes(QPainter& p, const MohrChartLayout& layout) {
     p.drawLine(QPointF(a.x(), layout.plot.top()), QPointF(a.x(), layout.plot.bottom()));
   }
   p.setPen(QPen(QColor(0, 0, 0), 1));
-  const QString xl = FigureText("σn' (MPa)");
+  const QString xl = FigureText(QT_TRANSLATE_NOOP("Figures", "σn' (MPa)"));
   p.drawText(QPointF(layout.plot.center().x() - fm.horizontalAdvance(xl) / 2,
                      layout.plot.bottom() + 9 + fm.height() + fm.ascent()),
              xl);
-  const QString yl = FigureText("τ (MPa)");
+  const QString yl = FigureText(QT_TRANSLATE_NOOP("Figures", "τ (MPa)"));
   p.save();
   p.translate(fm.ascent() + 2, layout.plot.center().y() + fm.horizontalAdvance(yl) / 2);
   p.rotate(-90);
@@ -120,33 +120,33 @@ void DrawLegend(QPainter& p, const MohrScene& scene, const QRectF& box) {
     p.drawText(QPointF(x + 30, y + fm.ascent() + 1), text);
     y += line;
   };
-  sample(FigureText("Círculos de Mohr"), [&](QPointF c) {
+  sample(FigureText(QT_TRANSLATE_NOOP("Figures", "Círculos de Mohr")), [&](QPointF c) {
     p.setPen(QPen(kCircleColour, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 6, 6);
   });
   if (scene.stress.rockEnvelope)
-    sample(FigureText("Envolvente de la roca intacta"), [&](QPointF c) {
+    sample(FigureText(QT_TRANSLATE_NOOP("Figures", "Envolvente de la roca intacta")), [&](QPointF c) {
       p.setPen(QPen(kRockColour, 2));
       p.drawLine(c - QPointF(10, -4), c + QPointF(10, -4));
     });
-  sample(FigureText("Recta de deslizamiento de los planos"), [&](QPointF c) {
+  sample(FigureText(QT_TRANSLATE_NOOP("Figures", "Recta de deslizamiento de los planos")), [&](QPointF c) {
     p.setPen(QPen(kSlipColour, 2, Qt::DashLine));
     p.drawLine(c - QPointF(10, -4), c + QPointF(10, -4));
   });
   if (scene.sweep) {
-    sample(FigureText("Orientación reactivada (gris: margen)"), [&](QPointF c) {
+    sample(FigureText(QT_TRANSLATE_NOOP("Figures", "Orientación reactivada (gris: margen)")), [&](QPointF c) {
       p.fillRect(QRectF(c.x() - 9, c.y() - 3, 6, 6), QColor(0, 0, 0));
       p.fillRect(QRectF(c.x() - 3, c.y() - 3, 6, 6), QColor(110, 110, 110));
       p.fillRect(QRectF(c.x() + 3, c.y() - 3, 6, 6), QColor(200, 200, 200));
     });
-    sample(FigureText("Orientación no reactivada"), [&](QPointF c) {
+    sample(FigureText(QT_TRANSLATE_NOOP("Figures", "Orientación no reactivada")), [&](QPointF c) {
       p.fillRect(QRectF(c.x() - 3, c.y() - 3, 6, 6), kLightPoint);
     });
   }
   if (!scene.planes.empty()) {
     for (const bool r : {true, false})
-      sample(r ? FigureText("Plano medido reactivado") : FigureText("Plano medido no reactivado"),
+      sample(r ? FigureText(QT_TRANSLATE_NOOP("Figures", "Plano medido reactivado")) : FigureText(QT_TRANSLATE_NOOP("Figures", "Plano medido no reactivado")),
              [&](QPointF c) {
                p.setPen(QPen(PlaneColour(r), 2));
                p.setBrush(r ? QBrush(PlaneColour(r)) : QBrush(Qt::NoBrush));
@@ -310,26 +310,26 @@ QByteArray MohrPngBytes(const MohrScene& scene, QSize size) {
 }
 
 QByteArray MohrSvgBytes(const MohrScene& scene, QSize size) {
-  return SvgBytes(size, "Diagrama de Mohr", [&](QPainter& p) { DrawMohr(p, QSizeF(size), scene); });
+  return SvgBytes(size, QT_TRANSLATE_NOOP("Figures", "Diagrama de Mohr"), [&](QPainter& p) { DrawMohr(p, QSizeF(size), scene); });
 }
 
 QStringList MohrParameterLines(const AnalysisParameters& a, const MohrStress& m) {
   const Real sv = a.Density * a.Gravity * a.Depth * 1e-6L;
   QStringList lines;
-  lines << FigureText("Régimen: %1").arg(RegimeNameText(RegimeOfVerticalAxis(a.VerticalAxis)));
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Régimen: %1")).arg(RegimeNameText(RegimeOfVerticalAxis(a.VerticalAxis)));
   lines << QStringLiteral("σ1' = %1 MPa").arg(Number(m.effective[0], 2))
         << QStringLiteral("σ2' = %1 MPa").arg(Number(m.effective[1], 2))
         << QStringLiteral("σ3' = %1 MPa").arg(Number(m.effective[2], 2));
-  lines << FigureText("Pp planos = %1 MPa (λ2 = %2)")
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Pp planos = %1 MPa (λ2 = %2)"))
                .arg(Number(static_cast<double>(a.PPF2 * sv), 2), Number(static_cast<double>(a.PPF2), 2));
-  lines << FigureText("Pp roca = %1 MPa (λ1 = %2)")
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Pp roca = %1 MPa (λ1 = %2)"))
                .arg(Number(static_cast<double>(a.PPF1 * sv), 2), Number(static_cast<double>(a.PPF1), 2));
-  lines << FigureText("Roca: C1 = %1 MPa, μ1 = %2")
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Roca: C1 = %1 MPa, μ1 = %2"))
                .arg(Number(static_cast<double>(a.Cohesion1 * 1e-6L), 2), Number(static_cast<double>(a.FrictionRock), 2));
-  lines << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Planos: C2 = %1 MPa, μ2 = %2"))
                .arg(Number(static_cast<double>(a.Cohesion2 * 1e-6L), 2), Number(static_cast<double>(a.Friction2), 2));
   lines << QStringLiteral("z = %1 m, R = %2").arg(Number(static_cast<double>(a.Depth), 0), Number(static_cast<double>(a.ShapeFactorR), 2));
-  lines << FigureText("Esfuerzos efectivos, compresión positiva");
+  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Esfuerzos efectivos, compresión positiva"));
   return lines;
 }
 
@@ -351,10 +351,10 @@ MohrScene MeasuredMohrScene(const StressState& stress, const AnalysisParameters&
   for (int i = 0; i < 3; ++i)
     scene.parameters << QStringLiteral("σ%1' = %2 MPa").arg(i + 1).arg(scene.stress.effective[static_cast<std::size_t>(i)], 0, 'f', 2);
   scene.parameters << QStringLiteral("Pp = %1 MPa").arg(static_cast<double>(stress.porePressure), 0, 'f', 2)
-                   << FigureText("Planos: C2 = %1 MPa, μ2 = %2")
+                   << FigureText(QT_TRANSLATE_NOOP("Figures", "Planos: C2 = %1 MPa, μ2 = %2"))
                           .arg(static_cast<double>(state.Cohesion2 * 1e-6L), 0, 'f', 2)
                           .arg(static_cast<double>(state.Friction2), 0, 'f', 2)
-                   << FigureText("Esfuerzos efectivos, compresión positiva");
+                   << FigureText(QT_TRANSLATE_NOOP("Figures", "Esfuerzos efectivos, compresión positiva"));
   return scene;
 }
 

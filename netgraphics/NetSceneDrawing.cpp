@@ -352,7 +352,7 @@ QString ShmaxLabel(double azimuth) {
   long a = std::lrint(azimuth);
   a %= 360;
   if (a < 0) a += 360;
-  return FigureText("SHmax %1°").arg(a, 3, 10, QLatin1Char('0'));
+  return FigureText(QT_TRANSLATE_NOOP("Figures", "SHmax %1°")).arg(a, 3, 10, QLatin1Char('0'));
 }
 
 SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole) {
@@ -482,12 +482,12 @@ QString PlaneSetLegendName(const NetScene& scene, std::size_t index) {
   const ScenePlaneSet& set = scene.planes.at(index);
   // A name from a file's column may hold anything: control characters are
   // shown as escapes in every picture, figure and window that shows it.
-  return set.name.empty() ? FigureText("Conjunto %1").arg(index + 1) : DrawableText(QString::fromStdString(set.name));
+  return set.name.empty() ? FigureText(QT_TRANSLATE_NOOP("Figures", "Conjunto %1")).arg(index + 1) : DrawableText(QString::fromStdString(set.name));
 }
 
 QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
   const PlaneSetTally tally = TallyOf(scene.planes.at(index));
-  return FigureText("%1: %2 planos, %3 reactivados")
+  return FigureText(QT_TRANSLATE_NOOP("Figures", "%1: %2 planos, %3 reactivados"))
       .arg(PlaneSetLegendName(scene, index))
       .arg(tally.count)
       .arg(tally.reactivated);

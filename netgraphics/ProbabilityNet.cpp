@@ -42,7 +42,7 @@ QImage ProbabilityPicture(const QImage& netPicture, const QString& caption) {
   painter.setFont(font);
   painter.setPen(Qt::black);
   painter.drawText(QRect(0, top + 2, width, 14), Qt::AlignHCenter | Qt::AlignVCenter,
-                   FigureText("Probabilidad de reactivación"));
+                   FigureText(QT_TRANSLATE_NOOP("Figures", "Probabilidad de reactivación")));
   for (int x = barLeft; x < barRight; ++x) {
     const double p = barRight - 1 > barLeft ? double(x - barLeft) / double(barRight - 1 - barLeft) : 0.0;
     painter.setPen(ProbabilityColour(p));

@@ -1063,10 +1063,6 @@
         <translation>--shmax-azimuth is not used with --stress S1=..,S2=..,S3=..: --axes gives the axes</translation>
     </message>
     <message>
-        <source>--shmax-azimuth necesita --planes o --geographic (no cambia el análisis)</source>
-        <translation>--shmax-azimuth needs --planes or --geographic (it does not change the analysis)</translation>
-    </message>
-    <message>
         <source>--geographic necesita --picture ARCHIVO</source>
         <translation>--geographic needs --picture FILE</translation>
     </message>
@@ -2092,13 +2088,17 @@
         <translation>unknown language: &quot;%1&quot; (es or en)</translation>
     </message>
     <message>
-        <source>Uso: faldoran [--lang es|en]
+        <source>Uso: faldoran [--lang es|en] [ARCHIVO...]
   --lang es|en  idioma de esta sesión (por omisión el último elegido
                 en el menú «Idioma / Language» de la red, o español)
+  ARCHIVO       un archivo de parámetros (.fdr) o de planos medidos,
+                que se abre como si se soltara sobre la red
 </source>
-        <translation>Usage: faldoran [--lang es|en]
+        <translation>Usage: faldoran [--lang es|en] [FILE...]
   --lang es|en  language of this session (by default the one last chosen
                 in the net window&apos;s menu &quot;Idioma / Language&quot;, or Spanish)
+  FILE          a parameter file (.fdr) or a file of measured planes,
+                opened as if dropped on the net
 </translation>
     </message>
 </context>
@@ -2136,10 +2136,6 @@
         <translation>Plane %1/%2</translation>
     </message>
     <message>
-        <source>Plano %1/%2 (geográfico)</source>
-        <translation>Plane %1/%2 (geographic)</translation>
-    </message>
-    <message>
         <source>  ΔPf: %1 MPa  Ts: %2</source>
         <translation>  ΔPf: %1 MPa  Ts: %2</translation>
     </message>
@@ -2166,6 +2162,13 @@ Line %1: %2</translation>
 … y %1 más</source>
         <translation>
 … and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanesImportDlg</name>
+    <message>
+        <source>%1: no es un archivo de texto (tiene caracteres de control)</source>
+        <translation>%1: not a text file (it has control characters)</translation>
     </message>
 </context>
 <context>
@@ -2580,7 +2583,7 @@ ending: .svg or .png)</translation>
         <source>pie de la figura: none sin pie, short el marco,
 SHmax, la proyección y el esfuerzo, full además
 los parámetros (por omisión)</source>
-        <translation>the figure's caption: none, short (frame,
+        <translation>the figure&apos;s caption: none, short (frame,
 SHmax, projection and stress) or full (also
 the parameters; default)</translation>
     </message>
@@ -2814,7 +2817,7 @@ figure made with mplstereonet</translation>
         <source>dibuja en la red el polo medio de cada conjunto
 con su cono de confianza del 95 % y su círculo π
 (el plano que mejor ajusta los polos) con su polo</source>
-        <translation>draws on the net each set's mean pole with its
+        <translation>draws on the net each set&apos;s mean pole with its
 95 % confidence cone and its π-circle (the plane
 that best fits the poles) with its pole</translation>
     </message>
@@ -2971,7 +2974,7 @@ instead of rejecting their line</translation>
     </message>
     <message>
         <source>Esfuerzos totales en MPa, compresión positiva; Sv vertical, SHmax y Shmin horizontales; Pp presión de poros de los planos.</source>
-        <translation>Total stresses in MPa, compression positive; Sv vertical, SHmax and Shmin horizontal; Pp the planes' pore pressure.</translation>
+        <translation>Total stresses in MPa, compression positive; Sv vertical, SHmax and Shmin horizontal; Pp the planes&apos; pore pressure.</translation>
     </message>
     <message>
         <source>Azimut de SHmax (grados)</source>
@@ -3267,10 +3270,6 @@ instead of rejecting their line</translation>
 </context>
 <context>
     <name>faldoran::TMainForm</name>
-    <message>
-        <source>Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*</source>
-        <translation>Measured planes (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|All (*.*)|*</translation>
-    </message>
     <message>
         <source>%1: el archivo no da ningún plano</source>
         <translation>%1: the file gives no plane</translation>
@@ -3571,10 +3570,6 @@ instead of rejecting their line</translation>
 </context>
 <context>
     <name>faldoran::TPlanesImportDlg</name>
-    <message>
-        <source>%1: no es un archivo de texto (tiene caracteres de control)</source>
-        <translation>%1: not a text file (it has control characters)</translation>
-    </message>
     <message>
         <source>Importar planos medidos: %1</source>
         <translation>Import measured planes: %1</translation>

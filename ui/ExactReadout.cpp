@@ -73,8 +73,10 @@ QString TExactReadout::Text(const OrientationReadout& r, const QString& separato
   if (dd == 360) dd = 0;
   const PlaneValues& v = r.values;
   QStringList items;
-  items << QCoreApplication::translate("TExactReadout", geographic ? "Plano %1/%2 (geográfico)" : "Plano %1/%2")
-               .arg(dd, 3, 10, QLatin1Char('0'))
+  // Two whole texts, so that lupdate finds both.
+  const QString plane = geographic ? QCoreApplication::translate("TExactReadout", "Plano %1/%2 (geográfico)")
+                                   : QCoreApplication::translate("TExactReadout", "Plano %1/%2");
+  items << plane.arg(dd, 3, 10, QLatin1Char('0'))
                .arg(std::lrint(r.dip), 2, 10, QLatin1Char('0'));
   items << QStringLiteral("σn': %1 MPa").arg(Number(v.sigmaN, 2));
   items << QStringLiteral("τ: %1 MPa").arg(Number(v.tau, 2));

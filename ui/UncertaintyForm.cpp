@@ -204,7 +204,7 @@ void TUncertaintyForm::RunEnded(bool finished, const QString& error) {
 
 void TUncertaintyForm::ShowResult() {
   const MonteCarloResult& r = *result_;
-  const QString caption = FigureText("%1 muestras, semilla %2").arg(r.samples).arg(seed_);
+  const QString caption = FigureText(QT_TRANSLATE_NOOP("Figures", "%1 muestras, semilla %2")).arg(r.samples).arg(seed_);
   picture_ = RenderProbabilityPicture(SweepOrientations(state_.VerticalAxis, step_), r.probability, 421, caption);
   NetPicture->setPixmap(QPixmap::fromImage(picture_));
   const QLocale locale;
