@@ -275,11 +275,11 @@ py::dict Sweep(const py::object& params, const std::string& regime, const py::ob
 // CLI's message: OSError (with the errno, so a missing file is
 // FileNotFoundError) when it cannot be read, ValueError when its layout or
 // its lines give no plane. The pairs take the reader's angle rule.
-faldoran::PlaneSet PlanesOf(const py::object& planes) {
+faldoran::PlaneSet PlanesOf(const py::object& planes, const faldoran::PlaneReadOptions& options = {}) {
   if (const std::optional<FilePath> path = PathArg(planes)) {
     faldoran::PlaneSet set;
     try {
-      set = faldoran::ReadPlaneFile(path->bytes);
+      set = faldoran::ReadPlaneFile(path->bytes, options);
     } catch (const faldoran::EPlaneFileAccess& e) {
       RaiseOSError(*path, e.error(), e.what());
     } catch (const faldoran::EPlaneFile& e) {
@@ -362,8 +362,44 @@ faldoran::StressFit FitOfDict(const py::handle& value) {
   return fit;
 }
 
+// The reading options of a planes file, as --columns, --notation and
+// --wrap-azimuths give them; refused for planes that are no file.
+faldoran::PlaneReadOptions ReadOptionsOf(const py::object& planes, const py::object& columns,
+                                         const std::optional<std::string>& notation, bool wrapAzimuths) {
+  faldoran::PlaneReadOptions options;
+  const bool file = PathArg(planes).has_value();
+  if (!file && (!columns.is_none() || notation || wrapAzimuths))
+    throw py::value_error("columns, notation y wrap_azimuths se usan con un archivo de planos");
+  if (!columns.is_none()) {
+    if (py::isinstance<py::str>(columns)) {
+      const std::string text = columns.cast<std::string>();
+      std::size_t start = 0;
+      while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        options.columns.push_back(text.substr(start, end - start));
+        start = end + 1;
+      }
+    } else {
+      for (const py::handle& name : columns) {
+        if (!py::isinstance<py::str>(name)) throw py::type_error("columns: cada nombre debe ser un texto");
+        options.columns.push_back(name.cast<std::string>());
+      }
+    }
+    for (const std::string& name : options.columns)
+      if (name.empty()) throw py::value_error("columns tiene un nombre vacío");
+  }
+  if (notation) {
+    options.notation = faldoran::NotationOfWord(*notation);
+    if (!options.notation) throw py::value_error("notación desconocida: \"" + *notation + "\" (dd, rhr, quadrant o pole)");
+  }
+  options.wrapAzimuths = wrapAzimuths;
+  return options;
+}
+
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
-                  const py::object& shmaxAzimuthArg, const py::object& stress, const py::object& useInversion) {
+                  const py::object& shmaxAzimuthArg, const py::object& stress, const py::object& useInversion,
+                  const py::object& columns, const std::optional<std::string>& notation, bool wrapAzimuths) {
+  const faldoran::PlaneReadOptions readOptions = ReadOptionsOf(planes, columns, notation, wrapAzimuths);
   faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
   const double shmaxAzimuth = AzimuthArg("shmax_azimuth", shmaxAzimuthArg);
   state.ShmaxAzimuth = shmaxAzimuth;
@@ -390,7 +426,10 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
     magnitudes = faldoran::python::StressMagnitudes{mpa("sv"), mpa("shmax"), mpa("shmin"), mpa("pp"),
                                                     AzimuthArg("stress[\"shmax_azimuth\"]", s["shmax_azimuth"])};
   }
-  faldoran::PlaneSet set = PlanesOf(planes);
+  faldoran::PlaneSet set = PlanesOf(planes, readOptions);
+  // What the reader assumed (the notation of a file that does not say it)
+  // is said as the CLI says it on stderr, not only kept in the result.
+  for (const std::string& warning : set.warnings) Warn(warning);
   const faldoran::StressState stressState = turned ? *turned : faldoran::python::StressFor(state, magnitudes);
   if (magnitudes)
     for (const std::string& text : faldoran::QuestionableStress(
@@ -849,6 +888,8 @@ FloatingPointFault (un FloatingPointError) si la aritmética fallara.)doc");
   });
   m.def("classify", &Classify, py::arg("planes"), py::arg("params") = py::none(), py::arg("regime") = "normal",
         py::arg("shmax_azimuth") = 0.0, py::arg("stress") = py::none(), py::arg("use_inversion") = py::none(),
+        py::kw_only(), py::arg("columns") = py::none(), py::arg("notation") = py::none(),
+        py::arg("wrap_azimuths") = false,
         R"doc(Clasifica planos medidos bajo un estado de esfuerzos.
 
 planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
@@ -858,6 +899,12 @@ planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
     os.PathLike, el nombre que abre faldoran-cli (os.fsencode); un carácter
     nulo en ella es un ValueError. Los textos del archivo que no son UTF-8
     llegan con los sustitutos de os.fsdecode (surrogateescape).
+columns, notation, wrap_azimuths (solo con un archivo): como --columns,
+    --notation y --wrap-azimuths de faldoran-cli: los nombres de las columnas
+    de un archivo sin cabecera, en orden (una lista o "dip,dip_direction"),
+    la notación ("dd", "rhr", "quadrant", "pole") y los azimuts fuera de 0 a
+    360 tomados módulo 360. Lo que el lector supone (la notación de un
+    archivo que no la dice) se avisa con un UserWarning.
 params, regime: como en sweep; el esfuerzo es el de rotura de la roca
     intacta, con SHmax hacia shmax_azimuth (grados desde el norte), y la
     resistencia de los planos es Friction2 y Cohesion2.

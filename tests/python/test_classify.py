@@ -162,3 +162,45 @@ def test_a_usual_stress_gives_no_warning():
     with warnings.catch_warnings():
         warnings.simplefilter("error")
         faldoran.classify([(0.0, 45.0)], stress=dict(MAGNITUDES, pp=20.0))
+
+
+def test_a_headerless_file_takes_the_clis_columns_notation_and_wrap(cli, source_dir, tmp_path):
+    # kinematic_data1.txt gives dip first, then dip direction, and no header:
+    # read as dip direction/dip it gives a few planes, and says it assumed so.
+    data = source_dir / "tests" / "data" / "kinematic_data1.txt"
+    with pytest.warns(UserWarning, match="se supone dirección de buzamiento/buzamiento"):
+        assumed = faldoran.classify(data)
+    assert len(assumed["dip"]) < 100
+    told = faldoran.classify(data, columns="dip,dip_direction")
+    same = faldoran.classify(data, columns=["dip", "dip_direction"])
+    assert len(told["dip"]) == 199 and [line for line, _ in told["rejected"]] == [95]
+    assert np.array_equal(told["dip_direction"], same["dip_direction"])
+    table = tmp_path / "t.csv"
+    subprocess.run([cli, "--planes", str(data), "--columns", "dip,dip_direction", "--classify", str(table)],
+                   check=True, capture_output=True)
+    rows = table.read_text().splitlines()[1:]
+    assert [float(r.split(",")[0]) for r in rows] == list(told["dip_direction"])
+    wrapped = faldoran.classify(data, columns="dip,dip_direction", wrap_azimuths=True)
+    assert len(wrapped["dip"]) == 200 and wrapped["dip_direction"][94] == 4
+    # The same columns read as poles: the first is the pole's plunge, the plane's dip its complement.
+    pole = faldoran.classify(data, columns="plunge,trend", notation="pole")
+    assert np.allclose(pole["pole_plunge"], told["dip"], atol=1e-12)
+    assert np.allclose(pole["dip"], 90 - told["dip"], atol=1e-12)
+
+
+@pytest.mark.parametrize("kwargs,error,text", [
+    ({"columns": "dip,dip_direction"}, ValueError, "se usan con un archivo"),
+    ({"notation": "dd"}, ValueError, "se usan con un archivo"),
+    ({"wrap_azimuths": True}, ValueError, "se usan con un archivo"),
+])
+def test_reading_options_go_with_a_file_only(kwargs, error, text):
+    with pytest.raises(error, match=text):
+        faldoran.classify([(90, 45)], **kwargs)
+
+
+def test_an_unknown_notation_or_an_empty_column_name_is_refused(source_dir):
+    data = source_dir / "tests" / "data" / "kinematic_data1.txt"
+    with pytest.raises(ValueError, match="notación desconocida"):
+        faldoran.classify(data, notation="quadrants")
+    with pytest.raises(ValueError, match="un nombre vacío"):
+        faldoran.classify(data, columns="dip,,dip_direction")
