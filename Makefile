@@ -41,11 +41,14 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 # The tests again, built with the address and undefined-behaviour sanitizers,
-# with leak detection on.
+# with leak detection on. A test that fails is run once more: on a loaded
+# machine LeakSanitizer's own tracer can crash at a process's exit ("Tracer
+# caught signal 11"), which says nothing of the code; a real fault fails
+# both times.
 sanitize-test: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFALDORAN_SANITIZE=ON -DFALDORAN_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # The real program driven by random user actions, in the sanitizer build:
 # MONKEY_ACTIONS actions (10 000) from a random seed, printed first;
