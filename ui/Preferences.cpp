@@ -186,6 +186,12 @@ void ResetPreferences() {
   QSettings settings;
   settings.clear();
   settings.sync();
+  // Qt's own file dialog remembers its folders, history and layout in
+  // Qt's settings (QtProject.conf), beside ours: forgotten too, so that
+  // nothing of the program's use is left.
+  QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+  qt.remove(QStringLiteral("FileDialog"));
+  qt.sync();
 }
 
 }  // namespace faldoran

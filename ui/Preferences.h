@@ -107,7 +107,9 @@ inline constexpr int kWindowGap = 8;
 /// user gave it (and a remembered place, restored when shown, wins).
 void PlaceNewWindow(QWidget* window, const std::vector<const QWidget*>& clearOf);
 
-/// Forgets everything remembered: the next run starts from the defaults.
+/// Forgets everything remembered, Qt's file dialog's history included
+/// (its group in Qt's QtProject settings): the next run starts from the
+/// defaults.
 void ResetPreferences();
 
 }  // namespace faldoran

@@ -78,6 +78,13 @@ TEST_F(PreferencesTest, ShadingAndProjectionRememberedAcrossTwoRuns) {
 TEST_F(PreferencesTest, ResetAsksThenForgetsEverything) {
   MainForm->SetShmaxAzimuth(120);
   SaveLanguage(Language::English);
+  // What Qt's file dialog keeps in its own settings, and another program's
+  // group there, which stays.
+  {
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    qt.setValue(QStringLiteral("FileDialog/history"), QStringList{QStringLiteral("/tmp/datos")});
+    qt.setValue(QStringLiteral("Other/kept"), 1);
+  }
   std::vector<QString> asked;
   bool yes = false;
   const QuestionPresenter previous = SetQuestionPresenter([&](const QString&, const QString& text) {
@@ -94,6 +101,12 @@ TEST_F(PreferencesTest, ResetAsksThenForgetsEverything) {
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(SavedShmaxAzimuth(), std::nullopt);
   EXPECT_EQ(SavedLanguage(), Language::Spanish);
+  {
+    QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_FALSE(qt.contains(QStringLiteral("FileDialog/history")));
+    EXPECT_TRUE(qt.contains(QStringLiteral("Other/kept")));
+    qt.remove(QStringLiteral("Other"));
+  }
   SetQuestionPresenter(previous);
   Restart();
   EXPECT_EQ(MainForm->AnalysisState.ShmaxAzimuth, 0.0L);
