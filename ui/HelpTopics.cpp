@@ -61,7 +61,8 @@ const std::vector<HelpTopic> kTopics = {
      "<p>Los tres botones de la parte superior leen y guardan archivos de parámetros "
      "(*.fdr) y guardan una copia de la red en formato BMP (PNG si el nombre termina en "
      ".png) con los parámetros escritos en ella. Sólo están disponibles cuando la red corresponde a los parámetros "
-     "vigentes.</p>"
+     "vigentes. El azimut de SHmax, que el archivo de parámetros no guarda, va a su lado en "
+     "<tt>NOMBRE.fdr.json</tt> cuando no es 0 y se lee con él.</p>"
      "<h3>Cómo obtener ayuda</h3>"
      "<ul><li><b>F1</b> sobre un control muestra una ventana emergente con la ayuda de "
      "ese control (el que tiene el foco del teclado).</li>"
@@ -560,7 +561,7 @@ const std::vector<HelpTopic> kTopics = {
      "(<tt>--bootstrap N</tt>, 500 por omisión; <tt>--seed</tt>; el resultado no depende de "
      "<tt>--threads</tt>). <tt>--max-misfit</tt> deja fuera las fallas con más desajuste e invierte "
      "de nuevo; <tt>--inversion-table</tt> escribe por falla el desajuste, la tendencia al "
-     "deslizamiento y si se usó. Hacen falta al menos cuatro planos distintos.</p>")},
+     "deslizamiento y si se usó. Hacen falta al menos cuatro planos distintos; planos de una sola zona no determinan el tensor y se rechazan con los dos métodos. La confianza del 95 % necesita al menos 40 remuestreos que lo determinen; con R a menos de 0,001 de 0 (o de 1), σ2 y σ3 (o σ1 y σ2) son iguales y su cono es de 90°.</p>")},
     {361, QT_TRANSLATE_NOOP("HelpTopics", "Ventana de inversión de esfuerzos"),
      QT_TRANSLATE_NOOP("HelpTopics", "<p><i>Fallas con estrías…</i> (menú de la red, botón derecho) lee un archivo de "
      "fallas y abre la ventana <i>Inversión de esfuerzos</i>, que calcula los ejes de esfuerzo principales "
