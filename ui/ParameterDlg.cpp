@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyle>
@@ -21,6 +22,7 @@
 
 #include "AnnotatedPicture.h"
 #include "DroppedFiles.h"
+#include "Language.h"
 #include "LoadedParameters.h"
 #include "ErrorBox.h"
 #include "Preferences.h"
@@ -331,6 +333,22 @@ void ShowLoadedParameters(TParameterDlg& d, const LoadedParameterSet& loaded) {
   d.spCohesion2Spinner->SetValue(c.cohesion2MPa);
 }
 
+// What a load changed: one line per value outside its control's range,
+// "Densidad: -5 → 0", in the units of the file (SI).
+QString ClampedParametersText(const QString& file, const std::vector<ClampedParameter>& clamped) {
+  const QString separator = UserDecimalSeparator();
+  const auto number = [separator](Real v) {
+    return QString::number(static_cast<double>(v), 'g', 15).replace(QLatin1Char('.'), separator);
+  };
+  QString text = TParameterDlg::tr("%1: valores fuera del intervalo de sus controles, cargados como los muestran:")
+                     .arg(file);
+  for (const ClampedParameter& c : clamped)
+    text += QStringLiteral("\n") + TParameterDlg::tr("%1: %2 → %3")
+                                       .arg(TranslateMessage(QString::fromUtf8(c.field->displayName)),
+                                            number(c.read), number(c.loaded));
+  return text;
+}
+
 // The net's current picture; white at the surface's size before any drawing.
 QImage SurfacePicture(const TMathImage& surface) {
   if (!surface.Picture().isNull()) return surface.Picture();
@@ -365,6 +383,7 @@ void TParameterDlg::OpenParameterFile(const QString& name) {
   emit ParametersLoaded(loaded.state);
   ShowLoadedParameters(*this, loaded);
   RunSweep();
+  if (!loaded.clamped.empty()) ShowMessage(ClampedParametersText(QFileInfo(name).fileName(), loaded.clamped));
 }
 
 // Saves the computed parameter set under the name as chosen (no extension
