@@ -488,10 +488,12 @@ void TParameterDlg::dropEvent(QDropEvent* event) {
 
 void TParameterDlg::closeEvent(QCloseEvent* event) {
   // The main window: closing it in any way ends the program, without a
-  // question. exit() rather than quit(): quit() would first ask every window
-  // to close, and the net window refuses.
+  // question. The program's entry ends the message loop on the signal
+  // (exit() rather than quit(): quit() would first ask every window to
+  // close, and the net window refuses). An exit asked for while no message
+  // loop runs would stay pending and end every later modal dialog at once.
   event->accept();
-  QCoreApplication::exit(0);
+  emit CloseRequested();
 }
 
 }  // namespace faldoran
