@@ -158,6 +158,10 @@ void TMainForm::SetNetView(const NetShadeChoice& choice) {
 }
 
 void TMainForm::SetMeasuredStress(const MeasuredStress& stress) {
+  // The inversion's stress in use turns the net to its own axes, which a
+  // measured stress replaces: refused before any change, or every later
+  // drawing would fail.
+  if (inverted_) throw EStressInput("un esfuerzo medido no admite ejes girados: ya da los suyos");
   measured_ = stress;
   if (choice_.quantity == ShadeQuantity::Margin) choice_.quantity = ShadeQuantity::Dpf;
   scene_ = SceneFor(SweptState, sweptStep_);
