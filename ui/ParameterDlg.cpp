@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QThread>
 #include <QWhatsThis>
 #include <algorithm>
 #include <cmath>
@@ -488,12 +489,12 @@ void TParameterDlg::dropEvent(QDropEvent* event) {
 
 void TParameterDlg::closeEvent(QCloseEvent* event) {
   // The main window: closing it in any way ends the program, without a
-  // question. The program's entry ends the message loop on the signal
-  // (exit() rather than quit(): quit() would first ask every window to
-  // close, and the net window refuses). An exit asked for while no message
-  // loop runs would stay pending and end every later modal dialog at once.
+  // question. exit() rather than quit(): quit() would first ask every window
+  // to close, and the net window refuses. Only a running message loop is
+  // ended: an exit asked for while none runs (the forms driven from a test)
+  // would stay pending and end every later modal dialog at once.
   event->accept();
-  emit CloseRequested();
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace faldoran

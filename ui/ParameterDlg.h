@@ -134,9 +134,6 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void ComputeRequested(double step, int regime);
   /// Local files were dropped on the dialog, in the order given.
   void FilesDropped(const QStringList& paths);
-  /// The dialog was closed: the program ends (its entry exits the message
-  /// loop).
-  void CloseRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,7 +10,6 @@
 #include "FloatFaults.h"
 #include "FaldoranApplication.h"
 #include "FormInstances.h"
-#include "ParameterDlg.h"
 #include "Preferences.h"
 #include "StartOptions.h"
 
@@ -34,7 +33,6 @@ int main(int argc, char** argv) {
   // Closing the dialog ends the run; the net window may stay open until then.
   QApplication::setQuitOnLastWindowClosed(false);
   TForms forms = StartUp();
-  QObject::connect(forms.ParameterDlg, &TParameterDlg::CloseRequested, qApp, [] { QCoreApplication::exit(0); });
   // Files named on the command line open once the message loop runs.
   if (!options.files.isEmpty())
     QTimer::singleShot(0, [&forms, files = options.files] { OpenDroppedFiles(forms, files); });

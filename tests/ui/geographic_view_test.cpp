@@ -45,14 +45,11 @@ class GeographicViewTest : public FileCommandTest {
   }
 };
 
-// Closing the parameter dialog asks the program to end; while no message
-// loop runs (a test, the monkey starting the program again) that leaves no
-// exit pending that would end the SHmax dialog before it shows.
+// Closing the parameter dialog ends the message loop; while none runs (a
+// test, the monkey starting the program again) it leaves no exit pending
+// that would end the SHmax dialog before it shows.
 TEST_F(GeographicViewTest, TheShmaxDialogStillOpensAfterTheDialogWasClosed) {
-  int ends = 0;
-  QObject::connect(ParameterDlg, &TParameterDlg::CloseRequested, [&ends] { ++ends; });
   ParameterDlg->close();
-  EXPECT_EQ(ends, 1);
   ParameterDlg->show();
   bool shown = false;
   QTimer::singleShot(0, [&shown] {
