@@ -694,7 +694,7 @@ ActionResult TMonkey::InversionAction() {
       r.description = "inversion: click \"" + Str(button->text()) + "\"" + (button->isEnabled() ? "" : " (disabled)");
       r.mayCompute = true;
       // The inversion's axes are refused while a measured stress gives its own.
-      r.errorsAllowed << SweepFaultTexts() << QStringLiteral("un esfuerzo medido no admite ejes girados");
+      r.errorsAllowed << SweepFaultTexts() << QStringLiteral("un esfuerzo medido no admite ejes girados: ya da los suyos");
       const bool use = button == form.UseButton && button->isEnabled();
       Begin(r);
       QTest::mouseClick(button, Qt::LeftButton);
