@@ -176,6 +176,9 @@ void TMainForm::ClearMeasuredStress() {
 }
 
 void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
+  // A measured stress gives its own axes: the inversion's are refused while
+  // it is shown, whether or not a net is drawn to find that out.
+  if (fit && measured_) throw EStressInput("un esfuerzo medido no admite ejes girados: ya da los suyos");
   if (fit) (void)StressAtRockFailureAlong(swept_ ? sweptGiven_ : AnalysisState, *fit);  // refused before any change
   const std::optional<StressFit> before = inverted_;
   inverted_ = fit;

@@ -991,6 +991,12 @@ void TMonkey::CheckPlanes(const ActionResult& r, const QStringList& planesBefore
     Fail("planes", "the table shows " + std::to_string(PlanesTableForm->Model->rowCount()) + " rows for " +
                        std::to_string(now.size()) + " plane(s) loaded");
   if (r.planesCleared && planes.Loaded()) Fail("planes", "\"Quitar planos medidos\" left planes loaded");
+  // The statistics panel beside the table counts the poles of the planes loaded.
+  const auto& statistics = PlanesTableForm->Statistics->Statistics();
+  const long counted = statistics ? static_cast<long>(statistics->count) : 0;
+  if (counted != now.size())
+    Fail("planes", "the statistics panel counts " + std::to_string(counted) + " poles for " +
+                       std::to_string(now.size()) + " plane(s) loaded");
   if (!r.planes) return;
   const PlanesChoice& c = *r.planes;
   bool errorBox = false, messageBox = false, noStress = false;

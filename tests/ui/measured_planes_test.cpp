@@ -379,5 +379,28 @@ TEST_F(MeasuredPlanesTest, AMeasuredStressIsRefusedWhileTheInversionsStressIsInU
   EXPECT_TRUE(InComputedState());
 }
 
+// The other way round, while no net is drawn (nothing to find the clash
+// with): the inversion's stress is refused while a measured stress is shown.
+TEST_F(MeasuredPlanesTest, TheInversionsStressIsRefusedWhileAMeasuredStressIsShown) {
+  MeasuredStress m;
+  m.stress = StressFromMagnitudes(70, 60, 40, 25, 30);
+  m.magnitudes = {{"Sv", 70}, {"SHmax", 60}, {"Shmin", 40}};
+  m.shmaxAzimuth = 30;
+  const Real friction = State().FrictionRock;
+  State().FrictionRock = 1e4000L;  // the rock's differential stress overflows: no net is drawn
+  ParameterDlg->ComputeNow();
+  ASSERT_EQ(boxes.size(), 1u);
+  MainForm->SetMeasuredStress(m);
+  StressFit fit;
+  fit.axes = {Eigen::Vector3d(0, 0, 1), Eigen::Vector3d(1, 0, 0), Eigen::Vector3d(0, 1, 0)};
+  fit.ratio = 0.5;
+  EXPECT_THROW(MainForm->UseInvertedStress(fit), EStressInput);
+  boxes.clear();
+  State().FrictionRock = friction;
+  ParameterDlg->ComputeNow();
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+  EXPECT_TRUE(InComputedState());
+}
+
 }  // namespace
 }  // namespace faldoran::test
