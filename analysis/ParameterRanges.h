@@ -1,6 +1,8 @@
 #pragma once
-// The values a user parameter may take in a parameter study or an
-// uncertainty run: the ranges of the program's controls. Units as in
+// The values a user parameter may take in a parameter study, an
+// uncertainty run, --set and --params of the CLI, and a parameter file the
+// program loads (which clamps a value beyond to it): the ranges of the
+// program's controls. Units as in
 // AnalysisParameters (SI): frictions, pore-fluid factors (Pf / sigma_v) and R
 // from 0 to 1; density 0 to 30 000 kg/m3; depth 0 to 30 000 m; each
 // cohesion 0 to 200 MPa (in Pa; Cohesion2 0.0001 Pa more, as its control).

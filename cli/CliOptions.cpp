@@ -19,6 +19,8 @@
 #include "Language.h"
 #include "ParallelRuns.h"
 #include "ParamFields.h"
+#include "ParameterRanges.h"
+#include "ParameterStudy.h"
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StudyOptions.h"
@@ -59,6 +61,9 @@ std::string Footer() {
     text << "  " << std::left << std::setw(14) << f.name << std::setw(14) << shown.str()
          << (suffixes.empty() ? TranslateUtf8("faldoran-cli", "sin unidad") : suffixes) << "\n";
   }
+  text << TranslateUtf8("faldoran-cli", "  Intervalos válidos, en --set y en --params (un valor fuera se rechaza):\n"
+          "  FrictionRock, Friction2, PPF1, PPF2 y ShapeFactorR de 0 a 1; Density de 0\n"
+          "  a 30000 kg/m3; Depth de 0 a 30000 m; Cohesion1 y Cohesion2 de 0 a 200 MPa.\n");
   text << TranslateUtf8("faldoran-cli", "  El régimen por omisión es normal; PPF1 y PPF2 son Pf/Pl.\n"
           "  Ejemplos: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.\n"
           "  El decimal escrito, con su unidad, se convierte de una sola vez al número\n"
@@ -356,6 +361,7 @@ void CliParser::Define() {
               const std::string text = kv.substr(eq + 1);
               const ParsedParamValue parsed = ParseParamValue(*field, text);
               if (!parsed.value) throw UsageError(parsed.error);
+              if (const auto refused = OutOfRangeMessage(*field, *parsed.value)) throw UsageError(*refused);
               o_.settings.push_back({name, *parsed.value, text});
             }
           },
@@ -893,6 +899,13 @@ void ApplyFieldSetting(AnalysisParameters& state, const FieldSetting& setting) {
   const ParamField* f = FindParamField(setting.name);
   if (!f) throw UsageError("parámetro desconocido: \"" + setting.name + "\"");
   state.*(f->field) = setting.value;
+}
+
+std::optional<std::string> OutOfRangeMessage(const ParamField& field, Real value) {
+  const std::optional<ParameterRange> range = ValidRange(field.field);
+  if (!range || range->Contains(value)) return std::nullopt;
+  return "el valor " + StudyNumber(value) + " de " + field.name + " está fuera de su intervalo válido, de " +
+         StudyNumber(range->min) + " a " + StudyNumber(range->max);
 }
 
 std::string CliUsage() { return CliParser().Help(); }

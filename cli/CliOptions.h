@@ -20,6 +20,7 @@
 #include "StressInversion.h"
 #include "MonteCarlo.h"
 #include "ParameterStudy.h"
+#include "ParamFields.h"
 #include "UsageError.h"
 
 namespace faldoran::cli {
@@ -139,6 +140,13 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args);
 /// Writes the setting's value into the user parameter it names (one of the
 /// nine field names). Throws UsageError for another name.
 void ApplyFieldSetting(AnalysisParameters& parameters, const FieldSetting& setting);
+
+/// Why `value` (SI units) cannot be the user parameter `field`: the value
+/// outside the range of its control in the program (ParameterRanges, the
+/// ranges the help lists), in Spanish ("el valor -3 de FrictionRock está
+/// fuera de su intervalo válido, de 0 a 1"); nothing when it is inside.
+/// --set and --params refuse such a value.
+std::optional<std::string> OutOfRangeMessage(const ParamField& field, Real value);
 
 /// The help text (generated from the option definitions).
 std::string CliUsage();

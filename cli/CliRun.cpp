@@ -532,6 +532,10 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
     try {
       const int code = LoadParamFile(o.paramsFile, state, &found);
       const AnalysisState read = state;
+      // A value outside its control's range is refused here, where the
+      // program would clamp it on loading.
+      for (const ParamField& f : kParamFields)
+        if (const auto refused = OutOfRangeMessage(f, read.*f.field)) throw FileError(o.paramsFile + ": " + *refused);
       state = LoadedParameters(read, code).state;
       ReportLoadAdjustments(err, o.paramsFile, read, code, state);
     } catch (const EInOutError& e) {

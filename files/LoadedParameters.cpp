@@ -1,9 +1,11 @@
 #include "LoadedParameters.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ControlRounding.h"
 #include "ParamFile.h"
+#include "ParameterRanges.h"
 
 namespace faldoran {
 
@@ -28,6 +30,14 @@ LoadedParameterSet LoadedParameters(const AnalysisParameters& read, int regimeCo
   AnalysisState& s = out.state;
   ParameterControls& c = out.controls;
   ApplyLoadedRegime(s, regimeCode);
+  // A bar cannot show a value beyond its ends: such a value is loaded as the
+  // end the bar shows, so that what is computed is what the dialog shows.
+  for (Real AnalysisParameters::*bar : {&AnalysisParameters::FrictionRock, &AnalysisParameters::PPF1,
+                                        &AnalysisParameters::ShapeFactorR, &AnalysisParameters::Friction2,
+                                        &AnalysisParameters::PPF2}) {
+    const ParameterRange range = *ValidRange(bar);
+    if (!range.Contains(s.*bar) && !std::isnan(s.*bar)) s.*bar = ClampToRange(s.*bar, range);
+  }
 
   c.frictionRock = BarPosition(s.FrictionRock);
   c.ppf1 = BarPosition(s.PPF1);
@@ -42,6 +52,9 @@ LoadedParameterSet LoadedParameters(const AnalysisParameters& read, int regimeCo
   c.density = ShowOnSpinner(&AnalysisParameters::Density, 1, 0, 30000, s);
   c.cohesion1MPa = ShowOnSpinner(&AnalysisParameters::Cohesion1, 1000000, 0, 200, s);
   c.cohesion2MPa = ShowOnSpinner(&AnalysisParameters::Cohesion2, 1000000, 0.0001L, 200, s);
+  for (const ParamField& f : kParamFields)
+    if (!ValidRange(f.field)->Contains(read.*f.field) && !(std::isnan(read.*f.field) && std::isnan(s.*f.field)))
+      out.clamped.push_back({&f, read.*f.field, s.*f.field});
   return out;
 }
 

@@ -9,8 +9,10 @@
 // factors and R are dimensionless.
 
 #include <optional>
+#include <vector>
 
 #include "AnalysisState.h"
+#include "ParamFields.h"
 
 namespace faldoran {
 
@@ -28,9 +30,20 @@ struct ParameterControls {
   int cohesion2MPa = 0;  ///< spinner 0..200 (MPa)
 };
 
+/// A value read outside the range of its control (ParameterRanges) and
+/// what the load made of it.
+struct ClampedParameter {
+  const ParamField* field;
+  Real read;
+  Real loaded;
+};
+
 struct LoadedParameterSet {
   AnalysisState state;          ///< what the program computes with
   ParameterControls controls;   ///< what its controls show
+  /// The values read outside their control's range, in the file's order
+  /// (the program says what it changed).
+  std::vector<ClampedParameter> clamped;
 };
 
 /// The program's rule for a parameter set `read` from a file (the nine file
@@ -43,14 +56,17 @@ struct LoadedParameterSet {
 ///   Normal) and the working cosines cleared;
 /// - track bars: friction and pore factors at Round(x * 10), R at
 ///   10 - Round(R * 10), halves to even, clamped to 0..10; their fields keep
-///   the loaded values (a bar set from code runs no handler);
+///   the loaded values (a bar set from code runs no handler), except a value
+///   outside 0..1, which becomes the end of the bar it shows (-7 gives 0);
 /// - the regime group at clamp(code, 0, 3) - 1; when that is an item, the
 ///   VerticalAxis of that item (so codes 4 and above give Inverso);
 /// - spinners at Round(depth / 1000), Round(density), Round(cohesion / 1e6),
 ///   clamped to their ranges, and what each shows is what is computed:
 ///   Depth := km * 1000, Density := value, Cohesion1 := MPa * 1e6,
 ///   Cohesion2 := MPa * 1e6 + 0.0001 (so 12500 m becomes 12000 m).
-/// NaN reads as 0 on every control.
+/// NaN reads as 0 on every control. Every value read outside its range
+/// (ValidRange) is listed in `clamped`; the rounding of a value inside it
+/// (12500 m to 12000 m) is not.
 LoadedParameterSet LoadedParameters(const AnalysisParameters& read, int regimeCode);
 
 }  // namespace faldoran

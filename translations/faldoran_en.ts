@@ -2402,6 +2402,16 @@ tendencies, ΔPf, margin, re-activated</translation>
         <translation>S1=TR/PL,S2=TR/PL</translation>
     </message>
     <message>
+        <source>  Intervalos válidos, en --set y en --params (un valor fuera se rechaza):
+  FrictionRock, Friction2, PPF1, PPF2 y ShapeFactorR de 0 a 1; Density de 0
+  a 30000 kg/m3; Depth de 0 a 30000 m; Cohesion1 y Cohesion2 de 0 a 200 MPa.
+</source>
+        <translation>  Valid ranges, in --set and in --params (a value outside is refused):
+  FrictionRock, Friction2, PPF1, PPF2 and ShapeFactorR 0 to 1; Density 0 to
+  30000 kg/m3; Depth 0 to 30000 m; Cohesion1 and Cohesion2 0 to 200 MPa.
+</translation>
+    </message>
+    <message>
         <source>  El régimen por omisión es normal; PPF1 y PPF2 son Pf/Pl.
   Ejemplos: --set Cohesion1=30MPa --set Depth=12km --set Density=2.7g/cm3.
   El decimal escrito, con su unidad, se convierte de una sola vez al número
@@ -3332,6 +3342,14 @@ instead of rejecting their line</translation>
 </context>
 <context>
     <name>faldoran::TParameterDlg</name>
+    <message>
+        <source>%1: valores fuera del intervalo de sus controles, cargados como los muestran:</source>
+        <translation>%1: values outside the range of their controls, loaded as the controls show them:</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
     <message>
         <source>Parámetros</source>
         <translation>Parameters</translation>

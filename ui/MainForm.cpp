@@ -177,6 +177,10 @@ void TMainForm::SetNetView(const NetShadeChoice& choice) {
 }
 
 void TMainForm::SetMeasuredStress(const MeasuredStress& stress) {
+  // The inversion's stress in use turns the net to its own axes, which a
+  // measured stress replaces: refused before any change, or every later
+  // drawing would fail.
+  if (inverted_) throw EStressInput("un esfuerzo medido no admite ejes girados: ya da los suyos");
   measured_ = stress;
   // Its azimuth is the session's one azimuth of SHmax from now on.
   const double degrees = stress.shmaxAzimuth;
@@ -201,6 +205,9 @@ void TMainForm::ClearMeasuredStress() {
 }
 
 void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
+  // A measured stress gives its own axes: the inversion's are refused while
+  // it is shown, whether or not a net is drawn to find that out.
+  if (fit && measured_) throw EStressInput("un esfuerzo medido no admite ejes girados: ya da los suyos");
   if (fit) (void)StressAtRockFailureAlong(swept_ ? sweptGiven_ : AnalysisState, *fit);  // refused before any change
   const std::optional<StressFit> before = inverted_;
   inverted_ = fit;

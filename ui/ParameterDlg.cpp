@@ -7,11 +7,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <sys/stat.h>
 #include <QStyle>
+#include <QThread>
 #include <QWhatsThis>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,7 @@
 #include "AnalysisSidecar.h"
 #include "AnnotatedPicture.h"
 #include "DroppedFiles.h"
+#include "Language.h"
 #include "LoadedParameters.h"
 #include "ErrorBox.h"
 #include "Preferences.h"
@@ -336,6 +339,22 @@ void ShowLoadedParameters(TParameterDlg& d, const LoadedParameterSet& loaded) {
   d.spCohesion2Spinner->SetValue(c.cohesion2MPa);
 }
 
+// What a load changed: one line per value outside its control's range,
+// "Densidad: -5 → 0", in the units of the file (SI).
+QString ClampedParametersText(const QString& file, const std::vector<ClampedParameter>& clamped) {
+  const QString separator = UserDecimalSeparator();
+  const auto number = [separator](Real v) {
+    return QString::number(static_cast<double>(v), 'g', 15).replace(QLatin1Char('.'), separator);
+  };
+  QString text = TParameterDlg::tr("%1: valores fuera del intervalo de sus controles, cargados como los muestran:")
+                     .arg(file);
+  for (const ClampedParameter& c : clamped)
+    text += QStringLiteral("\n") + TParameterDlg::tr("%1: %2 → %3")
+                                       .arg(TranslateMessage(QString::fromUtf8(c.field->displayName)),
+                                            number(c.read), number(c.loaded));
+  return text;
+}
+
 // The net's current picture; white at the surface's size before any drawing.
 QImage SurfacePicture(const TMathImage& surface) {
   if (!surface.Picture().isNull()) return surface.Picture();
@@ -373,6 +392,7 @@ void TParameterDlg::OpenParameterFile(const QString& name) {
   emit ParametersLoaded(loaded.state);
   ShowLoadedParameters(*this, loaded);
   RunSweep();
+  if (!loaded.clamped.empty()) ShowMessage(ClampedParametersText(QFileInfo(name).fileName(), loaded.clamped));
 }
 
 // Saves the computed parameter set under the name as chosen (no extension
@@ -552,9 +572,11 @@ void TParameterDlg::dropEvent(QDropEvent* event) {
 void TParameterDlg::closeEvent(QCloseEvent* event) {
   // The main window: closing it in any way ends the program, without a
   // question. exit() rather than quit(): quit() would first ask every window
-  // to close, and the net window refuses.
+  // to close, and the net window refuses. Only a running message loop is
+  // ended: an exit asked for while none runs (the forms driven from a test)
+  // would stay pending and end every later modal dialog at once.
   event->accept();
-  QCoreApplication::exit(0);
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace faldoran

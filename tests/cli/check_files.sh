@@ -21,8 +21,8 @@ if "$cli" --poles "$dir/missing/poles.csv" > /dev/null 2>&1; then fail "write in
 
 # An existing file is replaced whole, never left partial, when a later step fails.
 printf 'previous\n' > "$dir/keep.csv"
-if "$cli" --poles "$dir/keep.csv" --set Depth=1e4000 --set Density=1e4000 > /dev/null 2>&1; then
-  fail "absurd parameters did not fail"
+if "$cli" --poles "$dir/keep.csv" --params "$(dirname "$0")/data/friction2_minus7.fdr" > /dev/null 2>&1; then
+  fail "a parameter file out of range did not fail"
 fi
 [ "$(cat "$dir/keep.csv")" = previous ] || fail "keep.csv changed by a failed run"
 [ "$(ls "$dir" | wc -l)" -eq 2 ] || fail "temporary files left: $(ls "$dir")"

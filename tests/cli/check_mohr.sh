@@ -47,7 +47,7 @@ run --mohr "$dir/falta/m.svg"
 
 # A run that fails keeps an existing diagram as it was.
 printf 'anterior' > "$dir/keep.svg"
-run --mohr "$dir/keep.svg" --set Depth=1e4000 --set Density=1e4000
+run --mohr "$dir/keep.svg" --params "$(dirname "$0")/data/friction2_minus7.fdr"
 [ $status -ne 0 ] || fail "fault: accepted"
 [ "$(cat "$dir/keep.svg")" = "anterior" ] || fail "fault: the existing file was changed"
 echo ok

@@ -89,11 +89,12 @@ run --monte-carlo 10 --spread Friction2=normal:0.1 --picture "$dir/net.png" --si
 [ "$(head -c 8 "$dir/net.png" | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "not a PNG"
 
 # --- A failed run leaves an existing output as it was. Base values that
-# fault are refused as a plain run refuses them, before any row.
+# are refused (a parameter file out of range) are refused as a plain run
+# refuses them, before any row.
 echo keep > "$dir/keep.csv"
-run --set Depth=1e4000 --set Density=1e4000 --vary Friction2=0.2:0.8:3 --study "$dir/keep.csv"
-[ $status -eq 1 ] || fail "a faulting study: exit $status"
-grep -q 'coma flotante: revise los parámetros Density (--set Density=1e4000) y Depth' "$dir/err" || fail "fault message: $(cat "$dir/err")"
+run --params "$(dirname "$0")/data/friction2_minus7.fdr" --vary PPF2=0.2:0.8:3 --study "$dir/keep.csv"
+[ $status -eq 1 ] || fail "a refused base: exit $status"
+grep -q 'el valor -7 de Friction2 está fuera de su intervalo válido' "$dir/err" || fail "refusal message: $(cat "$dir/err")"
 [ "$(cat "$dir/keep.csv")" = keep ] || fail "the study file was touched"
 run --vary Friction2=0.2:1.5:3 --study "$dir/keep.csv"
 [ $status -eq 2 ] && [ "$(cat "$dir/keep.csv")" = keep ] || fail "a refused study touched the file"

@@ -29,16 +29,19 @@
 #include "FloatFaults.h"
 #include "StartedForms.h"
 #include "InOutError.h"
+#include "InversionForm.h"
 #include "Language.h"
 #include "PlanesImportDlg.h"
 #include "Question.h"
 #include "MainForm.h"
 #include "MohrForm.h"
 #include "ParamFile.h"
+#include "ParameterRanges.h"
 #include "ParameterDlg.h"
 #include "SafeSave.h"
 #include "RadioGroup.h"
 #include "SpinEdit.h"
+#include "TrackBar.h"
 #include "Watchdog.h"
 
 namespace faldoran::monkey {
@@ -274,6 +277,10 @@ int TMonkey::Run() {
     if (Pick(0, 2) == 0) dialog.SeparatorBox->setCurrentIndex(Pick(0, dialog.SeparatorBox->count() - 1));
     if (Pick(0, 3) == 0) dialog.HeaderBox->click();
     if (Pick(0, 2) == 0) dialog.NotationBox->setCurrentIndex(Pick(0, dialog.NotationBox->count() - 1));
+    // A column's meaning chosen by hand, and the column that groups the sets.
+    if (dialog.ColumnCount() > 0 && Pick(0, 2) == 0)
+      dialog.SetColumnRole(Pick(0, dialog.ColumnCount() - 1), static_cast<PlaneColumn>(Pick(0, 7)));
+    if (Pick(0, 1) == 0) dialog.GroupBox->setCurrentIndex(Pick(0, dialog.GroupBox->count() - 1));
     importPlanes_ = static_cast<int>(dialog.Result().planes.size());
     importLoaded_ = dialog.LoadButton->isEnabled() && Pick(0, 3) != 0;
     if (dialog.LoadButton->isEnabled() != (importPlanes_ > 0))
@@ -282,6 +289,9 @@ int TMonkey::Run() {
                          std::to_string(importPlanes_) + " plane(s) read");
     return importLoaded_;
   });
+  // A fault whose line gives no sense asks for one: the user picks one.
+  SenseChoicePresenter previousSense = SetSenseChoicePresenter(
+      [this](const QString&) -> std::optional<SlipSense> { return static_cast<SlipSense>(Pick(0, 3)); });
   // The dialogs a command opens modally are answered as soon as they show.
   QTimer answerTimer;
   QObject::connect(&answerTimer, &QTimer::timeout, [this] {
@@ -317,7 +327,11 @@ int TMonkey::Run() {
     watchdog_->ActionStarted();
     const auto actionStart = std::chrono::steady_clock::now();
     const bool immediate = ImmediateMode();
+    // A track bar's exact editor refuses what is not a number of its scale
+    // with an error box when it closes, by a key or by the focus leaving it.
+    const bool exactEditorOpen = focusBefore_ && focusBefore_->objectName().endsWith(QLatin1String("Exact"));
     ActionResult r = RandomAction();
+    if (exactEditorOpen) r.errorsAllowed << ExactEditorErrorTexts();
     Settle();
     // In immediate mode every change of a parameter computes.
     if (immediate || ImmediateMode()) r.mayCompute = true;
@@ -349,6 +363,7 @@ int TMonkey::Run() {
   SetFileDialogPresenter(previousFiles);
   SetQuestionPresenter(previousQuestions);
   SetPlanesImportPresenter(previousImport);
+  SetSenseChoicePresenter(std::move(previousSense));
   SetBoxPresenter(std::move(previousBoxes_));
 
   std::printf("\nmonkey summary: seed %llu, %llu of %llu actions in %.1f s, %d restart(s) after the dialog closed\n",
@@ -959,6 +974,19 @@ void TMonkey::CheckAfter(const ActionResult& r, const Controls& before,
   }
 }
 
+// The message box of a parameter file loaded with values beyond their
+// controls' ranges: it begins with the file's name.
+bool TMonkey::IsClampMessage(const ActionResult& r, const CapturedBox& b) const {
+  return r.command == Command::Open && r.file.outcome == FileOutcome::Loads && r.file.answer &&
+         b.kind == BoxKind::Message && b.title == QLatin1String("FaldoranW") &&
+         b.text.startsWith(QFileInfo(*r.file.answer).fileName() + QStringLiteral(": "));
+}
+
+QStringList ExactEditorErrorTexts() {
+  return {TTrackBar::tr("«%1» no es un número").section(QStringLiteral("%1"), 0, 0),
+          TTrackBar::tr("El valor %1 está fuera del intervalo de %2 a %3").section(QStringLiteral("%1"), 0, 0)};
+}
+
 void TMonkey::CheckBoxes(const ActionResult& r) {
   QStringList expected;
   if (r.mayCompute) expected << SweepFaultTexts();
@@ -985,11 +1013,13 @@ void TMonkey::CheckBoxes(const ActionResult& r) {
     const bool known = std::any_of(expected.begin(), expected.end(),
                                    [&](const QString& e) { return b.text.startsWith(e); });
     if (b.kind == BoxKind::Message && r.messagesAllowed && b.title == QLatin1String("FaldoranW")) continue;
+    if (IsClampMessage(r, b)) continue;  // checked with the load's values (CheckFiles)
     if (b.kind != BoxKind::Error || b.title != QLatin1String("FaldoranW") || !known)
       Fail("error-box", std::string("unexpected ") + (b.kind == BoxKind::Error ? "error" : "message") +
                             " box '" + Str(b.title) + "': '" + Str(b.text) + "'");
   }
-  if (boxes_.size() > 1 && !r.messagesAllowed) Fail("error-box", std::to_string(boxes_.size()) + " boxes for one action");
+  const auto boxCount = std::count_if(boxes_.begin(), boxes_.end(), [&](const CapturedBox& b) { return !IsClampMessage(r, b); });
+  if (boxCount > 1 && !r.messagesAllowed) Fail("error-box", std::to_string(boxCount) + " boxes for one action");
   const bool errorDue = r.commandEnabled && r.file.answer &&
                         (r.file.outcome == FileOutcome::NumericError || r.file.outcome == FileOutcome::NotFound ||
                          r.file.outcome == FileOutcome::AccessDenied || r.file.outcome == FileOutcome::CreateFails ||
@@ -1022,11 +1052,24 @@ void TMonkey::CheckFiles(const ActionResult& r, const AnalysisState& stateBefore
     }
     if (o == FileOutcome::Loads && r.file.values) {
       const FileValues& v = *r.file.values;
+      // A value beyond its control's range is loaded as the control shows
+      // it, and one message box names each such value on a line of its own.
+      int outOfRange = 0;
+      for (std::size_t k = 0; k < v.reals.size(); ++k)
+        outOfRange += !ValidRange(kParamFileFields[k])->Contains(v.reals[k]);
+      const auto said = std::count_if(boxes_.begin(), boxes_.end(), [&](const CapturedBox& b) {
+        return IsClampMessage(r, b) && b.text.count(QLatin1Char('\n')) == outOfRange;
+      });
+      if (said != (outOfRange > 0 ? 1 : 0))
+        Fail("load-values", "loading " + r.file.what + ": " + std::to_string(outOfRange) +
+                                " values beyond their ranges, " + std::to_string(said) + " messages naming them");
       for (int i = 0; i < 5; ++i) {
         const Real fileValue = v.reals[static_cast<std::size_t>(kBarFileIndex[i])];
         const Real stored = s.*kBarFields[i];
+        const ParameterRange range = *ValidRange(kParamFileFields[static_cast<std::size_t>(kBarFileIndex[i])]);
         if (now.bars[i] != BarPositionFor(i, fileValue) ||
-            !(stored == fileValue || stored == BarValue(i, now.bars[i])))
+            !(range.Contains(fileValue) ? stored == fileValue || stored == BarValue(i, now.bars[i])
+                                        : stored == ClampToRange(fileValue, range)))
           Fail("load-values", "loading " + r.file.what + ": " + kBars[i] + " at " +
                                   std::to_string(now.bars[i]) + ", analysis " + Num(stored) +
                                   ", the file holds " + Num(fileValue));

@@ -25,7 +25,13 @@
 //  - after a measured-planes file (the net's menu or a drop), message boxes
 //    (rejected lines, warnings) and error boxes that name the file;
 //  - after an export that cannot be written (figure, Mohr diagram, table),
-//    an error box; after "Orientación de SHmax…", none.
+//    an error box; after "Orientación de SHmax…", none;
+//  - after a parameter file (Open or a drop) with values beyond their
+//    controls' ranges, one message box that begins with the file's name;
+//  - after a track bar's exact editor closes on a text that is not a number
+//    of its scale, the editor's refusal;
+//  - after "Esfuerzo medido…" any error (magnitudes out of order), after a
+//    faults file error boxes that name the file and its rejected lines.
 // A box's text need only begin with the expected message, so that a message
 // that goes on to name the parameter or the file still counts; the English
 // of each message counts as well while the program speaks English.
@@ -93,6 +99,9 @@ inline const std::set<std::string>& CheckNames() {
 /// Spanish): the floating-point faults, and the stress of parameters that
 /// give none.
 QStringList SweepFaultTexts();
+/// The beginnings of the error boxes of a track bar's exact editor that
+/// refuses its text (in the program's language).
+QStringList ExactEditorErrorTexts();
 
 struct MonkeyOptions {
   std::uint64_t seed = 0;
@@ -127,6 +136,7 @@ struct ActionResult {
   std::optional<PlanesChoice> planes;   ///< a planes file was handed to the program
   std::optional<ExportChoice> exported; ///< an export was asked for
   bool planesCleared = false;           ///< "Quitar planos medidos" was chosen
+  bool planesAdded = false;             ///< the planes join those loaded ("Añadir planos medidos…")
   bool messagesAllowed = false;         ///< message boxes (warnings, rejected lines) may appear
   QStringList errorsAllowed;            ///< error boxes beginning with one of these may appear
   bool newWindows = false;              ///< a window may have been opened
@@ -182,6 +192,8 @@ class TMonkey {
   ActionResult DropFiles();
   ActionResult TableAction();
   ActionResult MohrAction();
+  ActionResult RoseAction();
+  ActionResult InversionAction();
   ActionResult StudyAction();
   ActionResult UncertaintyAction();
   bool ChooseFromMenu(QMenu* menu, QAction* action, QMenu* submenu, ActionResult& r);
@@ -205,6 +217,7 @@ class TMonkey {
                   const QImage& netBefore, const QStringList& planesBefore,
                   const std::set<QWidget*>& shownBefore);
   void CheckBoxes(const ActionResult& r);
+  bool IsClampMessage(const ActionResult& r, const CapturedBox& b) const;
   void CheckFiles(const ActionResult& r, const AnalysisState& stateBefore, const Controls& before,
                   const QImage& netBefore);
   void Fail(const std::string& check, const std::string& message);
@@ -236,6 +249,7 @@ class TMonkey {
   int importsShown_ = 0;
   bool importLoaded_ = false;
   int importPlanes_ = 0;
+  bool faultsLoad_ = false;  ///< the faults file handed to "Fallas con estrías…" gives faults
   std::optional<double> shmaxAccepted_;
   bool immediateFaulted_ = false;  ///< the last sweep failed: immediate mode waits for a change
 

@@ -237,7 +237,7 @@ PlanesChoice TScratchFiles::ForPlanes(std::mt19937_64& rng) {
   const int count = Pick(rng, 1, 12);
   for (int i = 0; i < count; ++i)
     rows += std::to_string(Pick(rng, 0, 359)) + "," + std::to_string(Pick(rng, 0, 90)) + "\n";
-  switch (Pick(rng, 0, 11)) {
+  switch (Pick(rng, 0, 13)) {
     case 0: case 1: case 2:
       c.what = "planes file with a header, " + std::to_string(count) + " planes";
       Write(name, "dd,dip\n" + rows);
@@ -261,6 +261,24 @@ PlanesChoice TScratchFiles::ForPlanes(std::mt19937_64& rng) {
       Write(name, "N30E 45NW\nN10W 20E\n215/10E\n");
       c.outcome = PlanesOutcome::Imports;
       break;
+    case 12: case 13: {
+      // A column of set names: the import dialog may group by it.
+      std::string grouped;
+      for (int i = 0; i < count; ++i)
+        grouped += std::to_string(Pick(rng, 0, 359)) + "," + std::to_string(Pick(rng, 0, 90)) + "," +
+                   (Pick(rng, 0, 1) ? "J1" : "S0") + "\n";
+      if (Pick(rng, 0, 1)) {
+        c.what = "planes file with a header and a set column, " + std::to_string(count) + " planes";
+        Write(name, "dd,dip,set\n" + grouped);
+        c.outcome = PlanesOutcome::Loads;
+        c.planes = count;
+      } else {
+        c.what = "planes file with a set column and no header, " + std::to_string(count) + " lines";
+        Write(name, grouped);
+        c.outcome = PlanesOutcome::Imports;
+      }
+      break;
+    }
     case 7:
       c.what = "planes file with a header and only bad lines";
       Write(name, "dd,dip\n400,95\nabc,def\n");
@@ -289,6 +307,43 @@ PlanesChoice TScratchFiles::ForPlanes(std::mt19937_64& rng) {
       c.what = "cancel";
       c.answer.reset();
       c.outcome = PlanesOutcome::Cancelled;
+      break;
+  }
+  return c;
+}
+
+FaultsChoice TScratchFiles::ForFaults(std::mt19937_64& rng) {
+  const QString name = QStringLiteral("fallas%1.csv").arg(fileCounter_++ % 4);
+  FaultsChoice c;
+  c.answer = Path(name);
+  // Dip direction, dip and the signed rake of each fault.
+  std::string rows;
+  const int count = Pick(rng, 4, 16);
+  for (int i = 0; i < count; ++i)
+    rows += std::to_string(Pick(rng, 0, 359)) + "," + std::to_string(Pick(rng, 10, 85)) + "," +
+            std::to_string(Pick(rng, -180, 180)) + "\n";
+  switch (Pick(rng, 0, 7)) {
+    case 0: case 1: case 2: case 3:
+      c.what = "faults file of " + std::to_string(count) + " faults";
+      Write(name, "dd,dip,rake\n" + rows);
+      c.loads = true;
+      break;
+    case 4:
+      c.what = "faults file with two bad lines";
+      Write(name, "dd,dip,rake\n" + rows + "90,95,-90\nabc,45,-90\n");
+      c.loads = true;
+      break;
+    case 5:
+      c.what = "faults file with only bad lines";
+      Write(name, "dd,dip,rake\n90,60,200\n0,95,-90\n");
+      break;
+    case 6:
+      c.what = "missing faults file";
+      c.answer = Path(QStringLiteral("no_hay_fallas.csv"));
+      break;
+    default:
+      c.what = "cancel";
+      c.answer.reset();
       break;
   }
   return c;

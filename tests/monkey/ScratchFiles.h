@@ -61,6 +61,13 @@ struct PlanesChoice {
   bool rejectedLines = false;     ///< for PlanesOutcome::Loads: a message lists them
 };
 
+/// A file of faults with their slip for "Fallas con estrías…".
+struct FaultsChoice {
+  std::optional<QString> answer;  ///< the dialog's answer; nothing: cancel
+  std::string what;               ///< for the action log
+  bool loads = false;             ///< the file gives faults (else an error box, or cancel)
+};
+
 /// A target of an export (figure, Mohr diagram, planes' table, study):
 /// the name, and the format by which the written file is checked; an
 /// empty format for a name the export must refuse or cannot write.
@@ -86,6 +93,8 @@ class TScratchFiles {
   /// A measured-planes file for the planes' dialog or a drop, written now
   /// if it is to exist.
   PlanesChoice ForPlanes(std::mt19937_64& rng);
+  /// A faults file for the inversion window, written now if it is to exist.
+  FaultsChoice ForFaults(std::mt19937_64& rng);
   /// A target for an export whose good formats are `formats` (the first is
   /// the default).
   ExportChoice ForExport(std::mt19937_64& rng, const std::vector<std::string>& formats);

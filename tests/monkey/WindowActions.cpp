@@ -34,8 +34,12 @@
 #include "MainForm.h"
 #include "Monkey.h"
 #include "MohrForm.h"
+#include "InversionForm.h"
 #include "ParameterDlg.h"
+#include "PlaneSetsDlg.h"
+#include "PlanesImportDlg.h"
 #include "PlanesTableForm.h"
+#include "RoseForm.h"
 #include "StudyForm.h"
 #include "Sweep.h"
 #include "UncertaintyForm.h"
@@ -128,6 +132,14 @@ std::string NetViewText() {
   return "[" + text + "]";
 }
 
+
+// An export that adds its suffix to a name without it (the rose's, the
+// inversion's) writes "carpeta" as "carpeta.svg": either outcome is right
+// for a name that does not end in the format.
+void SuffixAdded(ExportChoice& c) {
+  if (c.answer && !c.format.empty() && c.format != "?") return;
+  if (c.answer) c.format = "?";
+}
 }  // namespace
 
 // --- helpers ------------------------------------------------------------------
@@ -135,7 +147,8 @@ std::string NetViewText() {
 std::vector<QWidget*> TMonkey::ExtraWindows() const {
   std::vector<QWidget*> windows;
   for (QWidget* w : {static_cast<QWidget*>(PlanesTableForm), static_cast<QWidget*>(MohrForm),
-                     static_cast<QWidget*>(StudyForm), static_cast<QWidget*>(UncertaintyForm)})
+                     static_cast<QWidget*>(StudyForm), static_cast<QWidget*>(UncertaintyForm),
+                     static_cast<QWidget*>(RoseForm), static_cast<QWidget*>(InversionForm)})
     if (w) windows.push_back(w);
   return windows;
 }
@@ -233,13 +246,15 @@ ActionResult TMonkey::NetMenuCommand() {
   ActionResult r;
   QAction* action = nullptr;
   QMenu* submenu = nullptr;
-  const int entry = Pick(0, 20);
+  const int entry = Pick(0, 29);
   switch (entry) {
-    case 0: case 1: {
-      action = net.OpenPlanesAction;
-      r.kind = "menu planes";
+    case 0: case 1: case 21: {
+      action = entry == 21 ? net.AddPlanesAction : net.OpenPlanesAction;
+      r.kind = entry == 21 ? "menu add planes" : "menu planes";
       r.planes = files_.ForPlanes(rng_);
-      r.description = "menu \"Planos medidos…\": " + r.planes->what;
+      r.planesAdded = entry == 21;
+      r.description = std::string(entry == 21 ? "menu \"Añadir planos medidos…\": " : "menu \"Planos medidos…\": ") +
+                      r.planes->what;
       fileAnswer_ = r.planes->answer;
       r.messagesAllowed = true;
       // The planes are classified against the net's parameters, which may give no stress.
@@ -362,6 +377,100 @@ ActionResult TMonkey::NetMenuCommand() {
       r.kind = "menu reset preferences";
       r.description = std::string("menu \"Restablecer preferencias\", answer ") + (questionAnswer_ ? "yes" : "no");
       break;
+    case 22: {
+      action = net.PlaneSetsAction;
+      r.kind = "menu plane sets";
+      const bool accept = Pick(0, 2) != 0;
+      r.description = std::string("menu \"Conjuntos de planos…\", ") + (accept ? "OK" : "cancel");
+      r.errorsAllowed << SweepFaultTexts();
+      AnswerNextModal([this, accept](QWidget* modal) {
+        auto* dialog = qobject_cast<TPlaneSetsDlg*>(modal);
+        if (!dialog) {
+          Fail("net-menu", std::string("another dialog than the sets' opened: ") + modal->metaObject()->className());
+          modal->close();
+          return;
+        }
+        // The looks of one set changed, now and then a set removed.
+        if (dialog->SetCount() > 0) {
+          const int i = Pick(0, dialog->SetCount() - 1);
+          dialog->SymbolBox(i)->setCurrentIndex(Pick(0, dialog->SymbolBox(i)->count() - 1));
+          dialog->DrawingBox(i)->setCurrentIndex(Pick(0, dialog->DrawingBox(i)->count() - 1));
+          dialog->SizeBox(i)->setValue(Pick(3, 50) / 10.0);
+          if (Pick(0, 4) == 0) dialog->RemoveButton(i)->click();
+        }
+        if (accept) dialog->accept();
+        else dialog->reject();
+      });
+      break;
+    }
+    case 23: {
+      submenu = net.DrawPlanesMenu;
+      const int n = static_cast<int>(net.DrawPlanesActions.size());
+      const int which = Pick(0, n);
+      action = which == n ? net.StatisticsOnNetAction : net.DrawPlanesActions[which];
+      r.kind = "menu draw planes";
+      r.description = "menu draw planes '" + Str(action->text()) + "'";
+      r.errorsAllowed << SweepFaultTexts();
+      break;
+    }
+    case 24: {
+      submenu = net.DensityMenu;
+      QAction* densities[] = {net.NoDensityAction, net.KambAction, net.ExponentialKambAction, net.FilledDensityAction};
+      action = densities[Pick(0, 3)];
+      r.kind = "menu density";
+      r.description = "menu pole density '" + Str(action->text()) + "'";
+      r.errorsAllowed << SweepFaultTexts();
+      break;
+    }
+    case 25: {
+      action = net.MeasuredStressAction;
+      r.kind = "menu measured stress";
+      const bool accept = Pick(0, 3) != 0;
+      // Magnitudes of a normal regime now and then in disorder (refused).
+      const double sv = Pick(20, 120), shmax = Pick(10, 110), shmin = Pick(0, 100), pp = Pick(0, 40);
+      const double azimuth = Pick(0, 3600) / 10.0;
+      r.description = "menu \"Esfuerzo medido…\": Sv " + std::to_string(int(sv)) + ", SHmax " +
+                      std::to_string(int(shmax)) + ", Shmin " + std::to_string(int(shmin)) + ", Pp " +
+                      std::to_string(int(pp)) + ", azimuth " + std::to_string(azimuth) + (accept ? ", OK" : ", cancel");
+      r.mayCompute = true;
+      r.errorsAllowed << QString();  // magnitudes out of order are refused in the stress's own words
+      AnswerNextModal([this, accept, sv, shmax, shmin, pp, azimuth](QWidget* modal) {
+        if (modal->objectName() != QLatin1String("MeasuredStressDialog")) {
+          Fail("net-menu", std::string("another dialog than the measured stress' opened: ") +
+                               modal->metaObject()->className());
+          modal->close();
+          return;
+        }
+        const std::pair<const char*, double> values[] = {
+            {"Sv", sv}, {"SHmax", shmax}, {"Shmin", shmin}, {"Pp", pp}, {"Azimuth", azimuth}};
+        for (const auto& [name, value] : values)
+          if (auto* box = modal->findChild<QDoubleSpinBox*>(QLatin1String(name))) box->setValue(value);
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog) return;
+        if (accept) dialog->accept();
+        else dialog->reject();
+      });
+      break;
+    }
+    case 26:
+      action = net.ClearMeasuredStressAction;
+      r.kind = "menu clear measured stress";
+      r.description = "menu \"Quitar esfuerzo medido\"";
+      r.mayCompute = true;
+      r.errorsAllowed << SweepFaultTexts();
+      break;
+    case 27: case 28: {
+      action = net.FaultsAction;
+      r.kind = "menu faults";
+      const FaultsChoice c = files_.ForFaults(rng_);
+      r.description = "menu \"Fallas con estrías…\": " + c.what;
+      fileAnswer_ = c.answer;
+      r.newWindows = true;
+      r.messagesAllowed = true;  // rejected lines
+      if (c.answer) r.errorsAllowed << QFileInfo(*c.answer).fileName();
+      faultsLoad_ = c.loads;
+      break;
+    }
     default: {
       QAction* helps[] = {net.PlanesHelpAction, net.FiguresHelpAction, net.ImmediateHelpAction, net.LanguageHelpAction};
       action = helps[Pick(0, 3)];
@@ -387,7 +496,7 @@ ActionResult TMonkey::NetMenuCommand() {
   const bool chosen = ChooseFromMenu(net.NetMenu, action, submenu, r);
   if (modalAnswer_) {
     modalAnswer_ = nullptr;
-    if (chosen) Fail("net-menu", "\"Orientación de SHmax…\" showed no dialog");
+    if (chosen) Fail("net-menu", "\"" + Str(action->text()) + "\" showed no dialog");
   }
   if (!chosen) {
     // Nothing was asked: no file, export or question to check.
@@ -400,12 +509,17 @@ ActionResult TMonkey::NetMenuCommand() {
     Fail("net-menu", "\"Restablecer preferencias\" asked " + std::to_string(questionsAsked_) + " question(s)");
   if (entry == 4 && shmaxAccepted_) {
     const double az = static_cast<double>(MainForm->AnalysisState.ShmaxAzimuth);
-    if (!(az == *shmaxAccepted_ && az == static_cast<double>(MainForm->SweptState.ShmaxAzimuth)))
+    // While the inversion's stress is in use its axes place SHmax: the net
+    // keeps them, and the azimuth waits in the analysis.
+    const bool inverted = InversionForm && InversionForm->StressInUse();
+    if (!(az == *shmaxAccepted_ && (inverted || az == static_cast<double>(MainForm->SweptState.ShmaxAzimuth))))
       Fail("net-menu", "SHmax at " + std::to_string(*shmaxAccepted_) + " accepted, the analysis holds " +
                            std::to_string(az));
   }
   if (entry == 16 && (action == net.EnglishAction) != (ProgramLanguage() == Language::English))
     Fail("net-menu", "the language chosen is not the program's language");
+  if ((entry == 27 || entry == 28) && faultsLoad_ && !InversionForm->isVisible())
+    Fail("net-menu", "a faults file that reads did not show the inversion window");
   if (entry == 2 && MainForm->MeasuredPlanes.Loaded() && !PlanesTableForm->isVisible())
     Fail("net-menu", "\"Tabla de planos medidos…\" did not show the table");
   if ((entry == 12 && !MohrForm->isVisible()) || (entry == 13 && !StudyForm->isVisible()) ||
@@ -433,6 +547,8 @@ ActionResult TMonkey::ExtraWindowAction() {
   if (w == PlanesTableForm) return TableAction();
   if (w == MohrForm) return MohrAction();
   if (w == StudyForm) return StudyAction();
+  if (w == RoseForm) return RoseAction();
+  if (w == InversionForm) return InversionAction();
   return UncertaintyAction();
 }
 
@@ -440,7 +556,17 @@ ActionResult TMonkey::TableAction() {
   TPlanesTableForm& form = *PlanesTableForm;
   ActionResult r;
   const int rows = form.Proxy->rowCount();
-  switch (Pick(0, 2)) {
+  switch (Pick(0, 3)) {
+    case 3:
+      r.kind = "table rose";
+      r.description = "click \"Diagrama de rosas…\" of the table";
+      r.newWindows = true;
+      Begin(r);
+      QTest::mouseClick(form.RoseButton, Qt::LeftButton);
+      Settle();
+      if (form.RoseButton->isEnabled() && !RoseForm->isVisible())
+        Fail("net-menu", "\"Diagrama de rosas…\" did not show the rose window");
+      return r;
     case 0: {
       r.kind = "table row";
       if (rows == 0) {
@@ -493,6 +619,121 @@ ActionResult TMonkey::TableAction() {
     Fail("planes", "the table selects plane " + std::to_string(selected) + ", the Mohr diagram plane " +
                        std::to_string(MohrForm->SelectedPlane()));
   return r;
+}
+
+// The rose window: which azimuths, the petals' width, and its exports.
+ActionResult TMonkey::RoseAction() {
+  TRoseForm& form = *RoseForm;
+  ActionResult r;
+  r.kind = "rose";
+  if (Pick(0, 2) == 0) {
+    QPushButton* button = Pick(0, 1) ? form.PngButton : form.SvgButton;
+    r.commandEnabled = button->isEnabled();
+    r.description = "rose: click \"" + Str(button->text()) + "\"" + (r.commandEnabled ? "" : " (disabled)");
+    if (r.commandEnabled) {
+      r.exported = files_.ForExport(rng_, {button == form.PngButton ? "png" : "svg"});
+      SuffixAdded(*r.exported);
+      fileAnswer_ = r.exported->answer;
+      if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
+      if (r.exported->answer && !r.exported->format.empty()) QFile::remove(*r.exported->answer);
+      r.description += ": " + r.exported->what;
+    }
+    fileDialogsShown_ = 0;
+    Begin(r);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!r.commandEnabled && fileDialogsShown_ != 0) Fail("disabled-command", "the rose's disabled export showed its dialog");
+    return r;
+  }
+  QComboBox* box = Pick(0, 1) ? form.AzimuthCombo : form.WidthCombo;
+  const int index = Pick(0, box->count() - 1);
+  r.description = "rose: choose '" + Str(box->itemText(index)) + "'";
+  Begin(r);
+  box->setCurrentIndex(index);
+  return r;
+}
+
+// The inversion window: its settings, a run of a few resamples (waited for
+// or cancelled), the stress used or no longer, the plots and the exports.
+ActionResult TMonkey::InversionAction() {
+  TInversionForm& form = *InversionForm;
+  ActionResult r;
+  r.kind = "inversion";
+  if (form.Run()->Running()) {
+    r.description = "inversion: cancel the run";
+    Begin(r);
+    QTest::mouseClick(form.CancelButton, Qt::LeftButton);
+    WaitForRun(form.Run(), true, r);
+    return r;
+  }
+  switch (Pick(0, 5)) {
+    case 0: case 1: {
+      form.MethodBox->setCurrentIndex(Pick(0, form.MethodBox->count() - 1));
+      form.MaxMisfitEdit->setValue(Pick(0, 3) == 0 ? Pick(1, 90) : 0);
+      form.ResamplesEdit->setValue(Pick(0, 30));
+      form.SeedEdit->setText(Pick(0, 9) == 0 ? QStringLiteral("semilla") : QString::number(Pick(1, 9999)));
+      const bool cancel = Pick(0, 3) == 0;
+      r.description = "inversion: " + Str(form.MethodBox->currentText()) + ", " +
+                      std::to_string(form.ResamplesEdit->value()) + " resamples, seed '" + Str(form.SeedEdit->text()) +
+                      "'" + (cancel ? ", cancelled" : "") + (form.RunButton->isEnabled() ? "" : " (disabled)");
+      Begin(r);
+      QTest::mouseClick(form.RunButton, Qt::LeftButton);
+      if (!form.Run()->Running()) return r;
+      if (cancel) {
+        QTest::qWait(Pick(0, 30));
+        QTest::mouseClick(form.CancelButton, Qt::LeftButton);
+      }
+      WaitForRun(form.Run(), cancel, r);
+      Settle();
+      if (!form.RunButton->isEnabled() || form.CancelButton->isEnabled())
+        Fail("net-menu", "after the inversion's run \"Calcular\" is not enabled or \"Cancelar\" not disabled");
+      return r;
+    }
+    case 2: {
+      QPushButton* button = Pick(0, 1) ? form.UseButton : form.ClearUseButton;
+      r.kind = "inversion use";
+      r.description = "inversion: click \"" + Str(button->text()) + "\"" + (button->isEnabled() ? "" : " (disabled)");
+      r.mayCompute = true;
+      // The inversion's axes are refused while a measured stress gives its own.
+      r.errorsAllowed << SweepFaultTexts() << QStringLiteral("un esfuerzo medido no admite ejes girados: ya da los suyos");
+      const bool use = button == form.UseButton && button->isEnabled();
+      Begin(r);
+      QTest::mouseClick(button, Qt::LeftButton);
+      Settle();
+      if (use && !form.StressInUse() && boxes_.empty())
+        Fail("net-menu", "\"Usar este esfuerzo\" left the inversion's stress unused");
+      return r;
+    }
+    case 3: {
+      const int index = Pick(0, form.PlotBox->count() - 1);
+      r.description = "inversion: plot '" + Str(form.PlotBox->itemText(index)) + "'";
+      Begin(r);
+      form.PlotBox->setCurrentIndex(index);
+      return r;
+    }
+    default: {
+      QPushButton* buttons[] = {form.NetExportButton, form.HistogramExportButton, form.TableExportButton};
+      const int which = Pick(0, 2);
+      QPushButton* button = buttons[which];
+      r.kind = "inversion export";
+      r.commandEnabled = button->isEnabled();
+      r.description = "inversion: click \"" + Str(button->text()) + "\"" + (r.commandEnabled ? "" : " (disabled)");
+      if (r.commandEnabled) {
+        r.exported = files_.ForExport(rng_, which == 2 ? std::vector<std::string>{"csv"}
+                                                         : std::vector<std::string>{"png", "svg"});
+        SuffixAdded(*r.exported);
+        fileAnswer_ = r.exported->answer;
+        if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
+        if (r.exported->answer && !r.exported->format.empty()) QFile::remove(*r.exported->answer);
+        r.description += ": " + r.exported->what;
+      }
+      fileDialogsShown_ = 0;
+      Begin(r);
+      QTest::mouseClick(button, Qt::LeftButton);
+      if (!r.commandEnabled && fileDialogsShown_ != 0)
+        Fail("disabled-command", "the inversion's disabled export showed its dialog");
+      return r;
+    }
+  }
 }
 
 ActionResult TMonkey::MohrAction() {
@@ -750,6 +991,12 @@ void TMonkey::CheckPlanes(const ActionResult& r, const QStringList& planesBefore
     Fail("planes", "the table shows " + std::to_string(PlanesTableForm->Model->rowCount()) + " rows for " +
                        std::to_string(now.size()) + " plane(s) loaded");
   if (r.planesCleared && planes.Loaded()) Fail("planes", "\"Quitar planos medidos\" left planes loaded");
+  // The statistics panel beside the table counts the poles of the planes loaded.
+  const auto& statistics = PlanesTableForm->Statistics->Statistics();
+  const long counted = statistics ? static_cast<long>(statistics->count) : 0;
+  if (counted != now.size())
+    Fail("planes", "the statistics panel counts " + std::to_string(counted) + " poles for " +
+                       std::to_string(now.size()) + " plane(s) loaded");
   if (!r.planes) return;
   const PlanesChoice& c = *r.planes;
   bool errorBox = false, messageBox = false, noStress = false;
@@ -774,11 +1021,13 @@ void TMonkey::CheckPlanes(const ActionResult& r, const QStringList& planesBefore
     // the planes loaded before are kept (checked above).
     if (errorBox) {
       if (!noStress) Fail("planes", c.what + ": an error box");
-    } else if (static_cast<int>(now.size()) != c.planes)
-      Fail("planes", c.what + ": " + std::to_string(now.size()) + " plane(s) loaded");
+    } else if (static_cast<int>(now.size()) != c.planes + (r.planesAdded ? static_cast<int>(planesBefore.size()) : 0))
+      Fail("planes", c.what + ": " + std::to_string(now.size()) + " plane(s) loaded" +
+                         (r.planesAdded ? " after " + std::to_string(planesBefore.size()) : std::string()));
     if (c.rejectedLines != messageBox) Fail("planes", c.what + (messageBox ? ": a message" : ": no message of the rejected lines"));
   }
-  if (c.outcome == PlanesOutcome::Imports && importLoaded_ && !errorBox && static_cast<int>(now.size()) != importPlanes_)
+  if (c.outcome == PlanesOutcome::Imports && importLoaded_ && !errorBox &&
+      static_cast<int>(now.size()) != importPlanes_ + (r.planesAdded ? static_cast<int>(planesBefore.size()) : 0))
     Fail("planes", c.what + ": the import dialog read " + std::to_string(importPlanes_) + " plane(s), " +
                        std::to_string(now.size()) + " loaded");
 }

@@ -9,6 +9,7 @@
 
 #include "FileCommandFixture.h"
 #include "HelpTopics.h"
+#include "ParameterDlg.h"
 #include "PlaneSymbols.h"
 #include "Sweep.h"
 
@@ -43,6 +44,23 @@ class GeographicViewTest : public FileCommandTest {
     return false;
   }
 };
+
+// Closing the parameter dialog ends the message loop; while none runs (a
+// test, the monkey starting the program again) it leaves no exit pending
+// that would end the SHmax dialog before it shows.
+TEST_F(GeographicViewTest, TheShmaxDialogStillOpensAfterTheDialogWasClosed) {
+  ParameterDlg->close();
+  ParameterDlg->show();
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* dialog = EANetForm->findChild<QInputDialog*>(QStringLiteral("ShmaxDialog"))) {
+      shown = true;
+      dialog->reject();
+    }
+  });
+  EANetForm->ShmaxAction->trigger();
+  EXPECT_TRUE(shown);
+}
 
 // North up combines with every shading, projection and hemisphere: nothing
 // is disabled, and a colour shading turns with the frame (SHmax 30°, so

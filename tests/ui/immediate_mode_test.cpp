@@ -125,13 +125,14 @@ TEST_F(ImmediateModeTest, AFailedComputationIsReportedOnceAndNotRetried) {
   EXPECT_EQ(boxes.size(), 2u);
 }
 
-// A parameter file whose sweep fails, opened or dropped in immediate mode:
-// the load's own computation reports it; immediate mode does not try it again.
+// A parameter file with a value beyond its control's range, opened or
+// dropped in immediate mode: it loads as the control shows it and is
+// computed once, with one box that says what was changed.
 class ImmediateModeFileTest : public test::FileCommandTest {};
 
-TEST_F(ImmediateModeFileTest, AFileWhoseSweepFailsGivesOneBox) {
+TEST_F(ImmediateModeFileTest, AFileOutOfRangeLoadsClampedWithOneBox) {
   AnalysisState s = State();
-  s.FrictionRock = 1e4000L;  // the rock's differential stress overflows
+  s.FrictionRock = 1e4000L;  // the rock's differential stress would overflow
   SaveParamFile(Path(QStringLiteral("falla.fdr")).toStdString(), s, 3);
   EANetForm->ImmediateAction->setChecked(true);
   const std::vector<std::pair<const char*, std::function<void()>>> routes = {
@@ -146,13 +147,12 @@ TEST_F(ImmediateModeFileTest, AFileWhoseSweepFailsGivesOneBox) {
     boxes.clear();
     open();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(InModifiedState());
-    EXPECT_EQ(State().FrictionRock, 1e4000L);
-    // Back to computable parameters for the next route.
-    State().Parameters() = MainForm->SweptState;
-    ParameterDlg->ComputeNow();
-    ASSERT_TRUE(InComputedState());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Message);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("Coeficiente de fricción de la roca intacta: inf → 1")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(InComputedState());
+    EXPECT_EQ(State().FrictionRock, 1);
   }
 }
 

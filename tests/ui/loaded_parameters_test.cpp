@@ -100,11 +100,55 @@ TEST(LoadedParameters, TurnsAReadSetIntoControlsAndState) {
     EXPECT_EQ(out.state.Cohesion2, c.cohesion2);
     EXPECT_EQ(out.state.VerticalAxis, c.axis);
     EXPECT_EQ(out.state.Cosines, (Vector3{0, 0, 0}));
-    // The track bars run no handler: their fields keep the values read.
+    // The track bars run no handler: their fields keep the values read
+    // inside 0..1 (and NaN); a value beyond takes the end its bar shows.
     const auto same = [](Real a, Real b) { return a == b || (a != a && b != b); };
-    EXPECT_TRUE(same(out.state.FrictionRock, c.read.FrictionRock));
-    EXPECT_TRUE(same(out.state.PPF2, c.read.PPF2));
-    EXPECT_TRUE(same(out.state.ShapeFactorR, c.read.ShapeFactorR));
+    const auto bar = [](Real v) { return v > 1 ? Real(1) : v < 0 ? Real(0) : v; };
+    EXPECT_TRUE(same(out.state.FrictionRock, bar(c.read.FrictionRock)));
+    EXPECT_TRUE(same(out.state.PPF1, bar(c.read.PPF1)));
+    EXPECT_TRUE(same(out.state.Friction2, bar(c.read.Friction2)));
+    EXPECT_TRUE(same(out.state.PPF2, bar(c.read.PPF2)));
+    EXPECT_TRUE(same(out.state.ShapeFactorR, bar(c.read.ShapeFactorR)));
+  }
+}
+
+// The values read outside their control's range are listed with what they
+// became, in the file's order; a rounding inside the range is not.
+TEST(LoadedParameters, ListsTheValuesOutsideTheirRange) {
+  struct Listed {
+    const char* name;
+    Real read, loaded;
+  };
+  const struct {
+    const char* what;
+    AnalysisParameters read;
+    std::vector<Listed> clamped;
+  } cases[] = {
+      {"the default file", DefaultFileRead(), {}},
+      {"roundings inside the ranges", Read(0.25L, 0.35L, 2650.5L, 1, 0, 12500, 15.29e6L, 7.6e6L, 0.25L), {}},
+      {"the ends of the ranges", Read(1, 0, 30000, 0, 1, 30000, 200e6L, 200e6L + 0.0001L, 1), {}},
+      {"fracture friction -7", Read(0.6L, -7, 2650, 0.4L, 0.4L, 10000, 40e6L, 0.0001L, 0.5L),
+       {{"Friction2", -7, 0}}},
+      {"just beyond each end",
+       Read(1.0000001L, -1e-30L, 30000.4L, 0.6L, 0.4L, 30400, -1, 200.4e6L, -0.01L),
+       {{"FrictionRock", 1.0000001L, 1},
+        {"Friction2", -1e-30L, 0},
+        {"Density", 30000.4L, 30000},
+        {"Depth", 30400, 30000},
+        {"Cohesion1", -1, 0},
+        {"Cohesion2", 200.4e6L, 200e6L + 0.0001L},
+        {"ShapeFactorR", -0.01L, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LoadedParameterSet out = LoadedParameters(c.read, 1);
+    ASSERT_EQ(out.clamped.size(), c.clamped.size());
+    for (std::size_t i = 0; i < c.clamped.size(); ++i) {
+      EXPECT_STREQ(out.clamped[i].field->name, c.clamped[i].name);
+      EXPECT_EQ(out.clamped[i].read, c.clamped[i].read);
+      EXPECT_EQ(out.clamped[i].loaded, c.clamped[i].loaded);
+      EXPECT_EQ(out.state.*(out.clamped[i].field->field), c.clamped[i].loaded);
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "PlanesImportDlg.h"
 #include "PlanesTableForm.h"
 #include "PlanesTableModel.h"
+#include "StressState.h"
 #include "Sweep.h"
 
 namespace faldoran::test {
@@ -356,6 +357,61 @@ TEST_F(MeasuredPlanesTest, AFailedExportSaysWhyInTheProgramsLanguage) {
   }
   TFaldoranApplication::SetLanguage(Language::Spanish);
   EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+}  // namespace
+}  // namespace faldoran::test
+
+namespace faldoran::test {
+namespace {
+
+// A measured stress while the inversion's stress is in use: the net cannot
+// show both (the measured stress gives its own axes), so it is refused with
+// the reason and nothing changes; the net is still computed afterwards.
+TEST_F(MeasuredPlanesTest, AMeasuredStressIsRefusedWhileTheInversionsStressIsInUse) {
+  StressFit fit;
+  fit.axes = {Eigen::Vector3d(0, 0, 1), Eigen::Vector3d(1, 0, 0), Eigen::Vector3d(0, 1, 0)};
+  fit.ratio = 0.5;
+  MainForm->UseInvertedStress(fit);
+  MeasuredStress m;
+  m.stress = StressFromMagnitudes(70, 60, 40, 25, 30);
+  m.magnitudes = {{"Sv", 70}, {"SHmax", 60}, {"Shmin", 40}};
+  m.shmaxAzimuth = 30;
+  try {
+    MainForm->SetMeasuredStress(m);
+    ADD_FAILURE() << "accepted";
+  } catch (const EStressInput& e) {
+    EXPECT_STREQ(e.what(), "un esfuerzo medido no admite ejes girados: ya da los suyos");
+  }
+  EXPECT_FALSE(EANetForm->ClearMeasuredStressAction->isEnabled());
+  boxes.clear();
+  QTest::keyClick(ParameterDlg->tbFriction2, Qt::Key_Right);
+  ParameterDlg->btnIterateButtonClick();
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+  EXPECT_TRUE(InComputedState());
+}
+
+// The other way round, while no net is drawn (nothing to find the clash
+// with): the inversion's stress is refused while a measured stress is shown.
+TEST_F(MeasuredPlanesTest, TheInversionsStressIsRefusedWhileAMeasuredStressIsShown) {
+  MeasuredStress m;
+  m.stress = StressFromMagnitudes(70, 60, 40, 25, 30);
+  m.magnitudes = {{"Sv", 70}, {"SHmax", 60}, {"Shmin", 40}};
+  m.shmaxAzimuth = 30;
+  const Real friction = State().FrictionRock;
+  State().FrictionRock = 1e4000L;  // the rock's differential stress overflows: no net is drawn
+  ParameterDlg->ComputeNow();
+  ASSERT_EQ(boxes.size(), 1u);
+  MainForm->SetMeasuredStress(m);
+  StressFit fit;
+  fit.axes = {Eigen::Vector3d(0, 0, 1), Eigen::Vector3d(1, 0, 0), Eigen::Vector3d(0, 1, 0)};
+  fit.ratio = 0.5;
+  EXPECT_THROW(MainForm->UseInvertedStress(fit), EStressInput);
+  boxes.clear();
+  State().FrictionRock = friction;
+  ParameterDlg->ComputeNow();
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+  EXPECT_TRUE(InComputedState());
 }
 
 }  // namespace

@@ -103,7 +103,6 @@ TEST_F(ParamFileCommands, AFailedSaveShowsTheErrorAndLeavesNoFileChanged) {
   EXPECT_EQ(SaveOverFileOnFullDisk(ParameterDlg->sbSaveFile, "viejo.fdr"), "Disk full.");
 }
 
-constexpr int kSweepFails = -1;  // the loaded values overflow the sweep
 constexpr int kAnyMarks = -2;
 
 struct LoadCase {
@@ -115,7 +114,10 @@ struct LoadCase {
   std::array<QString, 4> spinners = {"10", "2650", "40", "0"};
   Fields fields = kDefaultFields;
   Vector3 axis = {1, 0, 0};
-  int marks = 2638;  // or kSweepFails, or kAnyMarks (not checked)
+  int marks = 2638;  // or kAnyMarks (not checked)
+  /// The lines of the message box that says which values were out of their
+  /// control's range (none: no box at all).
+  QStringList clamped = {};
 };
 
 // Sets a spinner or the regime as the user would and computes, so that the
@@ -147,7 +149,23 @@ TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
        .file = DefaultFileWith({{6, "45000"}}),
        .spinners = {"30", "2650", "40", "0"},
        .fields = DefaultFieldsWith({{5, 30000}}),
-       .marks = kAnyMarks},
+       .marks = kAnyMarks,
+       .clamped = {"Profundidad: 45000 → 30000"}},
+      // A bar's field takes the end of the bar that shows it: what is
+      // computed is what the dialog shows.
+      {.what = "fracture friction -7",
+       .file = DefaultFileWith({{2, "-7"}}),
+       .bars = {6, 4, 5, 0, 4},
+       .fields = DefaultFieldsWith({{1, 0}}),
+       .marks = kAnyMarks,
+       .clamped = {"Coeficiente de fricción de las fracturas: -7 → 0"}},
+      {.what = "R 1.5 and rock pore factor -0.25",
+       .file = DefaultFileWith({{4, "-0.25"}, {9, "1.5"}}),
+       .bars = {6, 0, 0, 6, 4},
+       .fields = DefaultFieldsWith({{3, 0}, {8, 1}}),
+       .marks = kAnyMarks,
+       .clamped = {"Factor de presión de fluido en poro de la roca intacta: -0.25 → 0",
+                   "Factor de forma del elipsoide de esfuerzos: 1.5 → 1"}},
       // What the box showed before makes no difference: the program computes
       // what its controls show.
       {.what = "depth 12500 m, box at 12",
@@ -191,18 +209,30 @@ TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
        .bars = {10, 10, 0, 10, 10},
        .regimeIndex = 2,
        .spinners = {"30", "30000", "200", "200"},
-       .fields = {1e4000L, 1e4000L, 30000, 1e4000L, 1e4000L, 30000, 200000000,
-                  200 * 1000000.0L + 0.0001L, 1e4000L},
+       .fields = {1, 1, 30000, 1, 1, 30000, 200000000, 200 * 1000000.0L + 0.0001L, 1},
        .axis = {0, 0, 1},
-       .marks = kSweepFails},
+       .marks = kAnyMarks,
+       .clamped = {"Coeficiente de fricción de la roca intacta: inf → 1",
+                   "Coeficiente de fricción de las fracturas: inf → 1", "Densidad: inf → 30000",
+                   "Factor de presión de fluido en poro de la roca intacta: inf → 1",
+                   "Factor de presión de fluido en poro de las fracturas: inf → 1",
+                   "Profundidad: inf → 30000", "Cohesión de la roca intacta: inf → 200000000",
+                   "Cohesión de las fracturas: inf → 200000000.0001",
+                   "Factor de forma del elipsoide de esfuerzos: inf → 1"}},
       {.what = "values far below every range",
        .file = "-1e4000\r\n-1e4000\r\n-1e4000\r\n-1e4000\r\n-1e4000\r\n-1e4000\r\n-1e4000\r\n"
                "-1e4000\r\n-1e4000\r\n-2147483648\r\n",
        .bars = {0, 0, 10, 0, 0},
        .regimeIndex = -1,
        .spinners = {"0", "0", "0", "0"},
-       .fields = {-1e4000L, -1e4000L, 0, -1e4000L, -1e4000L, 0, 0, 0.0001L, -1e4000L},
-       .marks = kSweepFails},
+       .fields = {0, 0, 0, 0, 0, 0, 0, 0.0001L, 0},
+       .marks = kAnyMarks,
+       .clamped = {"Coeficiente de fricción de la roca intacta: -inf → 0",
+                   "Coeficiente de fricción de las fracturas: -inf → 0", "Densidad: -inf → 0",
+                   "Factor de presión de fluido en poro de la roca intacta: -inf → 0",
+                   "Factor de presión de fluido en poro de las fracturas: -inf → 0", "Profundidad: -inf → 0",
+                   "Cohesión de la roca intacta: -inf → 0", "Cohesión de las fracturas: -inf → 0.0001",
+                   "Factor de forma del elipsoide de esfuerzos: -inf → 0"}},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,14 +253,17 @@ TEST_F(ParamFileCommands, LoadingStoresTheFieldsSetsTheControlsAndRecomputes) {
     EXPECT_EQ(SpinnerTexts(), c.spinners);
     EXPECT_EQ(FieldsOf(State()), c.fields);
     EXPECT_EQ(State().VerticalAxis, c.axis);
-    if (c.marks == kSweepFails) {
-      // The sweep's floating-point fault reaches the error box; the dialog
-      // stays in the modified state the controls put it in.
+    if (c.clamped.isEmpty()) {
+      EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+    } else {
+      // One message box names each value that was changed, after the sweep.
       ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_TRUE(InModifiedState());
-      continue;
+      EXPECT_EQ(boxes[0].kind, BoxKind::Message);
+      const QStringList lines =
+          QStringList{"carga.fdr: valores fuera del intervalo de sus controles, cargados como los muestran:"} +
+          c.clamped;
+      EXPECT_EQ(boxes[0].text, lines.join('\n'));
     }
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
     EXPECT_TRUE(InComputedState());
     if (c.marks != kAnyMarks) {
       EXPECT_EQ(MainForm->Net->Points.Count(), c.marks);
