@@ -133,9 +133,10 @@ std::string NetViewText() {
 }
 
 
-// An export that adds its suffix to a name without it (the rose's, the
-// inversion's) writes "carpeta" as "carpeta.svg": either outcome is right
-// for a name that does not end in the format.
+// An export whose dialog's type adds its extension to a name without one
+// (every export but the classic picture's) writes "carpeta" as
+// "carpeta.svg": either outcome is right for a name that does not end in
+// the format.
 void SuffixAdded(ExportChoice& c) {
   if (c.answer && !c.format.empty() && c.format != "?") return;
   if (c.answer) c.format = "?";
@@ -339,6 +340,7 @@ ActionResult TMonkey::NetMenuCommand() {
       action = entry == 10 ? net.ExportFigureAction : net.MohrExportAction;
       r.kind = entry == 10 ? "menu figure export" : "menu Mohr export";
       r.exported = entry == 10 ? files_.ForExport(rng_, {"svg", "pdf", "png"}) : files_.ForExport(rng_, {"png", "svg"});
+      SuffixAdded(*r.exported);  // the type chosen adds its extension
       r.description = "menu \"" + Str(action->text()) + "\": " + r.exported->what;
       break;
     case 12:
@@ -599,6 +601,7 @@ ActionResult TMonkey::TableAction() {
       r.commandEnabled = form.ExportButton->isEnabled();
       if (r.commandEnabled) {
         r.exported = files_.ForExport(rng_, {"csv"});
+        SuffixAdded(*r.exported);
         fileAnswer_ = r.exported->answer;
         if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
         if (r.exported->answer && !r.exported->format.empty()) QFile::remove(*r.exported->answer);
@@ -742,6 +745,7 @@ ActionResult TMonkey::MohrAction() {
   if (Pick(0, 4) == 0) {
     r.kind = "Mohr export";
     r.exported = files_.ForExport(rng_, {"png", "svg"});
+    SuffixAdded(*r.exported);
     fileAnswer_ = r.exported->answer;
     r.errorsAllowed << SweepFaultTexts();
     if (r.exported->format.empty() || r.exported->format == "?") r.errorsAllowed << QString();
