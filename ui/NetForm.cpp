@@ -500,9 +500,12 @@ QString TEANetForm::ExactText(double x, double y) const {
   if (!sceneReadout_) return QString();
   const std::optional<SceneReadout> r = sceneReadout_->At(x, y);
   if (!r) return QString();
-  // On a stress-frame net turned from north the status bar gives the
-  // attitude in the net's frame; the tooltip's is geographic and says so.
-  const bool turned = scene_.frame == NetFrame::Stress && ShowsRimMarks(ResolveSceneFrame(scene_));
+  // The status bar gives the attitude in the drawn net's frame, the
+  // tooltip the geographic one: where the two frames differ (a stress-frame
+  // net whose top is not north, by an SHmax azimuth or by a regime whose net
+  // has SHmax to the east), the tooltip says so.
+  const NetPosition north = NorthPosition(sceneReadout_->Frame());
+  const bool turned = scene_.frame == NetFrame::Stress && !(std::fabs(north.x) < 1e-9 && north.y > 0);
   return TExactReadout::Text(r->readout, QStringLiteral("\n"), turned);
 }
 

@@ -1138,7 +1138,12 @@ void TMonkey::CheckReadout(const ActionResult& r) {
   const std::optional<std::pair<int, int>> tipAttitude = Attitude(tip);
   const std::optional<bool> tipReactivated = Reactivated(tip);
   const std::string where = "at (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ") " + NetViewText();
-  if (shownAttitude && tipAttitude && !SameAttitude(*shownAttitude, *tipAttitude))
+  // A tooltip that names its plane geographic, where the net's frame is
+  // not, says why it reads another attitude than the status bar.
+  const QString firstLine = tip.section(QLatin1Char('\n'), 0, 0);
+  const bool saysGeographic =
+      firstLine.endsWith(QStringLiteral("(geográfico)")) || firstLine.endsWith(QStringLiteral("(geographic)"));
+  if (shownAttitude && tipAttitude && !saysGeographic && !SameAttitude(*shownAttitude, *tipAttitude))
     Fail("readout", where + " the status bar reads " + AttitudeText(*shownAttitude) + ", the tooltip " +
                         AttitudeText(*tipAttitude));
   // The Mohr diagram highlights the same orientation.

@@ -4,6 +4,7 @@
 // "Quitar esfuerzo medido" gives back the net as it was; the title says the
 // projection; a restored SHmax azimuth is said and drawn on the rim.
 
+#include <QRegularExpression>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
@@ -149,6 +150,43 @@ TEST_F(NetSceneFormTest, ARestoredShmaxAzimuthIsSaidAndDrawn) {
   EXPECT_EQ(Net().Picture(), plain);
   EXPECT_TRUE(EANetForm->StatusBar1->SimpleText().isEmpty());
   EXPECT_FALSE(EANetForm->ExactText(0.3, 0.2).contains(QStringLiteral("geográfico")));
+}
+
+// The status bar and the tooltip never give one point two attitudes
+// without saying so: in every regime, with SHmax at 0 and at 30 degrees, at
+// points all over the net, the tooltip's plane is the status bar's, or it
+// is marked "(geográfico)" (the lateral and reverse nets have SHmax, which
+// points north at 0, to their east).
+TEST_F(NetSceneFormTest, TheStatusBarAndTheTooltipReadOnePlaneOrSayWhy) {
+  const TMathImage& s = Net();
+  for (const int regime : {0, 1, 2}) {
+    for (const double azimuth : {0.0, 30.0}) {
+      SCOPED_TRACE(testing::Message() << "regime " << regime << ", SHmax " << azimuth);
+      MainForm->SetShmaxAzimuth(azimuth);
+      MainForm->SetVerticalAxisIndex(regime);
+      ParameterDlg->RadioGroup1->SetItemIndex(regime);
+      MainForm->Compute(1, regime);
+      for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.3, 0.2}, {-0.5, 0.4}, {0.1, -0.7}, {-0.6, -0.3}}) {
+        const int col = s.WorldToPixelX(x), row = s.WorldToPixelY(y);
+        EANetForm->MathImage1MouseMove({}, col, row);
+        const QString status = EANetForm->StatusBar1->PanelText(1);
+        const QString tip = EANetForm->ExactText(s.PixelToWorldX(col), s.PixelToWorldY(row)).section('\n', 0, 0);
+        ASSERT_FALSE(status.isEmpty());
+        // The same plane, to the degree each rounds to.
+        const auto attitude = [](const QString& text) {
+          const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)/(\\d+)")).match(text);
+          return std::make_pair(m.captured(1).toInt(), m.captured(2).toInt());
+        };
+        const auto [sd, sp] = attitude(status);
+        const auto [td, tp] = attitude(tip);
+        const int turn = std::abs(sd - td) % 360;
+        const bool same = std::min(turn, 360 - turn) <= 1 && std::abs(sp - tp) <= 1;
+        EXPECT_TRUE(same || tip.endsWith(QStringLiteral("(geográfico)")))
+            << "at " << x << "," << y << " the status bar reads " << status.toStdString() << ", the tooltip "
+            << tip.toStdString();
+      }
+    }
+  }
 }
 
 // "Polo medio, cono del 95 % y círculo π" draws each set's statistics on
