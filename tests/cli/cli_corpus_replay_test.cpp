@@ -4,32 +4,14 @@
 // properties.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <stdexcept>
-
 #include "CliOptionsCheck.h"
-#include "TempFolder.h"
+#include "CorpusReplay.h"
 
 namespace faldoran {
 namespace {
 
 TEST(FuzzCorpus, EveryCommandLineIsParsedOrRefusedCleanly) {
-  const std::filesystem::path corpus = FALDORAN_FUZZ_CORPUS;
-  ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
-  bool any = false;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-    if (!entry.is_regular_file()) continue;
-    any = true;
-    const std::string bytes = testing::ReadFile(entry.path().string());
-    try {
-      EXPECT_EQ(testing::CheckCliParser(bytes), "") << entry.path();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << entry.path() << ": " << e.what();
-    } catch (...) {
-      ADD_FAILURE() << entry.path() << ": unknown exception";
-    }
-  }
-  EXPECT_TRUE(any) << "no input in " << corpus;
+  testing::ReplayCorpus(FALDORAN_FUZZ_CORPUS, [](const std::string& bytes) { return testing::CheckCliParser(bytes); });
 }
 
 }  // namespace

@@ -5,36 +5,14 @@
 // properties (the classification table's round trip among them).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <stdexcept>
-
+#include "CorpusReplay.h"
 #include "ParamReaderCheck.h"
 #include "PlaneReaderCheck.h"
-#include "TempFolder.h"
 
 namespace faldoran {
 namespace {
 
-// Runs `check` on every file of the corpus folder `corpus`; a non-empty
-// answer or an exception fails the test with the file's name.
-template <class Check>
-void ReplayCorpus(const std::filesystem::path& corpus, Check check) {
-  ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
-  bool any = false;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-    if (!entry.is_regular_file()) continue;
-    any = true;
-    const std::string bytes = testing::ReadFile(entry.path().string());
-    try {
-      EXPECT_EQ(check(bytes), "") << entry.path();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << entry.path() << ": " << e.what();
-    } catch (...) {
-      ADD_FAILURE() << entry.path() << ": unknown exception";
-    }
-  }
-  EXPECT_TRUE(any) << "no input in " << corpus;
-}
+using testing::ReplayCorpus;
 
 TEST(FuzzCorpus, EveryPlanesFileKeepsTheReadersPropertiesAndItsTableReadsBack) {
   ReplayCorpus(FALDORAN_FUZZ_CORPUS "_planes", [](const std::string& bytes) { return testing::CheckPlaneReader(bytes); });
@@ -45,22 +23,7 @@ TEST(FuzzCorpus, EveryFaultsFileIsReadAndInvertedOrRefusedCleanly) {
 }
 
 TEST(FuzzCorpus, EveryInputIsReadOrRefusedCleanly) {
-  const std::filesystem::path corpus = FALDORAN_FUZZ_CORPUS;
-  ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
-  bool any = false;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-    if (!entry.is_regular_file()) continue;
-    any = true;
-    const std::string bytes = testing::ReadFile(entry.path().string());
-    try {
-      EXPECT_EQ(testing::CheckParamReader(bytes), "") << entry.path();
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << entry.path() << ": " << e.what();
-    } catch (...) {
-      ADD_FAILURE() << entry.path() << ": unknown exception";
-    }
-  }
-  EXPECT_TRUE(any) << "no input in " << corpus;
+  ReplayCorpus(FALDORAN_FUZZ_CORPUS, [](const std::string& bytes) { return testing::CheckParamReader(bytes); });
 }
 
 }  // namespace
