@@ -618,8 +618,7 @@ class FigurePainter {
   }
 
   // The ring: a tick every 10 degrees of geographic azimuth, longer at the
-  // cardinal points; "N" where north is and, in the stress frame, the name
-  // of the axis at the top.
+  // cardinal points, and "N" where north is.
   void AzimuthRing() {
     const NetPosition north = NorthPosition(frame_);
     const double north0 = std::atan2(north.x, north.y);  // clockwise from the top
@@ -644,10 +643,8 @@ class FigurePainter {
       RimText(std::sin(angle), std::cos(angle), text, font);
     };
     rimText(north0, QStringLiteral("N"));
-    if (frame_.frame == NetFrame::Stress) {
-      const StressLabelTexts texts = StressLabelsFor(static_cast<int>(frame_.regime));
-      if (std::fabs(north.x) > 0.05 || north.y < 0) rimText(0, texts.north);
-    }
+    // The axis at the top is named once, by its own label beside its dot
+    // (StressAxes), not again outside the ring.
     p_.restore();
   }
 

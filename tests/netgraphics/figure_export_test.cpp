@@ -104,6 +104,31 @@ TEST(FigureExport, SvgImagesAreTheImagesDrawnInTheirPlaces) {
   EXPECT_GT(seeThrough, bands.width() * bands.height() / 32);
 }
 
+// Each principal axis and north are named once on a figure: in every
+// regime, in both frames, with SHmax at 0 and 45 degrees (the axis at the
+// top of a stress-frame net was named twice, outside the ring and beside
+// its dot).
+TEST(FigureExport, EachAxisAndNorthAreNamedOnce) {
+  for (const Regime regime : {Regime::Normal, Regime::Lateral, Regime::Inverso}) {
+    for (const NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
+      for (const double azimuth : {0.0, 45.0}) {
+        SCOPED_TRACE(testing::Message() << "regime " << static_cast<int>(regime) << ", frame "
+                                        << static_cast<int>(frame) << ", SHmax " << azimuth);
+        Figure fig(ShadeQuantity::Slip);
+        fig.scene.parameters.VerticalAxis = VerticalAxisFor(regime);
+        fig.scene.parameters.ShmaxAzimuth = azimuth;
+        fig.scene.frame = frame;
+        fig.request.caption = CaptionMode::None;  // the net's own texts, not the caption's words
+        AnalysisParameters sweep = fig.scene.parameters;
+        fig.counts = SampleOrientations(sweep, 5.0, {}).counts;
+        const SvgContent svg = ReadSvg(fig.Render(FigureFormat::Svg));
+        for (const char* name : {"σ1", "σ2", "σ3", "N"})
+          EXPECT_EQ(svg.texts.count(QString::fromUtf8(name)), 1) << name << " in " << svg.texts.join("|").toStdString();
+      }
+    }
+  }
+}
+
 TEST(FigureExport, ColourBarNamesTheQuantityAndItsUnit) {
   const Figure fig(ShadeQuantity::Dpf);
   const SvgContent svg = ReadSvg(fig.Render(FigureFormat::Svg));
