@@ -7,10 +7,16 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "OrientationStatistics.h"
@@ -29,6 +35,51 @@
 namespace py = pybind11;
 
 namespace {
+
+// Runs `work(control)` without the GIL on a thread of its own while this
+// thread checks Python's signals every 50 ms, so that Ctrl-C stops a long
+// call: a signal whose handler raises (KeyboardInterrupt) cancels the runs
+// through control.cancel (they stop before their next run, well within a
+// fifth of a second), waits for them and raises the handler's exception.
+// The work's own exceptions come out as they are.
+template <class Work>
+void RunInterruptibly(faldoran::RunControl& control, Work&& work) {
+  std::atomic<bool> cancel{false};
+  control.cancel = &cancel;
+  std::exception_ptr failure;
+  bool interrupted = false;
+  {
+    py::gil_scoped_release release;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread worker([&] {
+      faldoran::SetFloatingPointEnvironment();
+      try {
+        work(control);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      std::lock_guard<std::mutex> lock(mutex);
+      done = true;
+      finished.notify_all();
+    });
+    for (;;) {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; })) break;
+      lock.unlock();
+      if (interrupted) continue;
+      py::gil_scoped_acquire gil;
+      if (PyErr_CheckSignals() != 0) {
+        interrupted = true;
+        cancel = true;
+      }
+    }
+    worker.join();
+  }
+  if (interrupted) throw py::error_already_set();
+  if (failure) std::rethrow_exception(failure);
+}
 
 // A numpy array that owns a copy of the column.
 template <typename T>
@@ -567,8 +618,9 @@ py::dict Study(const py::object& vary, const py::object& params, const std::stri
   try {
     faldoran::RunControl control;
     control.threads = threads;
-    py::gil_scoped_release release;
-    rows = faldoran::RunParameterStudy(state, step, varied, nullptr, control);
+    RunInterruptibly(control, [&](const faldoran::RunControl& c) {
+      rows = faldoran::RunParameterStudy(state, step, varied, nullptr, c);
+    });
   } catch (const faldoran::EStudyInput& e) {
     throw py::value_error(e.what());
   }
@@ -622,8 +674,7 @@ py::dict MonteCarlo(const py::object& samples, const py::object& spreadArg, cons
   try {
     faldoran::RunControl control;
     control.threads = threads;
-    py::gil_scoped_release release;
-    r = faldoran::RunMonteCarlo(state, input, nullptr, control);
+    RunInterruptibly(control, [&](const faldoran::RunControl& c) { r = faldoran::RunMonteCarlo(state, input, nullptr, c); });
     orientations = faldoran::SweepOrientations(state.VerticalAxis, step);
   } catch (const std::invalid_argument& e) {
     throw py::value_error(e.what());
@@ -724,16 +775,20 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
   std::string bootstrapFailure;
   try {
     const std::vector<faldoran::FaultSlip> slips = faldoran::FaultsOf(set);
-    py::gil_scoped_release release;
-    r = faldoran::InvertStress(slips, options);
+    {
+      py::gil_scoped_release release;
+      r = faldoran::InvertStress(slips, options);
+    }
     if (bootstrap > 0) {
       faldoran::RunControl control;
       control.threads = threads;
-      try {
-        b = faldoran::BootstrapStress(slips, r, {bootstrap, seed}, control);
-      } catch (const faldoran::EInversionData& e) {
-        bootstrapFailure = e.what();  // every resample under-determined: no confidence
-      }
+      RunInterruptibly(control, [&](const faldoran::RunControl& c) {
+        try {
+          b = faldoran::BootstrapStress(slips, r, {bootstrap, seed}, c);
+        } catch (const faldoran::EInversionData& e) {
+          bootstrapFailure = e.what();  // every resample under-determined: no confidence
+        }
+      });
     }
   } catch (const faldoran::EInversionData& e) {
     throw py::value_error(e.what());
