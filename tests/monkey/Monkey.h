@@ -251,6 +251,7 @@ class TMonkey {
   int importPlanes_ = 0;
   bool faultsLoad_ = false;  ///< the faults file handed to "Fallas con estrías…" gives faults
   std::optional<double> shmaxAccepted_;
+  double shmaxBefore_ = 0;  // the analysis' SHmax azimuth before the dialog
   bool immediateFaulted_ = false;  ///< the last sweep failed: immediate mode waits for a change
 
   // The run's summary.

@@ -285,6 +285,12 @@ ActionResult TMonkey::NetMenuCommand() {
                       (accept ? "Return" : "Escape");
       r.mayCompute = true;  // the north-up view redraws the sweep
       shmaxAccepted_.reset();
+      // While the inversion's stress is in use its axes place SHmax: a new
+      // azimuth is refused with a message, and the analysis keeps its own.
+      shmaxBefore_ = static_cast<double>(MainForm->AnalysisState.ShmaxAzimuth);
+      if (MainForm->InvertedStress())
+        r.errorsAllowed << QStringLiteral("El esfuerzo de la inversión da sus propios ejes")
+                        << QStringLiteral("The stress from the inversion gives its own axes");
       AnswerNextModal([this, text, accept](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         if (!dialog || dialog->objectName() != QLatin1String("ShmaxDialog")) {
@@ -511,12 +517,13 @@ ActionResult TMonkey::NetMenuCommand() {
     Fail("net-menu", "\"Restablecer preferencias\" asked " + std::to_string(questionsAsked_) + " question(s)");
   if (entry == 4 && shmaxAccepted_) {
     const double az = static_cast<double>(MainForm->AnalysisState.ShmaxAzimuth);
-    // While the inversion's stress is in use its axes place SHmax: the net
-    // keeps them, and the azimuth waits in the analysis.
-    const bool inverted = InversionForm && InversionForm->StressInUse();
-    if (!(az == *shmaxAccepted_ && (inverted || az == static_cast<double>(MainForm->SweptState.ShmaxAzimuth))))
+    // While the inversion's stress is in use the azimuth is refused and the
+    // analysis keeps the one it had.
+    const bool inverted = MainForm->InvertedStress().has_value();
+    if (inverted ? az != shmaxBefore_
+                 : !(az == *shmaxAccepted_ && az == static_cast<double>(MainForm->SweptState.ShmaxAzimuth)))
       Fail("net-menu", "SHmax at " + std::to_string(*shmaxAccepted_) + " accepted, the analysis holds " +
-                           std::to_string(az));
+                           std::to_string(az) + (inverted ? " (the inversion's stress in use)" : ""));
   }
   if (entry == 16 && (action == net.EnglishAction) != (ProgramLanguage() == Language::English))
     Fail("net-menu", "the language chosen is not the program's language");
