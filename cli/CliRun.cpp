@@ -27,6 +27,7 @@
 #include "Language.h"
 #include "LoadedParameters.h"
 #include "OutputTargets.h"
+#include "RejectedLines.h"
 #include "ParallelRuns.h"
 #include "ParamFields.h"
 #include "ParamFile.h"
@@ -286,20 +287,6 @@ std::optional<std::size_t> GroupColumn(const CliOptions& o, const PlaneSet& set)
 }
 
 }  // namespace
-
-void ReportRejectedLines(std::ostream& err, const std::string& file, const std::vector<RejectedLine>& shown,
-                         std::size_t count) {
-  const std::size_t listed = std::min(shown.size(), kRejectedLinesShown);
-  for (std::size_t i = 0; i < listed; ++i) {
-    const RejectedLine& r = shown[i];
-    err << "faldoran-cli: " << file << ":" << r.line << ": línea rechazada: " << r.reason;
-    if (r.azimuthOutOfRange) err << "; --wrap-azimuths toma los azimuts módulo 360";
-    err << "\n";
-  }
-  if (count > listed)
-    err << "faldoran-cli: " << file << ": " << count - listed << " líneas rechazadas más (se muestran las "
-        << listed << " primeras de " << count << ")\n";
-}
 
 namespace {
 

@@ -20,14 +20,6 @@ namespace faldoran::cli {
 /// for the command line, std::runtime_error (FileError for files) otherwise.
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
-/// Says the rejected lines of a planes or faults file on `err`: each line
-/// kept in `shown` (the first ones: the CLI keeps kRejectedLinesShown)
-/// with its number and why, an azimuth out of
-/// range with the option that wraps it, then how many more there were of
-/// `count` in all.
-void ReportRejectedLines(std::ostream& err, const std::string& file, const std::vector<RejectedLine>& shown,
-                         std::size_t count);
-
 /// The planes of one value of the --group-by column.
 struct PlaneGroupCounts {
   std::string name;  ///< the column's value

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CliRun.h"
+#include "RejectedLines.h"
 #include "JsonText.h"
 #include "FaultFile.h"
 #include "StressInversion.h"
