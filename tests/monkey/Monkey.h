@@ -38,6 +38,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPushButton>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -199,6 +200,7 @@ class TMonkey {
   bool ChooseFromMenu(QMenu* menu, QAction* action, QMenu* submenu, ActionResult& r);
   void AnswerNextModal(std::function<void(QWidget*)> answer);
   void WaitForRun(TBackgroundRun* run, bool cancel, ActionResult& r);
+  void CancelRun(TBackgroundRun* run, QPushButton* cancel, ActionResult& r);
   bool ImmediateMode() const;
   std::vector<QWidget*> ExtraWindows() const;
 

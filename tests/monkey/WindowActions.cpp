@@ -662,6 +662,14 @@ ActionResult TMonkey::RoseAction() {
   return r;
 }
 
+// A background run under way: "Cancelar" pressed, and the run waited for.
+void TMonkey::CancelRun(TBackgroundRun* run, QPushButton* cancel, ActionResult& r) {
+  r.description = r.kind + ": cancel the run";
+  Begin(r);
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  WaitForRun(run, true, r);
+}
+
 // The inversion window: its settings, a run of a few resamples (waited for
 // or cancelled), the stress used or no longer, the plots and the exports.
 ActionResult TMonkey::InversionAction() {
@@ -669,10 +677,7 @@ ActionResult TMonkey::InversionAction() {
   ActionResult r;
   r.kind = "inversion";
   if (form.Run()->Running()) {
-    r.description = "inversion: cancel the run";
-    Begin(r);
-    QTest::mouseClick(form.CancelButton, Qt::LeftButton);
-    WaitForRun(form.Run(), true, r);
+    CancelRun(form.Run(), form.CancelButton, r);
     return r;
   }
   switch (Pick(0, 5)) {
@@ -811,10 +816,7 @@ ActionResult TMonkey::StudyAction() {
   ActionResult r;
   r.kind = "study";
   if (form.Run()->Running()) {
-    r.description = "study: cancel the run";
-    Begin(r);
-    QTest::mouseClick(form.CancelButton, Qt::LeftButton);
-    WaitForRun(form.Run(), true, r);
+    CancelRun(form.Run(), form.CancelButton, r);
     return r;
   }
   if (Pick(0, 5) == 0) {
@@ -882,10 +884,7 @@ ActionResult TMonkey::UncertaintyAction() {
   ActionResult r;
   r.kind = "uncertainty";
   if (form.Running()) {
-    r.description = "uncertainty: cancel the run";
-    Begin(r);
-    QTest::mouseClick(form.CancelButton, Qt::LeftButton);
-    WaitForRun(form.Run(), true, r);
+    CancelRun(form.Run(), form.CancelButton, r);
     return r;
   }
   const int samples = Pick(1, 12);
