@@ -9,6 +9,10 @@ set -euo pipefail
 # run), groff-base (the man pages' check), lintian (the package's check),
 # shared-mime-info (the file type's check), poppler-utils (pdftoppm), xvfb,
 # imagemagick and openbox (the screenshot), python3 with numpy and pytest.
+# Field files: libcsv (RFC 4180 text), freexl (.xlsx), GDAL/OGR (GeoJSON,
+# shapefiles), PROJ (map coordinates). Python's tests: pandas, scipy (an
+# independent Theis well function), matplotlib, tqdm, dask.distributed,
+# nbconvert with an IPython kernel (the notebook), mypy's stubgen (stubs).
 # setpriv, timeout, od and sha256sum come with every Debian system.
 packages=(
   g++ cmake make pkg-config
@@ -24,6 +28,9 @@ packages=(
   qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   libtbb-dev libeigen3-dev poppler-utils zlib1g-dev
+  libcsv-dev libfreexl-dev libgdal-dev libproj-dev
+  python3-pandas python3-scipy python3-matplotlib python3-tqdm python3-distributed
+  python3-nbconvert python3-ipykernel python3-mypy
 )
 
 missing=()
