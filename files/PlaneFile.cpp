@@ -346,6 +346,22 @@ Column ColumnOf(const ColumnSpec& spec, std::size_t index) {
     case PlaneColumn::Plunge: c.role = Role::Dip; c.plunge = true; break;
     case PlaneColumn::Extra: c.role = Role::Extra; break;
     case PlaneColumn::Ignored: c.role = Role::Dropped; break;
+    // Kept as text under their names until a reader of that kind takes them.
+    case PlaneColumn::LineTrend:
+    case PlaneColumn::LinePlunge:
+    case PlaneColumn::Rake:
+    case PlaneColumn::StriaeTrend:
+    case PlaneColumn::StriaePlunge:
+    case PlaneColumn::Sense:
+    case PlaneColumn::Set:
+    case PlaneColumn::Site:
+    case PlaneColumn::Weight:
+    case PlaneColumn::Friction:
+    case PlaneColumn::X:
+    case PlaneColumn::Y:
+    case PlaneColumn::Latitude:
+    case PlaneColumn::Longitude:
+    case PlaneColumn::Id: c.role = Role::Extra; break;
   }
   return c;
 }

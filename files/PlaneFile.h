@@ -128,6 +128,44 @@ enum class PlaneColumn {
   QuadrantText,  ///< a whole attitude in one field, "N30E/45NW" (quadrant notation)
   Extra,         ///< passed through to the output under its name
   Ignored,       ///< read and dropped
+  // Roles of the field's other columns. A lines set reads its attitude from
+  // LineTrend/LinePlunge; a faults set its slip from Rake, StriaeTrend/
+  // StriaePlunge and Sense; the others are kept per plane (passed through,
+  // and used where a view knows them: Set groups, Weight weighs the density,
+  // Friction replaces the analysis' friction for that plane).
+  LineTrend,     ///< of a line (lineation, stria, fold axis), 0 to 360
+  LinePlunge,    ///< of a line, 0 to 90 downwards
+  Rake,          ///< of the slip, in the plane (Aki-Richards or quadrant form)
+  StriaeTrend,   ///< of the slip line
+  StriaePlunge,  ///< of the slip line
+  Sense,         ///< of the slip: N/R/I/D/S/T, words, or +1/-1
+  Set,           ///< the set (group) the row belongs to
+  Site,          ///< the station or site
+  Weight,        ///< a positive weight
+  Friction,      ///< the plane's own friction coefficient
+  X,             ///< easting
+  Y,             ///< northing
+  Latitude,      ///< WGS84, degrees
+  Longitude,     ///< WGS84, degrees
+  Id,            ///< the row's identifier
+};
+
+/// What a loaded set holds.
+enum class DataKind : std::uint8_t {
+  Planes,  ///< attitudes of planes, drawn as poles
+  Lines,   ///< trends and plunges of lines, drawn as points
+  Faults,  ///< planes with slip (striae or rake, and sense)
+};
+
+/// How a text's bytes are decoded.
+enum class TextEncoding : std::uint8_t {
+  Auto,         ///< BOM, then UTF-8 if valid, else Windows-1252
+  Utf8,
+  Utf8Bom,
+  Utf16LE,
+  Utf16BE,
+  Windows1252,  ///< also taken for Latin-1 (a superset of its printable range)
+  Latin1,
 };
 
 /// One column of an explicit layout.
@@ -152,6 +190,13 @@ struct PlaneReadOptions {
   std::vector<ColumnSpec> layout{};
   FieldSeparator separator = FieldSeparator::Auto;
   HeaderLine header = HeaderLine::Auto;
+  /// Lines skipped at the top before anything is read (a title above the
+  /// header). 0: none beyond what is skipped by itself.
+  std::size_t skipLines = 0;
+  /// How the bytes are decoded (every text read is UTF-8 from then on).
+  TextEncoding encoding = TextEncoding::Auto;
+  /// What the set holds; told from the header and values when not given.
+  std::optional<DataKind> kind;
   /// Azimuths (dip directions, strikes, trends) outside 0 to 360 taken
   /// modulo 360 ("364" as 4) instead of refused.
   bool wrapAzimuths = false;

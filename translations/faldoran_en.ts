@@ -3738,6 +3738,66 @@ instead of rejecting their line</translation>
         <source> (marque «Tomar los azimuts módulo 360» para tomarlo módulo 360)</source>
         <translation> (check “Take azimuths modulo 360” to take it modulo 360)</translation>
     </message>
+    <message>
+        <source>Dirección de la línea</source>
+        <translation>Line trend</translation>
+    </message>
+    <message>
+        <source>Inmersión de la línea</source>
+        <translation>Line plunge</translation>
+    </message>
+    <message>
+        <source>Cabeceo</source>
+        <translation>Rake</translation>
+    </message>
+    <message>
+        <source>Dirección de la estría</source>
+        <translation>Striae trend</translation>
+    </message>
+    <message>
+        <source>Inmersión de la estría</source>
+        <translation>Striae plunge</translation>
+    </message>
+    <message>
+        <source>Sentido</source>
+        <translation>Sense</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Sitio</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Fricción</source>
+        <translation>Friction</translation>
+    </message>
+    <message>
+        <source>X (este)</source>
+        <translation>X (east)</translation>
+    </message>
+    <message>
+        <source>Y (norte)</source>
+        <translation>Y (north)</translation>
+    </message>
+    <message>
+        <source>Latitud</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitud</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>ID</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableForm</name>

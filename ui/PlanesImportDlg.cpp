@@ -223,6 +223,21 @@ QString TPlanesImportDlg::RoleText(PlaneColumn role) {
     case PlaneColumn::QuadrantText: return tr("Actitud entera (N30E/45NW)");
     case PlaneColumn::Extra: return tr("Pasar a la salida");
     case PlaneColumn::Ignored: return tr("Ignorar");
+    case PlaneColumn::LineTrend: return tr("Dirección de la línea");
+    case PlaneColumn::LinePlunge: return tr("Inmersión de la línea");
+    case PlaneColumn::Rake: return tr("Cabeceo");
+    case PlaneColumn::StriaeTrend: return tr("Dirección de la estría");
+    case PlaneColumn::StriaePlunge: return tr("Inmersión de la estría");
+    case PlaneColumn::Sense: return tr("Sentido");
+    case PlaneColumn::Set: return tr("Familia");
+    case PlaneColumn::Site: return tr("Sitio");
+    case PlaneColumn::Weight: return tr("Peso");
+    case PlaneColumn::Friction: return tr("Fricción");
+    case PlaneColumn::X: return tr("X (este)");
+    case PlaneColumn::Y: return tr("Y (norte)");
+    case PlaneColumn::Latitude: return tr("Latitud");
+    case PlaneColumn::Longitude: return tr("Longitud");
+    case PlaneColumn::Id: return tr("Identificador");
   }
   return {};
 }
