@@ -105,6 +105,7 @@ void RunInterruptibly(faldoran::RunControl& control, Work&& work, const py::obje
   if (callbackFailure) throw std::move(*callbackFailure);
   if (failure) std::rethrow_exception(failure);
   report();  // the last runs, finished after the last look
+  if (callbackFailure) throw std::move(*callbackFailure);
 }
 
 // A numpy array that owns a copy of the column.

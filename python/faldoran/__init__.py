@@ -210,8 +210,7 @@ def _roles(frame: Any, columns: Optional[Mapping[str, str]]) -> dict[Any, str]:
         raise ValueError(f"columns names columns the DataFrame does not have: {unknown!r}" if get_language() == "en"
                          else f"columns nombra columnas que el DataFrame no tiene: {unknown!r}")
     for name in frame.columns:
-        word = given.get(name, str(name) if columns is None else None)
-        roles[name] = "extra" if word is None else _role_word(word)
+        roles[name] = _role_word(given.get(name, str(name)))
     return roles
 
 
