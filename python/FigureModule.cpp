@@ -66,15 +66,15 @@ py::bytes Render(const std::string& fileName, const std::vector<std::pair<std::s
   }
   scene.frame = frame == "geographic" ? faldoran::NetFrame::Geographic
                 : frame == "stress"   ? faldoran::NetFrame::Stress
-                                      : throw py::value_error("marco desconocido: \"" + frame + "\" (stress o geographic)");
+                                      : throw py::value_error("marco desconocido: \"" + frame + "\" (stress|geographic)");
   scene.quantity = Word<faldoran::ShadeQuantity>("sombreado", shade, faldoran::ShadeQuantityOfWord,
-                                                 "margin, dpf, slip-tendency o dilation-tendency");
+                                                 "margin|slip|slip-norm|dilation|dpf");
   scene.projection = Word<faldoran::ProjectionKind>(
       "proyección", projection, [](const std::string& w) { return faldoran::ProjectionOfWord(w.c_str()); },
-      "equal-area o equal-angle");
+      "equal-area|equal-angle");
   scene.hemisphere = Word<faldoran::Hemisphere>(
       "hemisferio", hemisphere, [](const std::string& w) { return faldoran::HemisphereOfWord(w.c_str()); },
-      "lower o upper");
+      "lower|upper");
   scene.contours = contours;
   if (planes) {
     const Doubles dd = Doubles::ensure((*planes)[0]), dip = Doubles::ensure((*planes)[1]);
@@ -91,16 +91,16 @@ py::bytes Render(const std::string& fileName, const std::vector<std::pair<std::s
     set.drawing = drawing == "poles"     ? faldoran::PlaneDrawing::Poles
                   : drawing == "circles" ? faldoran::PlaneDrawing::Circles
                   : drawing == "both"    ? faldoran::PlaneDrawing::Both
-                                         : throw py::value_error("dibujo desconocido: \"" + drawing + "\" (poles, circles o both)");
+                                         : throw py::value_error("dibujo desconocido: \"" + drawing + "\" (poles|circles|both)");
     if (density)
-      set.density = Word<faldoran::DensityMethod>("densidad", *density, faldoran::DensityMethodOfWord, "kamb o exp-kamb");
+      set.density = Word<faldoran::DensityMethod>("densidad", *density, faldoran::DensityMethodOfWord, "kamb|exp-kamb");
     scene.planes.push_back(std::move(set));
   }
   faldoran::cli::CliOptions options;
   options.figureFile = fileName;
   options.figureWidthMm = widthMm;
   options.figureDpi = dpi;
-  options.caption = Word<faldoran::CaptionMode>("pie", caption, faldoran::CaptionModeOfWord, "none, short o full");
+  options.caption = Word<faldoran::CaptionMode>("pie", caption, faldoran::CaptionModeOfWord, "none|short|full");
   options.step = step;
   std::string bytes;
   {

@@ -91,7 +91,8 @@ def figure(params: Optional[Mapping[str, Any]] = None, regime: str = "normal", *
     frame : str
         "stress" (the sweep's own net) or "geographic" (north up).
     shade : str
-        "margin", "dpf", "slip-tendency" or "dilation-tendency".
+        "margin" (grey, the sweep's), "slip", "slip-norm", "dilation" (tendencies) or "dpf"
+        (the pore-pressure rise to slip, MPa), as ``--shade``.
     projection, hemisphere : str
         "equal-area" or "equal-angle"; "lower" or "upper".
     planes : DataFrame, array, path or list of pairs, optional

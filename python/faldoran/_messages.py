@@ -139,6 +139,17 @@ _OWN = [
     ("dirección del polo", "pole trend"),
     ("dirección de la estría", "striation trend"),
     ("%1 fuera de rango (0 a 360)", "%1 out of range (0 to 360)"),
+    # The figures' (python/FigureModule.cpp).
+    ("sombreado desconocido: \"%1\" (%2)", "unknown shading: \"%1\" (%2)"),
+    ("marco desconocido: \"%1\" (%2)", "unknown frame: \"%1\" (%2)"),
+    ("proyección desconocido: \"%1\" (%2)", "unknown projection: \"%1\" (%2)"),
+    ("hemisferio desconocido: \"%1\" (%2)", "unknown hemisphere: \"%1\" (%2)"),
+    ("densidad desconocido: \"%1\" (%2)", "unknown density: \"%1\" (%2)"),
+    ("pie desconocido: \"%1\" (%2)", "unknown caption: \"%1\" (%2)"),
+    ("dibujo desconocido: \"%1\" (%2)", "unknown drawing: \"%1\" (%2)"),
+    ("planes: dos columnas de la misma longitud (dirección de buzamiento, buzamiento)",
+     "planes: two columns of one length (dip direction, dip)"),
+    ("stress: %1", "stress: %1"),
     # The package's own (python/faldoran).
     ("%1 filas rechazadas de %2; véase result.rejected", "%1 of %2 rows rejected; see result.rejected"),
 ]
