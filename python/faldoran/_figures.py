@@ -40,7 +40,13 @@ class Figure:
             raise ValueError(f"unknown figure format: {format!r} (svg, pdf or png)" if get_language() == "en"
                              else f"formato de figura desconocido: {format!r} (svg, pdf o png)")
         if format not in self._bytes:
-            from . import _figure
+            try:
+                from . import _figure
+            except ImportError:
+                raise RuntimeError("figures are drawn by the program's Qt code, built by CMake: this installation "
+                                   "(pip's) has the analysis only" if get_language() == "en" else
+                                   "las figuras las dibuja el código Qt del programa, construido con CMake: esta "
+                                   "instalación (la de pip) solo tiene el análisis") from None
 
             try:
                 self._bytes[format] = _figure.render("figure." + format, **self._arguments)
