@@ -262,9 +262,10 @@ def _rejected_table(raw_rejected: list, labels: Any = None) -> Any:
     return _table({"reason": np.array(reasons, dtype=object)}, index=labels[lines - 1] if len(lines) else labels[:0])
 
 
-def _warn_rejected(raw_rejected: list, total: int) -> None:
+def _warn_rejected(raw_rejected: list, total: int, lines: bool = False) -> None:
     if raw_rejected:
-        _warn(f"{len(raw_rejected)} filas rechazadas de {total}; véase result.rejected", stacklevel=5)
+        what = "líneas" if lines else "filas"
+        _warn(f"{len(raw_rejected)} {what} rechazadas de {total}; véase result.rejected", stacklevel=5)
 
 
 _PLANE_COLUMNS = ["dip_direction", "dip", "pole_trend", "pole_plunge", "sigma_n_mpa", "tau_mpa", "slip_tendency",
@@ -380,7 +381,7 @@ def classify(planes: Any = None, params: Optional[Mapping[str, Any]] = None, reg
         raw = _core.classify(planes, params, regime, shmax_azimuth, stress, use_inversion, columns=columns,
                              notation=notation, wrap_azimuths=wrap_azimuths, skip=skip, encoding=encoding)
         if raw["rejected"]:
-            _warn_rejected(raw["rejected"], len(raw["line"]) + len(raw["rejected"]))
+            _warn_rejected(raw["rejected"], len(raw["line"]) + len(raw["rejected"]), lines=True)
     positions = raw["line"] - 1
     data: dict[str, Any] = {}
     if labels is not None:
@@ -493,7 +494,7 @@ def invert(faults: Any = None, method: str = "michael", bootstrap: int = 500, se
                                notation=notation, wrap_azimuths=wrap_azimuths, skip=skip, encoding=encoding,
                                progress=report)
             if raw["rejected"]:
-                _warn_rejected(raw["rejected"], len(raw["line"]) + len(raw["rejected"]))
+                _warn_rejected(raw["rejected"], len(raw["line"]) + len(raw["rejected"]), lines=True)
     finally:
         close()
     positions = raw["line"] - 1

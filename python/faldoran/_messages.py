@@ -152,6 +152,8 @@ _OWN = [
     ("stress: %1", "stress: %1"),
     # The package's own (python/faldoran).
     ("%1 filas rechazadas de %2; véase result.rejected", "%1 of %2 rows rejected; see result.rejected"),
+    ("%1 líneas rechazadas de %2; véase result.rejected", "%1 of %2 lines rejected; see result.rejected"),
+    ("tqdm no está instalado: sin barra de progreso", "tqdm is not installed: no progress bar"),
 ]
 
 _templates: list[tuple[re.Pattern[str], str, int]] | None = None

@@ -236,3 +236,23 @@ def test_progress_true_shows_a_tqdm_bar():
     done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, env=dict(os.environ))
     assert done.returncode == 0, done.stderr
     assert "60/60" in done.stderr
+
+
+def test_a_dataframe_is_taken_by_columns_never_row_by_row(monkeypatch):
+    # Row-wise access of any kind fails the call: the columns go to the core
+    # as whole numpy arrays, and the table comes back by columns too.
+    n = 200000
+    rng = np.random.default_rng(5)
+    frame = pd.DataFrame({"dd": rng.uniform(0, 360, n), "dip": rng.uniform(0, 90, n), "site": "x"})
+    reference = faldoran.classify(np.column_stack([frame.dd.to_numpy(), frame.dip.to_numpy()]))
+
+    def refused(*args, **kwargs):
+        raise AssertionError("a row-by-row access")
+
+    for owner, name in ((pd.DataFrame, "iterrows"), (pd.DataFrame, "itertuples"), (pd.DataFrame, "apply"),
+                        (pd.Series, "__iter__"), (pd.Series, "apply"), (pd.Series, "tolist")):
+        monkeypatch.setattr(owner, name, refused)
+    result = faldoran.classify(frame)
+    monkeypatch.undo()
+    assert len(result.planes) == n
+    assert_same_values(result.planes, reference.planes)
