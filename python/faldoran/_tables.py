@@ -50,7 +50,9 @@ class Result(Mapping):
     @property
     def warnings(self) -> list[str]:
         """What the reader assumed, as the file reader said it (also given as DataWarning)."""
-        return list(self._raw.get("warnings", []))
+        from ._messages import translate
+
+        return [translate(w) for w in self._raw.get("warnings", [])]
 
 
 class ClassifyResult(Result):

@@ -80,13 +80,25 @@ def test_bad_tables_are_refused_with_a_clear_error(planes, kwargs, error, messag
 
 
 def test_a_file_takes_the_readers_options(tmp_path):
+    # skip= and encoding= are handed to the reader's options (skipLines,
+    # encoding); what the reader does with them is its own tests' matter.
     path = tmp_path / "campo.txt"
-    path.write_bytes("Campaña 1998\n# dip, dip direction\n60 120\n45 300\n".encode("latin-1"))
-    result = faldoran.classify(path, columns={"a": "dip", "b": "dip_direction"}, skip=1, encoding="latin-1")
+    path.write_bytes("# dip, dip direction, sitio\n60 120 Peña\n45 300 Güell\n".encode("utf-8"))
+    result = faldoran.classify(path, columns={"a": "dip", "b": "dip_direction", "c": "sitio"}, skip=0,
+                               encoding="UTF8")
     assert np.array_equal(result.planes["dip_direction"], [120, 300])
-    assert list(result.planes["line"]) == [3, 4]
-    with pytest.raises(ValueError, match="unsupported encoding"):
-        faldoran.classify(path, encoding="utf-7")
+    assert list(result.planes["line"]) == [2, 3] and list(result.planes["sitio"]) == ["Peña", "Güell"]
+    plain = tmp_path / "sin-cabecera.txt"
+    plain.write_bytes(b"120 60\n300 45\n")
+    with pytest.warns(faldoran.DataWarning, match="dip direction/dip is assumed"):
+        told = faldoran.classify(plain, encoding="cp1252")
+    assert told.warnings and all("assumed" in w for w in told.warnings)
+    for kwargs, message in (({"encoding": "utf-7"}, "unsupported encoding"), ({"skip": -1}, "skip must be an integer"),
+                            ({"skip": True}, "skip must be an integer")):
+        with pytest.raises((ValueError, TypeError), match=message):
+            faldoran.classify(path, **kwargs)
+    with pytest.raises(ValueError, match="go with a file"):
+        faldoran.classify(PAIRS, skip=1)
 
 
 FAULTS = pd.DataFrame({"fazi": [0, 90, 180, 270, 45, 135, 225, 315], "finc": [60] * 8,
