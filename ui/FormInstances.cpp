@@ -115,6 +115,8 @@ void ConnectForms(const TForms& forms) {
   // classifies and draws them over the net after every redraw.
   QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
                    [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ImportPlanesRequested, MainForm,
+                   [=](const QString& path) { RunGuarded([&] { MainForm->ImportPlanesFile(path); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
   // Sets of planes: added from a file, drawn as the menus and the sets'
@@ -140,7 +142,7 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::ShmaxAzimuthChanged, EANetForm, &TEANetForm::SetShmaxAzimuth,
                    Qt::DirectConnection);
-  QObject::connect(MainForm, &TMainForm::PlanesClassified, PlanesTableForm, &TPlanesTableForm::SetPlanes,
+  QObject::connect(MainForm, &TMainForm::RowsClassified, PlanesTableForm, &TPlanesTableForm::SetRows,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::TableRequested, PlanesTableForm,
                    [=] {

@@ -103,7 +103,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(scene_);
     scene_.planes = ScenePlanes();
-    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+    EmitClassified();
     DrawPlanes();
   }
   return outcome;
@@ -244,13 +244,16 @@ void TMainForm::DrawPlanes() {
     });
     if (crossed && sweptRegime_ >= 0) DrawSceneLabels(scene_, frame, *NetSurface, StressLabelFont());
     // Each symbol found at its set's size.
-    std::vector<int> radii;
+    // Each symbol found at its set's size (the rows of set k begin at its
+    // combined offset: the lines' sets come after the planes').
+    std::vector<int> radii(MeasuredPlanes.Set().planes.size(), 0);
     const int surfaceSize = PlaneSymbolSize(std::min(NetSurface->Width(), NetSurface->Height()));
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+    for (std::size_t k = 0; k < scene_.planes.size() && k < planeSets_.size(); ++k) {
       const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
       const int r = look.classic ? surfaceSize
                                  : static_cast<int>(std::max(3.0, std::round(surfaceSize * look.size)));
-      radii.insert(radii.end(), scene_.planes[k].poles.size(), r);
+      const std::size_t at = CombinedOffset(planeSets_, k);
+      for (std::size_t i = at; i < at + scene_.planes[k].poles.size() && i < radii.size(); ++i) radii[i] = r;
     }
     markers = MeasuredPlanes.Markers(*NetSurface, frame, radii);
   }
@@ -262,11 +265,15 @@ std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
   if (!MeasuredPlanes.Loaded()) return out;
   const ScenePlaneSet all = MeasuredPlanes.OnNet();
   const bool named = NamedPlaneSets(planeSets_);
-  std::size_t at = 0;
-  for (const TPlaneSetEntry& entry : planeSets_) {
+  for (std::size_t k = 0; k < planeSets_.size(); ++k) {
+    const TPlaneSetEntry& entry = planeSets_[k];
+    const std::size_t at = std::min(CombinedOffset(planeSets_, k), all.poles.size());
     const std::size_t n = std::min(entry.planes.planes.size(), all.poles.size() - at);
     ScenePlaneSet set;
-    if (named) set.name = entry.name;
+    // A set of lines is always named: its legend tells what it holds.
+    const bool lines = entry.kind == DataKind::Lines;
+    if (named || lines) set.name = entry.name;
+    set.lines = lines;
     set.poles.assign(all.poles.begin() + static_cast<std::ptrdiff_t>(at),
                      all.poles.begin() + static_cast<std::ptrdiff_t>(at + n));
     set.reactivated.assign(all.reactivated.begin() + static_cast<std::ptrdiff_t>(at),
@@ -279,20 +286,20 @@ std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
     set.densityFilled = entry.style.densityFilled;
     set.densityConvention = entry.style.densityConvention;
     set.statistics = entry.style.statistics;
+    if (lines) set.drawing = PlaneDrawing::Poles;  // a line is a point: it has no great circle
     out.push_back(std::move(set));
-    at += n;
   }
   return out;
 }
 
 void TMainForm::AssignPlaneSets(std::vector<TPlaneSetEntry> sets) {
   TMeasuredPlanes loaded;
-  loaded.Assign(CombinedPlaneSet(sets, tr("Conjunto").toStdString()));
+  loaded.Assign(CombinedPlaneSet(sets, tr("Conjunto").toStdString()), CombinedFirstLine(sets));
   loaded.Classify(scene_);  // a failure here keeps the planes loaded before
   planeSets_ = std::move(sets);
   MeasuredPlanes = std::move(loaded);
   scene_.planes = ScenePlanes();
-  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  EmitClassified();
   emit SceneChanged(scene_);
   emit PlanesChanged(MeasuredPlanes.Loaded());
 }
@@ -335,7 +342,9 @@ void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
   emit PlanesChanged(MeasuredPlanes.Loaded());
 }
 
-void TMainForm::LoadPlanesFile(const QString& path, bool add) {
+void TMainForm::ImportPlanesFile(const QString& path, bool add) { LoadPlanesFile(path, add, true); }
+
+void TMainForm::LoadPlanesFile(const QString& path, bool add, bool import) {
   const QString shortName = QFileInfo(path).fileName();
   PlaneSet set;
   std::string bytes;
@@ -349,17 +358,19 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
       PlaneReadOptions alone;
       alone.rejectedKept = kRejectedLinesShown;  // the others only counted
       set = ReadPlaneText(bytes, alone);
-      needsImport = NeedsPlanesImport(set);
+      needsImport = import || NeedsPlanesImport(set);
     } catch (const EPlaneFile&) {
       needsImport = true;
     }
   }
   std::optional<std::size_t> groupColumn;
+  DataKind kind = DataKind::Planes;
   if (needsImport) {
     std::optional<TImportedPlanes> imported = ExecutePlanesImport(std::move(bytes), shortName);
     if (!imported) return;  // cancelled: the planes loaded stay
     set = std::move(imported->set);
     groupColumn = imported->groupColumn;
+    kind = imported->kind;
   }
   for (const std::string& warning : set.warnings)
     ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
@@ -367,7 +378,10 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   if (!needsImport && set.rejectedCount > 0)
     ShowMessage(RejectedLinesText(shortName, set.rejected, set.rejectedCount, 10));
   if (set.planes.empty())
-    throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
+    throw std::runtime_error((kind == DataKind::Lines ? tr("%1: el archivo no da ninguna línea")
+                                                      : tr("%1: el archivo no da ningún plano"))
+                                 .arg(shortName)
+                                 .toStdString());
   TPlaneSetStyle style;
   style.drawing = drawChoice_.drawing;
   style.density = drawChoice_.density;
@@ -383,7 +397,10 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
     entry.planes = std::move(set);
     read.push_back(std::move(entry));
   }
-  for (TPlaneSetEntry& entry : read) entry.style = style;
+  for (TPlaneSetEntry& entry : read) {
+    entry.style = style;
+    entry.kind = kind;
+  }
   std::vector<TPlaneSetEntry> sets = add ? planeSets_ : std::vector<TPlaneSetEntry>{};
   for (TPlaneSetEntry& entry : read) sets.push_back(std::move(entry));
   AssignPlaneSets(std::move(sets));
@@ -393,7 +410,7 @@ void TMainForm::ClearPlanes() {
   MeasuredPlanes.Clear();
   planeSets_.clear();
   scene_.planes.clear();
-  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  EmitClassified();
   emit SceneChanged(scene_);
   emit PlanesChanged(false);
 }
@@ -427,7 +444,7 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   if (MeasuredPlanes.Loaded() && swept_) {
     MeasuredPlanes.Classify(scene_);
     scene_.planes = ScenePlanes();
-    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+    EmitClassified();
   }
   emit SceneChanged(scene_);
   emit PlanesChanged(MeasuredPlanes.Loaded());  // the net is redrawn with SHmax on its rim
@@ -450,9 +467,19 @@ void TMainForm::RestoreShmaxAzimuth() {
 }
 
 void TMainForm::ExportPlanes(const QString& path) {
-  if (!MeasuredPlanes.Loaded()) return;
+  if (MeasuredPlanes.FirstLine() == 0) return;  // no plane (lines are not classified)
   TBusyCursor busy;
-  SaveClassificationCsv(QFile::encodeName(path).toStdString(), MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  SaveClassificationCsv(QFile::encodeName(path).toStdString(), MeasuredPlanes.PlanesOnly(),
+                        MeasuredPlanes.PlaneValuesOnly());
+}
+
+void TMainForm::EmitClassified() {
+  // The views of planes take the planes alone; the table every row.
+  if (MeasuredPlanes.FirstLine() == MeasuredPlanes.Set().planes.size())
+    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  else
+    emit PlanesClassified(MeasuredPlanes.PlanesOnly(), MeasuredPlanes.PlaneValuesOnly());
+  emit RowsClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values(), MeasuredPlanes.FirstLine());
 }
 
 double TMainForm::ViewTurn() const {

@@ -114,7 +114,12 @@ class TMainForm : public QObject {
   /// join them as new sets. A column chosen in the import dialog's
   /// "Agrupar por" splits the file into one set per value. On any failure
   /// the planes loaded before stay.
-  void LoadPlanesFile(const QString& path, bool add = false);
+  /// With `import`, the import dialog is shown whatever the file tells
+  /// ("Importar…"); a set of lines (its kind chosen there) is drawn as
+  /// points and never classified.
+  void LoadPlanesFile(const QString& path, bool add = false, bool import = false);
+  /// LoadPlanesFile through the import dialog, for any file.
+  void ImportPlanesFile(const QString& path, bool add = false);
   /// The sets' looks as the editor left them, and the sets kept (indices
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and
@@ -182,8 +187,13 @@ class TMainForm : public QObject {
   void PlanesChanged(bool loaded);
   /// The symbols now on the net, with their read-out texts.
   void PlanesDrawn(const std::vector<::faldoran::TPlaneMarker>& markers);
-  /// The planes and their values now (both empty when none are loaded).
+  /// The planes and their values now (both empty when none are loaded);
+  /// lines are left out.
   void PlanesClassified(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
+  /// Every row now, planes and then lines from `firstLine` on, with their
+  /// values (a line's the default ones): what the table shows.
+  void RowsClassified(const ::faldoran::PlaneSet& rows, const std::vector<::faldoran::PlaneValues>& values,
+                      std::size_t firstLine);
   /// The azimuth of SHmax (degrees) now in AnalysisState.
   void ShmaxAzimuthChanged(double degrees);
   /// The defaults are in AnalysisState.
@@ -226,6 +236,8 @@ class TMainForm : public QObject {
   // Makes `sets` the sets loaded: combined, classified under the scene's
   // stress (a failure keeps the sets before), then the table, scene and net follow.
   void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
+  // PlanesClassified with the planes, RowsClassified with every row.
+  void EmitClassified();
   std::optional<MeasuredStress> measured_;
   // The measured stress with SHmax at `degrees` (the same one when it is
   // there already or none is set); one given by its own axes is refused.

@@ -115,11 +115,16 @@ int TPlanesTableForm::SelectedPlane() const {
 }
 
 void TPlanesTableForm::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  SetRows(set, values, set.planes.size());
+}
+
+void TPlanesTableForm::SetRows(const PlaneSet& rows, const std::vector<PlaneValues>& values, std::size_t firstLine) {
   selecting_ = true;
-  Model->SetPlanes(set, values);
+  Model->SetRows(rows, values, firstLine);
   selecting_ = false;
-  Statistics->SetPlanes(set);
-  ExportButton->setEnabled(!set.planes.empty());
+  Statistics->SetRows(rows, firstLine);
+  // The classification table is of planes: lines have none.
+  ExportButton->setEnabled(std::min(firstLine, rows.planes.size()) > 0);
 }
 
 void TPlanesTableForm::SelectPlane(int index) {

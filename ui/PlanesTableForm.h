@@ -44,6 +44,9 @@ class TPlanesTableForm : public QWidget {
  public slots:
   /// Shows these planes and values (the selection is cleared).
   void SetPlanes(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
+  /// The same with the rows from `firstLine` on lines (TMainForm::RowsClassified).
+  void SetRows(const ::faldoran::PlaneSet& rows, const std::vector<::faldoran::PlaneValues>& values,
+               std::size_t firstLine);
   /// Selects the row of plane `index` (file order) and scrolls to it; -1
   /// clears the selection. Announces nothing.
   void SelectPlane(int index);

@@ -52,7 +52,12 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 }  // namespace
 
 void TPlanesTableModel::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  SetRows(set, values, set.planes.size());
+}
+
+void TPlanesTableModel::SetRows(const PlaneSet& set, const std::vector<PlaneValues>& values, std::size_t firstLine) {
   beginResetModel();
+  firstLine_ = firstLine;
   planes_.clear();
   extras_.clear();
   for (const MeasuredPlane& p : set.planes) {
@@ -95,6 +100,9 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   if (index.column() >= kColumns) return ExtraData(index, role);
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ToolTipRole) {
+    if (IsLine(index.row()))
+      return tr("Línea: dirección y inmersión (grados, desde el norte y bajo la horizontal); una línea no se "
+                "clasifica como plano");
     // Why the slip tendencies of a plane held open are empty.
     const std::size_t row = static_cast<std::size_t>(index.row());
     if ((index.column() == 4 || index.column() == 5) && row < values_.size() && values_[row].sigmaN <= 0)
@@ -107,9 +115,15 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   const int c = index.column();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double v = nan;
+  // A line: its trend and plunge, no stress values.
+  const bool line = IsLine(index.row());
+  if (line && c == 9) {
+    if (role == Qt::UserRole) return -1.0;
+    return tr("línea");
+  }
   if (c == 0) v = planes_[r].dipDirection;
   else if (c == 1) v = planes_[r].dip;
-  else if (r < values_.size()) {
+  else if (r < values_.size() && !line) {
     const PlaneValues& p = values_[r];
     switch (c) {
       case 2: v = p.sigmaN; break;
@@ -156,6 +170,11 @@ QVariant TPlanesTableModel::headerData(int section, Qt::Orientation orientation,
   if (section >= kColumns && section < columnCount())
     return QString::fromStdString(extraNames_[static_cast<std::size_t>(section - kColumns)]);
   if (section < 0 || section >= kColumns) return {};
+  // With lines the first two columns hold their trends and plunges too.
+  if (section < 2 && FirstLine() < planes_.size()) {
+    if (FirstLine() == 0) return section == 0 ? tr("Dirección (°)") : tr("Inmersión (°)");
+    return section == 0 ? tr("Dir. buz. / dirección (°)") : tr("Buz. / inmersión (°)");
+  }
   return QCoreApplication::translate("faldoran::TPlanesTableModel", kHeaders[section]);
 }
 

@@ -10,6 +10,7 @@
 // numbers (an empty cell first), any other as text.
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ class TPlanesTableModel : public QAbstractTableModel {
   /// The planes and their values (values[i] for set.planes[i]; a missing
   /// value shows as an empty row).
   void SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values);
+  /// The same with the rows from `firstLine` on lines: their trend and
+  /// plunge (LineOfRow) in the first two columns, no stress values, and
+  /// "línea" in the last computed column.
+  void SetRows(const PlaneSet& rows, const std::vector<PlaneValues>& values, std::size_t firstLine);
+  /// Whether row `row` is a line.
+  bool IsLine(int row) const { return row >= 0 && static_cast<std::size_t>(row) >= firstLine_; }
+  std::size_t FirstLine() const { return std::min(firstLine_, planes_.size()); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,9 +50,9 @@ class TPlanesTableModel : public QAbstractTableModel {
   /// "Reactivado" column.
   void Retranslate();
 
- private:
   QVariant ExtraData(const QModelIndex& index, int role) const;
 
+  std::size_t firstLine_ = static_cast<std::size_t>(-1);
   std::vector<PlaneAttitude> planes_;
   std::vector<PlaneValues> values_;
   std::vector<std::string> extraNames_;
