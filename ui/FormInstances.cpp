@@ -156,6 +156,11 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
                    Qt::DirectConnection);
+  // The table's edits go through the session, which every view follows.
+  PlanesTableForm->SetRowsEditor(MainForm);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::SaveRequested, MainForm,
+                   [=](const QString& path, DataKind kind) { RunGuarded([&] { MainForm->SaveRowsCsv(path, kind); }); },
+                   Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [=](const QString& path) { RunGuarded([&] { MainForm->ExportPlanes(path); }); }, Qt::DirectConnection);
   // The rose diagram follows the planes loaded; the table window shows it.
@@ -389,6 +394,7 @@ TForms StartUp() {
 
 void DestroyForms(TForms& forms) {
   delete forms.SplashForm;
+  if (forms.PlanesTableForm) forms.PlanesTableForm->SetRowsEditor(nullptr);  // the session goes first
   delete forms.MainForm;
   delete forms.PlanesTableForm;
   delete forms.UncertaintyForm;

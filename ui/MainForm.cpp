@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 
 #include "BusyCursor.h"
+#include "DataSetCsv.h"
+#include "PlanesTableModel.h"
+#include <QLocale>
 #include "ErrorBox.h"
 #include "GeographicView.h"
 #include "NetSceneDrawing.h"
@@ -298,10 +301,136 @@ void TMainForm::AssignPlaneSets(std::vector<TPlaneSetEntry> sets) {
   loaded.Classify(scene_);  // a failure here keeps the planes loaded before
   planeSets_ = std::move(sets);
   MeasuredPlanes = std::move(loaded);
+  if (!editing_) ++setsGeneration_;  // other sets: the table's edits of the ones before are forgotten
   scene_.planes = ScenePlanes();
   EmitClassified();
   emit SceneChanged(scene_);
   emit PlanesChanged(MeasuredPlanes.Loaded());
+}
+
+void TMainForm::AssignEditedSets(std::vector<TPlaneSetEntry> sets) {
+  editing_ = true;
+  try {
+    AssignPlaneSets(std::move(sets));
+  } catch (...) {
+    editing_ = false;
+    throw;
+  }
+  editing_ = false;
+}
+
+TRowPlace TMainForm::PlaceOf(int row) const {
+  for (std::size_t k = 0; k < planeSets_.size(); ++k) {
+    const std::size_t at = CombinedOffset(planeSets_, k);
+    if (row >= 0 && static_cast<std::size_t>(row) >= at &&
+        static_cast<std::size_t>(row) < at + planeSets_[k].planes.planes.size())
+      return {k, static_cast<std::size_t>(row) - at};
+  }
+  throw std::out_of_range(tr("La fila %1 no está en la tabla").arg(row + 1).toStdString());
+}
+
+int TMainForm::RowOf(const TRowPlace& place) const {
+  if (place.set >= planeSets_.size() || place.row >= planeSets_[place.set].planes.planes.size()) return -1;
+  return static_cast<int>(CombinedOffset(planeSets_, place.set) + place.row);
+}
+
+MeasuredPlane TMainForm::Row(const TRowPlace& place) const {
+  return planeSets_.at(place.set).planes.planes.at(place.row);
+}
+
+namespace {
+
+// A number typed in a cell: in the user's notation, or with a point.
+double TypedNumber(const QString& text) {
+  bool ok = false;
+  double v = QLocale().toDouble(text.trimmed(), &ok);
+  if (!ok) v = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(v))
+    throw std::invalid_argument(TMainForm::tr("«%1» no es un número").arg(text).toStdString());
+  return v;
+}
+
+}  // namespace
+
+MeasuredPlane TMainForm::Edited(const TRowPlace& place, int column, const QString& text) const {
+  const TPlaneSetEntry& entry = planeSets_.at(place.set);
+  MeasuredPlane row = entry.planes.planes.at(place.row);
+  const bool lines = entry.kind == DataKind::Lines;
+  if (column == 0 || column == 1) {
+    const double v = TypedNumber(text);
+    double direction = column == 0 ? v : row.plane.dipDirection;
+    const double dip = column == 1 ? v : row.plane.dip;
+    if (lines) {
+      if (!(direction >= 0 && direction <= 360))
+        throw std::invalid_argument(tr("La dirección de una línea debe estar entre 0 y 360 grados").toStdString());
+      if (!(dip >= 0 && dip <= 90))
+        throw std::invalid_argument(tr("La inmersión de una línea debe estar entre 0 y 90 grados").toStdString());
+      if (direction == 360) direction = 0;
+      row.plane = RowOfLine({direction + 0.0, dip + 0.0});
+    } else {
+      try {
+        row.plane = MeasuredDipDirectionPlane(direction, dip);  // the reader's rule
+      } catch (const EPlaneNotation& e) {
+        throw std::invalid_argument(TranslateMessage(std::string(e.what())));
+      }
+    }
+    return row;
+  }
+  // A passed-through column, by its name among the table's.
+  const std::vector<std::string>& names = MeasuredPlanes.Set().extraNames;
+  const int extra = column - TPlanesTableModel::kColumns;
+  if (extra < 0 || static_cast<std::size_t>(extra) >= names.size())
+    throw std::invalid_argument(tr("Esta columna se calcula: no se edita").toStdString());
+  if (NamedPlaneSets(planeSets_) && extra == 0)
+    throw std::invalid_argument(tr("La columna del conjunto no se edita: es el nombre del conjunto").toStdString());
+  const std::string value = text.toStdString();
+  if (HasControlCharacters(value) || value.find_first_of("\r\n") != std::string::npos)
+    throw std::invalid_argument(tr("Un valor no puede tener saltos de línea ni caracteres de control").toStdString());
+  const std::string& name = names[static_cast<std::size_t>(extra)];
+  const auto own = std::find(entry.planes.extraNames.begin(), entry.planes.extraNames.end(), name);
+  if (own == entry.planes.extraNames.end())
+    throw std::invalid_argument(
+        tr("El conjunto «%1» no tiene la columna «%2»").arg(QString::fromStdString(entry.name), QString::fromStdString(name)).toStdString());
+  const std::size_t c = static_cast<std::size_t>(own - entry.planes.extraNames.begin());
+  if (row.extra.size() < entry.planes.extraNames.size()) row.extra.resize(entry.planes.extraNames.size());
+  row.extra[c] = value;
+  return row;
+}
+
+void TMainForm::ReplaceRow(const TRowPlace& place, const MeasuredPlane& row) {
+  std::vector<TPlaneSetEntry> next = planeSets_;
+  next.at(place.set).planes.planes.at(place.row) = row;
+  AssignEditedSets(std::move(next));
+}
+
+void TMainForm::InsertRow(const TRowPlace& place, const MeasuredPlane& row) {
+  std::vector<TPlaneSetEntry> next = planeSets_;
+  std::vector<MeasuredPlane>& rows = next.at(place.set).planes.planes;
+  if (place.row > rows.size()) throw std::out_of_range(tr("La fila no está en la tabla").toStdString());
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(place.row), row);
+  AssignEditedSets(std::move(next));
+}
+
+void TMainForm::RemoveRow(const TRowPlace& place) {
+  std::vector<TPlaneSetEntry> next = planeSets_;
+  std::vector<MeasuredPlane>& rows = next.at(place.set).planes.planes;
+  if (place.row >= rows.size()) throw std::out_of_range(tr("La fila no está en la tabla").toStdString());
+  rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(place.row));
+  AssignEditedSets(std::move(next));
+}
+
+void TMainForm::SaveRowsCsv(const QString& path, DataKind kind) {
+  const bool lines = kind == DataKind::Lines;
+  std::vector<TPlaneSetEntry> chosen;
+  for (const TPlaneSetEntry& entry : planeSets_)
+    if ((entry.kind == DataKind::Lines) == lines) chosen.push_back(entry);
+  // Named as the table names them: by their sets when the table does.
+  if (chosen.size() == 1 && NamedPlaneSets(planeSets_)) chosen.front().grouped = true;
+  const PlaneSet set = CombinedPlaneSet(chosen, tr("Conjunto").toStdString());
+  if (set.planes.empty())
+    throw std::runtime_error((lines ? tr("No hay líneas que guardar") : tr("No hay planos que guardar")).toStdString());
+  TBusyCursor busy;
+  SaveDataSetCsv(QFile::encodeName(path).toStdString(), set, lines ? DataKind::Lines : DataKind::Planes);
 }
 
 void TMainForm::EditPlaneSets(const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
@@ -409,6 +538,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add, bool import) {
 void TMainForm::ClearPlanes() {
   MeasuredPlanes.Clear();
   planeSets_.clear();
+  ++setsGeneration_;
   scene_.planes.clear();
   EmitClassified();
   emit SceneChanged(scene_);

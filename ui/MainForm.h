@@ -15,6 +15,7 @@
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
 #include "NetScene.h"
+#include "PlaneRowsEditor.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
 #include "StressInversion.h"
@@ -33,7 +34,7 @@ struct SweepOutcome {
   ::faldoran::AnalysisParameters state{};  ///< the parameters swept (a shaded net is computed from them)
 };
 
-class TMainForm : public QObject {
+class TMainForm : public QObject, public TPlaneRowsEditor {
   Q_OBJECT
  public:
   /// Every field zero, no net; FormCreate sets them up.
@@ -177,6 +178,23 @@ class TMainForm : public QObject {
   /// while the parameters' own regime and R are in force.
   const std::optional<StressFit>& InvertedStress() const { return inverted_; }
 
+  /// The planes table's edits (TPlaneRowsEditor): one row of a set
+  /// replaced, inserted or removed, then classified and shown as a load
+  /// is. The table's rows are CombinedPlaneSet's: the planes' sets, then
+  /// the lines'.
+  std::uint64_t Generation() const override { return setsGeneration_; }
+  TRowPlace PlaceOf(int row) const override;
+  int RowOf(const TRowPlace& place) const override;
+  MeasuredPlane Row(const TRowPlace& place) const override;
+  MeasuredPlane Edited(const TRowPlace& place, int column, const QString& text) const override;
+  void ReplaceRow(const TRowPlace& place, const MeasuredPlane& row) override;
+  void InsertRow(const TRowPlace& place, const MeasuredPlane& row) override;
+  void RemoveRow(const TRowPlace& place) override;
+  /// Saves the rows of every set of `kind` (planes and faults, or lines)
+  /// as a table the readers take again (FormatDataSetCsv; with their sets'
+  /// names in a first column when the sets are named), atomically.
+  void SaveRowsCsv(const QString& path, ::faldoran::DataKind kind);
+
  private:
 
  signals:
@@ -238,6 +256,11 @@ class TMainForm : public QObject {
   void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
   // PlanesClassified with the planes, RowsClassified with every row.
   void EmitClassified();
+  // The sets after an edit of the table's rows: assigned as a load is,
+  // without a new generation.
+  void AssignEditedSets(std::vector<TPlaneSetEntry> sets);
+  std::uint64_t setsGeneration_ = 0;
+  bool editing_ = false;
   std::optional<MeasuredStress> measured_;
   // The measured stress with SHmax at `degrees` (the same one when it is
   // there already or none is set); one given by its own axes is refused.

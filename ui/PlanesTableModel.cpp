@@ -110,6 +110,13 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
                 "deslizamiento");
     return {};
   }
+  if (role == Qt::EditRole && index.column() < 2) {
+    // The value as kept, to the last digit, in the user's notation.
+    const PlaneAttitude& a = planes_[static_cast<std::size_t>(index.row())];
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(index.column() == 0 ? a.dipDirection : a.dip, 'g', QLocale::FloatingPointShortest);
+  }
   if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
   const std::size_t r = static_cast<std::size_t>(index.row());
   const int c = index.column();
@@ -143,6 +150,18 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   return Text(v, kDecimals[c]);
 }
 
+Qt::ItemFlags TPlanesTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (editable_ && index.isValid() && (index.column() < 2 || index.column() >= kColumns)) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool TPlanesTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
+  emit CellEdited(index.row(), index.column(), value.toString());
+  return false;
+}
+
 // A passed-through cell: shown as read; its sort key a number in a numeric
 // column (an empty cell first), the text itself in any other.
 QVariant TPlanesTableModel::ExtraData(const QModelIndex& index, int role) const {
@@ -153,7 +172,7 @@ QVariant TPlanesTableModel::ExtraData(const QModelIndex& index, int role) const 
   const bool numeric = ExtraColumnIsNumeric(extra);
   if (role == Qt::TextAlignmentRole)
     return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-  if (role == Qt::DisplayRole) return QString::fromStdString(text);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return QString::fromStdString(text);
   if (role != Qt::UserRole) return {};
   if (!numeric) return QString::fromStdString(text);
   return FieldNumber(text).value_or(-std::numeric_limits<double>::infinity());

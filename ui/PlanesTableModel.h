@@ -43,6 +43,14 @@ class TPlanesTableModel : public QAbstractTableModel {
   /// The computed columns, before the passed-through ones.
   static constexpr int kColumns = 10;
 
+  /// Cells that can be edited: the attitude's two columns and the
+  /// passed-through ones, while `on` (the table has an editor).
+  void SetEditable(bool on) { editable_ = on; }
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  /// An edit is not made here: it is announced (CellEdited) and comes
+  /// back with the rows the session then shows. Returns false.
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
   /// Whether passed-through column `extra` (0-based) sorts as numbers.
   bool ExtraColumnIsNumeric(int extra) const;
 
@@ -50,6 +58,12 @@ class TPlanesTableModel : public QAbstractTableModel {
   /// "Reactivado" column.
   void Retranslate();
 
+ signals:
+  /// The user typed `text` into the cell (row, column) of this model.
+  void CellEdited(int row, int column, const QString& text);
+
+ private:
+  bool editable_ = false;
   QVariant ExtraData(const QModelIndex& index, int role) const;
 
   std::size_t firstLine_ = static_cast<std::size_t>(-1);
