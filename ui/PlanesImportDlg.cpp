@@ -192,7 +192,7 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   setWindowTitle(tr("Importar planos medidos: %1").arg(fileName));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
-  resize(720, 480);
+  resize(760, 640);  // room for the file's choices and a preview of several lines
 
   KindBox = new QComboBox(this);
   KindBox->setObjectName(QStringLiteral("KindBox"));
@@ -294,15 +294,15 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   const TextEncoding guessed = GuessedEncoding(text_);
   EncodingBox->setCurrentIndex(
       static_cast<int>(std::find(std::begin(kEncodings), std::end(kEncodings), guessed) - std::begin(kEncodings)));
+  // What the columns' names tell the file holds.
+  if (const PlaneTextPreview p = PreviewPlaneText(DecodedText(text_, guessed), FieldSeparator::Auto, 1);
+      alone.header && !p.fields.empty()) {
+    std::vector<PlaneColumn> roles;
+    for (const std::string& name : p.fields.front()) roles.push_back(ProposedRole(name));
+    KindBox->setCurrentIndex(static_cast<int>(KindOfRoles(roles)));
+  }
   updating_ = false;
   RebuildColumns();
-  // What the columns' names tell the file holds.
-  {
-    std::vector<PlaneColumn> roles;
-    for (int i = 0; i < ColumnCount(); ++i) roles.push_back(RoleOf(i));
-    const DataKind kind = KindOfRoles(roles);
-    if (kind != DataKind::Planes) KindBox->setCurrentIndex(static_cast<int>(kind));
-  }
   connect(KindBox, &QComboBox::currentIndexChanged, this, [this] { RebuildColumns(); });
   // The signature of this file's columns, and the choices made for one like it.
   {

@@ -282,6 +282,26 @@ TEST_F(FieldDataTest, ImportShowsEveryFileAndTellsItsRejectedLinesOnce) {
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames, std::vector<std::string>{"rake"});
 }
 
+// A header that names a line's trend and plunge, and no plane, tells a
+// lines file: "Planos medidos…" asks (the planes reader knows no such
+// columns) and Enter loads it as lines.
+TEST_F(FieldDataTest, TheColumnsNamesTellALinesFile) {
+  LoadThrough(EANetForm->OpenPlanesAction, "l.csv", "line_trend,line_plunge,sitio\n120,35,A\n300,10,B\n",
+              [](TPlanesImportDlg& d) {
+                EXPECT_EQ(d.Kind(), DataKind::Lines);
+                EXPECT_EQ(d.ColumnBox(0)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::LineTrend));
+                EXPECT_EQ(d.ColumnBox(1)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::LinePlunge));
+                EXPECT_EQ(d.ColumnBox(2)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::Site));
+                EXPECT_TRUE(d.LoadButton->isDefault());
+                d.accept();
+              });
+  ASSERT_EQ(shown, 1);
+  ASSERT_EQ(MainForm->PlaneSets().size(), 1u);
+  EXPECT_EQ(MainForm->PlaneSets()[0].kind, DataKind::Lines);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[1].plane.dipDirection, 300);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames, std::vector<std::string>{"sitio"});
+}
+
 // The choices made for one file are offered for the next one whose
 // columns look the same (the same header, or without one the same count of
 // columns holding numbers and words), and not for another.
