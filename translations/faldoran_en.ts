@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>falta la dirección o la inmersión de la línea</source>
-        <translation>the line's trend or plunge is missing</translation>
+        <translation>the line&apos;s trend or plunge is missing</translation>
     </message>
     <message>
         <source>dirección de la línea no válida: %1</source>
@@ -2048,7 +2048,7 @@
     </message>
     <message>
         <source>no hay columnas de dirección e inmersión de la línea</source>
-        <translation>there are no columns of the line's trend and plunge</translation>
+        <translation>there are no columns of the line&apos;s trend and plunge</translation>
     </message>
 </context>
 <context>
@@ -3370,7 +3370,7 @@ instead of rejecting their line</translation>
     </message>
     <message>
         <source>La columna del conjunto no se edita: es el nombre del conjunto</source>
-        <translation>The set's column cannot be edited: it is the set's name</translation>
+        <translation>The set&apos;s column cannot be edited: it is the set&apos;s name</translation>
     </message>
     <message>
         <source>Un valor no puede tener saltos de línea ni caracteres de control</source>
