@@ -434,6 +434,10 @@ void TPlanesImportDlg::RebuildColumns() {
   }
   const bool lines = chosen.kind == DataKind::Lines;
   NotationBox->setEnabled(!lines);
+  // The planes reader tells the decimal mark by the separator (a comma
+  // after ";"): only the lines' reading takes another.
+  DecimalBox->setEnabled(lines);
+  if (!lines) DecimalBox->setCurrentIndex(0);
   std::size_t count = 1;
   for (const auto& row : preview_.fields) count = std::max(count, row.size());
   const bool header = HeaderBox->isChecked();

@@ -46,8 +46,9 @@ class TPlanesImportDlg : public QDialog {
   QComboBox* KindBox;
   QSpinBox* SkipBox;        ///< lines skipped at the top (a title above the header)
   QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Punto y coma", "Tabulador", "Espacios"
-  /// The decimal mark: "Automático" (a comma after ";"), "Punto", "Coma"
-  /// (the lines' reading takes it; the planes reader tells it by the separator).
+  /// The decimal mark: "Automático" (a comma after ";"), "Punto", "Coma";
+  /// chosen for lines only (the planes reader tells it by the separator,
+  /// and the box stays at "Automático", disabled).
   QComboBox* DecimalBox;
   /// The text's encoding, in TextEncoding's order; the one guessed is chosen.
   QComboBox* EncodingBox;
