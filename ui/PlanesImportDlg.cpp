@@ -295,7 +295,7 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   EncodingBox->setCurrentIndex(
       static_cast<int>(std::find(std::begin(kEncodings), std::end(kEncodings), guessed) - std::begin(kEncodings)));
   // What the columns' names tell the file holds.
-  if (const PlaneTextPreview p = PreviewPlaneText(DecodedText(text_, guessed), FieldSeparator::Auto, 1);
+  if (const PlaneTextPreview p = PreviewPlaneText(Decoded(guessed), FieldSeparator::Auto, 1);
       alone.header && !p.fields.empty()) {
     std::vector<PlaneColumn> roles;
     for (const std::string& name : p.fields.front()) roles.push_back(ProposedRole(name));
@@ -306,7 +306,7 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   connect(KindBox, &QComboBox::currentIndexChanged, this, [this] { RebuildColumns(); });
   // The signature of this file's columns, and the choices made for one like it.
   {
-    const PlaneTextPreview first = PreviewPlaneText(DecodedText(text_, guessed), FieldSeparator::Auto, kPreviewLines);
+    const PlaneTextPreview first = PreviewPlaneText(Decoded(guessed), FieldSeparator::Auto, kPreviewLines);
     QStringList parts;
     // Names that tell a column (not a title above the table) sign it.
     const bool names = alone.header && !first.fields.empty() &&
@@ -420,7 +420,7 @@ void TPlanesImportDlg::RebuildColumns() {
   const FieldSeparator separator = kSeparators[std::max(0, SeparatorBox->currentIndex())];
   const PlaneReadOptions chosen = Options();
   // The text as decoded, without the lines skipped at the top.
-  preview_ = PreviewPlaneText(DecodedText(text_, chosen.encoding), separator, kPreviewLines + chosen.skipLines);
+  preview_ = PreviewPlaneText(Decoded(chosen.encoding), separator, kPreviewLines + chosen.skipLines);
   {
     std::size_t skipped = 0;
     while (skipped < preview_.lines.size() && preview_.lines[skipped] <= static_cast<int>(chosen.skipLines))
@@ -549,6 +549,7 @@ void TPlanesImportDlg::Refresh() {
   QString rejected;
   try {
     const bool lines = Kind() == DataKind::Lines;
+    // The bytes as read, decoded by the reader as the encoding chosen says.
     result_ = lines ? ReadLineText(text_, Options(), Decimal()) : ReadPlaneText(text_, Options());
     CountsLabel->setText((lines ? tr("Líneas estructurales aceptadas: %1    Líneas rechazadas: %2")
                                 : tr("Planos aceptados: %1    Líneas rechazadas: %2"))
@@ -629,6 +630,15 @@ std::optional<TImportedPlanes> ExecutePlanesImport(std::string text, const QStri
   if (!loaded || dialog.Result().planes.empty()) return std::nullopt;
   dialog.RememberChoices();
   return TImportedPlanes{dialog.Result(), dialog.GroupColumn(), dialog.Kind()};
+}
+
+const std::string& TPlanesImportDlg::Decoded(TextEncoding encoding) {
+  if (encoding == TextEncoding::Auto) encoding = GuessedEncoding(text_);
+  if (!decodedAs_ || *decodedAs_ != encoding) {
+    decoded_ = DecodedText(text_, encoding);
+    decodedAs_ = encoding;
+  }
+  return decoded_;
 }
 
 QString TPlanesImportDlg::SettingsGroup() const {

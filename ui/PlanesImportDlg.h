@@ -104,6 +104,10 @@ class TPlanesImportDlg : public QDialog {
   void Refresh();
   void ApplyRemembered();
   QString SettingsGroup() const;
+  // The file's text decoded as `encoding` (UTF-8), kept for the next choice.
+  const std::string& Decoded(TextEncoding encoding);
+  std::string decoded_;
+  std::optional<TextEncoding> decodedAs_;
   void NotationChosen();
   void RoleChosen(int column);
   PlaneColumn RoleOf(int column) const;

@@ -347,15 +347,21 @@ TEST_F(FieldDataTest, TheChoicesAreRememberedForTheNextFileLikeIt) {
 // A file in Windows-1252: the encoding guessed and shown, the preview
 // decoded, and another encoding chosen re-reads it.
 TEST_F(FieldDataTest, TheDialogShowsTheEncodingItGuessedAndDecodesThePreview) {
-  LoadThrough(EANetForm->ImportPlanesAction, "latin.txt", "direcci\xF3n buzamiento sitio\n120 35 Le\xF3n\n",
-              [](TPlanesImportDlg& d) {
+  LoadThrough(EANetForm->ImportPlanesAction, "latin.txt",
+              "direcci\xF3n de buzamiento,buzamiento,sitio\n120,35,Le\xF3n\n", [](TPlanesImportDlg& d) {
                 EXPECT_EQ(d.EncodingBox->currentText(), "Windows-1252");
                 EXPECT_EQ(d.PreviewTable->item(2, 2)->text(), QString::fromUtf8("León"));
+                EXPECT_EQ(d.ColumnBox(0)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::DipDirection));
                 d.EncodingBox->setCurrentText("UTF-8");
                 EXPECT_EQ(d.Options().encoding, TextEncoding::Utf8);
                 EXPECT_NE(d.PreviewTable->item(2, 2)->text(), QString::fromUtf8("León"));
-                d.reject();
+                d.EncodingBox->setCurrentText("Windows-1252");
+                d.KindBox->setCurrentIndex(static_cast<int>(DataKind::Lines));
+                d.accept();
               });
+  // Read as the preview showed it (the lines' reading decodes it).
+  ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 1u);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[0].extra, std::vector<std::string>{"León"});
 }
 
 }  // namespace
