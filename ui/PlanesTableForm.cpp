@@ -1,6 +1,7 @@
 #include "PlanesTableForm.h"
 
 #include <QEvent>
+#include <functional>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSplitter>
@@ -22,9 +23,9 @@ class TRowCommand : public QUndoCommand {
  public:
   enum class Kind { Replace, Insert, Remove };
   TRowCommand(TPlaneRowsEditor& editor, Kind kind, TRowPlace place, MeasuredPlane before, MeasuredPlane after,
-              const QString& text)
+              const QString& text, std::function<void(int)> select)
       : QUndoCommand(text), editor_(editor), kind_(kind), place_(place), before_(std::move(before)),
-        after_(std::move(after)) {}
+        after_(std::move(after)), select_(std::move(select)) {}
 
   void redo() override {
     if (done_) {
@@ -37,6 +38,8 @@ class TRowCommand : public QUndoCommand {
         case Kind::Insert: editor_.InsertRow(place_, after_); break;
         case Kind::Remove: editor_.RemoveRow(place_); break;
       }
+      // The row edited is selected again (none for one removed).
+      select_(kind_ == Kind::Remove ? -1 : editor_.RowOf(place_));
     });
   }
   void undo() override {
@@ -46,6 +49,7 @@ class TRowCommand : public QUndoCommand {
         case Kind::Insert: editor_.RemoveRow(place_); break;
         case Kind::Remove: editor_.InsertRow(place_, before_); break;
       }
+      select_(kind_ == Kind::Insert ? -1 : editor_.RowOf(place_));
     });
   }
 
@@ -54,6 +58,7 @@ class TRowCommand : public QUndoCommand {
   Kind kind_;
   TRowPlace place_;
   MeasuredPlane before_, after_;
+  std::function<void(int)> select_;
   bool done_ = true;
 };
 
@@ -238,6 +243,13 @@ DataKind TPlanesTableForm::SaveKind() const {
   return Model->FirstLine() > 0 ? DataKind::Planes : DataKind::Lines;
 }
 
+std::function<void(int)> TPlanesTableForm::Selector() {
+  return [this](int row) {
+    SelectPlane(row);
+    emit PlaneSelected(SelectedPlane());  // the net and the Mohr diagram follow
+  };
+}
+
 void TPlanesTableForm::EditCell(int row, int column, const QString& text) {
   if (!editor_) return;
   const TRowPlace place = editor_->PlaceOf(row);
@@ -248,7 +260,7 @@ void TPlanesTableForm::EditCell(int row, int column, const QString& text) {
     return;  // nothing changes: no edit to undo
   editor_->ReplaceRow(place, after);
   undo_->push(new TRowCommand(*editor_, TRowCommand::Kind::Replace, place, std::move(before), std::move(after),
-                              tr("Editar la fila %1").arg(row + 1)));
+                              tr("Editar la fila %1").arg(row + 1), Selector()));
   SelectPlane(editor_->RowOf(place));
 }
 
@@ -263,7 +275,8 @@ void TPlanesTableForm::AddRow() {
   for (std::string& value : row.extra) value.clear();
   ++place.row;
   editor_->InsertRow(place, row);
-  undo_->push(new TRowCommand(*editor_, TRowCommand::Kind::Insert, place, MeasuredPlane{}, row, tr("Añadir una fila")));
+  undo_->push(new TRowCommand(*editor_, TRowCommand::Kind::Insert, place, MeasuredPlane{}, row, tr("Añadir una fila"),
+                              Selector()));
   SelectPlane(editor_->RowOf(place));
 }
 
@@ -274,7 +287,7 @@ void TPlanesTableForm::DeleteRow() {
   MeasuredPlane row = editor_->Row(place);
   editor_->RemoveRow(place);
   undo_->push(new TRowCommand(*editor_, TRowCommand::Kind::Remove, place, std::move(row), MeasuredPlane{},
-                              tr("Borrar la fila %1").arg(selected + 1)));
+                              tr("Borrar la fila %1").arg(selected + 1), Selector()));
 }
 
 void TPlanesTableForm::SelectPlane(int index) {

@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <QAction>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "PlaneRowsEditor.h"
@@ -99,6 +100,8 @@ class TPlanesTableForm : public QWidget {
 
  private:
   void UpdateEditButtons();
+  // Selects a row after an undo or redo, and says so.
+  std::function<void(int)> Selector();
   TPlaneRowsEditor* editor_ = nullptr;
   QUndoStack* undo_ = nullptr;
   std::uint64_t generation_ = 0;

@@ -87,6 +87,8 @@ TEST_F(PlanesTableEditTest, EachEditChangesEveryViewAndIsUndoneAndRedone) {
     Undo().undo();
     EXPECT_EQ(Attitudes(), loaded);
     EXPECT_EQ(planesShown, 3u);
+    // The row edited is selected again (an added row is gone).
+    if (std::string(c.name) != "added") EXPECT_GE(Table().SelectedPlane(), 0);
     EXPECT_EQ(Table().Model->rowCount(), 3);
     Undo().redo();
     EXPECT_EQ(Attitudes(), c.after);
