@@ -84,6 +84,10 @@ struct ScenePlaneSet {
   /// The set's statistics on the net: the mean pole with its 95 % cone and
   /// the pi-circle with its pole (SceneStatistics.h).
   bool statistics = false;
+  /// The set holds lines (lineations, striae, fold axes), not planes: each
+  /// point of `poles` is the line itself (its trend and plunge), never
+  /// re-activated, and the legend says so.
+  bool lines = false;
 };
 
 struct NetScene {

@@ -487,6 +487,10 @@ QString PlaneSetLegendName(const NetScene& scene, std::size_t index) {
 
 QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
   const PlaneSetTally tally = TallyOf(scene.planes.at(index));
+  if (scene.planes.at(index).lines)
+    return FigureText(QT_TRANSLATE_NOOP("Figures", "%1 (líneas): %2 líneas"))
+        .arg(PlaneSetLegendName(scene, index))
+        .arg(tally.count);
   return FigureText(QT_TRANSLATE_NOOP("Figures", "%1: %2 planos, %3 reactivados"))
       .arg(PlaneSetLegendName(scene, index))
       .arg(tally.count)

@@ -305,6 +305,10 @@
         <source>Eje T (alargamiento)</source>
         <translation>T axis (lengthening)</translation>
     </message>
+    <message>
+        <source>%1 (líneas): %2 líneas</source>
+        <translation>%1 (lines): %2 lines</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -2022,6 +2026,30 @@
         <source>%1: %2 líneas rechazadas más (se muestran las %3 primeras de %4)</source>
         <translation>%1: %2 more lines rejected (the first %3 of %4 are shown)</translation>
     </message>
+    <message>
+        <source>falta la dirección o la inmersión de la línea</source>
+        <translation>the line&apos;s trend or plunge is missing</translation>
+    </message>
+    <message>
+        <source>dirección de la línea no válida: %1</source>
+        <translation>invalid trend of the line: %1</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea no válida: %1</source>
+        <translation>invalid plunge of the line: %1</translation>
+    </message>
+    <message>
+        <source>dirección de la línea fuera de rango (0 a 360): %1</source>
+        <translation>trend of the line out of range (0 to 360): %1</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea fuera de rango (0 a 90): %1</source>
+        <translation>plunge of the line out of range (0 to 90): %1</translation>
+    </message>
+    <message>
+        <source>no hay columnas de dirección e inmersión de la línea</source>
+        <translation>there are no columns of the line&apos;s trend and plunge</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2162,6 +2190,10 @@ Line %1: %2</translation>
 … y %1 más</source>
         <translation>
 … and %1 more</translation>
+    </message>
+    <message>
+        <source>Línea %1/%2</source>
+        <translation>Line %1/%2</translation>
     </message>
 </context>
 <context>
@@ -3062,6 +3094,10 @@ instead of rejecting their line</translation>
         <source>El % de área de planos de reactivación es el del barrido de los parámetros; con un esfuerzo medido no se calcula («Quitar esfuerzo medido» lo vuelve a mostrar)</source>
         <translation>The % of area of re-activated planes is that of the parameters&apos; sweep; under a measured stress it is not computed (“Remove measured stress” shows it again)</translation>
     </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Import…</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TInversionForm</name>
@@ -3311,6 +3347,54 @@ instead of rejecting their line</translation>
     <message>
         <source>El esfuerzo de la inversión da sus propios ejes: pulse «Quitar» en la ventana de la inversión antes de cambiar la orientación de SHmax</source>
         <translation>The stress from the inversion gives its own axes: press “Remove” in the inversion window before changing the orientation of SHmax</translation>
+    </message>
+    <message>
+        <source>La fila %1 no está en la tabla</source>
+        <translation>Row %1 is not in the table</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>La dirección de una línea debe estar entre 0 y 360 grados</source>
+        <translation>The trend of a line must be between 0 and 360 degrees</translation>
+    </message>
+    <message>
+        <source>La inmersión de una línea debe estar entre 0 y 90 grados</source>
+        <translation>The plunge of a line must be between 0 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Esta columna se calcula: no se edita</source>
+        <translation>This column is computed: it cannot be edited</translation>
+    </message>
+    <message>
+        <source>La columna del conjunto no se edita: es el nombre del conjunto</source>
+        <translation>The set&apos;s column cannot be edited: it is the set&apos;s name</translation>
+    </message>
+    <message>
+        <source>Un valor no puede tener saltos de línea ni caracteres de control</source>
+        <translation>A value cannot hold line breaks or control characters</translation>
+    </message>
+    <message>
+        <source>El conjunto «%1» no tiene la columna «%2»</source>
+        <translation>The set “%1” has no column “%2”</translation>
+    </message>
+    <message>
+        <source>La fila no está en la tabla</source>
+        <translation>The row is not in the table</translation>
+    </message>
+    <message>
+        <source>No hay líneas que guardar</source>
+        <translation>There are no lines to save</translation>
+    </message>
+    <message>
+        <source>No hay planos que guardar</source>
+        <translation>There are no planes to save</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no da ninguna línea</source>
+        <translation>%1: the file gives no line</translation>
     </message>
 </context>
 <context>
@@ -3798,6 +3882,50 @@ instead of rejecting their line</translation>
         <source>Identificador</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>Planos</source>
+        <translation>Planes</translation>
+    </message>
+    <message>
+        <source>Líneas (lineaciones, estrías, ejes de pliegue)</source>
+        <translation>Lines (lineations, striae, fold axes)</translation>
+    </message>
+    <message>
+        <source>Fallas con estrías</source>
+        <translation>Faults with striations</translation>
+    </message>
+    <message>
+        <source>Automático (coma tras «;»)</source>
+        <translation>Automatic (comma after “;”)</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>UTF-8 con BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Contiene:</source>
+        <translation>Holds:</translation>
+    </message>
+    <message>
+        <source>Líneas que saltar al principio:</source>
+        <translation>Lines to skip at the top:</translation>
+    </message>
+    <message>
+        <source>Codificación:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>Separador decimal:</source>
+        <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Líneas estructurales aceptadas: %1    Líneas rechazadas: %2</source>
+        <translation>Structural lines accepted: %1    Lines rejected: %2</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableForm</name>
@@ -3812,6 +3940,38 @@ instead of rejecting their line</translation>
     <message>
         <source>Diagrama de rosas…</source>
         <translation>Rose diagram…</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Añadir fila</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Borrar fila</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Guardar CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Editar la fila %1</source>
+        <translation>Edit row %1</translation>
+    </message>
+    <message>
+        <source>Añadir una fila</source>
+        <translation>Add a row</translation>
+    </message>
+    <message>
+        <source>Borrar la fila %1</source>
+        <translation>Delete row %1</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +4007,30 @@ instead of rejecting their line</translation>
     <message>
         <source>σn&apos; ≤ 0: la presión de fluido mantiene abierto el plano; sin fricción, no hay tendencia al deslizamiento</source>
         <translation>σn&apos; ≤ 0: the fluid pressure holds the plane open; without friction there is no slip tendency</translation>
+    </message>
+    <message>
+        <source>Línea: dirección y inmersión (grados, desde el norte y bajo la horizontal); una línea no se clasifica como plano</source>
+        <translation>Line: trend and plunge (degrees, from north and below the horizontal); a line is not classified as a plane</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Dirección (°)</source>
+        <translation>Trend (°)</translation>
+    </message>
+    <message>
+        <source>Inmersión (°)</source>
+        <translation>Plunge (°)</translation>
+    </message>
+    <message>
+        <source>Dir. buz. / dirección (°)</source>
+        <translation>Dip dir. / trend (°)</translation>
+    </message>
+    <message>
+        <source>Buz. / inmersión (°)</source>
+        <translation>Dip / plunge (°)</translation>
     </message>
 </context>
 <context>
@@ -3910,6 +4094,30 @@ instead of rejecting their line</translation>
     <message>
         <source>no definido</source>
         <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Datos:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Polos de los planos</source>
+        <translation>Poles of the planes</translation>
+    </message>
+    <message>
+        <source>Líneas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Líneas:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>Línea media (dir./inm.):</source>
+        <translation>Mean line (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Las líneas se tratan como ejes (una línea y su opuesta son la misma orientación): hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e inmersión en grados bajo la horizontal. K &gt; 1: agrupamiento; K &lt; 1: guirnalda (su polo, el del círculo π, es p. ej. el eje de un pliegue).</source>
+        <translation>Lines are taken as axes (a line and its opposite are the same orientation): lower hemisphere in north-east-down axes, trend in degrees from north and plunge in degrees below the horizontal. K &gt; 1: cluster; K &lt; 1: girdle (its pole, that of the π-circle, is e.g. a fold axis).</translation>
     </message>
 </context>
 <context>
