@@ -7,6 +7,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +17,7 @@
 
 #include "CliDrawing.h"
 #include "CliOptions.h"
+#include "Language.h"
 #include "NetScene.h"
 #include "PlaneStress.h"
 #include "PoleDensity.h"
@@ -43,7 +47,10 @@ py::bytes Render(const std::string& fileName, const std::vector<std::pair<std::s
                  const std::string& frame, const std::string& shade, const std::string& projection,
                  const std::string& hemisphere, std::optional<bool> contours, const std::optional<py::tuple>& planes,
                  const std::string& drawing, const std::optional<std::string>& density, double widthMm, int dpi,
-                 const std::string& caption) {
+                 const std::string& caption, const std::string& language) {
+  // The figure's texts in the package's language (English unless set_language('es')).
+  const faldoran::Language words = language == "es" ? faldoran::Language::Spanish : faldoran::Language::English;
+  if (faldoran::ProgramLanguage() != words) faldoran::SetProgramLanguage(words);
   faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, params);
   state.ShmaxAzimuth = shmaxAzimuth;
   if (!(step >= 0.01 && step <= 10)) throw py::value_error("el paso debe estar entre 0.01 y 10 grados");
@@ -107,6 +114,10 @@ py::bytes Render(const std::string& fileName, const std::vector<std::pair<std::s
     py::gil_scoped_release release;
     const faldoran::SweepCounts counts = faldoran::SampleOrientations(state, step, {}).counts;
     try {
+      if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (words == faldoran::Language::English) app->installTranslator(&faldoran::ProgramTranslator());
+        else app->removeTranslator(&faldoran::ProgramTranslator());
+      }
       bytes = faldoran::cli::DrawFigure(options, scene, counts);
     } catch (const std::runtime_error& e) {
       const std::string what = e.what();
@@ -124,6 +135,6 @@ PYBIND11_MODULE(_figure, m) {
   m.def("render", &Render, py::arg("file_name"), py::arg("params"), py::arg("regime"), py::arg("step"),
         py::arg("shmax_azimuth"), py::arg("stress"), py::arg("frame"), py::arg("shade"), py::arg("projection"),
         py::arg("hemisphere"), py::arg("contours"), py::arg("planes"), py::arg("drawing"), py::arg("density"),
-        py::arg("width_mm"), py::arg("dpi"), py::arg("caption"),
+        py::arg("width_mm"), py::arg("dpi"), py::arg("caption"), py::arg("language") = "en",
         "The figure's bytes; the format by the file name's extension (.svg, .pdf, .png).");
 }

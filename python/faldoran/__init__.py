@@ -109,9 +109,13 @@ def _depth_m(value: Any) -> Optional[float]:
     return float(value)
 
 
-def _stress(stress: Any, params: Any) -> Any:
+def _stress(stress: Any, params: Any, shmax_azimuth: Any = None) -> Any:
     if not isinstance(stress, Mapping):
         return stress
+    # Keys in any case, as the CLI's --stress Sv=...,SHmax=... writes them.
+    stress = {key.lower() if isinstance(key, str) else key: value for key, value in stress.items()}
+    if shmax_azimuth is not None and "shmax_azimuth" not in stress:
+        stress["shmax_azimuth"] = shmax_azimuth
     depth = stress.get("depth", params.get("Depth") if isinstance(params, Mapping) else None)
     depth_m = _depth_m(depth)
     out = {}
@@ -330,7 +334,7 @@ def classify(planes: Any = None, params: Optional[Mapping[str, Any]] = None, reg
         Measured magnitudes instead: ``sv``, ``shmax``, ``shmin``, ``pp``
         (MPa, total, compression positive; or texts "45 MPa", "6500 psi",
         or gradients "1.1 psi/ft" with ``depth`` or params' Depth) and
-        ``shmax_azimuth`` (degrees).
+        ``shmax_azimuth`` (degrees; else the `shmax_azimuth` argument).
     use_inversion : dict, optional
         The result of :func:`invert`: its axes and R for the rock-failure stress.
 
@@ -348,7 +352,7 @@ def classify(planes: Any = None, params: Optional[Mapping[str, Any]] = None, reg
         by the pore pressure (slip tendency NaN), a dubious measured stress.
     """
     regime = _regime(regime)
-    stress = _stress(stress, params)
+    stress = _stress(stress, params, shmax_azimuth)
     if isinstance(use_inversion, Result):
         use_inversion = dict(use_inversion)
     notation = _notation(notation)

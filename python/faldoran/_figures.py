@@ -49,7 +49,7 @@ class Figure:
                                    "instalación (la de pip) solo tiene el análisis") from None
 
             try:
-                self._bytes[format] = _figure.render("figure." + format, **self._arguments)
+                self._bytes[format] = _figure.render("figure." + format, language=get_language(), **self._arguments)
             except (ValueError, TypeError) as error:
                 _reraise(error)
         return self._bytes[format]

@@ -14,7 +14,9 @@ LANGUAGE = "en"
 
 def cli_figure(cli, tmp_path, name, args):
     path = tmp_path / name
-    subprocess.run([cli, "--figure", str(path)] + args, check=True, capture_output=True,
+    # The CLI in the package's language, so that both write the same texts.
+    subprocess.run([cli, "--lang", faldoran.get_language(), "--figure", str(path)] + args, check=True,
+                   capture_output=True,
                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     return path.read_bytes()
 
@@ -39,6 +41,14 @@ def test_a_figure_with_planes_is_the_clis(cli, tmp_path):
     figure = faldoran.figure(planes=planes, draw="both", width_mm=120, dpi=150)
     assert figure.to_bytes("png") == cli_figure(cli, tmp_path, "net.png", ["--planes", str(planes), "--draw", "both",
                                                                           "--width", "120", "--dpi", "150"])
+
+
+@pytest.mark.parametrize("language,word,other", [("en", b"Margin (MPa)", b"Margen (MPa)"),
+                                                  ("es", b"Margen (MPa)", b"Margin (MPa)")])
+def test_a_figure_speaks_the_packages_language(language, word, other):
+    faldoran.set_language(language)
+    svg = faldoran.figure(step=5).to_bytes("svg")
+    assert word in svg and other not in svg
 
 
 def test_save_writes_each_format_and_refuses_others_without_touching_the_file(tmp_path):

@@ -197,6 +197,17 @@ def test_stresses_with_units(texts, numbers):
         assert np.allclose(got[column], expected[column], rtol=1e-12, atol=0, equal_nan=True), column
 
 
+def test_stress_keys_as_the_cli_writes_them_and_the_azimuth_argument():
+    expected = faldoran.classify(PAIRS, stress=STRESS).planes
+    written = {"Sv": 250, "SHmax": 200, "Shmin": 140, "Pp": 100}
+    got = faldoran.classify(PAIRS, stress=written, shmax_azimuth=35).planes
+    for column in CLASSIFIED:
+        assert np.array_equal(got[column], expected[column], equal_nan=True), column
+    # An azimuth inside the stress wins over the argument.
+    inside = faldoran.classify(PAIRS, stress=dict(written, SHMAX_AZIMUTH=35), shmax_azimuth=80).planes
+    assert np.array_equal(inside["tau_mpa"], expected["tau_mpa"], equal_nan=True)
+
+
 @pytest.mark.parametrize("value,message", [("1.1 psi/ft", "needs a depth"), ("45 furlongs", "invalid value with a unit")])
 def test_bad_units_are_refused(value, message):
     with pytest.raises(ValueError, match=message):
