@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "CliDrawing.h"
-#include "JsonText.h"
+#include "CliJob.h"
+#include "JsonWriter.h"
 #include "Criteria.h"
 #include "AngleHelpers.h"
 #include "FloatFaults.h"
@@ -42,7 +43,6 @@
 #include "SafeSave.h"
 #include "SystemErrorText.h"
 #include "StudyPlanes.h"
-#include "StudyRun.h"
 
 namespace faldoran::cli {
 
@@ -60,12 +60,6 @@ void AppendNumber(std::string& out, double value, std::chars_format format, int 
       return;
     }
   }
-}
-
-std::string Num17(double v) {
-  std::string s;
-  AppendNumber(s, v, std::chars_format::general, 17);
-  return s;
 }
 
 // A value of the extended type with 17 significant digits, "." always.
@@ -100,27 +94,23 @@ void ReportLoadAdjustments(std::ostream& err, const std::string& file, const Ana
         << RegimeWord(regime) << ", como en el programa\n";
 }
 
-// Where each parameter's value came from, for messages that name the
-// parameters behind a failure.
-class ParamSources {
- public:
-  void FromFile(const std::string& file) {
-    for (const ParamField& f : kParamFields) sources_[f.name] = "de " + file;
-  }
-  void FromSetting(const FieldSetting& s) { sources_[s.name] = "--set " + s.name + "=" + s.text; }
+}  // namespace
 
-  // "Depth (--set Depth=1e4000)", or "Depth = 1.00000000000000E+4000 (de p.fdr)".
-  std::string Describe(const ParamField& f, const AnalysisParameters& state) const {
-    const auto it = sources_.find(f.name);
-    if (it != sources_.end() && it->second.rfind("--set", 0) == 0) return std::string(f.name) + " (" + it->second + ")";
-    std::string text = std::string(f.name) + " = " + FormatParamReal(state.*f.field).substr(1);
-    if (it != sources_.end()) text += " (" + it->second + ")";
-    return text;
-  }
+void ParamSources::FromFile(const std::string& file) {
+  for (const ParamField& f : kParamFields) sources_[f.name] = {false, "de " + file};
+}
 
- private:
-  std::map<std::string, std::string> sources_;
-};
+void ParamSources::FromSetting(const FieldSetting& s) { sources_[s.name] = {true, "--set " + s.name + "=" + s.text}; }
+
+std::string ParamSources::Describe(const ParamField& f, const AnalysisParameters& state) const {
+  const auto it = sources_.find(f.name);
+  if (it != sources_.end() && it->second.setting) return std::string(f.name) + " (" + it->second.text + ")";
+  std::string text = std::string(f.name) + " = " + FormatParamReal(state.*f.field).substr(1);
+  if (it != sources_.end()) text += " (" + it->second.text + ")";
+  return text;
+}
+
+namespace {
 
 // The parameters that bring a failure about: those whose own reset to the
 // default makes `fails` false. When no single one does, every parameter
@@ -151,10 +141,12 @@ std::string NameCulprits(const std::vector<const ParamField*>& culprits, const A
 
 bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
 
+}  // namespace
+
 // A sweep that stops at a floating-point fault names the parameters behind
 // it. They are looked for on a sweep at a 1 degree step or coarser, which is
 // quick; where only a finer step faults, every changed parameter is named.
-[[noreturn]] void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& given, double step,
+void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& given, double step,
                               const ParamSources& sources) {
   const auto faults = [step](const AnalysisParameters& s) {
     try {
@@ -167,29 +159,7 @@ bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
   throw std::runtime_error(fault.what() + NameCulprits(Culprits(given, faults), given, sources));
 }
 
-// The poles CSV, one row per re-activated orientation, written to its
-// temporary file as the sweep finds them.
-class PolesCsv {
- public:
-  explicit PolesCsv(OutputFiles& files) : files_(files), index_(files.IndexOf("--poles")) {
-    files_.Write(index_, "azimuth,plunge,dip_direction,dip,margin_mpa,grey_level\n");
-  }
-  void Add(const ReactivatedPole& p, double dmax) {
-    row_.clear();
-    for (double v : {p.azimuth, p.plunge, p.dipDirection, p.dip, p.margin}) {
-      AppendGeneral17(row_, v);
-      row_ += ',';
-    }
-    row_ += std::to_string(ShadeLevel(p.margin, dmax));
-    row_ += '\n';
-    files_.Write(index_, row_);
-  }
-
- private:
-  OutputFiles& files_;
-  std::size_t index_;
-  std::string row_;
-};
+namespace {
 
 // The check of the analysis parameters that every run makes, whatever it
 // then does with them: the intact rock's differential stress must be
@@ -220,24 +190,6 @@ std::string InOutReason(int code) {
     case 106: return "un valor no es un número (el separador decimal es el punto) o el archivo pasa de 1 MiB";
     default: return code > kInOutOtherBase ? SystemErrorText(code - kInOutOtherBase) : "error de lectura";
   }
-}
-
-// The measured planes of a run, classified, and what the net draws of them.
-struct MeasuredPlanes {
-  PlaneSet set;
-  std::vector<PlaneValues> values;
-  /// The poles and their re-activation, for the net: one set, or one per
-  /// value of the --group-by column in the order the values first appear.
-  std::vector<ScenePlaneSet> onNet;
-  PlaneCounts counts;
-  StudyPlanes study;  ///< the poles and a given stress, for studies and uncertainty runs
-  StressState stress;  ///< the stress the planes were classified in
-};
-
-// Whether anything (a file, a folder, a link) has the name `path`.
-bool PathExists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
 }
 
 // The stress of --stress (with --axes or --shmax-azimuth), with its
@@ -399,49 +351,57 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
 
 namespace {
 
-
-std::string StatisticsJson(const OrientationStatistics& s) {
-  std::string json = "{\"count\": " + std::to_string(s.count) + ", \"mean_trend\": " + JsonNumber(s.meanTrend) +
-                     ", \"mean_plunge\": " + JsonNumber(s.meanPlunge) + ", \"fisher_k\": " + JsonNumber(s.fisherK) +
-                     ", \"alpha95\": " + JsonNumber(s.alpha95) + ", \"eigenvalues\": [";
-  for (std::size_t i = 0; i < 3; ++i) json += (i ? ", " : "") + JsonNumber(s.eigenvalues[i]);
-  json += "], \"eigenvectors\": [";
+void WriteStatisticsJson(JsonWriter& json, const OrientationStatistics& s) {
+  json.BeginObject()
+      .Key("count").Integer(s.count)
+      .Key("mean_trend").Number(s.meanTrend)
+      .Key("mean_plunge").Number(s.meanPlunge)
+      .Key("fisher_k").Number(s.fisherK)
+      .Key("alpha95").Number(s.alpha95);
+  json.Key("eigenvalues").BeginArray();
+  for (std::size_t i = 0; i < 3; ++i) json.Number(s.eigenvalues[i]);
+  json.EndArray();
+  json.Key("eigenvectors").BeginArray();
   for (std::size_t i = 0; i < 3; ++i)
-    json += std::string(i ? ", " : "") + "{\"trend\": " + JsonNumber(s.eigenvectors[i].trend) +
-            ", \"plunge\": " + JsonNumber(s.eigenvectors[i].plunge) + "}";
-  json += "], \"woodcock_k\": " + JsonNumber(s.woodcockK) + ", \"woodcock_c\": " + JsonNumber(s.woodcockC) +
-          ", \"girdle_pole_trend\": " + JsonNumber(s.girdlePoleTrend) +
-          ", \"girdle_pole_plunge\": " + JsonNumber(s.girdlePolePlunge) + "}";
-  return json;
+    json.BeginObject().Key("trend").Number(s.eigenvectors[i].trend).Key("plunge").Number(s.eigenvectors[i].plunge).EndObject();
+  json.EndArray();
+  json.Key("woodcock_k").Number(s.woodcockK)
+      .Key("woodcock_c").Number(s.woodcockC)
+      .Key("girdle_pole_trend").Number(s.girdlePoleTrend)
+      .Key("girdle_pole_plunge").Number(s.girdlePolePlunge)
+      .EndObject();
 }
 
 }  // namespace
 
-std::string SummaryJson(const AnalysisParameters& state, Regime regime, double step, const SweepCounts& counts, int gauge,
-                        const std::optional<PlaneCounts>& planes) {
+void WriteSummaryJson(JsonWriter& json, const AnalysisParameters& state, Regime regime, double step,
+                      const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
-  std::string planeFields;
-  if (planes) {
-    planeFields = ", \"planes_read\": " + std::to_string(planes->read) + ", \"planes_rejected\": " +
-                  std::to_string(planes->rejected) + ", \"planes_reactivated\": " + std::to_string(planes->reactivated);
-    if (planes->statistics) planeFields += ", \"statistics\": " + StatisticsJson(*planes->statistics);
-    if (!planes->groups.empty()) {
-      planeFields += ", \"groups\": [";
-      for (std::size_t g = 0; g < planes->groups.size(); ++g) {
-        const PlaneGroupCounts& group = planes->groups[g];
-        planeFields += std::string(g ? ", " : "") + "{\"name\": " + JsonString(group.name) +
-                       ", \"count\": " + std::to_string(group.count) +
-                       ", \"reactivated\": " + std::to_string(group.reactivated) + ", \"statistics\": " +
-                       (group.statistics ? StatisticsJson(*group.statistics) : std::string("null")) + "}";
-      }
-      planeFields += "]";
-    }
+  json.Key("regime").String(RegimeWord(regime))
+      .Key("step").Number(step)
+      .Key("sampled").Integer(counts.sampled)
+      .Key("reactivated").Integer(counts.reactivated)
+      .Key("gauge").Integer(gauge)
+      .Key("dmax").Number(dmax)
+      .Key("diff_rock_pa").Number(static_cast<double>(RockDifferentialStress(state)));
+  if (!planes) return;
+  json.Key("planes_read").Integer(planes->read)
+      .Key("planes_rejected").Integer(planes->rejected)
+      .Key("planes_reactivated").Integer(planes->reactivated);
+  if (planes->statistics) {
+    json.Key("statistics");
+    WriteStatisticsJson(json, *planes->statistics);
   }
-  return std::string("{") + "\"regime\": \"" + RegimeWord(regime) + "\", " + "\"step\": " + Num17(step) + ", " +
-         "\"sampled\": " + std::to_string(counts.sampled) + ", " + "\"reactivated\": " +
-         std::to_string(counts.reactivated) + ", " + "\"gauge\": " + std::to_string(gauge) + ", " +
-         "\"dmax\": " + Num17(dmax) + ", " + "\"diff_rock_pa\": " + Num17(static_cast<double>(RockDifferentialStress(state))) + planeFields +
-         "}\n";
+  if (planes->groups.empty()) return;
+  json.Key("groups").BeginArray();
+  for (const PlaneGroupCounts& group : planes->groups) {
+    json.BeginObject().Key("name").String(group.name).Key("count").Integer(group.count)
+        .Key("reactivated").Integer(group.reactivated).Key("statistics");
+    if (group.statistics) WriteStatisticsJson(json, *group.statistics);
+    else json.Null();
+    json.EndObject();
+  }
+  json.EndArray();
 }
 
 std::string SummaryText(const AnalysisParameters& state, Regime regime, double step, const SweepCounts& counts, int gauge,
@@ -474,44 +434,11 @@ std::string SummaryText(const AnalysisParameters& state, Regime regime, double s
   return text;
 }
 
-int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
-  // Every output is checked before anything is computed or written.
-  std::vector<OutputTarget> targets;
-  if (!o.saveParamsFile.empty()) {
-    targets.push_back({"--save-params", o.saveParamsFile, OutputKind::ParamFile});
-    // The SHmax azimuth goes beside it, in the analysis file the program
-    // reads with it: when it is not the default 0 (it may come from the
-    // --params file's), or when the file is there already, so that it never
-    // says another azimuth. A run at 0 leaves the classic file alone.
-    const bool azimuthGiven = o.shmaxAzimuth ? *o.shmaxAzimuth != 0 : !o.paramsFile.empty() && PathExists(AnalysisSidecarPath(o.paramsFile));
-    if (azimuthGiven || PathExists(AnalysisSidecarPath(o.saveParamsFile)))
-      targets.push_back({"--save-params", AnalysisSidecarPath(o.saveParamsFile), OutputKind::ParamSidecar});
-  }
-  if (!o.polesFile.empty()) targets.push_back({"--poles", o.polesFile, OutputKind::Other});
-  if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
-  if (!o.classifyFile.empty()) targets.push_back({"--classify", o.classifyFile, OutputKind::Other});
-  if (!o.figureFile.empty()) targets.push_back({"--figure", o.figureFile, OutputKind::Other});
-  // Parameter studies and uncertainty runs.
-  if (!o.studyFile.empty()) targets.push_back({"--study", o.studyFile, OutputKind::Other});
-  if (!o.probabilityFile.empty()) targets.push_back({"--probability", o.probabilityFile, OutputKind::Other});
-  if (!o.mohrFile.empty()) targets.push_back({"--mohr", o.mohrFile, OutputKind::Other});
-  if (!o.roseFile.empty()) targets.push_back({"--rose", o.roseFile, OutputKind::Other});
-  std::vector<InputFile> inputs;
-  if (!o.paramsFile.empty()) {
-    inputs.push_back({"--params", o.paramsFile});
-    inputs.push_back({"--params", AnalysisSidecarPath(o.paramsFile)});
-  }
-  if (!o.planesFile.empty()) inputs.push_back({"--planes", o.planesFile});
-  AddInversionFiles(o, targets, inputs);
-  CheckOutputTargets(targets, inputs);
-  // The temporary files are made now: a folder that will not take one
-  // stops the run before any work, and none is replaced before all are done.
-  OutputFiles files(targets);
-  if (o.invert) return RunInversionCli(o, files, out, err);
-
-  AnalysisState state;
+PreparedAnalysis PrepareAnalysis(const CliOptions& o, std::ostream& err) {
+  PreparedAnalysis a;
+  AnalysisState& state = a.state;
+  ParamSources& sources = a.sources;
   DefaultAnalysisState(state);
-  ParamSources sources;
   if (!o.paramsFile.empty()) {
     // The file's values as the program would compute with them right after
     // start-up: the same rule the dialog applies through its controls.
@@ -549,151 +476,38 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   CheckBaseParameters(state, o.step, sources);
   // The stress found by inversion: the parameters' failure state takes its
   // regime and R, and its axes.
-  std::optional<InversionForAnalysis> inversion;
+  std::optional<InversionForAnalysis>& inversion = a.inversion;
   if (o.useInversion || o.spreadInversion) {
     inversion = InvertForAnalysis(o, state, err);
     state.Parameters() = *inversion->stress.analysis;
     if (!o.json) err << StressFromInversionText(*inversion, o);
   }
-  const Regime regime = RegimeOfVerticalAxis(state.VerticalAxis);
-  const AnalysisParameters given = state;
+  a.regime = RegimeOfVerticalAxis(state.VerticalAxis);
+  a.given = state;
+  const AnalysisParameters& given = a.given;
   if (inversion) CheckBaseParameters(given, o.step, sources);
 
   // The measured planes are read and classified before the sweep, so that a
   // bad file or stress is reported at once.
-  std::optional<MeasuredPlanes> planes;
-  const std::optional<MeasuredStress> measured = MeasuredStressOf(o, static_cast<double>(given.ShmaxAzimuth), err);
-  if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, measured, inversion ? &inversion->stress : nullptr, err);
+  a.measured = MeasuredStressOf(o, static_cast<double>(given.ShmaxAzimuth), err);
+  if (!o.planesFile.empty()) a.planes = ClassifyPlanes(o, given, a.measured, inversion ? &inversion->stress : nullptr, err);
+  return a;
+}
 
-  // A parameter study or an uncertainty run writes its own outputs.
-  if (!o.vary.empty() || o.monteCarlo > 0)
-    return RunStudyCli(o, given, planes ? &planes->study : nullptr, inversion ? &*inversion : nullptr, files, out,
-                       err);
 
-  SweepCounts counts;
-  int gauge = 0;
-  std::string pictureBytes;
-  std::string figureBytes;
-  // The poles of a step of 0.1 degree or coarser (at most about half a
-  // million) are kept from the sweep for the poles file; finer steps (and
-  // the turned picture, whose marks are made otherwise) sweep again for it
-  // rather than hold millions.
-  bool keepPoles = !o.polesFile.empty() && o.step >= 0.1 && !(o.geographic && !o.pictureFile.empty());
-  std::vector<ReactivatedPole> keptPoles;
-  const PoleSink keep = keepPoles ? PoleSink([&](const ReactivatedPole& p) { keptPoles.push_back(p); }) : PoleSink();
-  // What the picture and the figure show: one scene.
-  NetScene scene;
-  scene.parameters = given;
-  scene.step = o.step;
-  scene.measured = measured;
-  if (inversion) scene.turnedAxes = inversion->stress.axes;
-  scene.frame = o.geographic ? NetFrame::Geographic : NetFrame::Stress;
-  scene.quantity = o.shade.value_or(ShadeQuantity::Margin);
-  scene.projection = o.projection.value_or(EqualArea);
-  scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
-  if (planes) {
-    scene.planes = planes->onNet;
-    for (ScenePlaneSet& set : scene.planes) {
-      set.drawing = o.draw.value_or(PlaneDrawing::Poles);
-      set.density = o.density;
-      set.densityLevels = o.densityLevels;
-      set.densityFilled = o.densityFill;
-      set.densityConvention = o.densityConvention.value_or(DensityConvention::Faldoran);
-      set.statistics = o.netStatistics;
-    }
-    if (!o.figureFile.empty()) {
-      // The figure's size with its legend, before the work it would waste.
-      try {
-        CheckFigureSize(o.figureWidthMm.value_or(160), o.figureDpi.value_or(300),
-                        o.groupBy.empty() ? 0 : static_cast<int>(scene.planes.size()));
-      } catch (const EFigureInput& e) {
-        throw std::runtime_error(std::string("--figure: ") + e.what());
-      }
-      const std::optional<FigureFormat> format = FigureFormatOfName(o.figureFile);
-      std::size_t circles = 0;
-      for (const ScenePlaneSet& set : scene.planes)
-        if (DrawsCircles(set.drawing)) circles += set.poles.size();
-      if (format && *format != FigureFormat::Png && circles > kMaxVectorGreatCircles)
-        err << "faldoran-cli: aviso: --figure: " << circles << " círculos máximos pasan de " << kMaxVectorGreatCircles
-            << ": se dibujan como una imagen a la resolución de la figura\n";
-    }
-  }
-  try {
-    if (o.pictureFile.empty()) {
-      counts = SampleOrientations(state, o.step, keep);
-      gauge = GaugePercent(counts.reactivated, counts.sampled);
-    } else {
-      SweepPicture drawn = DrawSweepPicture(o, scene, keep);
-      counts = drawn.counts;
-      gauge = drawn.gauge;
-      if (!drawn.polesReported) keepPoles = false;
-      pictureBytes = std::move(drawn.bytes);
-    }
-    if (!o.figureFile.empty()) figureBytes = DrawFigure(o, scene, counts);
-  } catch (const EFloatingPointFault& fault) {
-    ReportFault(fault, given, o.step, sources);
-  }
-
-  // The Mohr diagram: the analysis stress with the sampled orientations, or
-  // the measured stress of --stress; the planes over it.
-  std::string mohrBytes;
-  if (!o.mohrFile.empty()) {
-    std::optional<StressState> measuredStress;
-    if (measured) measuredStress = measured->stress;
-    mohrBytes = DrawMohr(o, given, measuredStress, planes ? planes->values : std::vector<PlaneValues>{});
-  }
-
-  // The poles go to their temporary file now that Dmax (and so each grey
-  // level) is known: those kept from the sweep, or those a second sweep
-  // finds again.
-  if (!o.polesFile.empty()) {
-    PolesCsv poles(files);
-    const double dmax = counts.dmax;
-    if (keepPoles) {
-      for (const ReactivatedPole& p : keptPoles) poles.Add(p, dmax);
-    } else {
-      const SweepCounts second =
-          SampleOrientations(given, o.step, [&](const ReactivatedPole& p) { poles.Add(p, dmax); }).counts;
-      if (second.reactivated != counts.reactivated || second.dmax != counts.dmax)
-        throw std::logic_error("the second sweep found other poles");
-    }
-  }
-
-  // Everything is ready: the other files get their bytes, then all are put
-  // in place together.
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const OutputTarget& target = targets[i];
-    if (target.kind == OutputKind::ParamFile) {
-      files.Write(i, FormatParamFile(state, RegimeFileCode(regime)));
-    } else if (target.kind == OutputKind::ParamSidecar) {
-      AnalysisSidecar sidecar;
-      sidecar.shmaxAzimuth = static_cast<double>(given.ShmaxAzimuth);
-      files.Write(i, FormatAnalysisSidecar(sidecar));
-    } else if (target.kind == OutputKind::Picture) {
-      files.Write(i, pictureBytes);
-    } else if (target.option == "--figure") {
-      files.Write(i, figureBytes);
-    } else if (target.option == "--classify") {
-      WriteClassificationCsv(planes->set, planes->values, [&](std::string_view bytes) { files.Write(i, bytes); });
-    } else if (target.option == "--mohr") {
-      files.Write(i, mohrBytes);
-    } else if (target.option == "--rose") {
-      files.Write(i, DrawRose(o, planes->set));
-    }
-  }
-  std::optional<PlaneCounts> planeCounts;
-  if (planes) planeCounts = planes->counts;
-  if (o.json) {
-    std::string json = SummaryJson(state, regime, o.step, counts, gauge, planeCounts);
-    if (inversion) json = json.substr(0, json.rfind('}')) + ", " + StressFromInversionJson(*inversion) + "}\n";
-    out << json;
-  } else {
-    out << SummaryText(state, regime, o.step, counts, gauge, planeCounts);
-  }
-  // The summary goes out once every file is complete and before any is put
-  // in place: a standard output that cannot take it leaves the old files.
-  files.CommitAll([&] { PublishOutput(out); });
-  return 0;
+int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
+  const CliJob& job = JobFor(o);
+  // Every output is checked before anything is computed or written.
+  std::vector<OutputTarget> targets;
+  job.Outputs(o, targets);
+  std::vector<InputFile> inputs;
+  job.Inputs(o, inputs);
+  CheckOutputTargets(targets, inputs);
+  // The temporary files are made now: a folder that will not take one
+  // stops the run before any work, and none is replaced before all are done.
+  OutputFiles files(targets);
+  JobContext context{o, files, out, err};
+  return job.Run(context);
 }
 
 }  // namespace faldoran::cli

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "RejectedLines.h"
-#include "JsonText.h"
+#include "CliJob.h"
+#include "JsonWriter.h"
 #include "FaultFile.h"
 #include "StressInversion.h"
 
@@ -27,8 +28,15 @@ std::string Number(double v, std::chars_format format, int precision) {
 std::string Degrees(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 1) : "-"; }
 std::string Ratio(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 2) : "-"; }
 
-std::string AxisJson(const LineAttitude& line) {
-  return "{\"trend\": " + JsonNumber(line.trend) + ", \"plunge\": " + JsonNumber(line.plunge) + "}";
+void WriteAxis(JsonWriter& json, const LineAttitude& line) {
+  json.BeginObject().Key("trend").Number(line.trend).Key("plunge").Number(line.plunge).EndObject();
+}
+
+void WriteAxes(JsonWriter& json, const InversionResult& r) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    json.Key("sigma" + std::to_string(k + 1));
+    WriteAxis(json, r.axisLines[k]);
+  }
 }
 
 struct Inversion {
@@ -41,33 +49,39 @@ struct Inversion {
 
 std::string InversionJson(const Inversion& v) {
   const InversionResult& r = v.result;
-  std::string json = "{\"inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
-                     "\", \"faults_read\": " + std::to_string(v.set.faults.size()) +
-                     ", \"faults_used\": " + std::to_string(v.set.faults.size() - r.dropped.size()) +
-                     ", \"faults_rejected\": " + std::to_string(v.set.rejectedCount);
-  for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
-  json += ", \"stress_ratio\": " + JsonNumber(r.fit.ratio) + ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) +
-          ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit) + ", \"confidence\": ";
+  JsonWriter json;
+  json.BeginObject().Key("inversion").BeginObject()
+      .Key("method").String(InversionMethodWord(r.method))
+      .Key("faults_read").Integer(static_cast<long long>(v.set.faults.size()))
+      .Key("faults_used").Integer(static_cast<long long>(v.set.faults.size() - r.dropped.size()))
+      .Key("faults_rejected").Integer(static_cast<long long>(v.set.rejectedCount));
+  WriteAxes(json, r);
+  json.Key("stress_ratio").Number(r.fit.ratio)
+      .Key("misfit_mean_deg").Number(r.meanMisfit)
+      .Key("misfit_max_deg").Number(r.maxMisfit)
+      .Key("confidence");
   if (v.bootstrap && v.bootstrap->level > 0) {
     const BootstrapResult& b = *v.bootstrap;
-    json += "{\"level\": 0.95";  // kConfidenceLevel, the only level given
-    for (std::size_t k = 0; k < 3; ++k)
-      json += ", \"sigma" + std::to_string(k + 1) + "_deg\": " + JsonNumber(b.axisConfidence[k]);
-    json += ", \"stress_ratio_low\": " + JsonNumber(b.ratioLow) + ", \"stress_ratio_high\": " +
-            JsonNumber(b.ratioHigh) + ", \"resamples\": " + std::to_string(b.resamples) +
-            ", \"resamples_left_out\": " + std::to_string(b.underDetermined) + ", \"seed\": " + std::to_string(v.seed) +
-            "}";
+    json.BeginObject().Key("level").NumberText("0.95");  // kConfidenceLevel, the only level given
+    for (std::size_t k = 0; k < 3; ++k) json.Key("sigma" + std::to_string(k + 1) + "_deg").Number(b.axisConfidence[k]);
+    json.Key("stress_ratio_low").Number(b.ratioLow)
+        .Key("stress_ratio_high").Number(b.ratioHigh)
+        .Key("resamples").Integer(b.resamples)
+        .Key("resamples_left_out").Integer(b.underDetermined)
+        .Key("seed").Unsigned(v.seed)
+        .EndObject();
   } else {
-    json += "null";
+    json.Null();
   }
-  json += "}, \"dropped\": [";
-  for (std::size_t i = 0; i < r.dropped.size(); ++i)
-    json += (i ? ", " : "") + std::to_string(v.set.faults[r.dropped[i]].line);
-  json += "], \"rejected\": [";
-  for (std::size_t i = 0; i < v.set.rejected.size(); ++i)
-    json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(v.set.rejected[i].line) +
-            ", \"reason\": " + JsonString(v.set.rejected[i].reason) + "}";
-  return json + "]}\n";
+  json.EndObject();
+  json.Key("dropped").BeginArray();
+  for (const std::size_t i : r.dropped) json.Integer(v.set.faults[i].line);
+  json.EndArray();
+  json.Key("rejected").BeginArray();
+  for (const RejectedLine& line : v.set.rejected)
+    json.BeginObject().Key("line").Integer(line.line).Key("reason").String(line.reason).EndObject();
+  json.EndArray().EndObject();
+  return json.Text() + "\n";
 }
 
 std::string InversionText(const Inversion& v, const CliOptions& o) {
@@ -103,11 +117,6 @@ std::string InversionText(const Inversion& v, const CliOptions& o) {
 }
 
 }  // namespace
-
-void AddInversionFiles(const CliOptions& o, std::vector<OutputTarget>& targets, std::vector<InputFile>& inputs) {
-  if (!o.inversionTableFile.empty()) targets.push_back({"--inversion-table", o.inversionTableFile, OutputKind::Other});
-  if (!o.faultsFile.empty()) inputs.push_back({"--faults", o.faultsFile});
-}
 
 namespace {
 
@@ -165,7 +174,24 @@ InversionResult Invert(const CliOptions& o, const std::vector<FaultSlip>& faults
 
 }  // namespace
 
-int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err) {
+namespace {
+
+// --faults, --invert: the stress inversion of fault-slip data, with its
+// bootstrap confidence and its table (--inversion-table).
+class InversionRun final : public CliJob {
+ public:
+  std::string_view Name() const override { return "inversion"; }
+  bool Wanted(const CliOptions& o) const override { return o.invert; }
+  void Outputs(const CliOptions& o, std::vector<OutputTarget>& targets) const override {
+    if (!o.inversionTableFile.empty()) targets.push_back({"--inversion-table", o.inversionTableFile, OutputKind::Other});
+  }
+  int Run(JobContext& c) const override { return RunInversion(c.options, c.files, c.out, c.err); }
+
+ private:
+  static int RunInversion(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err);
+};
+
+int InversionRun::RunInversion(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err) {
   Inversion v;
   v.set = ReadFaults(o, err);
   const std::vector<FaultSlip> faults = FaultsOf(v.set);
@@ -206,6 +232,13 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
   return 0;
 }
 
+}  // namespace
+
+const CliJob& InversionJob() {
+  static const InversionRun job;
+  return job;
+}
+
 InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParameters& state, std::ostream& err) {
   const FaultSet set = ReadFaults(o, err);
   const std::vector<FaultSlip> faults = FaultsOf(set);
@@ -235,25 +268,27 @@ InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParame
   return v;
 }
 
-std::string StressFromInversionJson(const InversionForAnalysis& v) {
+void WriteStressFromInversionJson(JsonWriter& json, const InversionForAnalysis& v) {
   const InversionResult& r = v.result;
   const AnalysisParameters& a = *v.stress.analysis;
-  std::string json = "\"stress_from_inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
-                     "\", \"faults_read\": " + std::to_string(v.faultsRead) +
-                     ", \"faults_used\": " + std::to_string(v.faultsUsed) + ", \"regime\": \"" +
-                     RegimeWord(RegimeOfVerticalAxis(a.VerticalAxis)) +
-                     "\", \"stress_ratio\": " + JsonNumber(r.fit.ratio);
-  for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
-  json += ", \"shmax_azimuth\": " + JsonNumber(static_cast<double>(a.ShmaxAzimuth));
+  json.BeginObject()
+      .Key("method").String(InversionMethodWord(r.method))
+      .Key("faults_read").Integer(v.faultsRead)
+      .Key("faults_used").Integer(v.faultsUsed)
+      .Key("regime").String(RegimeWord(RegimeOfVerticalAxis(a.VerticalAxis)))
+      .Key("stress_ratio").Number(r.fit.ratio);
+  WriteAxes(json, r);
+  json.Key("shmax_azimuth").Number(static_cast<double>(a.ShmaxAzimuth));
   for (std::size_t k = 0; k < 3; ++k)
-    json += ", \"sigma" + std::to_string(k + 1) + "_mpa\": " + JsonNumber(static_cast<double>(v.stress.principal[k]));
-  json += ", \"pore_pressure_mpa\": " + JsonNumber(static_cast<double>(v.stress.porePressure)) +
-          ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) + ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit);
+    json.Key("sigma" + std::to_string(k + 1) + "_mpa").Number(static_cast<double>(v.stress.principal[k]));
+  json.Key("pore_pressure_mpa").Number(static_cast<double>(v.stress.porePressure))
+      .Key("misfit_mean_deg").Number(r.meanMisfit)
+      .Key("misfit_max_deg").Number(r.maxMisfit);
   if (v.bootstrap)
-    json += ", \"resamples\": " + std::to_string(v.bootstrap->resamples) +
-            ", \"resamples_left_out\": " + std::to_string(v.bootstrap->underDetermined) +
-            ", \"seed\": " + std::to_string(kDefaultBootstrapSeed);
-  return json + "}";
+    json.Key("resamples").Integer(v.bootstrap->resamples)
+        .Key("resamples_left_out").Integer(v.bootstrap->underDetermined)
+        .Key("seed").Unsigned(kDefaultBootstrapSeed);
+  json.EndObject();
 }
 
 std::string StressFromInversionText(const InversionForAnalysis& v, const CliOptions& o) {

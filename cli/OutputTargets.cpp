@@ -138,6 +138,12 @@ std::size_t OutputFiles::IndexOf(const std::string& option) const {
   throw std::logic_error("no output " + option);
 }
 
+std::optional<std::size_t> OutputFiles::FindKind(OutputKind kind) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].target.kind == kind) return i;
+  return std::nullopt;
+}
+
 void OutputFiles::Write(std::size_t index, std::string_view bytes) {
   Entry& e = entries_.at(index);
   try {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +79,8 @@ class OutputFiles {
 
   /// The index of the output of `option` (std::logic_error if none).
   std::size_t IndexOf(const std::string& option) const;
+  /// The index of the first output of `kind`, if there is one.
+  std::optional<std::size_t> FindKind(OutputKind kind) const;
 
   /// Appends bytes to output `index` (FileError on failure).
   void Write(std::size_t index, std::string_view bytes);
