@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CliOptions.h"
+#include "Message.h"
 #include "OutputTargets.h"
 
 namespace faldoran::cli {
@@ -55,6 +56,10 @@ const std::vector<const CliJob*>& CliJobs();
 
 /// The job the options ask for: the first of CliJobs() that wants them.
 const CliJob& JobFor(const CliOptions& options);
+
+/// Writes the warning `message` on `err`, in the program's language, as
+/// one line "faldoran-cli: aviso: ...".
+void Warn(std::ostream& err, const Message& message);
 
 /// The inputs of every analysis (CliJob::Inputs' default).
 void AnalysisInputs(const CliOptions& options, std::vector<InputFile>& inputs);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "AnalysisSidecar.h"
+#include "Language.h"
 
 namespace faldoran::cli {
 
@@ -13,6 +14,10 @@ void AnalysisInputs(const CliOptions& o, std::vector<InputFile>& inputs) {
   }
   if (!o.planesFile.empty()) inputs.push_back({"--planes", o.planesFile});
   if (!o.faultsFile.empty()) inputs.push_back({"--faults", o.faultsFile});
+}
+
+void Warn(std::ostream& err, const Message& message) {
+  err << ShownText(MakeMessage(MessageId::CliWarning, message)) << "\n";
 }
 
 void CliJob::Inputs(const CliOptions& options, std::vector<InputFile>& inputs) const {

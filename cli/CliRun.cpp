@@ -85,29 +85,27 @@ void ReportLoadAdjustments(std::ostream& err, const std::string& file, const Ana
     const Real before = read.*f.field;
     const Real after = loaded.*f.field;
     if (before == after || (std::isnan(before) && std::isnan(after))) continue;
-    err << "faldoran-cli: aviso: " << file << ": " << f.name << " = " << NumReal(before) << " se calcula como "
-        << NumReal(after) << ", el valor que muestra el programa\n";
+    Warn(err, MakeMessage(MessageId::ParamComputedAs, file, f.name, NumReal(before), NumReal(after)));
   }
   const Regime regime = RegimeOfVerticalAxis(loaded.VerticalAxis);
   if (code != RegimeFileCode(regime))
-    err << "faldoran-cli: aviso: " << file << ": el código de régimen " << code << " se calcula como "
-        << RegimeWord(regime) << ", como en el programa\n";
+    Warn(err, MakeMessage(MessageId::RegimeCodeComputedAs, file, code, SpanishMessage(RegimeWord(regime))));
 }
 
 }  // namespace
 
 void ParamSources::FromFile(const std::string& file) {
-  for (const ParamField& f : kParamFields) sources_[f.name] = {false, "de " + file};
+  for (const ParamField& f : kParamFields) sources_[f.name] = {false, file};
 }
 
 void ParamSources::FromSetting(const FieldSetting& s) { sources_[s.name] = {true, "--set " + s.name + "=" + s.text}; }
 
-std::string ParamSources::Describe(const ParamField& f, const AnalysisParameters& state) const {
+Message ParamSources::Describe(const ParamField& f, const AnalysisParameters& state) const {
   const auto it = sources_.find(f.name);
-  if (it != sources_.end() && it->second.setting) return std::string(f.name) + " (" + it->second.text + ")";
-  std::string text = std::string(f.name) + " = " + FormatParamReal(state.*f.field).substr(1);
-  if (it != sources_.end()) text += " (" + it->second.text + ")";
-  return text;
+  if (it != sources_.end() && it->second.setting) return MakeMessage(MessageId::ParameterFrom, f.name, it->second.text);
+  const std::string text = std::string(f.name) + " = " + FormatParamReal(state.*f.field).substr(1);
+  if (it == sources_.end()) return MakeMessage(MessageId::Alone, text);
+  return MakeMessage(MessageId::ParameterFrom, text, MakeMessage(MessageId::FromFile, it->second.text));
 }
 
 namespace {
@@ -128,15 +126,17 @@ std::vector<const ParamField*> Culprits(const AnalysisParameters& state, const s
   return culprits.empty() ? changed : culprits;
 }
 
-std::string NameCulprits(const std::vector<const ParamField*>& culprits, const AnalysisParameters& state,
-                         const ParamSources& sources) {
-  if (culprits.empty()) return "";
-  std::string text = culprits.size() == 1 ? ": revise el parámetro " : ": revise los parámetros ";
-  for (std::size_t i = 0; i < culprits.size(); ++i) {
-    if (i > 0) text += i + 1 == culprits.size() ? " y " : ", ";
-    text += sources.Describe(*culprits[i], state);
-  }
-  return text;
+// `failure` with the parameters it names.
+Message NameCulprits(Message failure, const std::vector<const ParamField*>& culprits,
+                     const AnalysisParameters& state, const ParamSources& sources) {
+  if (culprits.empty()) return failure;
+  if (culprits.size() == 1)
+    return MakeMessage(MessageId::CheckParameter, std::move(failure), sources.Describe(*culprits[0], state));
+  Message list = sources.Describe(*culprits[0], state);
+  for (std::size_t i = 1; i + 1 < culprits.size(); ++i)
+    list = MakeMessage(MessageId::ListOfTwo, std::move(list), sources.Describe(*culprits[i], state));
+  return MakeMessage(MessageId::CheckParameters, std::move(failure), std::move(list),
+                     sources.Describe(*culprits.back(), state));
 }
 
 bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
@@ -156,7 +156,7 @@ void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& giv
       return true;
     }
   };
-  throw std::runtime_error(fault.what() + NameCulprits(Culprits(given, faults), given, sources));
+  throw EMessage(NameCulprits(MakeMessage(MessageId::Alone, SpanishMessage(fault.what())), Culprits(given, faults), given, sources));
 }
 
 namespace {
@@ -176,19 +176,20 @@ void CheckBaseParameters(const AnalysisParameters& given, double step, const Par
   }
   if (!FitsDouble(diffRock)) {
     const auto tooLarge = [](const AnalysisParameters& s) { return !FitsDouble(RockDifferentialStress(s)); };
-    throw std::runtime_error("el esfuerzo diferencial de rotura de la roca intacta no cabe en un número doble" +
-                             NameCulprits(Culprits(given, tooLarge), given, sources));
+    throw EMessage(NameCulprits(MakeMessage(MessageId::RockStressTooLarge), Culprits(given, tooLarge), given, sources));
   }
 }
 
-std::string InOutReason(int code) {
+Message InOutReason(int code) {
   switch (code) {
-    case 2: return "no existe el archivo";
-    case 3: return "no existe la carpeta o el nombre no es válido";
-    case 4: return "demasiados archivos abiertos";
-    case 5: return "permiso denegado, o no es un archivo normal";
-    case 106: return "un valor no es un número (el separador decimal es el punto) o el archivo pasa de 1 MiB";
-    default: return code > kInOutOtherBase ? SystemErrorText(code - kInOutOtherBase) : "error de lectura";
+    case 2: return MakeMessage(MessageId::NoSuchFile);
+    case 3: return MakeMessage(MessageId::NoSuchFolder);
+    case 4: return MakeMessage(MessageId::TooManyOpenFiles);
+    case 5: return MakeMessage(MessageId::NotARegularFile);
+    case 106: return MakeMessage(MessageId::NotANumberOrTooLarge);
+    default:
+      return code > kInOutOtherBase ? MakeMessage(MessageId::Alone, SpanishMessage(SystemErrorText(code - kInOutOtherBase)))
+                                    : MakeMessage(MessageId::ReadError);
   }
 }
 
@@ -211,7 +212,7 @@ std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, double shmax
     throw UsageError(std::string(o.stress->principal ? "--stress/--axes: " : "--stress: ") + e.what());
   }
   for (const std::string& warning : QuestionableStress(m.magnitudes, o.stress->pp))
-    err << "faldoran-cli: aviso: --stress: " << warning << "\n";
+    Warn(err, MakeMessage(MessageId::AboutFile, "--stress", SpanishMessage(warning)));
   return m;
 }
 
@@ -232,10 +233,8 @@ std::optional<std::size_t> GroupColumn(const CliOptions& o, const PlaneSet& set)
   std::string names;
   for (const std::string& n : set.extraNames) names += (names.empty() ? "" : ", ") + n;
   if (names.empty())
-    throw FileError(o.planesFile + ": --group-by: el archivo no tiene la columna \"" + o.groupBy +
-                    "\" (no tiene más columnas que las del plano)");
-  throw FileError(o.planesFile + ": --group-by: el archivo no tiene la columna \"" + o.groupBy +
-                  "\" (columnas: " + names + ")");
+    throw FileError(MakeMessage(MessageId::NoGroupColumnAtAll, o.planesFile, o.groupBy));
+  throw FileError(MakeMessage(MessageId::NoGroupColumn, o.planesFile, o.groupBy, names));
 }
 
 }  // namespace
@@ -258,16 +257,17 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   try {
     m.set = ReadPlaneFile(o.planesFile, read);  // only a regular file of a bounded size
   } catch (const EPlaneFile& e) {
-    throw FileError(o.planesFile + ": " + e.what());
+    throw FileError(MakeMessage(MessageId::AboutFile, o.planesFile, SpanishMessage(e.what())));
   }
-  for (const std::string& warning : m.set.warnings) err << "faldoran-cli: aviso: " << o.planesFile << ": " << warning << "\n";
+  for (const std::string& warning : m.set.warnings)
+    Warn(err, MakeMessage(MessageId::AboutFile, o.planesFile, SpanishMessage(warning)));
   ReportRejectedLines(err, o.planesFile, m.set.rejected, m.set.rejectedCount);
   // A table or a count of no plane would pass for a result.
   if (m.set.planes.empty()) {
     if (m.set.rejected.empty())
-      throw FileError(o.planesFile + ": ningún plano aceptado (el archivo no tiene líneas de datos)");
+      throw FileError(MakeMessage(MessageId::NoPlaneInFile, o.planesFile));
     const RejectedLine& first = m.set.rejected.front();
-    throw FileError(o.planesFile + ": ningún plano aceptado (línea " + std::to_string(first.line) + ": " + first.reason + ")");
+    throw FileError(MakeMessage(MessageId::NoPlaneAccepted, o.planesFile, first.line, SpanishMessage(first.reason)));
   }
 
   StressState stress;
@@ -329,10 +329,9 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
     if (studied) m.study.poles.push_back(pole);
   }
   if (groupColumn && (!o.pictureFile.empty() || !o.figureFile.empty()) && m.onNet.size() > kMaxNetPlaneSets)
-    throw FileError(o.planesFile + ": --group-by " + o.groupBy + ": " + std::to_string(m.onNet.size()) +
-                    " grupos, y una red dibuja a lo sumo " + std::to_string(kMaxNetPlaneSets) + " conjuntos de planos");
+    throw FileError(MakeMessage(MessageId::TooManyGroups, o.planesFile, o.groupBy, m.onNet.size(), kMaxNetPlaneSets));
   if (open > 0)
-    err << "faldoran-cli: aviso: " << EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())) << "\n";
+    Warn(err, MakeMessage(MessageId::Alone, SpanishMessage(EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())))));
   if (o.stress) m.study.fixedStress = stress;
   // Every plane's pole, in file order, as computed above.
   std::vector<UnitVector> poles;
@@ -449,11 +448,12 @@ PreparedAnalysis PrepareAnalysis(const CliOptions& o, std::ostream& err) {
       // A value outside its control's range is refused here, where the
       // program would clamp it on loading.
       for (const ParamField& f : kParamFields)
-        if (const auto refused = OutOfRangeMessage(f, read.*f.field)) throw FileError(o.paramsFile + ": " + *refused);
+        if (const auto refused = OutOfRangeMessage(f, read.*f.field))
+          throw FileError(MakeMessage(MessageId::AboutFile, o.paramsFile, SpanishMessage(*refused)));
       state = LoadedParameters(read, code).state;
       ReportLoadAdjustments(err, o.paramsFile, read, code, state);
     } catch (const EInOutError& e) {
-      throw FileError(o.paramsFile + ": " + e.what() + " (" + InOutReason(e.code()) + ")");
+      throw FileError(MakeMessage(MessageId::FileReadFailed, o.paramsFile, SpanishMessage(e.what()), InOutReason(e.code())));
     }
     try {
       if (const std::optional<AnalysisSidecar> sidecar = LoadAnalysisSidecar(o.paramsFile))
@@ -463,9 +463,8 @@ PreparedAnalysis PrepareAnalysis(const CliOptions& o, std::ostream& err) {
     }
     sources.FromFile(o.paramsFile);
     if (found < 10)
-      err << "faldoran-cli: aviso: " << o.paramsFile << " tiene " << found << " de los 10 valores, y "
-          << (found == 9 ? std::string("el que falta se toma") : "los " + std::to_string(10 - found) + " que faltan se toman")
-          << " como 0\n";
+      Warn(err, found == 9 ? MakeMessage(MessageId::OneValueMissing, o.paramsFile, found)
+                           : MakeMessage(MessageId::ValuesMissing, o.paramsFile, found, 10 - found));
   }
   if (o.regime) state.VerticalAxis = VerticalAxisFor(*o.regime);
   for (const auto& setting : o.settings) {

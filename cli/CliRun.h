@@ -68,12 +68,12 @@ class ParamSources {
   void FromFile(const std::string& file);
   void FromSetting(const FieldSetting& s);
   /// "Depth (--set Depth=1e4000)", or "Depth = 1.00000000000000E+4000 (de p.fdr)".
-  std::string Describe(const ParamField& f, const AnalysisParameters& state) const;
+  Message Describe(const ParamField& f, const AnalysisParameters& state) const;
 
  private:
   struct Source {
     bool setting = false;  ///< a --set (else a file)
-    std::string text;      ///< "--set Depth=1e4000", or "de p.fdr"
+    std::string text;      ///< "--set Depth=1e4000", or the file's name
   };
   std::map<std::string, Source> sources_;
 };

@@ -10,6 +10,7 @@
 #include "RejectedLines.h"
 #include "CliJob.h"
 #include "JsonWriter.h"
+#include "Language.h"
 #include "FaultFile.h"
 #include "StressInversion.h"
 
@@ -138,7 +139,8 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
   } catch (const EPlaneFile& e) {
     throw FileError(o.faultsFile + ": " + e.what());
   }
-  for (const std::string& warning : set.warnings) err << "faldoran-cli: aviso: " << o.faultsFile << ": " << warning << "\n";
+  for (const std::string& warning : set.warnings)
+    Warn(err, MakeMessage(MessageId::AboutFile, o.faultsFile, SpanishMessage(warning)));
   ReportRejectedLines(err, o.faultsFile, set.rejected, set.rejectedCount);
   if (set.faults.empty()) {
     if (set.rejected.empty())
@@ -154,11 +156,9 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
 // that their axes are any two perpendicular lines of their plane.
 void WarnOfEqualStresses(const StressFit& fit, std::ostream& err) {
   if (AxisOfEqualStresses(fit, 2))
-    err << "faldoran-cli: aviso: R = " << Ratio(fit.ratio)
-        << ": σ2 y σ3 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ1 y entre sí\n";
+    Warn(err, MakeMessage(MessageId::EqualMinorStresses, Ratio(fit.ratio)));
   else if (AxisOfEqualStresses(fit, 0))
-    err << "faldoran-cli: aviso: R = " << Ratio(fit.ratio)
-        << ": σ1 y σ2 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ3 y entre sí\n";
+    Warn(err, MakeMessage(MessageId::EqualMajorStresses, Ratio(fit.ratio)));
 }
 
 InversionResult Invert(const CliOptions& o, const std::vector<FaultSlip>& faults) {
@@ -209,16 +209,13 @@ int InversionRun::RunInversion(const CliOptions& o, OutputFiles& files, std::ost
     try {
       v.bootstrap = BootstrapStress(faults, v.result, bootstrap, control);
       if (v.bootstrap->underDetermined > 0)
-        err << "faldoran-cli: aviso: " << v.bootstrap->underDetermined << " de " << v.bootstrap->resamples
-            << " remuestreos no determinan el tensor y se dejan fuera de la confianza\n";
+        Warn(err, MakeMessage(MessageId::ResamplesLeftOut, v.bootstrap->underDetermined, v.bootstrap->resamples));
       if (!(v.bootstrap->level > 0))
-        err << "faldoran-cli: aviso: " << o.faultsFile << ": solo "
-            << v.bootstrap->resamples - v.bootstrap->underDetermined
-            << " remuestreos determinan el tensor; la confianza del 95 % necesita al menos "
-            << kMinConfidenceResamples << ": sin intervalos de confianza\n";
+        Warn(err, MakeMessage(MessageId::TooFewResamples, o.faultsFile,
+                              v.bootstrap->resamples - v.bootstrap->underDetermined, kMinConfidenceResamples));
     } catch (const EInversionData& e) {
       // Every resample under-determined: the fit stands, without confidence.
-      err << "faldoran-cli: aviso: " << o.faultsFile << ": " << e.what() << ": sin intervalos de confianza\n";
+      Warn(err, MakeMessage(MessageId::NoConfidence, o.faultsFile, SpanishMessage(e.what())));
     }
   }
 
@@ -257,8 +254,7 @@ InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParame
       throw std::runtime_error(o.faultsFile + ": " + e.what());
     }
     if (v.bootstrap->underDetermined > 0)
-      err << "faldoran-cli: aviso: " << v.bootstrap->underDetermined << " de " << v.bootstrap->resamples
-          << " remuestreos no determinan el tensor y se dejan fuera de la confianza\n";
+      Warn(err, MakeMessage(MessageId::ResamplesLeftOut, v.bootstrap->underDetermined, v.bootstrap->resamples));
   }
   try {
     v.stress = StressAtRockFailureAlong(state, v.result.fit);
@@ -294,15 +290,10 @@ void WriteStressFromInversionJson(JsonWriter& json, const InversionForAnalysis& 
 std::string StressFromInversionText(const InversionForAnalysis& v, const CliOptions& o) {
   const InversionResult& r = v.result;
   const Regime regime = RegimeOfVerticalAxis(v.stress.analysis->VerticalAxis);
-  std::string text = "faldoran-cli: esfuerzo de la inversión de " + o.faultsFile + " (" +
-                     InversionMethodWord(r.method) + ", " + std::to_string(v.faultsUsed) + " de " +
-                     std::to_string(v.faultsRead) + " fallas): régimen " + RegimeWord(regime) + ", R = " +
-                     Ratio(r.fit.ratio) + "\n";
-  text += "faldoran-cli: ejes (azimut/inmersión, grados): σ1 " + Degrees(r.axisLines[0].trend) + "/" +
-          Degrees(r.axisLines[0].plunge) + ", σ2 " + Degrees(r.axisLines[1].trend) + "/" +
-          Degrees(r.axisLines[1].plunge) + ", σ3 " + Degrees(r.axisLines[2].trend) + "/" +
-          Degrees(r.axisLines[2].plunge) + "\n";
-  return text;
+  const auto axis = [&r](std::size_t k) { return Degrees(r.axisLines[k].trend) + "/" + Degrees(r.axisLines[k].plunge); };
+  return ShownText(MakeMessage(MessageId::StressFromInversion, o.faultsFile, InversionMethodWord(r.method), v.faultsUsed,
+                               v.faultsRead, SpanishMessage(RegimeWord(regime)), Ratio(r.fit.ratio))) +
+         "\n" + ShownText(MakeMessage(MessageId::InversionAxes, axis(0), axis(1), axis(2))) + "\n";
 }
 
 }  // namespace faldoran::cli

@@ -44,7 +44,7 @@ InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParame
 /// trend and plunge, SHmax azimuth, misfits, resamples).
 void WriteStressFromInversionJson(JsonWriter& json, const InversionForAnalysis& v);
 
-/// The same in Spanish, two lines for standard error.
+/// The same in the program's language, two lines for standard error.
 std::string StressFromInversionText(const InversionForAnalysis& v, const CliOptions& o);
 
 }  // namespace faldoran::cli

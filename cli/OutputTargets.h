@@ -11,15 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Message.h"
 #include "SafeSave.h"
 
 namespace faldoran::cli {
 
 /// A file the run cannot read or write; what() names it and says why in
 /// Spanish. The program exits with status 1.
-class FileError : public std::runtime_error {
+class FileError : public EMessage {
  public:
-  using std::runtime_error::runtime_error;
+  using EMessage::EMessage;
 };
 
 /// How an output's errors read: the parameter file and the picture keep

@@ -81,14 +81,11 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
   for (std::size_t k = 0; k < input.spreads.size(); ++k) {
     if (result.clampedDraws[k] == 0) continue;
     const ParameterRange range = *ValidRange(input.spreads[k].field);
-    err << "faldoran-cli: aviso: " << result.clampedDraws[k] << " de " << input.samples << " valores sorteados de "
-        << input.spreads[k].name << " se recortaron a su intervalo válido, de " << StudyNumber(range.min) << " a "
-        << StudyNumber(range.max) << "\n";
+    Warn(err, MakeMessage(MessageId::DrawsClamped, result.clampedDraws[k], input.samples, input.spreads[k].name,
+                          StudyNumber(range.min), StudyNumber(range.max)));
   }
   if (result.otherRegime > 0)
-    err << "faldoran-cli: aviso: " << result.otherRegime << " de " << input.samples
-        << " muestras toman otro régimen que el del ajuste (otro eje es el más cercano a la vertical): la red de "
-           "probabilidad las cuenta en los mismos puntos, que para ellas son otros ejes\n";
+    Warn(err, MakeMessage(MessageId::SamplesOtherRegime, result.otherRegime, input.samples));
 
   const std::vector<SweepOrientation> orientations = SweepOrientations(base.VerticalAxis, o.step);
   std::string pictureBytes;

@@ -115,8 +115,7 @@ class FigurePart final : public SweepPart {
     for (const ScenePlaneSet& set : run.scene.planes)
       if (DrawsCircles(set.drawing)) circles += set.poles.size();
     if (format && *format != FigureFormat::Png && circles > kMaxVectorGreatCircles)
-      run.err << "faldoran-cli: aviso: --figure: " << circles << " círculos máximos pasan de " << kMaxVectorGreatCircles
-              << ": se dibujan como una imagen a la resolución de la figura\n";
+      Warn(run.err, MakeMessage(MessageId::CirclesAsImage, circles, kMaxVectorGreatCircles));
   }
   void Write(SweepRun& run) const override {
     std::string bytes;

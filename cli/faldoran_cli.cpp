@@ -163,14 +163,14 @@ int main(int argc, char** argv) {
       status = RunCli(options, out, spanish ? std::cerr : translatedErr);
     }
   } catch (const UsageError& e) {
-    std::cerr << "faldoran-cli: " << say(e.what()) << "\n" << say("Use --help para ver las opciones.") << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n" << say("Use --help para ver las opciones.") << "\n";
     return 2;
   } catch (const std::bad_alloc&) {
     // The run's files are gone with it (their writers removed them).
     std::cerr << "faldoran-cli: " << say("sin memoria suficiente para esta ejecución") << "\n";
     return 1;
   } catch (const std::exception& e) {
-    std::cerr << "faldoran-cli: " << say(e.what()) << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n";
     return 1;
   }
   if (!out.flush()) {
