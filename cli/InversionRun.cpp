@@ -9,6 +9,7 @@
 
 #include "RejectedLines.h"
 #include "CliJob.h"
+#include "ProgressLine.h"
 #include "JsonWriter.h"
 #include "Language.h"
 #include "FaultFile.h"
@@ -207,7 +208,8 @@ int InversionRun::RunInversion(const CliOptions& o, OutputFiles& files, std::ost
     RunControl control;
     control.threads = o.threads;
     try {
-      v.bootstrap = BootstrapStress(faults, v.result, bootstrap, control);
+      v.bootstrap = WithProgress(MessageId::ProgressResamples, control,
+                                 [&] { return BootstrapStress(faults, v.result, bootstrap, control); });
       if (v.bootstrap->underDetermined > 0)
         Warn(err, MakeMessage(MessageId::ResamplesLeftOut, v.bootstrap->underDetermined, v.bootstrap->resamples));
       if (!(v.bootstrap->level > 0))
@@ -249,7 +251,8 @@ InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParame
     RunControl control;
     control.threads = o.threads;
     try {
-      v.bootstrap = BootstrapStress(faults, v.result, bootstrap, control);
+      v.bootstrap = WithProgress(MessageId::ProgressResamples, control,
+                                 [&] { return BootstrapStress(faults, v.result, bootstrap, control); });
     } catch (const EInversionData& e) {
       throw std::runtime_error(o.faultsFile + ": " + e.what());
     }

@@ -9,6 +9,7 @@
 #include "CliDrawing.h"
 #include "CliJob.h"
 #include "CliRun.h"
+#include "ProgressLine.h"
 #include "JsonWriter.h"
 #include "UsageError.h"
 #include "StudyTables.h"
@@ -34,7 +35,8 @@ int RunStudy(const CliOptions& o, const AnalysisParameters& base, const StudyPla
   control.threads = o.threads;
   std::vector<StudyRow> rows;
   try {
-    rows = RunParameterStudy(base, o.step, o.vary, planes, control);
+    rows = WithProgress(MessageId::ProgressCombinations, control,
+                        [&] { return RunParameterStudy(base, o.step, o.vary, planes, control); });
   } catch (const EStudyInput& e) {
     throw UsageError(std::string("--vary: ") + e.what());
   }
@@ -74,7 +76,7 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
   control.threads = o.threads;
   MonteCarloResult result;
   try {
-    result = RunMonteCarlo(base, input, planes, control);
+    result = WithProgress(MessageId::ProgressSamples, control, [&] { return RunMonteCarlo(base, input, planes, control); });
   } catch (const EMonteCarloInput& e) {
     throw UsageError(std::string("--monte-carlo: ") + e.what());
   }
