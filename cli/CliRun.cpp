@@ -146,11 +146,11 @@ bool FitsDouble(Real v) { return std::isfinite(v) && std::fabs(v) <= DBL_MAX; }
 // A sweep that stops at a floating-point fault names the parameters behind
 // it. They are looked for on a sweep at a 1 degree step or coarser, which is
 // quick; where only a finer step faults, every changed parameter is named.
-void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& given, double step,
+void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& given, SamplingStep step,
                               const ParamSources& sources) {
   const auto faults = [step](const AnalysisParameters& s) {
     try {
-      SampleOrientations(s, std::max(step, kCoarseStep), {});
+      SampleOrientations(s, std::max(step.Degrees(), kCoarseStep), {});
       return false;
     } catch (const EFloatingPointFault&) {
       return true;
@@ -165,7 +165,7 @@ namespace {
 // then does with them: the intact rock's differential stress must be
 // computed without a floating-point fault and fit the double that every
 // output writes.
-void CheckBaseParameters(const AnalysisParameters& given, double step, const ParamSources& sources) {
+void CheckBaseParameters(const AnalysisParameters& given, SamplingStep step, const ParamSources& sources) {
   Real diffRock = 0;
   try {
     ClearFloatFaults();
@@ -373,11 +373,11 @@ void WriteStatisticsJson(JsonWriter& json, const OrientationStatistics& s) {
 
 }  // namespace
 
-void WriteSummaryJson(JsonWriter& json, const AnalysisParameters& state, Regime regime, double step,
+void WriteSummaryJson(JsonWriter& json, const AnalysisParameters& state, Regime regime, SamplingStep step,
                       const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0.0;
   json.Key("regime").String(RegimeWord(regime))
-      .Key("step").Number(step)
+      .Key("step").Number(step.Degrees())
       .Key("sampled").Integer(counts.sampled)
       .Key("reactivated").Integer(counts.reactivated)
       .Key("gauge").Integer(gauge)
@@ -403,12 +403,12 @@ void WriteSummaryJson(JsonWriter& json, const AnalysisParameters& state, Regime 
   json.EndArray();
 }
 
-std::string SummaryText(const AnalysisParameters& state, Regime regime, double step, const SweepCounts& counts, int gauge,
+std::string SummaryText(const AnalysisParameters& state, Regime regime, SamplingStep step, const SweepCounts& counts, int gauge,
                         const std::optional<PlaneCounts>& planes) {
   std::string text = "Régimen: " + std::string(RegimeWord(regime)) + "\n";
   std::string shortStep;
-  AppendNumber(shortStep, step, std::chars_format::general, 6);
-  text += "Paso de muestreo: " + shortStep + (step == 1 ? " grado\n" : " grados\n");
+  AppendNumber(shortStep, step.Degrees(), std::chars_format::general, 6);
+  text += "Paso de muestreo: " + shortStep + (step.Degrees() == 1 ? " grado\n" : " grados\n");
   text += "Orientaciones muestreadas: " + std::to_string(counts.sampled) + "\n";
   text += "Orientaciones reactivadas: " + std::to_string(counts.reactivated) + " (" + std::to_string(gauge) + " %)\n";
   if (counts.reactivated > 0) {

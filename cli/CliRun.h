@@ -54,11 +54,11 @@ struct PlaneCounts {
 /// planes_reactivated and the poles' statistics (null where a statistic is
 /// undefined or unbounded); with groups also "groups": [{name, count,
 /// reactivated, statistics}, ...].
-void WriteSummaryJson(JsonWriter& json, const AnalysisParameters& state, Regime regime, double step,
+void WriteSummaryJson(JsonWriter& json, const AnalysisParameters& state, Regime regime, SamplingStep step,
                       const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 
 /// The summary as text lines (Dmax and the differential stress in MPa).
-std::string SummaryText(const AnalysisParameters& state, Regime regime, double step,
+std::string SummaryText(const AnalysisParameters& state, Regime regime, SamplingStep step,
                         const SweepCounts& counts, int gauge, const std::optional<PlaneCounts>& planes = {});
 
 /// Where each parameter's value came from, for messages that name the
@@ -109,7 +109,7 @@ PreparedAnalysis PrepareAnalysis(const CliOptions& options, std::ostream& err);
 
 /// A sweep that stopped at a floating-point fault, as an error that names
 /// the parameters behind it.
-[[noreturn]] void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& given, double step,
+[[noreturn]] void ReportFault(const EFloatingPointFault& fault, const AnalysisParameters& given, SamplingStep step,
                               const ParamSources& sources);
 
 }  // namespace faldoran::cli

@@ -46,7 +46,7 @@ int RunStudy(const CliOptions& o, const AnalysisParameters& base, const StudyPla
     JsonWriter json;
     json.BeginObject()
         .Key("regime").String(RegimeWord(RegimeOfVerticalAxis(base.VerticalAxis)))
-        .Key("step").Number(o.step)
+        .Key("step").Number(o.step.Degrees())
         .Key("combinations").Integer(static_cast<long long>(rows.size()))
         .EndObject();
     out << json.Text() << "\n";
@@ -102,7 +102,7 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
     JsonWriter json;
     json.BeginObject()
         .Key("regime").String(RegimeWord(regime))
-        .Key("step").Number(o.step)
+        .Key("step").Number(o.step.Degrees())
         .Key("samples").Integer(input.samples)
         .Key("seed").Unsigned(input.seed)
         .Key("gauge_mean").Number(result.gaugeMean);

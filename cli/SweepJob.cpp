@@ -204,7 +204,7 @@ int Sweep::Run(JobContext& context) const {
   // million) are kept from the sweep for the poles file; finer steps (and
   // the turned picture, whose marks are made otherwise) sweep again for it
   // rather than hold millions.
-  bool keepPoles = !o.polesFile.empty() && o.step >= 0.1 && !(o.geographic && !o.pictureFile.empty());
+  bool keepPoles = !o.polesFile.empty() && o.step.Degrees() >= 0.1 && !(o.geographic && !o.pictureFile.empty());
   std::vector<ReactivatedPole> keptPoles;
   const PoleSink keep = keepPoles ? PoleSink([&](const ReactivatedPole& p) { keptPoles.push_back(p); }) : PoleSink();
   // What the picture and the figure show: one scene.
