@@ -21,6 +21,31 @@ FALDORAN_MESSAGE(ProgressSamples, "muestras", "samples")
 FALDORAN_MESSAGE(ProgressCombinations, "combinaciones", "combinations")
 FALDORAN_MESSAGE(ProgressResamples, "remuestreos", "resamples")
 
+// The outputs' checks, and standard output.
+FALDORAN_MESSAGE(CannotWrite, "no se puede escribir %1 (%2): %3", "cannot write %1 (%2): %3")
+FALDORAN_MESSAGE(ClassicWriteError, "%1: %2 (%3)", "%1: %2 (%3)")
+FALDORAN_MESSAGE(ClassicCannotCreate, "Cannot create file %1 (%2)", "Cannot create file %1 (%2)")
+FALDORAN_MESSAGE(ClassicStreamWriteError, "%1: Stream write error (%2)", "%1: Stream write error (%2)")
+FALDORAN_MESSAGE(IsInputOf, "es el archivo que lee %1", "is the file that %1 reads")
+FALDORAN_MESSAGE(IsOutputOf, "ya es la salida de %1", "it is already the output of %1")
+FALDORAN_MESSAGE(NotARegularOutput, "no es un archivo normal (dispositivo, tubería o socket)",
+                 "not a regular file (device, pipe or socket)")
+FALDORAN_MESSAGE(NoFolder, "no existe la carpeta %1", "the folder %1 does not exist")
+FALDORAN_MESSAGE(NotAFolder, "%1 no es una carpeta", "%1 is not a folder")
+FALDORAN_MESSAGE(OutputClosed, "la salida estándar está cerrada", "the standard output is closed")
+FALDORAN_MESSAGE(OutputFailed, "no se puede escribir en la salida estándar: %1", "cannot write to the standard output: %1")
+
+// Rejected lines of a planes or faults file.
+FALDORAN_MESSAGE(LineRejected, "faldoran-cli: %1:%2: línea rechazada: %3", "faldoran-cli: %1:%2: line rejected: %3")
+FALDORAN_MESSAGE(LineRejectedWrap, "faldoran-cli: %1:%2: línea rechazada: %3; --wrap-azimuths toma los azimuts módulo 360",
+                 "faldoran-cli: %1:%2: line rejected: %3; --wrap-azimuths takes azimuths modulo 360")
+FALDORAN_MESSAGE(MoreLinesRejected,
+                 "faldoran-cli: %1: %2 líneas rechazadas más (se muestran las %3 primeras de %4)",
+                 "faldoran-cli: %1: %2 more lines rejected (the first %3 of %4 are shown)")
+FALDORAN_MESSAGE(NoFaultInFile, "%1: ninguna falla aceptada (el archivo no tiene líneas de datos)",
+                 "%1: no fault accepted (the file has no data lines)")
+FALDORAN_MESSAGE(NoFaultAccepted, "%1: ninguna falla aceptada (línea %2: %3)", "%1: no fault accepted (line %2: %3)")
+
 // The analysis' parameters as read.
 FALDORAN_MESSAGE(ParamComputedAs, "%1: %2 = %3 se calcula como %4, el valor que muestra el programa",
                  "%1: %2 = %3 is computed as %4, the value the program shows")

@@ -138,17 +138,16 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
   try {
     set = ReadFaultFile(o.faultsFile, read);  // only a regular file of a bounded size
   } catch (const EPlaneFile& e) {
-    throw FileError(o.faultsFile + ": " + e.what());
+    throw FileError(MakeMessage(MessageId::AboutFile, o.faultsFile, SpanishMessage(e.what())));
   }
   for (const std::string& warning : set.warnings)
     Warn(err, MakeMessage(MessageId::AboutFile, o.faultsFile, SpanishMessage(warning)));
   ReportRejectedLines(err, o.faultsFile, set.rejected, set.rejectedCount);
   if (set.faults.empty()) {
     if (set.rejected.empty())
-      throw FileError(o.faultsFile + ": ninguna falla aceptada (el archivo no tiene líneas de datos)");
+      throw FileError(MakeMessage(MessageId::NoFaultInFile, o.faultsFile));
     const RejectedLine& first = set.rejected.front();
-    throw FileError(o.faultsFile + ": ninguna falla aceptada (línea " + std::to_string(first.line) + ": " +
-                    first.reason + ")");
+    throw FileError(MakeMessage(MessageId::NoFaultAccepted, o.faultsFile, first.line, SpanishMessage(first.reason)));
   }
   return set;
 }

@@ -44,8 +44,8 @@ struct InputFile {
 };
 
 /// The message for a target that cannot be written: `error` an errno value
-/// for the program's own message (0: none fits), `reason` in Spanish.
-std::string OutputErrorMessage(const OutputTarget& target, int error, const std::string& reason);
+/// for the program's own message (0: none fits), and the reason.
+Message OutputErrorMessage(const OutputTarget& target, int error, const Message& reason);
 
 /// The error of a failed save of `target`, in the words of its kind.
 FileError SaveFailure(const OutputTarget& target, const ESafeSaveError& error);

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!out.flush()) {
-    std::cerr << "faldoran-cli: " << say(StandardOutputFailure(outBuffer.error())) << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownText(StandardOutputFailure(outBuffer.error())) << "\n";
     return 1;
   }
   return status;
