@@ -46,6 +46,28 @@ FALDORAN_MESSAGE(NoFaultInFile, "%1: ninguna falla aceptada (el archivo no tiene
                  "%1: no fault accepted (the file has no data lines)")
 FALDORAN_MESSAGE(NoFaultAccepted, "%1: ninguna falla aceptada (línea %2: %3)", "%1: no fault accepted (line %2: %3)")
 
+// Parameter studies' and uncertainty runs' options.
+FALDORAN_MESSAGE(UnknownParameterIn, "parámetro desconocido en %1: \"%2\"", "unknown parameter in %1: \"%2\"")
+FALDORAN_MESSAGE(OptionParameter, "%1 %2: %3", "%1 %2: %3")
+FALDORAN_MESSAGE(VaryForm, "--vary espera Nombre=DESDE:HASTA:N, no \"%1\"", "--vary expects Name=FROM:TO:N, not \"%1\"")
+FALDORAN_MESSAGE(VaryCount, "--vary %1: el número de valores debe ser un entero entre 2 y %2, no \"%3\"",
+                 "--vary %1: the number of values must be a whole number from 2 to %2, not \"%3\"")
+FALDORAN_MESSAGE(SpreadForm, "--spread espera Nombre=normal:DESVIACIÓN o Nombre=uniform:SEMIANCHO, no \"%1\"",
+                 "--spread expects Name=normal:DEVIATION or Name=uniform:HALFWIDTH, not \"%1\"")
+FALDORAN_MESSAGE(SpreadShape, "--spread %1: distribución desconocida \"%2\" (normal o uniform)",
+                 "--spread %1: unknown distribution \"%2\" (normal or uniform)")
+FALDORAN_MESSAGE(SpreadWidth, "--spread %1: la dispersión debe ser un número no negativo, no \"%2\"",
+                 "--spread %1: the spread must be a non-negative number, not \"%2\"")
+
+// The program's own failures.
+FALDORAN_MESSAGE(CannotRun, "no se puede ejecutar %1: %2", "cannot run %1: %2")
+FALDORAN_MESSAGE(InternalError, "error interno", "internal error")
+FALDORAN_MESSAGE(InternalErrorWhat, "error interno: %1", "internal error: %1")
+FALDORAN_MESSAGE(NoThread, "no se puede iniciar un hilo: sin memoria suficiente o el límite de procesos alcanzado",
+                 "cannot start a thread: not enough memory or the process limit reached")
+FALDORAN_MESSAGE(NoMemory, "sin memoria suficiente para esta ejecución", "not enough memory for this run")
+FALDORAN_MESSAGE(SeeHelp, "Use --help para ver las opciones.", "Use --help to see the options.")
+
 // The analysis' parameters as read.
 FALDORAN_MESSAGE(ParamComputedAs, "%1: %2 = %3 se calcula como %4, el valor que muestra el programa",
                  "%1: %2 = %3 is computed as %4, the value the program shows")

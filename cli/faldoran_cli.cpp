@@ -15,6 +15,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "CliDrawing.h"
@@ -77,7 +78,8 @@ class TranslatingErrorBuffer : public std::streambuf {
   const std::string installed = dir + "/../libexec/faldoran/faldoran-cli-draw";
   ::execv(beside.c_str(), argv);
   ::execv(installed.c_str(), argv);
-  throw std::runtime_error("no se puede ejecutar " + installed + ": " + faldoran::SystemErrorText(errno));
+  throw faldoran::EMessage(faldoran::MakeMessage(faldoran::MessageId::CannotRun, installed,
+                                                 faldoran::SpanishMessage(faldoran::SystemErrorText(errno))));
 }
 
 // The end of a run that cannot unwind: an exception that leaves a thread
@@ -90,23 +92,33 @@ class TranslatingErrorBuffer : public std::streambuf {
   static std::atomic<bool> ending{false};
   if (ending.exchange(true))
     for (;;) ::pause();
-  std::string reason = "error interno";
+  using faldoran::MessageId;
+  faldoran::Message reason = faldoran::MakeMessage(MessageId::InternalError);
   try {
     if (const std::exception_ptr error = std::current_exception()) std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
-    reason = "sin memoria suficiente para esta ejecución";
+    reason = faldoran::MakeMessage(MessageId::NoMemory);
+  } catch (const std::system_error& e) {
+    // A thread of the run that the system would not start.
+    reason = e.code() == std::errc::resource_unavailable_try_again
+                 ? faldoran::MakeMessage(MessageId::NoThread)
+                 : faldoran::MakeMessage(MessageId::InternalErrorWhat, faldoran::SpanishMessage(e.what()));
   } catch (const std::exception& e) {
+    // oneTBB reports a worker it cannot start only in words (its
+    // handle_perror throws a std::runtime_error "pthread_create ..."), with
+    // no type nor code to tell it by.
     const std::string what = e.what();
     reason = what.find("pthread_create") != std::string::npos
-                 ? "no se puede iniciar un hilo: sin memoria suficiente o el límite de procesos alcanzado"
-                 : "error interno: " + what;
+                 ? faldoran::MakeMessage(MessageId::NoThread)
+                 : faldoran::MakeMessage(MessageId::InternalErrorWhat, faldoran::SpanishMessage(what));
   } catch (...) {
   }
+  std::string shown = faldoran::SpanishText(reason);
   try {
-    reason = faldoran::TranslateMessage(reason);
+    shown = faldoran::ShownText(reason);
   } catch (...) {
   }
-  const std::string line = "faldoran-cli: " + reason + "\n";
+  const std::string line = "faldoran-cli: " + shown + "\n";
   (void)!::write(STDERR_FILENO, line.data(), line.size());
   std::_Exit(1);
 }
@@ -135,7 +147,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const auto say = [](const std::string& spanish) { return faldoran::TranslateMessage(spanish); };
   // The run's summary, written when the run publishes it (before its files
   // are put in place) or at the end.
   StandardOutputBuffer outBuffer;
@@ -163,11 +174,12 @@ int main(int argc, char** argv) {
       status = RunCli(options, out, spanish ? std::cerr : translatedErr);
     }
   } catch (const UsageError& e) {
-    std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n" << say("Use --help para ver las opciones.") << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n"
+              << faldoran::ShownText(faldoran::MakeMessage(faldoran::MessageId::SeeHelp)) << "\n";
     return 2;
   } catch (const std::bad_alloc&) {
     // The run's files are gone with it (their writers removed them).
-    std::cerr << "faldoran-cli: " << say("sin memoria suficiente para esta ejecución") << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownText(faldoran::MakeMessage(faldoran::MessageId::NoMemory)) << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n";

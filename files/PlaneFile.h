@@ -227,7 +227,7 @@ struct RejectedLine {
   bool azimuthOutOfRange = false;
   /// The reason by identity, where the reader gives one (a line without
   /// a sense of slip: MessageId::SenseMissing), for callers that act on it.
-  std::optional<MessageId> reasonId;
+  std::optional<MessageId> reasonId{};
 };
 
 /// What a plane file gave.
