@@ -13,7 +13,6 @@
 #include <new>
 #include <iostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -29,37 +28,6 @@
 #include "SystemErrorText.h"
 
 namespace {
-
-// Standard error in the language of --lang: each line, once complete, is
-// translated (TranslateMessage) and written to std::cerr, so the run's
-// warnings, made in Spanish, come out in English as they happen.
-class TranslatingErrorBuffer : public std::streambuf {
- public:
-  ~TranslatingErrorBuffer() override { Flush(); }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    if (traits_type::to_char_type(c) == '\n') {
-      std::cerr << faldoran::TranslateMessage(line_) << '\n';
-      line_.clear();
-    } else {
-      line_ += traits_type::to_char_type(c);
-    }
-    return c;
-  }
-  int sync() override {
-    std::cerr.flush();
-    return 0;
-  }
-
- private:
-  void Flush() {
-    if (!line_.empty()) std::cerr << faldoran::TranslateMessage(line_);
-    line_.clear();
-  }
-  std::string line_;
-};
 
 // faldoran-cli links no Qt Gui, so that a run that draws nothing starts
 // fast; a run that draws becomes faldoran-cli-draw, the same program with
@@ -133,7 +101,8 @@ int main(int argc, char** argv) {
   faldoran::RemoveTemporaryFilesOnSignals();
   const std::vector<std::string> args(argv + 1, argv + argc);
   // --lang first: the help and every message below are made in it. Errors
-  // are made in Spanish and translated here, where they are written.
+  // carry their message (by identity, or in Spanish) and are put in words
+  // here, where they are written.
   AddCliMessageTemplates();
   // --lang, else the environment's locale (LANGUAGE, LC_ALL, LC_MESSAGES,
   // LANG); Spanish otherwise. Numbers in files and figures keep the point.
@@ -168,10 +137,9 @@ int main(int argc, char** argv) {
     if (options.help) {
       out << CliUsage();
     } else {
-      TranslatingErrorBuffer translated;
-      std::ostream translatedErr(&translated);
-      const bool spanish = faldoran::ProgramLanguage() == faldoran::Language::Spanish;
-      status = RunCli(options, out, spanish ? std::cerr : translatedErr);
+      // The run's warnings are put in words in the program's language
+      // where they are written.
+      status = RunCli(options, out, std::cerr);
     }
   } catch (const UsageError& e) {
     std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n"
