@@ -39,6 +39,7 @@
 #include "Regime.h"
 #include "ShadeQuantity.h"
 #include "StressState.h"
+#include "Sweep.h"
 
 namespace faldoran {
 
@@ -92,7 +93,7 @@ struct ScenePlaneSet {
 
 struct NetScene {
   AnalysisParameters parameters{};  ///< the analysis parameters (ShmaxAzimuth included)
-  double step = 0;             ///< (degrees) the sweep's step
+  SamplingStep step = kCoarseStep;  ///< the sweep's step
   /// When set, the stress of the scene instead of the parameters' failure
   /// state: shading, symbols, read-outs and captions use it.
   std::optional<MeasuredStress> measured;

@@ -237,11 +237,12 @@ py::dict DictArg(const std::string& what, const py::handle& value, const std::st
   return py::reinterpret_borrow<py::dict>(value);
 }
 
-// The sampling step of every sweep, as --step: 0.01 to 10 degrees.
-double StepArg(const py::handle& value) {
+// The sampling step of every sweep, as --step: 0.01 to 10 degrees; made
+// here, where the number enters, and passed inward as it is.
+faldoran::SamplingStep StepArg(const py::handle& value) {
   const double step = RealArg("step", value);
   if (!(step >= 0.01 && step <= 10)) throw py::value_error("el paso debe estar entre 0.01 y 10 grados");
-  return step;
+  return faldoran::SamplingStep(step);
 }
 
 // An azimuth of SHmax in degrees, as --shmax-azimuth takes it.
@@ -323,7 +324,7 @@ std::vector<std::pair<std::string, std::string>> Settings(const py::object& para
 
 py::dict Sweep(const py::object& params, const std::string& regime, const py::object& stepArg) {
   const auto settings = Settings(params);
-  const double step = StepArg(stepArg);
+  const faldoran::SamplingStep step = StepArg(stepArg);
   faldoran::python::PoleTable table;
   {
     const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, settings);
@@ -332,7 +333,7 @@ py::dict Sweep(const py::object& params, const std::string& regime, const py::ob
   }
   py::dict result;
   result["regime"] = regime;
-  result["step"] = step;
+  result["step"] = step.Degrees();
   result["sampled"] = table.sampled;
   result["reactivated"] = table.reactivated;
   result["gauge"] = table.gauge;
@@ -738,7 +739,7 @@ py::dict Study(const py::object& vary, const py::object& params, const std::stri
                const py::object& threadsArg, const py::object& progress) {
   const int threads = CheckedThreads(threadsArg);
   const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
-  const double step = StepArg(stepArg);
+  const faldoran::SamplingStep step = StepArg(stepArg);
   if (!py::isinstance<py::sequence>(vary) || IsText(vary))
     throw py::type_error("vary debe ser una lista de tuplas (nombre, desde, hasta, n), no " + TypeName(vary));
   std::vector<faldoran::VariedParameter> varied;
@@ -792,7 +793,7 @@ py::dict MonteCarlo(const py::object& samples, const py::object& spreadArg, cons
   input.samples = static_cast<long>(IntegerArg("el número de muestras (samples)", samples, 1, faldoran::kMaxMonteCarloSamples,
                                                "entre 1 y " + std::to_string(faldoran::kMaxMonteCarloSamples)));
   input.seed = SeedArg(seed);
-  const double step = StepArg(stepArg);
+  const faldoran::SamplingStep step = StepArg(stepArg);
   input.step = step;
   const py::dict spread = DictArg("spread", spreadArg, "{nombre: (\"normal\" o \"uniform\", anchura)}");
   for (const auto& [key, value] : spread) {

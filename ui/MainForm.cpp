@@ -74,7 +74,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
                                                      : 0.0;
     emit ViewTurned(GeographicView, turn);
     outcome.found = DrawNetScene(scene, net, surface,
-                                 [this](::faldoran::AnalysisState& state, double s, TProjectionNet& n, TMathImage& m,
+                                 [this](::faldoran::AnalysisState& state, SamplingStep s, TProjectionNet& n, TMathImage& m,
                                         double t) {
                                    return t == 0 ? DrawCurrentSweep(n, m, s) : DrawTurnedSweep(state, s, n, m, t);
                                  },
@@ -223,11 +223,10 @@ void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
   emit InvertedStressChanged(inverted_);
 }
 
-SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step) {
+SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step) {
   const int vertical = VerticalIndex(AnalysisState.VerticalAxis);
   if (vertical < 0) return DrawSweep(AnalysisState, step, net, surface);
-  CheckSweepStep(step);
-  std::unique_ptr<SweepMarkLayout>& layout = warmLayouts_[{step, vertical}];
+  std::unique_ptr<SweepMarkLayout>& layout = warmLayouts_[{step.Degrees(), vertical}];
   if (!layout)
     layout = std::make_unique<SweepMarkLayout>(std::make_shared<const SweepGeometry>(step, static_cast<Regime>(vertical)));
   return DrawWarmSweep(*layout, AnalysisState, net, surface);

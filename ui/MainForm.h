@@ -275,7 +275,7 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// The sweep of FaultPlanes drawn through the warm sweep, with the marks'
   /// layout of its step and regime made on first use and kept; a regime
   /// vector of no regime takes the cold sweep.
-  SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step);
+  SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step);
   std::map<std::pair<double, int>, std::unique_ptr<SweepMarkLayout>> warmLayouts_;
 };
 
