@@ -204,6 +204,46 @@ void TMainForm::ClearMeasuredStress() {
   RedrawSweptNet();
 }
 
+namespace {
+
+// A change of the net's measured stress, done already when pushed: undo
+// and redo set the stress before and after again.
+class MeasuredStressCommand : public QUndoCommand {
+ public:
+  MeasuredStressCommand(TMainForm& session, std::optional<MeasuredStress> before, std::optional<MeasuredStress> after)
+      : session_(session), before_(std::move(before)), after_(std::move(after)) {
+    setText(after_ ? QCoreApplication::translate("faldoran::TMainForm", "esfuerzo medido")
+                   : QCoreApplication::translate("faldoran::TMainForm", "quitar esfuerzo medido"));
+  }
+  void undo() override { Set(before_); }
+  void redo() override {
+    if (done_) {
+      done_ = false;  // pushed once done
+      return;
+    }
+    Set(after_);
+  }
+
+ private:
+  void Set(const std::optional<MeasuredStress>& m) {
+    if (m) session_.SetMeasuredStress(*m);
+    else session_.ClearMeasuredStress();
+  }
+  TMainForm& session_;
+  std::optional<MeasuredStress> before_, after_;
+  bool done_ = true;
+};
+
+}  // namespace
+
+void TMainForm::ChooseMeasuredStress(const std::optional<MeasuredStress>& stress) {
+  const std::optional<MeasuredStress> before = measured_;
+  if (stress) SetMeasuredStress(*stress);
+  else if (!measured_) return;  // nothing to clear, nothing to undo
+  else ClearMeasuredStress();
+  undoStack_.push(new MeasuredStressCommand(*this, before, stress));
+}
+
 void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
   // A measured stress gives its own axes: the inversion's are refused while
   // it is shown, whether or not a net is drawn to find that out.
@@ -387,6 +427,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   std::vector<TPlaneSetEntry> sets = add ? planeSets_ : std::vector<TPlaneSetEntry>{};
   for (TPlaneSetEntry& entry : read) sets.push_back(std::move(entry));
   AssignPlaneSets(std::move(sets));
+  emit PlanesFileLoaded(path);
 }
 
 void TMainForm::ClearPlanes() {

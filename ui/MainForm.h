@@ -5,6 +5,7 @@
 // learn from its signals, wired by StartUp.
 
 #include <QObject>
+#include <QUndoStack>
 #include <QString>
 #include <map>
 #include <memory>
@@ -161,6 +162,10 @@ class TMainForm : public QObject {
   void SetMeasuredStress(const ::faldoran::MeasuredStress& stress);
   /// Goes back to the stress at rock failure of the parameters.
   void ClearMeasuredStress();
+  /// SetMeasuredStress (`stress`) or ClearMeasuredStress (none) as the
+  /// user's change: done, then pushed on UndoStack() so that "Deshacer"
+  /// brings back the stress before. A change refused pushes nothing.
+  void ChooseMeasuredStress(const std::optional<::faldoran::MeasuredStress>& stress);
   /// Makes a stress inversion's fit the analysis' stress ("Usar este
   /// esfuerzo"): the parameters' failure-state magnitudes with the fit's
   /// axes, R and regime (StressAtRockFailureAlong), for this and every later
@@ -171,6 +176,12 @@ class TMainForm : public QObject {
   /// The inversion's fit the analysis takes ("Usar este esfuerzo"); none
   /// while the parameters' own regime and R are in force.
   const std::optional<StressFit>& InvertedStress() const { return inverted_; }
+
+  /// The session's one undo stack: every change that can be undone is
+  /// pushed here (a measured stress set or cleared; the planes table's
+  /// edits), and the net window's "Deshacer"/"Rehacer" (Ctrl+Z, Ctrl+Y)
+  /// undo and redo it.
+  QUndoStack* UndoStack() { return &undoStack_; }
 
  private:
 
@@ -208,6 +219,8 @@ class TMainForm : public QObject {
   void SceneChanged(const ::faldoran::NetScene& scene);
   /// The inversion's fit the analysis now takes, or none ("Quitar").
   void InvertedStressChanged(const std::optional<::faldoran::StressFit>& fit);
+  /// The planes file `path` was loaded (its planes replace or join those loaded).
+  void PlanesFileLoaded(const QString& path);
   /// A start-up restored an azimuth of SHmax other than 0 (degrees).
   void ShmaxRestored(double degrees);
 
@@ -218,6 +231,7 @@ class TMainForm : public QObject {
 
   NetScene scene_;
   NetShadeChoice choice_;
+  QUndoStack undoStack_;
   std::vector<TPlaneSetEntry> planeSets_;
   TPlanesDrawChoice drawChoice_;
   // The sets as the scene carries them: each set's poles and re-activation
