@@ -19,14 +19,13 @@ QStringList LibraryVersions() {
 }
 
 QString AboutFaldoranHtml() {
-  const auto tr = [](const char* text) { return QCoreApplication::translate("AboutFaldoran", text); };
   QString html = QStringLiteral("<h3>Faldoran %1</h3>").arg(FaldoranVersion().toHtmlEscaped());
   html += QStringLiteral("<p>%1</p>")
-              .arg(tr("Barrido de orientaciones de planos: rotura de la roca intacta frente a reactivación "
+              .arg(QCoreApplication::translate("AboutFaldoran", "Barrido de orientaciones de planos: rotura de la roca intacta frente a reactivación "
                       "friccional de planos de debilidad.")
                        .toHtmlEscaped());
-  html += QStringLiteral("<p>%1</p>").arg(tr("Licencia MIT. Véase el archivo LICENSE.").toHtmlEscaped());
-  html += QStringLiteral("<p>%1</p><ul>").arg(tr("Bibliotecas:").toHtmlEscaped());
+  html += QStringLiteral("<p>%1</p>").arg(QCoreApplication::translate("AboutFaldoran", "Licencia MIT. Véase el archivo LICENSE.").toHtmlEscaped());
+  html += QStringLiteral("<p>%1</p><ul>").arg(QCoreApplication::translate("AboutFaldoran", "Bibliotecas:").toHtmlEscaped());
   for (const QString& library : LibraryVersions()) html += QStringLiteral("<li>%1</li>").arg(library.toHtmlEscaped());
   html += QStringLiteral("</ul>");
   return html;
