@@ -26,6 +26,7 @@
 #include "GeographicView.h"
 #include "StressLabels.h"
 #include "NetSceneDrawing.h"
+#include "NetStatusTexts.h"
 #include "UiFonts.h"
 #include "PlaneSetLooks.h"
 #include "PlaneSetsDlg.h"
@@ -353,61 +354,35 @@ void TEANetForm::ShowSweep(const SweepOutcome& outcome) {
 
 int TEANetForm::GreyLevel(std::uint32_t colour) { return ::faldoran::GreyLevel(colour); }
 
-QString TEANetForm::DmaxText(int greyLevel) {
-  const std::optional<double> percent = DmaxPercent(greyLevel);
-  if (!percent) return tr("%Dmax no definido");
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return QStringLiteral("%Dmax: ") + locale.toString(*percent, 'f', 2);
-}
+QString TEANetForm::DmaxText(int greyLevel) { return DmaxStatusText(greyLevel); }
 
 void TEANetForm::MathImage1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   if (!ReadoutMark) return;  // the window was closed: no read-out any more
   TMathImage& s = Surface();
-  const double x = s.PixelToWorldX(X);
-  const double y = s.PixelToWorldY(Y);
-  if (Hypotenuse(x, y) >= 1) {
+  NetCursor at;
+  at.x = s.PixelToWorldX(X);
+  at.y = s.PixelToWorldY(Y);
+  const bool onNet = Hypotenuse(at.x, at.y) < 1;
+  if (!onNet) {
     emit CursorOnNet(std::nan(""), std::nan(""));
     setCursor(Qt::ArrowCursor);
-    for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
-    StatusBar1->SetSimpleText(QString());
-    StatusBar1->SetSimplePanel(true);
-    return;
-  }
-  setCursor(Qt::CrossCursor);
-  {
+  } else {
+    setCursor(Qt::CrossCursor);
     // Told as the position of the same orientation on the sweep's own net.
-    const std::optional<SceneReadout> r = sceneReadout_ ? sceneReadout_->At(x, y) : std::nullopt;
-    const NetPosition p = r ? ViewPosition(NetView{}, r->stressLine.trend, r->stressLine.plunge) : NetPosition{x, y};
+    const std::optional<SceneReadout> r = sceneReadout_ ? sceneReadout_->At(at.x, at.y) : std::nullopt;
+    const NetPosition p = r ? ViewPosition(NetView{}, r->stressLine.trend, r->stressLine.plunge) : NetPosition{at.x, at.y};
     emit CursorOnNet(p.x, p.y);
+    if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) at.marker = markers_[*i].Text();
+    at.greyLevel = GreyLevel(s.Pixel(X, Y));
+    ReadoutMark->MoveTo(s, at.x, at.y);
+    at.classicAttitude = ReadoutMark->AzimuthText() + QLatin1Char('/') + ReadoutMark->InclinationText();
   }
-  if (const std::optional<std::size_t> i = MarkerAt(markers_, X, Y)) {
-    for (int p = 0; p < 3; ++p) StatusBar1->SetPanelText(p, QString());
-    StatusBar1->SetSimplePanel(true);
-    StatusBar1->SetSimpleText(markers_[*i].Text());
-    return;
-  }
-  if (ShadedReadout(x, y)) return;
-  if (sceneShown_ && scene_.frame == NetFrame::Geographic && sceneReadout_) {
-    // The turned grey net: the attitude read in geographic axes, the
-    // margin from the pixel's grey.
-    const std::optional<SceneReadout> r = sceneReadout_->At(x, y);
-    if (!r) return;
-    StatusBar1->SetSimpleText(QString());
-    StatusBar1->SetSimplePanel(false);
-    StatusBar1->SetPanelText(0, tr("Azimut/Inclinación:"));
-    StatusBar1->SetPanelText(1, AttitudeText(r->framePlane));
-    StatusBar1->SetPanelText(2, DmaxText(GreyLevel(s.Pixel(X, Y))));
-    return;
-  }
-  const QString dmax = DmaxText(GreyLevel(s.Pixel(X, Y)));
-  StatusBar1->SetSimpleText(QString());
-  StatusBar1->SetSimplePanel(false);
-  ReadoutMark->MoveTo(s, x, y);
-  StatusBar1->SetPanelText(0, tr("Azimut/Inclinación:"));
-  StatusBar1->SetPanelText(
-      1, ReadoutMark->AzimuthText() + QLatin1Char('/') + ReadoutMark->InclinationText());
-  StatusBar1->SetPanelText(2, dmax);
+  const std::optional<NetStatusTexts> texts =
+      NetStatusAt(sceneShown_ ? &scene_ : nullptr, sceneReadout_ ? &*sceneReadout_ : nullptr, shading_ != nullptr, at);
+  if (!texts) return;  // no orientation read there: the status bar keeps what it says
+  for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, texts->panel[static_cast<std::size_t>(i)]);
+  StatusBar1->SetSimpleText(texts->simple);
+  StatusBar1->SetSimplePanel(!texts->panels);
 }
 
 void TEANetForm::SetReadoutState(const AnalysisParameters& swept, double dmax) { readout_.SetState(swept, dmax); }
@@ -602,42 +577,7 @@ void TEANetForm::AskMeasuredStress() {
   emit MeasuredStressChosen(dialog.Chosen());
 }
 
-// "ddd/dd" of a plane's dip direction and dip, as the status bar writes them.
-QString TEANetForm::AttitudeText(const PlaneAttitude& plane) {
-  long dipDirection = std::lrint(plane.dipDirection);
-  if (dipDirection >= 360) dipDirection -= 360;
-  const long dip = std::lrint(plane.dip);
-  return QStringLiteral("%1/%2").arg(dipDirection, 3, 10, QLatin1Char('0')).arg(dip, 2, 10, QLatin1Char('0'));
-}
 
-// The read-out of a shaded net at world (x, y) inside the circle: the
-// attitude of the plane whose pole the scene shows there, in the frame the
-// net is drawn in, and, in the colour modes, the exact value of the
-// quantity for that orientation (the margin keeps its grey's %Dmax). False
-// for the sweep's own net.
-bool TEANetForm::ShadedReadout(double x, double y) {
-  if (scene_.IsSweepDrawing() || !shading_ || !sceneReadout_) return false;
-  const std::optional<SceneReadout> r = sceneReadout_->At(x, y);
-  if (!r) return false;
-  StatusBar1->SetSimpleText(QString());
-  StatusBar1->SetSimplePanel(false);
-  StatusBar1->SetPanelText(0, tr("Azimut/Inclinación:"));
-  StatusBar1->SetPanelText(1, AttitudeText(r->framePlane));
-  if (scene_.quantity == ShadeQuantity::Margin) {
-    TMathImage& s = Surface();
-    StatusBar1->SetPanelText(2, DmaxText(GreyLevel(s.Pixel(s.WorldToPixelX(x), s.WorldToPixelY(y)))));
-    return true;
-  }
-  const double value = ShadeValueOf(scene_.quantity, r->readout.values);
-  const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene_.quantity));
-  const QString symbol = scene_.quantity == ShadeQuantity::Slip       ? QStringLiteral("Ts")
-                         : scene_.quantity == ShadeQuantity::SlipNorm ? QStringLiteral("Ts/Tsmax")
-                         : scene_.quantity == ShadeQuantity::Dilation ? QStringLiteral("Td")
-                                                                      : QStringLiteral("ΔPf");
-  StatusBar1->SetPanelText(2, symbol + QStringLiteral(": ") + ShadeValueText(scene_.quantity, value) +
-                                  (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit));
-  return true;
-}
 
 std::optional<QString> TEANetForm::AskPlanesFile() {
   PlanesDialog.filter = tr("Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*");  // in the language now chosen

@@ -429,10 +429,8 @@ class TEANetForm : public QWidget {
   bool canRedo_ = false;
   QStringList recentFiles_;
   TPlanesDrawChoice drawChoice_;
-  static QString AttitudeText(const PlaneAttitude& plane);
   /// Asks for a planes file (PlanesDialog); none when cancelled.
   std::optional<QString> AskPlanesFile();
-  bool ShadedReadout(double x, double y);
   TExactReadout readout_;
   std::vector<std::array<double, 2>> orientations_;
 };
