@@ -11,13 +11,11 @@ namespace faldoran {
 
 namespace {
 
-// The status bar's words are the net window's.
-QString WindowText(const char* text) { return QCoreApplication::translate("faldoran::TEANetForm", text); }
-
 NetStatusTexts Panels(const QString& attitude, const QString& value) {
   NetStatusTexts t;
   t.panels = true;
-  t.panel = {WindowText("Azimut/Inclinación:"), attitude, value};
+  // The status bar's words are the net window's.
+  t.panel = {QCoreApplication::translate("faldoran::TEANetForm", "Azimut/Inclinación:"), attitude, value};
   return t;
 }
 
@@ -34,7 +32,7 @@ QString ShadeValueText(ShadeQuantity quantity, double value) {
 
 QString DmaxStatusText(int greyLevel) {
   const std::optional<double> percent = DmaxPercent(greyLevel);
-  if (!percent) return WindowText("%Dmax no definido");
+  if (!percent) return QCoreApplication::translate("faldoran::TEANetForm", "%Dmax no definido");
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return QStringLiteral("%Dmax: ") + locale.toString(*percent, 'f', 2);

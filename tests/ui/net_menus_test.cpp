@@ -100,6 +100,23 @@ TEST_F(NetMenusTest, UndoAndRedoBringTheMeasuredStressBackAndForth) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(NetMenusTest, SaveAsksOnceThenSavesToTheSameFile) {
+  answer = Path("analysis.fdr");
+  EANetForm->SaveAction->trigger();  // no file yet: asked as "Guardar como…"
+  ASSERT_EQ(dialogs.size(), 1u);
+  ASSERT_TRUE(QFileInfo::exists(*answer));
+  const QByteArray first = ReadBytes(*answer);
+  WriteBytes(*answer, "cambiado");
+  answer.reset();  // a dialog now would be cancelled
+  EANetForm->SaveAction->trigger();
+  EXPECT_EQ(dialogs.size(), 1u);  // not asked again
+  EXPECT_EQ(ReadBytes(Path("analysis.fdr")), first);
+  EANetForm->SaveAsAction->trigger();  // always asks
+  EXPECT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(SavedRecentFiles(), QStringList{QFileInfo(Path("analysis.fdr")).absoluteFilePath()});
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST(RecentFiles, NewestFirstOnceAndAtMostEight) {
   const QString a = QStringLiteral("/tmp/a.fdr"), b = QStringLiteral("/tmp/b.csv");
   const struct {
