@@ -36,7 +36,7 @@ void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
       if (DroppedFileKindOf(path) == DroppedFileKind::Parameters) {
         forms.ParameterDlg->OpenParameterFile(path);
       } else {
-        forms.MainForm->LoadPlanesFile(path);
+        forms.EANetForm->OpenPlanesFile(path, false);
       }
     });
   }
@@ -113,14 +113,12 @@ void ConnectForms(const TForms& forms) {
                    &TEANetForm::SetRegime, Qt::DirectConnection);
   // Measured planes: the net window's menu asks, the frame window loads,
   // classifies and draws them over the net after every redraw.
-  QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
-                   [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlanesRead, MainForm,
+                   [=](const TPlanesFileRead& planes, bool add) { RunGuarded([&] { MainForm->TakePlanes(planes, add); }); },
+                   Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
-  // Sets of planes: added from a file, drawn as the menus and the sets'
-  // editor say.
-  QObject::connect(EANetForm, &TEANetForm::AddPlanesRequested, MainForm,
-                   [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path, true); }); }, Qt::DirectConnection);
+  // Sets of planes: drawn as the menus and the sets' editor say.
   QObject::connect(EANetForm, &TEANetForm::PlaneSetsEdited, MainForm,
                    [=](const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
                      RunGuarded([&] { MainForm->EditPlaneSets(styles, kept); });

@@ -375,37 +375,10 @@ void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
   emit PlanesChanged(MeasuredPlanes.Loaded());
 }
 
-void TMainForm::LoadPlanesFile(const QString& path, bool add) {
-  const QString shortName = QFileInfo(path).fileName();
-  PlaneSet set;
-  std::string bytes;
-  bool needsImport = false;
-  {
-    TBusyCursor busy;
-    bytes = ReadPlanesFileText(path);
-    // A header that tells the columns and the notation loads at once;
-    // otherwise the user tells them in the import dialog.
-    try {
-      PlaneReadOptions alone;
-      alone.rejectedKept = kRejectedLinesShown;  // the others only counted
-      set = ReadPlaneText(bytes, alone);
-      needsImport = NeedsPlanesImport(set);
-    } catch (const EPlaneFile&) {
-      needsImport = true;
-    }
-  }
-  std::optional<std::size_t> groupColumn;
-  if (needsImport) {
-    std::optional<TImportedPlanes> imported = ExecutePlanesImport(std::move(bytes), shortName);
-    if (!imported) return;  // cancelled: the planes loaded stay
-    set = std::move(imported->set);
-    groupColumn = imported->groupColumn;
-  }
-  for (const std::string& warning : set.warnings)
-    ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
-  // The import dialog has shown the rejected lines already.
-  if (!needsImport && set.rejectedCount > 0)
-    ShowMessage(RejectedLinesText(shortName, set.rejected, set.rejectedCount, 10));
+void TMainForm::TakePlanes(const TPlanesFileRead& planes, bool add) {
+  PlaneSet set = planes.set;
+  const std::optional<std::size_t> groupColumn = planes.groupColumn;
+  const QString shortName = planes.fileName;
   if (set.planes.empty())
     throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
   TPlaneSetStyle style;
@@ -427,7 +400,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
   std::vector<TPlaneSetEntry> sets = add ? planeSets_ : std::vector<TPlaneSetEntry>{};
   for (TPlaneSetEntry& entry : read) sets.push_back(std::move(entry));
   AssignPlaneSets(std::move(sets));
-  emit PlanesFileLoaded(path);
+  emit PlanesFileLoaded(planes.path);
 }
 
 void TMainForm::ClearPlanes() {

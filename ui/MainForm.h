@@ -15,6 +15,7 @@
 #include "FileDialogs.h"
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
+#include "PlanesImportDlg.h"
 #include "NetScene.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
@@ -105,17 +106,14 @@ class TMainForm : public QObject {
   /// that failed) and as FaultPlanes.
   void Compute(double step, int regime);
 
-  /// Loads the planes file `path` (chosen in the net window's dialog, or
-  /// dropped): a file whose header tells its columns and notation at once,
-  /// any other through the import dialog (ExecutePlanesImport; cancelling
-  /// it keeps the planes loaded). The rejected lines are reported once: in
-  /// the import dialog, or in a message box when the file loads at once
-  /// (the first of them, and their count); a file that gives no plane is an error and the planes
-  /// loaded stay. Then PlanesChanged. Its planes replace the sets loaded, or with `add`
-  /// join them as new sets. A column chosen in the import dialog's
-  /// "Agrupar por" splits the file into one set per value. On any failure
-  /// the planes loaded before stay.
-  void LoadPlanesFile(const QString& path, bool add = false);
+  /// Takes the planes of a file (read, and confirmed in the import dialog
+  /// where it asked, by the window that asked: AskPlanesOfFile): they
+  /// replace the sets loaded, or with `add` join them as new sets; a column
+  /// of "Agrupar por" splits them into one set per value. They are
+  /// classified under the scene's stress, then PlanesChanged and
+  /// PlanesFileLoaded. None (an empty set) or a failure keeps the planes
+  /// loaded before.
+  void TakePlanes(const ::faldoran::TPlanesFileRead& planes, bool add = false);
   /// The sets' looks as the editor left them, and the sets kept (indices
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and

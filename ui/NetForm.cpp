@@ -465,6 +465,10 @@ void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
   emit PlanesDrawChoiceChanged(choice);
 }
 
+void TEANetForm::OpenPlanesFile(const QString& path, bool add) {
+  if (const std::optional<TPlanesFileRead> read = AskPlanesOfFile(path)) emit PlanesRead(*read, add);
+}
+
 void TEANetForm::EditPlaneSets() {
   if (scene_.planes.empty()) return;
   std::vector<QString> names;

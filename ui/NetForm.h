@@ -32,6 +32,7 @@
 #include "MathImageView.h"
 #include "ExactReadout.h"
 #include "MeasuredPlanes.h"
+#include "PlanesImportDlg.h"
 #include "NetScene.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
@@ -158,6 +159,9 @@ class TEANetForm : public QWidget {
   const TPlanesDrawChoice& PlanesDrawChoice() const { return drawChoice_; }
   /// The menus' checks follow `choice`, then PlanesDrawChoiceChanged.
   void SetPlanesDrawChoice(const ::faldoran::TPlanesDrawChoice& choice);
+  /// Reads the planes file `path`, asking what is to ask (AskPlanesOfFile),
+  /// then PlanesRead; throws as AskPlanesOfFile.
+  void OpenPlanesFile(const QString& path, bool add);
   /// Opens the sets' editor on the sets the scene shows; when accepted,
   /// PlaneSetsEdited.
   void EditPlaneSets();
@@ -306,11 +310,10 @@ class TEANetForm : public QWidget {
   void ImmediateModeToggled(bool on);
   /// The net and its labels have been redrawn: what lies over them follows.
   void NetRedrawn();
-  /// "Planos medidos…" chose the file `path` (its planes replace the
-  /// loaded ones).
-  void OpenPlanesRequested(const QString& path);
-  /// "Añadir planos medidos…" chose the file `path`.
-  void AddPlanesRequested(const QString& path);
+  /// The planes of a file the user chose and confirmed ("Planos
+  /// medidos…", or with `add` "Añadir planos medidos…", or a dropped file):
+  /// they replace the loaded ones, or join them.
+  void PlanesRead(const ::faldoran::TPlanesFileRead& planes, bool add);
   /// Every set is to be drawn as `choice` says.
   void PlanesDrawChoiceChanged(const ::faldoran::TPlanesDrawChoice& choice);
   /// The sets' editor was accepted: each set's looks, and the sets kept.

@@ -93,8 +93,7 @@ const std::vector<NetMenuEntry>& TEANetForm::MenuTable() {
   const auto planesAsked = [](bool add) {
     return [add](Form& f, bool) {
       RunGuarded([&] {
-        if (const std::optional<QString> path = f.AskPlanesFile())
-          add ? emit f.AddPlanesRequested(*path) : emit f.OpenPlanesRequested(*path);
+        if (const std::optional<QString> path = f.AskPlanesFile()) f.OpenPlanesFile(*path, add);
       });
     };
   };
