@@ -244,6 +244,8 @@ void ConnectForms(const TForms& forms) {
                    },
                    Qt::DirectConnection);
   QUndoStack* undo = MainForm->UndoStack();
+  // One history: the table's edits and the measured stress, undone from either window.
+  PlanesTableForm->UseUndoStack(undo);
   QObject::connect(EANetForm, &TEANetForm::UndoRequested, undo, [=] { RunGuarded([=] { undo->undo(); }); },
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::RedoRequested, undo, [=] { RunGuarded([=] { undo->redo(); }); },

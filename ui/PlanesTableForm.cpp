@@ -98,17 +98,7 @@ TPlanesTableForm::TPlanesTableForm(QWidget* parent) : QWidget(parent) {
   DeleteRowButton->setObjectName(QStringLiteral("DeleteRowButton"));
   SaveButton = new QPushButton(this);
   SaveButton->setObjectName(QStringLiteral("SaveButton"));
-  undo_ = new QUndoStack(this);
-  UndoAction = undo_->createUndoAction(this, tr("Deshacer"));
-  RedoAction = undo_->createRedoAction(this, tr("Rehacer"));
-  UndoAction->setObjectName(QStringLiteral("UndoAction"));
-  RedoAction->setObjectName(QStringLiteral("RedoAction"));
-  UndoAction->setShortcut(QKeySequence::Undo);
-  RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
-  for (QAction* a : {UndoAction, RedoAction}) {
-    a->setShortcutContext(Qt::WindowShortcut);
-    addAction(a);
-  }
+  UseUndoStack(new QUndoStack(this));
 
   Statistics = new TPoleStatisticsPanel(this);
   auto* split = new QSplitter(Qt::Horizontal, this);
@@ -218,6 +208,28 @@ void TPlanesTableForm::SetRows(const PlaneSet& rows, const std::vector<PlaneValu
     generation_ = editor_->Generation();
   }
   UpdateEditButtons();
+}
+
+void TPlanesTableForm::UseUndoStack(QUndoStack* stack) {
+  if (!stack || stack == undo_) return;
+  if (UndoAction) {
+    for (QAction* a : {UndoAction, RedoAction}) {
+      removeAction(a);
+      a->deleteLater();
+    }
+  }
+  if (undo_ && undo_->parent() == this) undo_->deleteLater();
+  undo_ = stack;
+  UndoAction = undo_->createUndoAction(this, tr("Deshacer"));
+  RedoAction = undo_->createRedoAction(this, tr("Rehacer"));
+  UndoAction->setObjectName(QStringLiteral("UndoAction"));
+  RedoAction->setObjectName(QStringLiteral("RedoAction"));
+  UndoAction->setShortcut(QKeySequence::Undo);
+  RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+  for (QAction* a : {UndoAction, RedoAction}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  }
 }
 
 void TPlanesTableForm::SetRowsEditor(TPlaneRowsEditor* editor) {

@@ -46,14 +46,17 @@ class TPlanesTableForm : public QWidget {
   QPushButton* AddRowButton;     ///< "Añadir fila": a copy of the selected row's attitude after it
   QPushButton* DeleteRowButton;  ///< "Borrar fila": the selected row
   QPushButton* SaveButton;       ///< "Guardar CSV…": the data of the selected row's kind
-  QAction* UndoAction;           ///< "Deshacer" (Ctrl+Z in this window)
-  QAction* RedoAction;           ///< "Rehacer" (Ctrl+Y in this window)
+  QAction* UndoAction = nullptr;  ///< "Deshacer" (Ctrl+Z in this window)
+  QAction* RedoAction = nullptr;  ///< "Rehacer" (Ctrl+Y in this window)
   /// Writes the data set: "*.csv", default extension "csv", asks before
   /// overwriting.
   TFileDialogSettings SaveDialog;
 
   /// The edits of the table, undone and redone in order.
   QUndoStack* UndoStack() const { return undo_; }
+  /// Pushes the edits onto `stack` (the session's, which the net window's
+  /// "Deshacer"/"Rehacer" undo) instead of the table's own.
+  void UseUndoStack(QUndoStack* stack);
   /// The session that carries out the edits (none: the table only shows).
   void SetRowsEditor(TPlaneRowsEditor* editor);
 

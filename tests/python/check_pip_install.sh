@@ -75,11 +75,11 @@ expected=$("$cli" --json | "$python" -c 'import json, sys; j = json.load(sys.std
 [ "$out" = "$expected" ] || { echo "FAIL: the installed module gives $out, expected $expected"; exit 1; }
 
 # Figures from the installed package: the bytes of the CLI's --figure for the
-# same scene, the default net as SVG and measured planes with their density
+# same scene in English (the package's language), the default net as SVG and measured planes with their density
 # contours as PNG (a picture, the pole density and the PNG encoder).
 printf 'dd,dip\n120,60\n300,45\n10,80\n200,30\n15,70\n20,75\n' > "$work/planes.csv"
-"$cli" --figure "$work/cli.svg" > /dev/null
-"$cli" --planes "$work/planes.csv" --draw both --density exp-kamb --shade slip --width 120 --dpi 150 \
+"$cli" --lang en --figure "$work/cli.svg" > /dev/null
+"$cli" --lang en --planes "$work/planes.csv" --draw both --density exp-kamb --shade slip --width 120 --dpi 150 \
        --figure "$work/cli.png" > /dev/null
 (cd "$work" && env -u PYTHONPATH "$work/venv/bin/python" -c '
 import faldoran, pathlib

@@ -190,5 +190,23 @@ TEST_F(PlanesTableEditTest, LinesEditAndSaveAsLines) {
   EXPECT_EQ(ReadLineText(ReadBytes(Path("lineas.csv")).toStdString(), {}).planes.size(), 2u);
 }
 
+// The table's edits and the net window's "Deshacer"/"Rehacer" share one
+// history: an edit is undone from the net window, in order with the others.
+TEST_F(PlanesTableEditTest, TheNetWindowUndoesTheTablesEdits) {
+  EXPECT_EQ(Undo().count(), 0);
+  Type(1, 1, "45.5");
+  Type(0, 0, "100");
+  ASSERT_EQ(Attitudes(), (Rows3{{100, 20, "A"}, {30, 45.5, "B"}, {50, 60, "C"}}));
+  ASSERT_EQ(MainForm->UndoStack(), PlanesTableForm->UndoStack());
+  ASSERT_TRUE(EANetForm->UndoAction->isEnabled());
+  EANetForm->UndoAction->trigger();
+  EXPECT_EQ(Attitudes(), (Rows3{{10, 20, "A"}, {30, 45.5, "B"}, {50, 60, "C"}}));
+  EANetForm->UndoAction->trigger();
+  EXPECT_EQ(Attitudes(), (Rows3{{10, 20, "A"}, {30, 40, "B"}, {50, 60, "C"}}));
+  EXPECT_FALSE(EANetForm->UndoAction->isEnabled());
+  EANetForm->RedoAction->trigger();
+  EXPECT_EQ(Attitudes(), (Rows3{{10, 20, "A"}, {30, 45.5, "B"}, {50, 60, "C"}}));
+}
+
 }  // namespace
 }  // namespace faldoran::test
