@@ -183,6 +183,9 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
   FaultSet set;
   set.notation = planes.notation;
   set.header = planes.header;
+  set.encoding = planes.encoding;
+  set.commentedHeader = planes.commentedHeader;
+  set.titleLines = planes.titleLines;
   set.extraNames = planes.extraNames;
   set.warnings = planes.warnings;
 

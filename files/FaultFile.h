@@ -91,7 +91,10 @@ struct MeasuredFault {
 /// What a faults file gave.
 struct FaultSet {
   PlaneNotation notation = PlaneNotation::DipDirection;
+  TextEncoding encoding = TextEncoding::Utf8;  ///< as PlaneSet's
   bool header = false;
+  bool commentedHeader = false;  ///< as PlaneSet's
+  std::size_t titleLines = 0;    ///< as PlaneSet's
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
   std::vector<MeasuredFault> faults;    ///< in file order
   std::vector<RejectedLine> rejected;   ///< in file order, the planes reader's and the slip's (the first kept)

@@ -148,6 +148,7 @@ enum class PlaneColumn {
   Latitude,      ///< WGS84, degrees
   Longitude,     ///< WGS84, degrees
   Id,            ///< the row's identifier
+  Structure,     ///< what the row measures: S1, S2... a plane, L1, L3... a line (apsg's "structure")
 };
 
 /// What a loaded set holds.
@@ -217,6 +218,14 @@ struct MeasuredPlane {
   std::vector<std::string> extra;
 };
 
+/// One line read (a lineation, a stria, a fold axis: PlaneSet::lines),
+/// with its line number and its extra columns' values (as a plane's).
+struct MeasuredLine {
+  int line = 0;
+  LineAttitude attitude{0, 0};  ///< trend 0 to 360 (360 as 0), plunge 0 to 90 downwards
+  std::vector<std::string> extra;
+};
+
 /// A line that gave no plane.
 struct RejectedLine {
   int line = 0;
@@ -226,12 +235,28 @@ struct RejectedLine {
   bool azimuthOutOfRange = false;
 };
 
-/// What a plane file gave.
+/// What a plane file gave. The rows of lines are never read as planes:
+/// they are in `lines`, the planes' rows in `planes`, each in file order
+/// with the same extra columns. A file of lines only (columns named as a
+/// line's, "lazi,linc", "lineation trend", or trend and plunge beside a
+/// plane's columns; PlaneReadOptions::kind Lines) has kind Lines and no
+/// planes; a file whose structure column names a plane or a line per row
+/// (apsg's "S1", "L3") splits into both, kind Planes. Kind Faults: planes
+/// with slip columns (rake, striae or a line, sense), for FaultFile.h.
 struct PlaneSet {
   PlaneNotation notation = PlaneNotation::DipDirection;
+  DataKind kind = DataKind::Planes;
+  TextEncoding encoding = TextEncoding::Utf8;  ///< the one the bytes were decoded with (never Auto)
   bool header = false;                  ///< the first line was a header, skipped
+  bool commentedHeader = false;         ///< the header was a comment right above the data ("#Strike	Dip")
+  std::size_t titleLines = 0;           ///< lines with content at the top left out as a title
   FieldSeparator separator = FieldSeparator::Blanks;  ///< the one used (never Auto)
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
+  /// The role of each passed-through column (parallel to extraNames):
+  /// from its name (Friction for "FrictionCoefficient", Set, Weight, Rake,
+  /// LineTrend...) or the layout; Extra for a column of no known role.
+  std::vector<PlaneColumn> extraRoles;
+  std::vector<MeasuredLine> lines;      ///< the rows of lines, in file order
   std::vector<MeasuredPlane> planes;    ///< in file order
   std::vector<RejectedLine> rejected;   ///< in file order, the first PlaneReadOptions::rejectedKept
   std::size_t rejectedCount = 0;        ///< every rejected line, kept or not

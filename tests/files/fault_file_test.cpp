@@ -257,7 +257,7 @@ TEST(SlipSenseOfWord, LettersAndWords) {
 
 // tests/data/angelier_data.txt: strike, dip with its quadrant letter, and a
 // rake with a letter or, without one, the striation's azimuth; its header is
-// a comment, so the columns are unnamed. All normal faults.
+// a comment right above the data, taken as the header. All normal faults.
 TEST(ReadFaultFile, AngelierCreteDataWithANormalSense) {
   FaultReadOptions options;
   options.sense = SlipSense::Normal;
@@ -279,8 +279,8 @@ TEST(ReadFaultFile, AngelierCreteDataWithANormalSense) {
   const LineAttitude line = AxisLine(azimuth.fault.slip);
   EXPECT_NEAR(std::fmod(line.trend, 180.0), 132, 1e-9);
   const Strings expectedWarnings = {
-      "sin nombres de columnas: se toma la columna \"col3\" como cabeceo",
-      "la columna \"col3\" tiene cabeceos con letra: los valores sin letra se toman como la dirección (azimut) de la "
+      "se toma la línea 5, \"Strike\\tDip\\tRake\", comentada, como cabecera",
+      "la columna \"Rake\" tiene cabeceos con letra: los valores sin letra se toman como la dirección (azimut) de la "
       "estría"};
   EXPECT_EQ(set.warnings, expectedWarnings);
 
