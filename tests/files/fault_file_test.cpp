@@ -108,7 +108,7 @@ TEST(ReadFaultText, LinesRefusedWithTheirReasons) {
       {"a strike-slip rake against a normal sense", "dd,dip,rake\n90,60,0\n", SlipSense::Normal,
        "el cabeceo \"0\" no concuerda con el sentido normal"},
       {"an unknown sense", "dd,dip,rake,sense\n90,60,30N,oblicua\n", {},
-       "sentido desconocido: \"oblicua\" (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)"},
+       "sentido desconocido: \"oblicua\" (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, sinistral)"},
       {"an unknown rake letter", "dd,dip,rake,sense\n90,60,30X,N\n", {},
        "letra del cabeceo desconocida: \"30X\" (N, E, S o W)"},
       {"a rake letter across the strike", "dd,dip,rake,sense\n180,60,30N,N\n", {},
