@@ -24,6 +24,7 @@
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StudyOptions.h"
+#include "TextEncoding.h"
 
 namespace faldoran::cli {
 
@@ -416,6 +417,29 @@ void CliParser::Define() {
                 QT_TRANSLATE_NOOP("faldoran-cli", "toma los azimuts de --planes y --faults fuera\n"
                 "de 0 a 360 módulo 360 (364 como 4), en vez de\n"
                 "rechazar su línea"));
+  Value("--skip", "N",
+        QT_TRANSLATE_NOOP("faldoran-cli", "salta las N primeras líneas de --planes y\n"
+        "--faults (un título sobre la cabecera; uno que\n"
+        "no se divide como la tabla se salta solo)"),
+        [this](const std::string& text) {
+          const Real n = ParseNumber("--skip", text);
+          if (!(n >= 0 && n <= 1e6L && n == std::floor(n)))
+            throw UsageError("--skip espera un número entero de líneas de 0 a 1000000, no \"" + text + "\"");
+          o_.skipLines = static_cast<std::size_t>(n);
+        });
+  Value("--encoding", TranslateUtf8("faldoran-cli", "NOMBRE"),
+        QT_TRANSLATE_NOOP("faldoran-cli", "codificación de --planes y --faults: auto (por\n"
+        "omisión: marca BOM, si no UTF-8 si lo es, si no\n"
+        "windows-1252), utf-8, utf-16le, utf-16be,\n"
+        "windows-1252 o latin-1"),
+        [this](const std::string& word) {
+          const auto encoding = TextEncodingOfWord(word);
+          if (!encoding)
+            throw UsageError("codificación desconocida: \"" + word +
+                             "\" (auto, utf-8, utf-16le, utf-16be, windows-1252 o latin-1)");
+          o_.encoding = *encoding;
+          o_.encodingGiven = true;
+        });
   Value("--shmax-azimuth", TranslateUtf8("faldoran-cli", "GRADOS"),
         QT_TRANSLATE_NOOP("faldoran-cli", "azimut de SHmax, grados desde el norte en el\n"
         "sentido de las agujas del reloj (por omisión 0)"),
@@ -678,6 +702,9 @@ void CliParser::CheckCombinations() const {
   CheckInversionCombinations();
   if (o_.planesFile.empty() && o_.faultsFile.empty() && o_.wrapAzimuths)
     throw UsageError("--wrap-azimuths necesita --planes ARCHIVO o --faults ARCHIVO");
+  if (o_.planesFile.empty() && o_.faultsFile.empty() && (o_.skipLines > 0 || o_.encodingGiven))
+    throw UsageError(std::string(o_.skipLines > 0 ? "--skip" : "--encoding") +
+                     " necesita --planes ARCHIVO o --faults ARCHIVO");
   if (o_.planesFile.empty() && o_.faultsFile.empty() && (o_.notation || !o_.columns.empty()))
     throw UsageError(std::string(o_.notation ? "--notation" : "--columns") +
                      " necesita --planes ARCHIVO o --faults ARCHIVO");

@@ -16,6 +16,7 @@
 #include "ShadeQuantity.h"
 #include "Language.h"
 #include "PlaneNotation.h"
+#include "PlaneFile.h"
 #include "FaultSlip.h"
 #include "StressInversion.h"
 #include "MonteCarlo.h"
@@ -60,6 +61,9 @@ struct CliOptions {
   std::optional<PlaneNotation> notation;  ///< --notation
   std::vector<std::string> columns;    ///< --columns NAME,... (file without a header)
   bool wrapAzimuths = false;           ///< --wrap-azimuths: azimuths of --planes/--faults modulo 360
+  std::size_t skipLines = 0;           ///< --skip N: lines of --planes/--faults left out at the top
+  TextEncoding encoding = TextEncoding::Auto;  ///< --encoding NAME of --planes/--faults
+  bool encodingGiven = false;          ///< --encoding was given
   std::optional<double> shmaxAzimuth;  ///< (degrees clockwise from north) --shmax-azimuth
   std::optional<StressOption> stress;  ///< --stress; the stress at rock failure otherwise
   /// --axes: trend/plunge (degrees) of the axes of S1, S2, S3 (two given).

@@ -302,6 +302,8 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   read.notation = o.notation;
   read.columns = o.columns;
   read.wrapAzimuths = o.wrapAzimuths;
+  read.skipLines = o.skipLines;
+  read.encoding = o.encoding;
   read.rejectedKept = kRejectedLinesShown;  // the others only counted
   try {
     m.set = ReadPlaneFile(o.planesFile, read);  // only a regular file of a bounded size
@@ -310,6 +312,14 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   }
   for (const std::string& warning : m.set.warnings) err << "faldoran-cli: aviso: " << o.planesFile << ": " << warning << "\n";
   ReportRejectedLines(err, o.planesFile, m.set.rejected, m.set.rejectedCount);
+  // Lines are never classified as planes: a file of lines only is refused,
+  // and the lines of a file of both are left aside.
+  if (m.set.planes.empty() && !m.set.lines.empty())
+    throw FileError(o.planesFile + ": el archivo solo tiene líneas (" + std::to_string(m.set.lines.size()) +
+                    ", lineaciones o estrías) y ningún plano: solo se clasifican planos");
+  if (!m.set.lines.empty())
+    err << "faldoran-cli: aviso: " << o.planesFile << ": se dejan aparte " << m.set.lines.size()
+        << " líneas (lineaciones o estrías): solo se clasifican planos\n";
   // A table or a count of no plane would pass for a result.
   if (m.set.planes.empty()) {
     if (m.set.rejected.empty())

@@ -122,6 +122,8 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
   }
   read.sense = o.sense;
   read.planes.wrapAzimuths = o.wrapAzimuths;
+  read.planes.skipLines = o.skipLines;
+  read.planes.encoding = o.encoding;
   read.planes.rejectedKept = kRejectedLinesShown;  // the others only counted
   FaultSet set;
   try {

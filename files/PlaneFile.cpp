@@ -834,6 +834,8 @@ PlaneSet ReadPlaneText(std::string_view bytes, const PlaneReadOptions& options) 
 
   PlaneSet set;
   set.encoding = decoded.encoding;
+  if (options.encoding == TextEncoding::Auto && decoded.encoding == TextEncoding::Windows1252)
+    set.warnings.push_back("el texto no es UTF-8: se lee como windows-1252 (indique otra con la codificación)");
   if (lines.empty()) return set;
   const char delimiter = DelimiterOf(options.separator, lines);
   const bool namedByCaller = !options.layout.empty() || !options.columns.empty();

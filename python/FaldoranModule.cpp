@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "FaultFile.h"
+#include "TextEncoding.h"
 #include "FloatFaults.h"
 #include "ParallelRuns.h"
 #include "MonteCarlo.h"
@@ -416,11 +417,21 @@ faldoran::StressFit FitOfDict(const py::handle& value) {
 // The reading options of a planes file, as --columns, --notation and
 // --wrap-azimuths give them; refused for planes that are no file.
 faldoran::PlaneReadOptions ReadOptionsOf(const py::object& planes, const py::object& columns,
-                                         const std::optional<std::string>& notation, bool wrapAzimuths) {
+                                         const std::optional<std::string>& notation, bool wrapAzimuths,
+                                         std::size_t skip = 0, const std::optional<std::string>& encoding = {}) {
   faldoran::PlaneReadOptions options;
   const bool file = PathArg(planes).has_value();
   if (!file && (!columns.is_none() || notation || wrapAzimuths))
     throw py::value_error("columns, notation y wrap_azimuths se usan con un archivo de planos");
+  if (!file && (skip > 0 || encoding)) throw py::value_error("skip y encoding se usan con un archivo de planos");
+  options.skipLines = skip;
+  if (encoding) {
+    const auto e = faldoran::TextEncodingOfWord(*encoding);
+    if (!e)
+      throw py::value_error("codificación desconocida: \"" + *encoding +
+                            "\" (auto, utf-8, utf-16le, utf-16be, windows-1252 o latin-1)");
+    options.encoding = *e;
+  }
   if (!columns.is_none()) {
     if (py::isinstance<py::str>(columns)) {
       const std::string text = columns.cast<std::string>();
@@ -449,8 +460,9 @@ faldoran::PlaneReadOptions ReadOptionsOf(const py::object& planes, const py::obj
 
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
                   const py::object& shmaxAzimuthArg, const py::object& stress, const py::object& useInversion,
-                  const py::object& columns, const std::optional<std::string>& notation, bool wrapAzimuths) {
-  const faldoran::PlaneReadOptions readOptions = ReadOptionsOf(planes, columns, notation, wrapAzimuths);
+                  const py::object& columns, const std::optional<std::string>& notation, bool wrapAzimuths,
+                  std::size_t skip, const std::optional<std::string>& encoding) {
+  const faldoran::PlaneReadOptions readOptions = ReadOptionsOf(planes, columns, notation, wrapAzimuths, skip, encoding);
   faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
   const double shmaxAzimuth = AzimuthArg("shmax_azimuth", shmaxAzimuthArg);
   state.ShmaxAzimuth = shmaxAzimuth;
@@ -944,7 +956,7 @@ FloatingPointFault (un FloatingPointError) si la aritmética fallara.)doc");
   m.def("classify", &Classify, py::arg("planes"), py::arg("params") = py::none(), py::arg("regime") = "normal",
         py::arg("shmax_azimuth") = 0.0, py::arg("stress") = py::none(), py::arg("use_inversion") = py::none(),
         py::kw_only(), py::arg("columns") = py::none(), py::arg("notation") = py::none(),
-        py::arg("wrap_azimuths") = false,
+        py::arg("wrap_azimuths") = false, py::arg("skip") = 0, py::arg("encoding") = py::none(),
         R"doc(Clasifica planos medidos bajo un estado de esfuerzos.
 
 planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
@@ -960,6 +972,9 @@ columns, notation, wrap_azimuths (solo con un archivo): como --columns,
     la notación ("dd", "rhr", "quadrant", "pole") y los azimuts fuera de 0 a
     360 tomados módulo 360. Lo que el lector supone (la notación de un
     archivo que no la dice) se avisa con un UserWarning.
+skip, encoding (solo con un archivo): como --skip y --encoding: las líneas
+    que se saltan al principio y la codificación ("auto", "utf-8",
+    "utf-16le", "utf-16be", "windows-1252", "latin-1").
 params, regime: como en sweep; el esfuerzo es el de rotura de la roca
     intacta, con SHmax hacia shmax_azimuth (grados desde el norte), y la
     resistencia de los planos es Friction2 y Cohesion2.

@@ -74,6 +74,7 @@ TEST(DecodeText, EveryEncodingGivesUtf8AndSaysWhichItWas) {
   // Windows-1252's own range (0x80 to 0x9F, and above) as their characters.
   const PlaneSet excel = ReadPlaneFile(Layout("excel_cp1252.csv"));
   EXPECT_EQ(excel.notation, PlaneNotation::DipDirection);
+  EXPECT_EQ(excel.warnings, Strings{"el texto no es UTF-8: se lee como windows-1252 (indique otra con la codificación)"});
   EXPECT_EQ(excel.extraNames, (Strings{"Estación", "Observación"}));
   EXPECT_EQ(excel.planes[0].extra[1], "falla «sur»");
   EXPECT_EQ(excel.planes[1].extra[1], "diaclasa – abierta");
