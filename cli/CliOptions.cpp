@@ -25,6 +25,7 @@
 #include "SceneGreatCircles.h"
 #include "StudyOptions.h"
 #include "TextEncoding.h"
+#include "Units.h"
 
 namespace faldoran::cli {
 
@@ -172,14 +173,17 @@ std::string Lower(std::string text) {
 }
 
 // A stress magnitude of --stress in MPa: a decimal, or a decimal with the
-// unit Pa, kPa, MPa or GPa ("30", "30MPa", "30000 kPa").
-double StressMagnitude(const std::string& name, const std::string& text) {
+// unit Pa, kPa, MPa or GPa ("30", "30MPa", "30000 kPa"), bar, psi or ksi
+// (Units.h); or a gradient (Pa/m, kPa/m, MPa/m, MPa/km, psi/ft), which
+// `gradient` then tells and the value is in MPa per metre.
+double StressMagnitude(const std::string& name, const std::string& text, bool& gradient) {
   static const struct {
     const char* unit;
     int powerToMpa;
   } kUnits[] = {{"GPa", 3}, {"MPa", 0}, {"kPa", -3}, {"Pa", -6}};
   std::string number = text;
   int power = 0;
+  gradient = false;
   for (const auto& u : kUnits) {
     const std::string unit = u.unit;
     if (number.size() > unit.size() && number.compare(number.size() - unit.size(), unit.size(), unit) == 0) {
@@ -189,9 +193,26 @@ double StressMagnitude(const std::string& name, const std::string& text) {
       break;
     }
   }
-  const auto v = ParseDecimalRealTimesPowerOfTen(number, power);
+  const char* const refused = " (MPa, o con unidad Pa, kPa, MPa, GPa, bar, psi, ksi, o un gradiente kPa/m, MPa/km, psi/ft)";
+  std::optional<Real> v;
+  if (power == 0 && number == text) {
+    // No unit of the four: another of Units.h, or none (MPa).
+    const ValueText split = SplitValueUnit(text);
+    const std::optional<Unit> unit = split.unit.empty() ? std::nullopt : FindUnit(split.unit);
+    if (!split.unit.empty() && !(unit && unit->dimension != UnitDimension::Length))
+      throw UsageError("valor no válido de " + name + " en --stress: \"" + text + "\"" + refused);
+    if (unit) {
+      gradient = unit->dimension == UnitDimension::StressGradient;
+      if (const auto scaled = ParseDecimalRealTimesPowerOfTen(split.number, unit->powerOfTen - 6))
+        v = ScaledByFactor(*scaled, *unit);
+    } else {
+      v = ParseDecimalRealTimesPowerOfTen(number, 0);
+    }
+  } else {
+    v = ParseDecimalRealTimesPowerOfTen(number, power);
+  }
   if (!(v && std::isfinite(*v) && std::fabs(*v) <= DBL_MAX))
-    throw UsageError("valor no válido de " + name + " en --stress: \"" + text + "\" (MPa, o con unidad Pa, kPa, MPa, GPa)");
+    throw UsageError("valor no válido de " + name + " en --stress: \"" + text + "\"" + refused);
   return static_cast<double>(*v);
 }
 
@@ -200,6 +221,7 @@ StressOption ParseStress(const std::string& text) {
   static const char* const kMagnitudes[] = {"sv", "shmax", "shmin", "pp"};
   static const char* const kPrincipal[] = {"s1", "s2", "s3", "pp"};
   std::optional<double> values[4];
+  std::array<bool, 4> gradient{};
   std::optional<bool> principal;
   for (const std::string& item : SplitCommas(text)) {
     const auto eq = item.find('=');
@@ -225,7 +247,7 @@ StressOption ParseStress(const std::string& text) {
       principal = isPrincipal;
     }
     if (values[index]) throw UsageError("--stress da " + name + " dos veces");
-    values[index] = StressMagnitude(name, item.substr(eq + 1));
+    values[index] = StressMagnitude(name, item.substr(eq + 1), gradient[static_cast<std::size_t>(index)]);
   }
   const bool p = principal.value_or(false);
   for (int i = 0; i < 4; ++i)
@@ -233,7 +255,7 @@ StressOption ParseStress(const std::string& text) {
       throw UsageError(std::string("falta ") + (p ? std::array{"S1", "S2", "S3", "Pp"}[i]
                                                   : std::array{"Sv", "SHmax", "Shmin", "Pp"}[i]) +
                        " en --stress");
-  return {p, *values[0], *values[1], *values[2], *values[3]};
+  return {p, *values[0], *values[1], *values[2], *values[3], gradient};
 }
 
 // --axes S1=TREND/PLUNGE,S2=TREND/PLUNGE (two of S1, S2, S3; degrees).

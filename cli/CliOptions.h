@@ -43,6 +43,19 @@ struct StressOption {
   bool principal = false;  ///< S1, S2, S3 (else Sv, SHmax, Shmin)
   double a = 0, b = 0, c = 0;  ///< Sv, SHmax, Shmin or S1, S2, S3 (MPa)
   double pp = 0;               ///< (MPa)
+  /// Values given as a gradient ("1.1psi/ft", "22.6MPa/km"): a, b, c, pp
+  /// then hold MPa per metre, multiplied by the analysis' Depth (m) when
+  /// the stress is made (ResolvedAtDepth).
+  std::array<bool, 4> gradient{};
+  /// The magnitudes in MPa at `depth` (m): the gradients times it.
+  StressOption ResolvedAtDepth(double depth) const {
+    StressOption r = *this;
+    double* v[4] = {&r.a, &r.b, &r.c, &r.pp};
+    for (int i = 0; i < 4; ++i)
+      if (gradient[static_cast<std::size_t>(i)]) *v[i] *= depth;
+    r.gradient = {};
+    return r;
+  }
 };
 
 struct CliOptions {

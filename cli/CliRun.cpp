@@ -242,8 +242,12 @@ bool PathExists(const std::string& path) {
 
 // The stress of --stress (with --axes or --shmax-azimuth), with its
 // questionable values said on `err`; none without --stress.
-std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, double shmaxAzimuth, std::ostream& err) {
-  if (!o.stress) return std::nullopt;
+std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& options, double shmaxAzimuth, double depth,
+                                               std::ostream& err) {
+  if (!options.stress) return std::nullopt;
+  // Gradients ("1.1psi/ft") are the stress at the analysis' depth (m).
+  CliOptions o = options;
+  o.stress = options.stress->ResolvedAtDepth(depth);
   MeasuredStress m;
   try {
     if (o.stress->principal) {
@@ -572,7 +576,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   // The measured planes are read and classified before the sweep, so that a
   // bad file or stress is reported at once.
   std::optional<MeasuredPlanes> planes;
-  const std::optional<MeasuredStress> measured = MeasuredStressOf(o, static_cast<double>(given.ShmaxAzimuth), err);
+  const std::optional<MeasuredStress> measured = MeasuredStressOf(o, static_cast<double>(given.ShmaxAzimuth), static_cast<double>(given.Depth), err);
   if (!o.planesFile.empty()) planes = ClassifyPlanes(o, given, measured, inversion ? &inversion->stress : nullptr, err);
 
   // A parameter study or an uncertainty run writes its own outputs.
