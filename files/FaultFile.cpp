@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "DecimalText.h"
+#include "FieldTables.h"
 
 namespace faldoran {
 
@@ -348,7 +349,13 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
 }
 
 FaultSet ReadFaultFile(const std::string& path, const FaultReadOptions& options) {
-  return ReadFaultText(ReadPlaneFileBytes(path, PlaneFileKind::Faults), options);
+  const FieldTable table = FieldTableOf(path, ReadPlaneFileBytes(path, PlaneFileKind::Faults));
+  if (!table.comma) return ReadFaultText(table.text, options);
+  // A spreadsheet's or a map file's table: CSV in UTF-8 (FieldTables.h).
+  FaultReadOptions csv = options;
+  if (csv.planes.separator == FieldSeparator::Auto) csv.planes.separator = FieldSeparator::Comma;
+  csv.planes.encoding = TextEncoding::Utf8;
+  return ReadFaultText(table.text, csv);
 }
 
 std::vector<FaultSlip> FaultsOf(const FaultSet& set) {

@@ -21,6 +21,7 @@
 #include <csv.h>
 
 #include "DecimalText.h"
+#include "FieldTables.h"
 #include "TextEncoding.h"
 #include "GeneralNumberText.h"
 #include "SafeSave.h"
@@ -1145,7 +1146,13 @@ std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind) {
 }
 
 PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options) {
-  return ReadPlaneText(ReadPlaneFileBytes(path), options);
+  const FieldTable table = FieldTableOf(path, ReadPlaneFileBytes(path));
+  if (!table.comma) return ReadPlaneText(table.text, options);
+  // A spreadsheet's or a map file's table: CSV in UTF-8 whatever its cells hold.
+  PlaneReadOptions csv = options;
+  if (csv.separator == FieldSeparator::Auto) csv.separator = FieldSeparator::Comma;
+  csv.encoding = TextEncoding::Utf8;
+  return ReadPlaneText(table.text, csv);
 }
 
 namespace {
