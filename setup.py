@@ -55,8 +55,8 @@ VERSION = version()
 extension = Extension(
     "faldoran",
     sources=module_sources() + cmake_sources("analysis", "faldoran_analysis") + cmake_sources("files", "faldoran_paramfile"),
-    include_dirs=[pybind11_include(), "python", "analysis", "files", "/usr/include/eigen3"],
-    libraries=["tbb"],
+    include_dirs=[pybind11_include(), "python", "analysis", "files", "/usr/include/eigen3", "/usr/include/gdal"],
+    libraries=["tbb", "csv", "freexl", "dl"],  # GDAL is loaded when a map file or spreadsheet is read
     define_macros=[("FALDORAN_VERSION", f'"{VERSION}"')],
     extra_compile_args=["-std=c++20", "-O2", "-fno-fast-math", "-ffp-contract=off", "-fvisibility=hidden"],
     language="c++",

@@ -13,9 +13,53 @@
 #include <mutex>
 #include <vector>
 
+#include <dlfcn.h>
+
 namespace faldoran {
 
 namespace {
+
+// GDAL is loaded when a file needs it, not with the program: linked in, its
+// hundred libraries would be mapped at every start of the CLI (and count
+// against a run's memory limit). The functions used, by name.
+#define FALDORAN_GDAL_FUNCTIONS(X)                                                                                  \
+  X(GDALAllRegister) X(CPLPushErrorHandler) X(CPLPopErrorHandler) X(CPLQuietErrorHandler) X(CPLErrorReset)       \
+  X(CPLGetLastErrorMsg) X(CPLGetThreadLocalConfigOption) X(CPLSetThreadLocalConfigOption) X(GDALOpenEx)          \
+  X(GDALClose) X(GDALDatasetGetLayerCount) X(GDALDatasetGetLayer) X(OGR_L_GetLayerDefn) X(OGR_FD_GetFieldCount)  \
+  X(OGR_FD_GetGeomType) X(OGR_L_GetSpatialRef) X(OSRIsGeographic) X(OGR_FD_GetFieldDefn) X(OGR_Fld_GetNameRef)   \
+  X(OGR_L_ResetReading) X(OGR_L_GetNextFeature) X(OGR_F_GetFID) X(OGR_F_GetGeometryRef) X(OGR_G_IsEmpty)        \
+  X(OGR_G_GetX) X(OGR_G_GetY) X(OGR_F_IsFieldSetAndNotNull) X(OGR_F_GetFieldAsString) X(OGR_F_Destroy)
+
+struct Gdal {
+#define FALDORAN_GDAL_POINTER(name) decltype(&::name) name = nullptr;
+  FALDORAN_GDAL_FUNCTIONS(FALDORAN_GDAL_POINTER)
+#undef FALDORAN_GDAL_POINTER
+  bool loaded = false;
+};
+
+// The library, loaded once (nothing when it is not installed).
+const Gdal& LoadedGdal() {
+  static const Gdal gdal = [] {
+    Gdal g;
+    void* handle = nullptr;
+#ifdef FALDORAN_GDAL_SONAME
+    handle = dlopen(FALDORAN_GDAL_SONAME, RTLD_NOW | RTLD_LOCAL);
+#endif
+    if (!handle) handle = dlopen("libgdal.so", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return g;
+    bool all = true;
+#define FALDORAN_GDAL_LOAD(name)                                                  \
+  g.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));             \
+  all = all && g.name != nullptr;
+    FALDORAN_GDAL_FUNCTIONS(FALDORAN_GDAL_LOAD)
+#undef FALDORAN_GDAL_LOAD
+    if (!all) return Gdal{};
+    g.GDALAllRegister();
+    g.loaded = true;
+    return g;
+  }();
+  return gdal;
+}
 
 bool StartsWith(std::string_view b, std::string_view p) { return b.substr(0, p.size()) == p; }
 
@@ -48,14 +92,14 @@ void AppendRow(std::string& out, const std::vector<std::string>& fields) {
 
 // GDAL's errors are kept from the terminal; the last one is the message.
 struct QuietGdal {
-  QuietGdal() { CPLPushErrorHandler(CPLQuietErrorHandler); }
-  ~QuietGdal() { CPLPopErrorHandler(); }
+  QuietGdal() { LoadedGdal().CPLPushErrorHandler(LoadedGdal().CPLQuietErrorHandler); }
+  ~QuietGdal() { LoadedGdal().CPLPopErrorHandler(); }
   QuietGdal(const QuietGdal&) = delete;
   QuietGdal& operator=(const QuietGdal&) = delete;
 };
 
 std::string GdalReason() {
-  const std::string m = CPLGetLastErrorMsg();
+  const std::string m = LoadedGdal().CPLGetLastErrorMsg();
   return m.empty() ? std::string() : " (" + QuotedExcerpt(m, 120) + ")";
 }
 
@@ -63,10 +107,10 @@ std::string GdalReason() {
 // features are points), then every attribute; a spreadsheet read without
 // headers gives its rows as they are (the planes reader finds the header).
 std::string OgrTable(const std::string& path, FieldFileKind kind) {
-  static std::once_flag registered;
-  std::call_once(registered, [] { GDALAllRegister(); });
+  if (!LoadedGdal().loaded)
+    throw EPlaneFile("no se puede leer este archivo: falta la biblioteca GDAL (paquete libgdal32 de Debian)");
   QuietGdal quiet;
-  CPLErrorReset();
+  LoadedGdal().CPLErrorReset();
   const char* const xlsx[] = {"HEADERS=DISABLE", "FIELD_TYPES=STRING", nullptr};
   const char* const drivers[] = {kind == FieldFileKind::Xlsx      ? "XLSX"
                                  : kind == FieldFileKind::Ods     ? "ODS"
@@ -81,56 +125,58 @@ std::string OgrTable(const std::string& path, FieldFileKind kind) {
     explicit SheetOptions(bool on) {
       if (!on) return;
       for (const char* key : {"OGR_XLSX_HEADERS", "OGR_ODS_HEADERS", "OGR_XLSX_FIELD_TYPES", "OGR_ODS_FIELD_TYPES"}) {
-        const char* old = CPLGetThreadLocalConfigOption(key, nullptr);
+        const char* old = LoadedGdal().CPLGetThreadLocalConfigOption(key, nullptr);
         saved.emplace_back(key, old ? old : "");
-        CPLSetThreadLocalConfigOption(key, std::string_view(key).find("HEADERS") != std::string_view::npos ? "DISABLE"
+        LoadedGdal().CPLSetThreadLocalConfigOption(key, std::string_view(key).find("HEADERS") != std::string_view::npos ? "DISABLE"
                                                                                                          : "STRING");
       }
     }
     ~SheetOptions() {
-      for (const auto& [key, value] : saved) CPLSetThreadLocalConfigOption(key, value.empty() ? nullptr : value.c_str());
+      for (const auto& [key, value] : saved) LoadedGdal().CPLSetThreadLocalConfigOption(key, value.empty() ? nullptr : value.c_str());
     }
   } sheetOptions(sheet);
-  GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, sheet ? xlsx : nullptr, nullptr);
+  GDALDatasetH ds = LoadedGdal().GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, sheet ? xlsx : nullptr, nullptr);
   const char* what = sheet ? "la hoja de cálculo" : kind == FieldFileKind::GeoJson ? "el GeoJSON" : "el shapefile";
   if (!ds) throw EPlaneFile(std::string("no se puede leer ") + what + GdalReason());
   struct Close {
     GDALDatasetH ds;
-    ~Close() { GDALClose(ds); }
+    ~Close() { LoadedGdal().GDALClose(ds); }
   } close{ds};
-  if (GDALDatasetGetLayerCount(ds) < 1) throw EPlaneFile(std::string(what) + " no tiene ninguna tabla");
-  OGRLayerH layer = GDALDatasetGetLayer(ds, 0);
-  OGRFeatureDefnH defn = OGR_L_GetLayerDefn(layer);
-  const int fields = OGR_FD_GetFieldCount(defn);
-  const bool points = !sheet && wkbFlatten(OGR_FD_GetGeomType(defn)) == wkbPoint;
-  OGRSpatialReferenceH srs = points ? OGR_L_GetSpatialRef(layer) : nullptr;
+  if (LoadedGdal().GDALDatasetGetLayerCount(ds) < 1) throw EPlaneFile(std::string(what) + " no tiene ninguna tabla");
+  OGRLayerH layer = LoadedGdal().GDALDatasetGetLayer(ds, 0);
+  OGRFeatureDefnH defn = LoadedGdal().OGR_L_GetLayerDefn(layer);
+  const int fields = LoadedGdal().OGR_FD_GetFieldCount(defn);
+  // A point, with or without Z or M (the 2.5D flag off, the ISO thousands off).
+  const int type = static_cast<int>(LoadedGdal().OGR_FD_GetGeomType(defn)) & 0x7fffffff;
+  const bool points = !sheet && (type % 1000 == wkbPoint || (type & 0xff) == wkbPoint);
+  OGRSpatialReferenceH srs = points ? LoadedGdal().OGR_L_GetSpatialRef(layer) : nullptr;
   // GeoJSON is WGS84 longitude and latitude unless it says otherwise.
-  const bool geographic = points && (kind == FieldFileKind::GeoJson || (srs && OSRIsGeographic(srs)));
+  const bool geographic = points && (kind == FieldFileKind::GeoJson || (srs && LoadedGdal().OSRIsGeographic(srs)));
   std::string out;
   std::vector<std::string> row;
   if (!sheet) {
     if (points) row = geographic ? std::vector<std::string>{"longitude", "latitude"} : std::vector<std::string>{"x", "y"};
-    for (int i = 0; i < fields; ++i) row.emplace_back(OGR_Fld_GetNameRef(OGR_FD_GetFieldDefn(defn, i)));
+    for (int i = 0; i < fields; ++i) row.emplace_back(LoadedGdal().OGR_Fld_GetNameRef(LoadedGdal().OGR_FD_GetFieldDefn(defn, i)));
     AppendRow(out, row);
   }
-  OGR_L_ResetReading(layer);
+  LoadedGdal().OGR_L_ResetReading(layer);
   long long rows = 0;
-  while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
-    const long long fid = OGR_F_GetFID(f);
+  while (OGRFeatureH f = LoadedGdal().OGR_L_GetNextFeature(layer)) {
+    const long long fid = LoadedGdal().OGR_F_GetFID(f);
     row.clear();
     if (points) {
-      OGRGeometryH g = OGR_F_GetGeometryRef(f);
+      OGRGeometryH g = LoadedGdal().OGR_F_GetGeometryRef(f);
       std::string x, y;
-      if (g && !OGR_G_IsEmpty(g)) {
-        AppendCsvNumber(x, OGR_G_GetX(g, 0));
-        AppendCsvNumber(y, OGR_G_GetY(g, 0));
+      if (g && !LoadedGdal().OGR_G_IsEmpty(g)) {
+        AppendCsvNumber(x, LoadedGdal().OGR_G_GetX(g, 0));
+        AppendCsvNumber(y, LoadedGdal().OGR_G_GetY(g, 0));
       }
       row.push_back(x);
       row.push_back(y);
     }
     for (int i = 0; i < fields; ++i)
-      row.emplace_back(OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsString(f, i) : "");
-    OGR_F_Destroy(f);
+      row.emplace_back(LoadedGdal().OGR_F_IsFieldSetAndNotNull(f, i) ? LoadedGdal().OGR_F_GetFieldAsString(f, i) : "");
+    LoadedGdal().OGR_F_Destroy(f);
     // A spreadsheet's empty cells at a row's end are no fields, and its
     // rows keep their numbers (the feature's id) as the lines' numbers.
     if (sheet) {

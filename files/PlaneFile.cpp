@@ -504,7 +504,13 @@ Column ColumnOf(const ColumnSpec& spec, std::size_t index) {
     case PlaneColumn::Trend: c.role = Role::Direction; c.kind = DirectionKind::Trend; break;
     case PlaneColumn::Dip: c.role = Role::Dip; break;
     case PlaneColumn::Plunge: c.role = Role::Dip; c.plunge = true; break;
-    case PlaneColumn::Extra: c.role = Role::Extra; break;
+    case PlaneColumn::Extra:
+      // A passed-through column keeps the role its name tells ("rake").
+      c.role = Role::Extra;
+      c.as = OtherRoleOfName(NormalName(c.name));
+      if (c.as == PlaneColumn::Structure || c.as == PlaneColumn::LineTrend || c.as == PlaneColumn::LinePlunge)
+        c.as = PlaneColumn::Extra;  // the layout's own roles make lines
+      break;
     case PlaneColumn::Ignored: c.role = Role::Dropped; break;
     // Kept as text under their names until a reader of that kind takes them.
     case PlaneColumn::LineTrend:
@@ -805,7 +811,8 @@ PlaneColumn ColumnRoleOfName(std::string_view name) {
   return PlaneColumn::Extra;
 }
 
-PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines) {
+PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines,
+                                  HeaderLine header) {
   PlaneTextPreview preview;
   // Shown as the reader decodes it; bytes that are no text of their own
   // mark are shown as they are (the reader then says why).
@@ -815,8 +822,16 @@ PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separato
   } catch (const ETextEncoding&) {
     decoded.text = std::string(text);
   }
-  auto lines = ContentLines(decoded.text, std::max<std::size_t>(maxLines, 100)).lines;
+  TextLines content = ContentLines(decoded.text, std::max<std::size_t>(maxLines, 100));
+  auto& lines = content.lines;
   const char delimiter = DelimiterOf(separator, lines);
+  // The lines as the reader takes them: a title left out, a commented
+  // header in.
+  std::vector<std::string> unused;
+  if (header != HeaderLine::Absent) {
+    SkipTitleLines(lines, delimiter, unused);
+    TakeCommentedHeader(content, delimiter, unused);
+  }
   if (lines.size() > maxLines) lines.resize(maxLines);
   preview.separator = SeparatorOf(delimiter);
   for (const auto& [number, content] : lines) {
@@ -839,10 +854,9 @@ PlaneSet ReadPlaneText(std::string_view bytes, const PlaneReadOptions& options) 
     set.warnings.push_back("el texto no es UTF-8: se lee como windows-1252 (indique otra con la codificación)");
   if (lines.empty()) return set;
   const char delimiter = DelimiterOf(options.separator, lines);
-  const bool namedByCaller = !options.layout.empty() || !options.columns.empty();
   if (options.skipLines == 0 && options.header != HeaderLine::Absent) {
     set.titleLines = SkipTitleLines(lines, delimiter, set.warnings);
-    if (!namedByCaller) set.commentedHeader = TakeCommentedHeader(content, delimiter, set.warnings);
+    set.commentedHeader = TakeCommentedHeader(content, delimiter, set.warnings);
   }
   const std::string_view first = lines.front().second;
 

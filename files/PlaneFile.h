@@ -318,8 +318,10 @@ struct PlaneTextPreview {
 };
 
 /// At most `maxLines` lines of `text` split with `separator` (Auto: as
-/// ReadPlaneText tells it).
-PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines);
+/// ReadPlaneText tells it), as the reader takes them: a title line left out,
+/// a commented header right above the data in (unless `header` is Absent).
+PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines,
+                                  HeaderLine header = HeaderLine::Auto);
 
 /// The column names of the classification table after the extra columns.
 inline constexpr const char* kClassificationColumns[] = {

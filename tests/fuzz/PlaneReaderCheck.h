@@ -24,13 +24,12 @@
 
 namespace faldoran::testing {
 
-/// The lines with content after the header, as the reader counts them:
-/// without the title lines it left out, and without the header unless that
-/// was a comment (which the preview leaves out as every comment).
+/// The lines with content after the header, as the reader counts them.
 template <class Set>
-std::size_t DataLineCount(std::string_view bytes, FieldSeparator separator, const Set& set) {
-  const PlaneTextPreview p = PreviewPlaneText(bytes, separator, static_cast<std::size_t>(-1));
-  return p.lines.size() - set.titleLines - (set.header && !set.commentedHeader && !p.lines.empty() ? 1 : 0);
+std::size_t DataLineCount(std::string_view bytes, FieldSeparator separator, const Set& set,
+                          HeaderLine header = HeaderLine::Auto) {
+  const PlaneTextPreview p = PreviewPlaneText(bytes, separator, static_cast<std::size_t>(-1), header);
+  return p.lines.size() - (set.header && !p.lines.empty() ? 1 : 0);
 }
 
 inline std::string CheckAttitude(const PlaneAttitude& p) {
@@ -48,7 +47,7 @@ inline std::string CheckPlaneSet(std::string_view bytes, const PlaneReadOptions&
   } catch (const EPlaneFile&) {
     return {};  // a layout that gives no plane, refused as such
   }
-  if (set.planes.size() + set.lines.size() + set.rejectedCount != DataLineCount(bytes, set.separator, set))
+  if (set.planes.size() + set.lines.size() + set.rejectedCount != DataLineCount(bytes, set.separator, set, options.header))
     return "planes and rejected lines do not add up to the lines with content";
   if (set.rejected.size() > set.rejectedCount || set.rejected.size() > options.rejectedKept)
     return "more rejected lines kept than asked";
