@@ -51,6 +51,7 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "--columns tiene un nombre vacío: \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "valor no válido de %1 en --stress: \"%2\" (MPa, o con unidad Pa, kPa, MPa, GPa, "
                                       "bar, psi, ksi, o un gradiente kPa/m, MPa/km, psi/ft)"),
+        QT_TRANSLATE_NOOP("Messages", "--sense-sign espera down o up, no \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "--skip espera un número entero de líneas de 0 a 1000000, no \"%1\""),
         QT_TRANSLATE_NOOP("Messages",
                           "codificación desconocida: \"%1\" (auto, utf-8, utf-16le, utf-16be, windows-1252 o latin-1)"),

@@ -678,6 +678,15 @@ void CliParser::Define() {
           o_.sense = SlipSenseOfWord(word);
           if (!o_.sense) throw UsageError("sentido desconocido en --sense: \"" + word + "\" (N, I, D o S)");
         });
+  Value("--sense-sign", "down|up",
+        QT_TRANSLATE_NOOP("faldoran-cli", "qué dice un sentido +1/-1 de --faults: down\n"
+        "(por omisión, como apsg) +1 el bloque de techo\n"
+        "baja, -1 sube; up al revés"),
+        [this](const std::string& word) {
+          if (word != "down" && word != "up")
+            throw UsageError("--sense-sign espera down o up, no \"" + word + "\"");
+          o_.senseSignUp = word == "up";
+        });
   app_.add_flag("--invert", o_.invert,
                 QT_TRANSLATE_NOOP("faldoran-cli", "invierte las fallas de --faults: ejes de σ1, σ2,\n"
                 "σ3, R y su confianza por remuestreo"));
@@ -724,6 +733,7 @@ void CliParser::CheckCombinations() const {
   CheckInversionCombinations();
   if (o_.planesFile.empty() && o_.faultsFile.empty() && o_.wrapAzimuths)
     throw UsageError("--wrap-azimuths necesita --planes ARCHIVO o --faults ARCHIVO");
+  if (o_.faultsFile.empty() && o_.senseSignUp) throw UsageError("--sense-sign necesita --faults ARCHIVO");
   if (o_.planesFile.empty() && o_.faultsFile.empty() && (o_.skipLines > 0 || o_.encodingGiven))
     throw UsageError(std::string(o_.skipLines > 0 ? "--skip" : "--encoding") +
                      " necesita --planes ARCHIVO o --faults ARCHIVO");

@@ -117,6 +117,7 @@ struct CliOptions {
   // positive, the slip the hanging wall's).
   std::string faultsFile;              ///< --faults FILE: fault planes with their slip
   std::optional<SlipSense> sense;      ///< --sense N|I|D|S: for faults whose line gives none
+  bool senseSignUp = false;            ///< --sense-sign up: a sense +1 is the hanging wall up (apsg's: down)
   bool invert = false;                 ///< --invert
   std::optional<InversionMethod> method;  ///< --method michael|angelier (michael when not given)
   std::optional<double> maxMisfit;     ///< (degrees) --max-misfit: faults above it dropped, then inverted again

@@ -121,6 +121,7 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
     read.planes.columns = o.columns;
   }
   read.sense = o.sense;
+  read.senseSignUp = o.senseSignUp;
   read.planes.wrapAzimuths = o.wrapAzimuths;
   read.planes.skipLines = o.skipLines;
   read.planes.encoding = o.encoding;

@@ -2154,6 +2154,10 @@
         <source>no se puede leer este archivo: falta la biblioteca GDAL (paquete libgdal32 de Debian)</source>
         <translation>cannot read this file: the GDAL library is missing (Debian package libgdal32)</translation>
     </message>
+    <message>
+        <source>--sense-sign espera down o up, no &quot;%1&quot;</source>
+        <translation>--sense-sign expects down or up, not &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2992,6 +2996,14 @@ windows-1252 o latin-1</source>
 default: a BOM, else UTF-8 if it is, else
 windows-1252), utf-8, utf-16le, utf-16be,
 windows-1252 or latin-1</translation>
+    </message>
+    <message>
+        <source>qué dice un sentido +1/-1 de --faults: down
+(por omisión, como apsg) +1 el bloque de techo
+baja, -1 sube; up al revés</source>
+        <translation>what a sense +1/-1 of --faults says: down
+(the default, as apsg) +1 the hanging wall
+goes down, -1 up; up the other way round</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,16 @@ run --planes "$dir/a.pdf"
 [ $status -eq 1 ] && [ "$(wc -l < "$dir/err")" -eq 1 ] || fail "pdf: exit $status: $(cat "$dir/err")"
 grep -q 'a.pdf: el archivo es un PDF, no una tabla' "$dir/err" || fail "pdf: $(cat "$dir/err")"
 
+# --- apsg's senses: +1 the hanging wall down (normal), -1 up; --sense-sign
+# up the other way round.
+printf 'fazi,finc,lazi,linc,sense\n90,30,90,30,1\n180,60,180,60,-1\n0,45,0,45,1\n270,70,270,70,-1\n45,50,45,50,1\n' > "$dir/mele.csv"
+run --faults "$dir/mele.csv" --invert --inversion-table "$dir/i1.csv"
+[ $status -eq 0 ] && [ "$(awk -F, 'NR == 2 { print $9 }' "$dir/i1.csv")" = -90 ] || fail "+1: $(cat "$dir/err" "$dir/i1.csv")"
+run --faults "$dir/mele.csv" --invert --sense-sign up --inversion-table "$dir/i2.csv"
+[ $status -eq 0 ] && [ "$(awk -F, 'NR == 2 { print $9 }' "$dir/i2.csv")" = 90 ] || fail "+1 up: $(cat "$dir/err" "$dir/i2.csv")"
+run --sense-sign up
+[ $status -eq 2 ] && grep -q -- '--sense-sign necesita --faults ARCHIVO' "$dir/err" || fail "--sense-sign alone: $(cat "$dir/err")"
+
 # --- Units: a bare number is MPa as before, byte for byte; bar, psi and a
 # gradient at the analysis' depth.
 planes="$layouts/mplstereonet.csv"
