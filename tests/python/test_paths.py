@@ -95,3 +95,19 @@ def test_texts_that_are_not_utf8_are_read_as_windows_1252(tmp_path):
     with pytest.raises(ValueError, match="no es UTF-8 válido"):
         faldoran.classify(path, encoding="utf-8")
     assert [line for line, _ in table["rejected"]] == [4]
+
+
+def test_skip_leaves_out_the_lines_told(tmp_path):
+    # A title above the header: skipped by itself with a warning, or by skip=1 without.
+    path = tmp_path / "titled.txt"
+    path.write_text("Stereonet export\nID\tStrike\tDip\n1\t30\t45\n2\t210\t60\n3\t300\t10\n", encoding="utf-8")
+    with pytest.warns(UserWarning, match="se salta la línea 1"):
+        alone = faldoran.classify(path)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        told = faldoran.classify(path, skip=1)
+    assert list(told["ID"]) == list(alone["ID"]) == ["1", "2", "3"]
+    with pytest.raises(ValueError, match="skip y encoding se usan con un archivo de planos"):
+        faldoran.classify([(10, 20)], skip=1)
+    with pytest.raises(ValueError, match="codificación desconocida"):
+        faldoran.classify(path, encoding="ebcdic")
