@@ -96,9 +96,11 @@ PlaneColumn OtherRoleOfName(const std::string& n) {
        {"linc", "lplunge", "lineplunge", "lineationplunge", "inmersiondelalineacion", "plungeoflineation"}},
       {PlaneColumn::Rake, {"rake", "pitch", "cabeceo"}},
       {PlaneColumn::StriaeTrend,
-       {"striaetrend", "striationtrend", "slickenlinetrend", "direcciondelaestria", "direccionestria"}},
+       {"striaetrend", "striationtrend", "slickenlinetrend", "direcciondelaestria", "direccionestria", "striatrend",
+        "striaeazimuth", "striaazimuth", "sliptrend", "slipazimuth", "slickensidetrend", "azimutdelaestria"}},
       {PlaneColumn::StriaePlunge,
-       {"striaeplunge", "striationplunge", "slickenlineplunge", "inmersiondelaestria", "inmersionestria"}},
+       {"striaeplunge", "striationplunge", "slickenlineplunge", "inmersiondelaestria", "inmersionestria",
+        "striaplunge", "slipplunge", "slickensideplunge"}},
       {PlaneColumn::Sense, {"sense", "sentido", "senseofslip", "sentidodelmovimiento"}},
       {PlaneColumn::Structure, {"structure", "estructura"}},
       {PlaneColumn::Set, {"set", "familia", "group", "grupo"}},
@@ -167,16 +169,23 @@ std::vector<std::string> TolerantSplit(std::string_view line, char delimiter, bo
 // Nothing when the record is no strict RFC 4180 record (a quote inside an
 // unquoted field, text after a closing one, a quote left open).
 std::optional<std::vector<std::string>> Rfc4180Fields(std::string_view record, char delimiter) {
+  // One parser a thread, kept between lines (csv_fini readies it for the
+  // next record; after a refused one it is made anew).
   struct Parser {
     csv_parser p{};
-    Parser() { csv_init(&p, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
+    Parser() { Init(); }
     ~Parser() { csv_free(&p); }
+    void Init() { csv_init(&p, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
+    void Reset() {
+      csv_free(&p);
+      Init();
+    }
   };
   // libcsv's blank test takes no context: one per delimiter, so that a tab
   // that separates fields is not taken for a blank around them.
   const auto blankTab = [](unsigned char c) -> int { return c == ' ' || c == '\t'; };
   const auto blankOnly = [](unsigned char c) -> int { return c == ' '; };
-  Parser parser;
+  thread_local Parser parser;
   csv_set_delim(&parser.p, static_cast<unsigned char>(delimiter));
   csv_set_space_func(&parser.p, delimiter == '\t' ? +blankOnly : +blankTab);
   csv_set_term_func(&parser.p, [](unsigned char) -> int { return 0; });  // one record: no line end ends it
@@ -184,8 +193,11 @@ std::optional<std::vector<std::string>> Rfc4180Fields(std::string_view record, c
   const auto field = [](void* s, std::size_t n, void* data) {
     static_cast<std::vector<std::string>*>(data)->emplace_back(s ? static_cast<const char*>(s) : "", s ? n : 0);
   };
-  if (csv_parse(&parser.p, record.data(), record.size(), field, nullptr, &fields) != record.size()) return std::nullopt;
-  if (csv_fini(&parser.p, field, nullptr, &fields) != 0) return std::nullopt;
+  if (csv_parse(&parser.p, record.data(), record.size(), field, nullptr, &fields) != record.size() ||
+      csv_fini(&parser.p, field, nullptr, &fields) != 0) {
+    parser.Reset();
+    return std::nullopt;
+  }
   if (fields.empty()) fields.emplace_back();
   return fields;
 }

@@ -255,6 +255,10 @@ TEST(ReadFaultFile, TheLayoutsOfOtherPrograms) {
     for (std::size_t i = 0; i < c.rakes.size(); ++i)
       EXPECT_NEAR(std::remainder(RakeOf(set.faults[i].fault) - c.rakes[i], 360.0), 0, 0.1) << i;
   }
+  // Other programs' names of the stria, and a sense word.
+  const FaultSet named = ReadFaultText("dip direction,dip,slip trend,slip plunge,sense\n90,30,90,30,thrust\n");
+  ASSERT_EQ(named.faults.size(), 1u);
+  EXPECT_NEAR(RakeOf(named.faults[0].fault), 90, 1e-9);
   // The opposite convention of the sign told: the same faults turned.
   FaultReadOptions up;
   up.senseSignUp = true;
