@@ -2,10 +2,18 @@
 // Files of measured planes: reading a field data set and writing the table
 // of the planes' stress values. No Qt.
 //
-// Reading. Text with one plane a line; fields separated by commas,
-// semicolons, tabs or blanks; "#" starts a comment to the line's end; blank
-// lines are skipped; CR LF, LF or CR alone end a line; fields may be quoted
-// with '"'. Unless told, the separator is the one that splits the most of
+// Reading. The bytes are decoded to UTF-8 first (TextEncoding.h: a byte
+// order mark, else UTF-8 if valid, else Windows-1252, or as told), so every
+// value passed through is UTF-8. Text with one plane a line; fields
+// separated by commas, semicolons, tabs or blanks; "#" starts a comment to
+// the line's end; blank lines are skipped; CR LF, LF or CR alone end a line;
+// fields may be quoted with '"' as RFC 4180 has it (read by libcsv: a quote
+// doubled inside, line ends inside a quoted field; a line that is no strict
+// RFC 4180 record is split as before, "ab"cd as abcd). Lines at the top that
+// split into fewer fields than the table below and start with no number are
+// a title, left out (PlaneReadOptions::skipLines leaves out lines as told);
+// a "#" comment right above the data that splits like it into known names is
+// the header ("#Strike	Dip	Rake"). Both are said in a warning. Unless told, the separator is the one that splits the most of
 // the first 100 lines with content into the same number of fields (two or
 // more), ";" before "," before tab before blanks where they split as many,
 // so a comma in a text field does not make a tab- or blank-separated file
@@ -18,7 +26,15 @@
 //   direction: dip direction, dipdir, dd, azi, azimuth, azimut, dirección de
 //              buzamiento (dip direction); strike, rumbo; trend, dirección
 //              del polo (of the pole)
-//   dip:       dip, inc, buzamiento; plunge, inmersión (of the pole)
+//   dip:       dip, inc, buzamiento; plunge, inmersión (of the pole); apsg's
+//              fault files' "fazi" and "finc" are a dip direction and dip
+//   lines:     lazi, linc, line trend, lineation (trend), line plunge,
+//              lineation plunge; trend and plunge beside a plane's columns
+//              are a line's too (a stria's). Without a plane's columns the
+//              set holds lines (PlaneSet::lines, never planes); a structure
+//              column (apsg's S1/L3 per row) splits planes from lines.
+//   roles:     friction, FrictionCoefficient; set, weight, site, station;
+//              x, y, latitude, longitude; id, name (PlaneSet::extraRoles)
 //   extra:     rake, pitch, cabeceo, sense, sentido, striae trend, striation
 //              trend, slickenline trend, dirección de la estría, striae
 //              plunge, striation plunge, slickenline plunge, inmersión de la
