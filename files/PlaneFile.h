@@ -213,7 +213,7 @@ struct PlaneReadOptions {
   /// How the bytes are decoded (every text read is UTF-8 from then on).
   TextEncoding encoding = TextEncoding::Auto;
   /// What the set holds; told from the header and values when not given.
-  std::optional<DataKind> kind;
+  std::optional<DataKind> kind{};
   /// Azimuths (dip directions, strikes, trends) outside 0 to 360 taken
   /// modulo 360 ("364" as 4) instead of refused.
   bool wrapAzimuths = false;

@@ -3964,6 +3964,10 @@ goes down, -1 up; up the other way round</translation>
         <source>Identificador</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>Estructura (S plano, L línea)</source>
+        <translation>Structure (S plane, L line)</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableForm</name>

@@ -238,6 +238,7 @@ QString TPlanesImportDlg::RoleText(PlaneColumn role) {
     case PlaneColumn::Latitude: return tr("Latitud");
     case PlaneColumn::Longitude: return tr("Longitud");
     case PlaneColumn::Id: return tr("Identificador");
+    case PlaneColumn::Structure: return tr("Estructura (S plano, L línea)");
   }
   return {};
 }
