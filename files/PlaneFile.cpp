@@ -1279,6 +1279,15 @@ void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
 }
 
 bool HasControlCharacters(std::string_view bytes) {
+  // UTF-16 text (with its mark) holds a zero byte in every ASCII character:
+  // its characters are what count.
+  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+    try {
+      return HasControlCharacters(DecodeText(bytes).text);
+    } catch (const ETextEncoding&) {
+      return true;  // no UTF-16 after all: bytes of another kind
+    }
+  }
   return std::any_of(bytes.begin(), bytes.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || u == 0x7f;

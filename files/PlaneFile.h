@@ -290,6 +290,7 @@ PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options 
 
 /// Whether text holds control characters other than tab, line ends and
 /// form feed (and DEL): a binary file (a picture, a program), no table.
+/// UTF-16 text with its byte order mark is judged by its characters.
 bool HasControlCharacters(std::string_view bytes);
 
 /// The bytes of the file at `path`, for ReadPlaneText: the one place where

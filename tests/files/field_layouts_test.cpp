@@ -106,6 +106,12 @@ TEST(DecodeText, BytesThatAreNotTheEncodingToldAreRefusedSayingWhere) {
       EXPECT_STREQ(e.what(), c.reason);
     }
   }
+  // UTF-16 text is no binary file for the program's check, though every
+  // ASCII character has a zero byte; bytes after a UTF-16 mark that are no
+  // UTF-16 are.
+  EXPECT_FALSE(HasControlCharacters(std::string("\xff\xfe" "d\0d\0\n\0", 8)));
+  EXPECT_TRUE(HasControlCharacters(std::string("\xff\xfe" "\x01\0", 4)));
+  EXPECT_TRUE(HasControlCharacters(std::string("\xff\xfe" "d\0d", 5)));
   // Windows-1252 guessed only where UTF-8 does not hold: "é" in UTF-8 stays.
   EXPECT_EQ(DecodeText("caf\xc3\xa9").text, "café");
   EXPECT_EQ(DecodeText("caf\xe9").text, "café");
