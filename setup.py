@@ -96,17 +96,29 @@ def module_sources(module_target):
     return [f"python/{w}" for w in words if w.endswith(".cpp")]
 
 
+# The system libraries a folder's code needs beyond the project's own (its
+# CMakeLists.txt finds them): headers and libraries.
+SYSTEM_LIBRARIES = {
+    # libcsv (RFC 4180 text), freexl (.xls), GDAL's headers (GDAL itself is
+    # opened with dlopen when a map file or spreadsheet is read).
+    "files": (["/usr/include/gdal"], ["csv", "freexl", "dl"]),
+}
+
+
 def module_extension(name, module_target, include_dirs=(), libraries=(), **more):
     sources, folders = module_sources(module_target), []
     for folder, library in linked_libraries(module_target):
         sources += cmake_sources(folder, library)
         folders.append(folder)
+    folders = list(dict.fromkeys(folders))
+    system_includes = [d for f in folders for d in SYSTEM_LIBRARIES.get(f, ((), ()))[0]]
+    system_libraries = [l for f in folders for l in SYSTEM_LIBRARIES.get(f, ((), ()))[1]]
     return Extension(
         name,
         sources=sources,
-        include_dirs=[pybind11_include(), "python"] + list(dict.fromkeys(folders)) + ["/usr/include/eigen3"]
-        + list(include_dirs),
-        libraries=list(libraries) + ["tbb"],
+        include_dirs=[pybind11_include(), "python"] + folders + ["/usr/include/eigen3"]
+        + list(dict.fromkeys(system_includes)) + list(include_dirs),
+        libraries=list(libraries) + list(dict.fromkeys(system_libraries)) + ["tbb"],
         define_macros=[("FALDORAN_VERSION", f'"{VERSION}"')] + more.pop("define_macros", []),
         extra_compile_args=["-std=c++20", "-O2", "-fno-fast-math", "-ffp-contract=off", "-fvisibility=hidden"],
         language="c++",

@@ -49,7 +49,15 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "valor numérico no válido para %1: \"%2\""),
         QT_TRANSLATE_NOOP("Messages", "el tamaño debe ser un número entero de píxeles entre %1 y %2"),
         QT_TRANSLATE_NOOP("Messages", "--columns tiene un nombre vacío: \"%1\""),
-        QT_TRANSLATE_NOOP("Messages", "valor no válido de %1 en --stress: \"%2\" (MPa, o con unidad Pa, kPa, MPa, GPa)"),
+        QT_TRANSLATE_NOOP("Messages", "valor no válido de %1 en --stress: \"%2\" (MPa, o con unidad Pa, kPa, MPa, GPa, "
+                                      "bar, psi, ksi, o un gradiente kPa/m, MPa/km, psi/ft)"),
+        QT_TRANSLATE_NOOP("Messages", "--sense-sign espera down o up, no \"%1\""),
+        QT_TRANSLATE_NOOP("Messages", "--skip espera un número entero de líneas de 0 a 1000000, no \"%1\""),
+        QT_TRANSLATE_NOOP("Messages",
+                          "codificación desconocida: \"%1\" (auto, utf-8, utf-16le, utf-16be, windows-1252 o latin-1)"),
+        QT_TRANSLATE_NOOP("Messages", "%1: el archivo solo tiene líneas (%2, lineaciones o estrías) y ningún plano: solo "
+                                      "se clasifican planos"),
+        QT_TRANSLATE_NOOP("Messages", "%1: se dejan aparte %2 líneas (lineaciones o estrías): solo se clasifican planos"),
         QT_TRANSLATE_NOOP("Messages", "--stress espera Nombre=valor separados por comas, no \"%1\""),
         QT_TRANSLATE_NOOP("Messages", "nombre desconocido en --stress: \"%1\" (Sv, SHmax, Shmin y Pp, o S1, S2, S3 y Pp)"),
         QT_TRANSLATE_NOOP("Messages", "--stress da %1 dos veces"),

@@ -24,6 +24,8 @@
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StudyOptions.h"
+#include "TextEncoding.h"
+#include "Units.h"
 
 namespace faldoran::cli {
 
@@ -171,14 +173,17 @@ std::string Lower(std::string text) {
 }
 
 // A stress magnitude of --stress in MPa: a decimal, or a decimal with the
-// unit Pa, kPa, MPa or GPa ("30", "30MPa", "30000 kPa").
-double StressMagnitude(const std::string& name, const std::string& text) {
+// unit Pa, kPa, MPa or GPa ("30", "30MPa", "30000 kPa"), bar, psi or ksi
+// (Units.h); or a gradient (Pa/m, kPa/m, MPa/m, MPa/km, psi/ft), which
+// `gradient` then tells and the value is in MPa per metre.
+double StressMagnitude(const std::string& name, const std::string& text, bool& gradient) {
   static const struct {
     const char* unit;
     int powerToMpa;
   } kUnits[] = {{"GPa", 3}, {"MPa", 0}, {"kPa", -3}, {"Pa", -6}};
   std::string number = text;
   int power = 0;
+  gradient = false;
   for (const auto& u : kUnits) {
     const std::string unit = u.unit;
     if (number.size() > unit.size() && number.compare(number.size() - unit.size(), unit.size(), unit) == 0) {
@@ -188,9 +193,26 @@ double StressMagnitude(const std::string& name, const std::string& text) {
       break;
     }
   }
-  const auto v = ParseDecimalRealTimesPowerOfTen(number, power);
+  const char* const refused = " (MPa, o con unidad Pa, kPa, MPa, GPa, bar, psi, ksi, o un gradiente kPa/m, MPa/km, psi/ft)";
+  std::optional<Real> v;
+  if (power == 0 && number == text) {
+    // No unit of the four: another of Units.h, or none (MPa).
+    const ValueText split = SplitValueUnit(text);
+    const std::optional<Unit> unit = split.unit.empty() ? std::nullopt : FindUnit(split.unit);
+    if (!split.unit.empty() && !(unit && unit->dimension != UnitDimension::Length))
+      throw UsageError("valor no válido de " + name + " en --stress: \"" + text + "\"" + refused);
+    if (unit) {
+      gradient = unit->dimension == UnitDimension::StressGradient;
+      if (const auto scaled = ParseDecimalRealTimesPowerOfTen(split.number, unit->powerOfTen - 6))
+        v = ScaledByFactor(*scaled, *unit);
+    } else {
+      v = ParseDecimalRealTimesPowerOfTen(number, 0);
+    }
+  } else {
+    v = ParseDecimalRealTimesPowerOfTen(number, power);
+  }
   if (!(v && std::isfinite(*v) && std::fabs(*v) <= DBL_MAX))
-    throw UsageError("valor no válido de " + name + " en --stress: \"" + text + "\" (MPa, o con unidad Pa, kPa, MPa, GPa)");
+    throw UsageError("valor no válido de " + name + " en --stress: \"" + text + "\"" + refused);
   return static_cast<double>(*v);
 }
 
@@ -199,6 +221,7 @@ StressOption ParseStress(const std::string& text) {
   static const char* const kMagnitudes[] = {"sv", "shmax", "shmin", "pp"};
   static const char* const kPrincipal[] = {"s1", "s2", "s3", "pp"};
   std::optional<double> values[4];
+  std::array<bool, 4> gradient{};
   std::optional<bool> principal;
   for (const std::string& item : SplitCommas(text)) {
     const auto eq = item.find('=');
@@ -224,7 +247,7 @@ StressOption ParseStress(const std::string& text) {
       principal = isPrincipal;
     }
     if (values[index]) throw UsageError("--stress da " + name + " dos veces");
-    values[index] = StressMagnitude(name, item.substr(eq + 1));
+    values[index] = StressMagnitude(name, item.substr(eq + 1), gradient[static_cast<std::size_t>(index)]);
   }
   const bool p = principal.value_or(false);
   for (int i = 0; i < 4; ++i)
@@ -232,7 +255,7 @@ StressOption ParseStress(const std::string& text) {
       throw UsageError(std::string("falta ") + (p ? std::array{"S1", "S2", "S3", "Pp"}[i]
                                                   : std::array{"Sv", "SHmax", "Shmin", "Pp"}[i]) +
                        " en --stress");
-  return {p, *values[0], *values[1], *values[2], *values[3]};
+  return {p, *values[0], *values[1], *values[2], *values[3], gradient};
 }
 
 // --axes S1=TREND/PLUNGE,S2=TREND/PLUNGE (two of S1, S2, S3; degrees).
@@ -416,6 +439,29 @@ void CliParser::Define() {
                 QT_TRANSLATE_NOOP("faldoran-cli", "toma los azimuts de --planes y --faults fuera\n"
                 "de 0 a 360 módulo 360 (364 como 4), en vez de\n"
                 "rechazar su línea"));
+  Value("--skip", "N",
+        QT_TRANSLATE_NOOP("faldoran-cli", "salta las N primeras líneas de --planes y\n"
+        "--faults (un título sobre la cabecera; uno que\n"
+        "no se divide como la tabla se salta solo)"),
+        [this](const std::string& text) {
+          const Real n = ParseNumber("--skip", text);
+          if (!(n >= 0 && n <= 1e6L && n == std::floor(n)))
+            throw UsageError("--skip espera un número entero de líneas de 0 a 1000000, no \"" + text + "\"");
+          o_.skipLines = static_cast<std::size_t>(n);
+        });
+  Value("--encoding", TranslateUtf8("faldoran-cli", "NOMBRE"),
+        QT_TRANSLATE_NOOP("faldoran-cli", "codificación de --planes y --faults: auto (por\n"
+        "omisión: marca BOM, si no UTF-8 si lo es, si no\n"
+        "windows-1252), utf-8, utf-16le, utf-16be,\n"
+        "windows-1252 o latin-1"),
+        [this](const std::string& word) {
+          const auto encoding = TextEncodingOfWord(word);
+          if (!encoding)
+            throw UsageError("codificación desconocida: \"" + word +
+                             "\" (auto, utf-8, utf-16le, utf-16be, windows-1252 o latin-1)");
+          o_.encoding = *encoding;
+          o_.encodingGiven = true;
+        });
   Value("--shmax-azimuth", TranslateUtf8("faldoran-cli", "GRADOS"),
         QT_TRANSLATE_NOOP("faldoran-cli", "azimut de SHmax, grados desde el norte en el\n"
         "sentido de las agujas del reloj (por omisión 0)"),
@@ -632,6 +678,15 @@ void CliParser::Define() {
           o_.sense = SlipSenseOfWord(word);
           if (!o_.sense) throw UsageError("sentido desconocido en --sense: \"" + word + "\" (N, I, D o S)");
         });
+  Value("--sense-sign", "down|up",
+        QT_TRANSLATE_NOOP("faldoran-cli", "qué dice un sentido +1/-1 de --faults: down\n"
+        "(por omisión, como apsg) +1 el bloque de techo\n"
+        "baja, -1 sube; up al revés"),
+        [this](const std::string& word) {
+          if (word != "down" && word != "up")
+            throw UsageError("--sense-sign espera down o up, no \"" + word + "\"");
+          o_.senseSignUp = word == "up";
+        });
   app_.add_flag("--invert", o_.invert,
                 QT_TRANSLATE_NOOP("faldoran-cli", "invierte las fallas de --faults: ejes de σ1, σ2,\n"
                 "σ3, R y su confianza por remuestreo"));
@@ -678,6 +733,10 @@ void CliParser::CheckCombinations() const {
   CheckInversionCombinations();
   if (o_.planesFile.empty() && o_.faultsFile.empty() && o_.wrapAzimuths)
     throw UsageError("--wrap-azimuths necesita --planes ARCHIVO o --faults ARCHIVO");
+  if (o_.faultsFile.empty() && o_.senseSignUp) throw UsageError("--sense-sign necesita --faults ARCHIVO");
+  if (o_.planesFile.empty() && o_.faultsFile.empty() && (o_.skipLines > 0 || o_.encodingGiven))
+    throw UsageError(std::string(o_.skipLines > 0 ? "--skip" : "--encoding") +
+                     " necesita --planes ARCHIVO o --faults ARCHIVO");
   if (o_.planesFile.empty() && o_.faultsFile.empty() && (o_.notation || !o_.columns.empty()))
     throw UsageError(std::string(o_.notation ? "--notation" : "--columns") +
                      " necesita --planes ARCHIVO o --faults ARCHIVO");

@@ -16,6 +16,7 @@
 #include "ShadeQuantity.h"
 #include "Language.h"
 #include "PlaneNotation.h"
+#include "PlaneFile.h"
 #include "FaultSlip.h"
 #include "StressInversion.h"
 #include "MonteCarlo.h"
@@ -42,6 +43,19 @@ struct StressOption {
   bool principal = false;  ///< S1, S2, S3 (else Sv, SHmax, Shmin)
   double a = 0, b = 0, c = 0;  ///< Sv, SHmax, Shmin or S1, S2, S3 (MPa)
   double pp = 0;               ///< (MPa)
+  /// Values given as a gradient ("1.1psi/ft", "22.6MPa/km"): a, b, c, pp
+  /// then hold MPa per metre, multiplied by the analysis' Depth (m) when
+  /// the stress is made (ResolvedAtDepth).
+  std::array<bool, 4> gradient{};
+  /// The magnitudes in MPa at `depth` (m): the gradients times it.
+  StressOption ResolvedAtDepth(double depth) const {
+    StressOption r = *this;
+    double* v[4] = {&r.a, &r.b, &r.c, &r.pp};
+    for (int i = 0; i < 4; ++i)
+      if (gradient[static_cast<std::size_t>(i)]) *v[i] *= depth;
+    r.gradient = {};
+    return r;
+  }
 };
 
 struct CliOptions {
@@ -60,6 +74,9 @@ struct CliOptions {
   std::optional<PlaneNotation> notation;  ///< --notation
   std::vector<std::string> columns;    ///< --columns NAME,... (file without a header)
   bool wrapAzimuths = false;           ///< --wrap-azimuths: azimuths of --planes/--faults modulo 360
+  std::size_t skipLines = 0;           ///< --skip N: lines of --planes/--faults left out at the top
+  TextEncoding encoding = TextEncoding::Auto;  ///< --encoding NAME of --planes/--faults
+  bool encodingGiven = false;          ///< --encoding was given
   std::optional<double> shmaxAzimuth;  ///< (degrees clockwise from north) --shmax-azimuth
   std::optional<StressOption> stress;  ///< --stress; the stress at rock failure otherwise
   /// --axes: trend/plunge (degrees) of the axes of S1, S2, S3 (two given).
@@ -100,6 +117,7 @@ struct CliOptions {
   // positive, the slip the hanging wall's).
   std::string faultsFile;              ///< --faults FILE: fault planes with their slip
   std::optional<SlipSense> sense;      ///< --sense N|I|D|S: for faults whose line gives none
+  bool senseSignUp = false;            ///< --sense-sign up: a sense +1 is the hanging wall up (apsg's: down)
   bool invert = false;                 ///< --invert
   std::optional<InversionMethod> method;  ///< --method michael|angelier (michael when not given)
   std::optional<double> maxMisfit;     ///< (degrees) --max-misfit: faults above it dropped, then inverted again

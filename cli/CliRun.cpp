@@ -195,8 +195,12 @@ Message InOutReason(int code) {
 
 // The stress of --stress (with --axes or --shmax-azimuth), with its
 // questionable values said on `err`; none without --stress.
-std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& o, double shmaxAzimuth, std::ostream& err) {
-  if (!o.stress) return std::nullopt;
+std::optional<MeasuredStress> MeasuredStressOf(const CliOptions& options, double shmaxAzimuth, double depth,
+                                               std::ostream& err) {
+  if (!options.stress) return std::nullopt;
+  // Gradients ("1.1psi/ft") are the stress at the analysis' depth (m).
+  CliOptions o = options;
+  o.stress = options.stress->ResolvedAtDepth(depth);
   MeasuredStress m;
   try {
     if (o.stress->principal) {
@@ -253,6 +257,8 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   read.notation = o.notation;
   read.columns = o.columns;
   read.wrapAzimuths = o.wrapAzimuths;
+  read.skipLines = o.skipLines;
+  read.encoding = o.encoding;
   read.rejectedKept = kRejectedLinesShown;  // the others only counted
   try {
     m.set = ReadPlaneFile(o.planesFile, read);  // only a regular file of a bounded size
@@ -262,6 +268,14 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   for (const std::string& warning : m.set.warnings)
     Warn(err, MakeMessage(MessageId::AboutFile, o.planesFile, SpanishMessage(warning)));
   ReportRejectedLines(err, o.planesFile, m.set.rejected, m.set.rejectedCount);
+  // Lines are never classified as planes: a file of lines only is refused,
+  // and the lines of a file of both are left aside.
+  if (m.set.planes.empty() && !m.set.lines.empty())
+    throw FileError(o.planesFile + ": el archivo solo tiene líneas (" + std::to_string(m.set.lines.size()) +
+                    ", lineaciones o estrías) y ningún plano: solo se clasifican planos");
+  if (!m.set.lines.empty())
+    err << "faldoran-cli: aviso: " << o.planesFile << ": se dejan aparte " << m.set.lines.size()
+        << " líneas (lineaciones o estrías): solo se clasifican planos\n";
   // A table or a count of no plane would pass for a result.
   if (m.set.planes.empty()) {
     if (m.set.rejected.empty())
@@ -488,7 +502,7 @@ PreparedAnalysis PrepareAnalysis(const CliOptions& o, std::ostream& err) {
 
   // The measured planes are read and classified before the sweep, so that a
   // bad file or stress is reported at once.
-  a.measured = MeasuredStressOf(o, static_cast<double>(given.ShmaxAzimuth), err);
+  a.measured = MeasuredStressOf(o, static_cast<double>(given.ShmaxAzimuth), static_cast<double>(given.Depth), err);
   if (!o.planesFile.empty()) a.planes = ClassifyPlanes(o, given, a.measured, inversion ? &inversion->stress : nullptr, err);
   return a;
 }

@@ -132,7 +132,10 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
     read.planes.columns = o.columns;
   }
   read.sense = o.sense;
+  read.senseSignUp = o.senseSignUp;
   read.planes.wrapAzimuths = o.wrapAzimuths;
+  read.planes.skipLines = o.skipLines;
+  read.planes.encoding = o.encoding;
   read.planes.rejectedKept = kRejectedLinesShown;  // the others only counted
   FaultSet set;
   try {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "DecimalText.h"
+#include "FieldTables.h"
 
 namespace faldoran {
 
@@ -51,8 +52,11 @@ struct SlipColumns {
 };
 
 // Two columns of one slip meaning ("sense" and "sentido") are refused,
-// naming both (the planes reader refuses those of one name already).
-SlipColumns SlipColumnsOf(const std::vector<std::string>& names) {
+// naming both (the planes reader refuses those of one name already). The
+// roles are the planes reader's (PlaneSet::extraRoles): by name, or as the
+// layout gave them; a line's trend and plunge beside the plane (apsg's
+// "lazi,linc", FaultKin's "Trend Plunge") are the striation's.
+SlipColumns SlipColumnsOf(const std::vector<std::string>& names, const std::vector<PlaneColumn>& roles) {
   SlipColumns c;
   const auto take = [&names](int& column, std::size_t i) {
     if (column >= 0)
@@ -60,17 +64,41 @@ SlipColumns SlipColumnsOf(const std::vector<std::string>& names) {
                        QuotedExcerpt(names[i]) + " dicen lo mismo");
     column = static_cast<int>(i);
   };
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string key = ColumnNameKey(names[i]);
-    if (OneOf(key, {"rake", "pitch", "cabeceo"})) take(c.rake, i);
-    if (OneOf(key, {"striaetrend", "striationtrend", "slickenlinetrend", "direcciondelaestria", "direccionestria"}))
-      take(c.trend, i);
-    if (OneOf(key, {"striaeplunge", "striationplunge", "slickenlineplunge", "inmersiondelaestria",
-                    "inmersionestria"}))
-      take(c.plunge, i);
-    if (OneOf(key, {"sense", "sentido"})) take(c.sense, i);
+  for (std::size_t i = 0; i < names.size() && i < roles.size(); ++i) {
+    switch (roles[i]) {
+      case PlaneColumn::Rake: take(c.rake, i); break;
+      case PlaneColumn::StriaeTrend:
+      case PlaneColumn::LineTrend: take(c.trend, i); break;
+      case PlaneColumn::StriaePlunge:
+      case PlaneColumn::LinePlunge: take(c.plunge, i); break;
+      case PlaneColumn::Sense: take(c.sense, i); break;
+      default: break;
+    }
   }
   return c;
+}
+
+// A sense written as a sign: +1 or -1 (apsg: the sign of the slip's
+// down-dip component, +1 the hanging wall down), or nothing.
+std::optional<int> SenseSign(std::string_view text) {
+  const std::string_view t = Trim(text);
+  if (t == "1" || t == "+1" || t == "1.0" || t == "+1.0") return 1;
+  if (t == "-1" || t == "-1.0") return -1;
+  return std::nullopt;
+}
+
+// A column's values all read as senses (letters or words), none empty
+// counted: the sense column of a table without names.
+bool SenseValues(const PlaneSet& planes, std::size_t column) {
+  bool any = false;
+  for (const MeasuredPlane& p : planes.planes) {
+    if (column >= p.extra.size()) return false;
+    const std::string_view v = Trim(p.extra[column]);
+    if (v.empty()) continue;
+    if (!SlipSenseOfWord(v) && !SenseSign(v)) return false;
+    any = any || !SenseSign(v);
+  }
+  return any;
 }
 
 // A number of a slip column; `decimalComma` for a ";" file.
@@ -182,10 +210,17 @@ std::optional<SlipSense> SlipSenseOfWord(std::string_view word) {
   const std::string_view t = Trim(word);
   if (const auto sense = SlipSenseOfLetter(t)) return sense;
   const std::string w = Lower(t);
-  if (w == "normal") return SlipSense::Normal;
-  if (OneOf(w, {"inversa", "inverso", "reverse"})) return SlipSense::Reverse;
-  if (w == "dextral") return SlipSense::Dextral;
-  if (OneOf(w, {"sinistral", "sinestral"})) return SlipSense::Sinistral;
+  if (OneOf(w, {"t", "thrust"})) return SlipSense::Reverse;  // T: a thrust (FaultKin)
+  std::string key;
+  for (const char c : w)
+    if (c != ' ' && c != '-' && c != '_') key += c;
+  if (OneOf(key, {"normal", "normalfault", "fallanormal"})) return SlipSense::Normal;
+  if (OneOf(key, {"inversa", "inverso", "reverse", "inverse", "thrust", "cabalgamiento", "cabalgante",
+                  "fallainversa", "reversefault"}))
+    return SlipSense::Reverse;
+  if (OneOf(key, {"dextral", "dextro", "dextrorso", "rightlateral", "righthanded"})) return SlipSense::Dextral;
+  if (OneOf(key, {"sinistral", "sinestral", "senestral", "sinistrorso", "leftlateral", "lefthanded"}))
+    return SlipSense::Sinistral;
   return std::nullopt;
 }
 
@@ -194,16 +229,32 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
   FaultSet set;
   set.notation = planes.notation;
   set.header = planes.header;
+  set.encoding = planes.encoding;
+  set.commentedHeader = planes.commentedHeader;
+  set.titleLines = planes.titleLines;
   set.extraNames = planes.extraNames;
   set.warnings = planes.warnings;
 
-  SlipColumns c = SlipColumnsOf(planes.extraNames);
+  SlipColumns c = SlipColumnsOf(planes.extraNames, planes.extraRoles);
   const bool named = planes.header || !options.planes.columns.empty() || !options.planes.layout.empty();
   if (c.rake < 0 && c.trend < 0 && c.plunge < 0 && !named && !planes.extraNames.empty()) {
-    // Columns without names: the first after the plane is the rake.
-    c.rake = 0;
-    set.warnings.push_back("sin nombres de columnas: se toma la columna " + QuotedExcerpt(planes.extraNames[0]) +
-                           " como cabeceo");
+    const auto& names = planes.extraNames;
+    if (names.size() >= 3 && SenseValues(planes, 2)) {
+      // Columns without names told by their values (FDT's, MIM's tables):
+      // the striation's trend and plunge, then a sense column of letters.
+      c.trend = 0, c.plunge = 1, c.sense = 2;
+      set.warnings.push_back("sin nombres de columnas: se toman las columnas " + QuotedExcerpt(names[0]) + " y " +
+                             QuotedExcerpt(names[1]) + " como dirección e inmersión de la estría, y " +
+                             QuotedExcerpt(names[2]) + " como sentido (sus valores son sentidos)");
+    } else {
+      // Otherwise the first after the plane is the rake (with a sense after
+      // it when its values are senses).
+      c.rake = 0;
+      const bool sense = names.size() >= 2 && SenseValues(planes, 1);
+      if (sense) c.sense = 1;
+      set.warnings.push_back("sin nombres de columnas: se toma la columna " + QuotedExcerpt(names[0]) +
+                             " como cabeceo" + (sense ? " y la columna " + QuotedExcerpt(names[1]) + " como sentido" : ""));
+    }
   }
   if (c.rake >= 0 && (c.trend >= 0 || c.plunge >= 0))
     throw EFaultFile("el archivo da el cabeceo y la estría: deje solo uno de los dos");
@@ -247,10 +298,17 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
     try {
       std::optional<SlipSense> sense = options.sense;
       if (c.sense >= 0 && !Trim(field(p, c.sense)).empty()) {
-        sense = SlipSenseOfWord(field(p, c.sense));
+        if (const auto sign = SenseSign(field(p, c.sense))) {
+          // +1: the hanging wall down (a normal component), -1 up; or the
+          // other way round when the file's convention is told so.
+          const bool down = (*sign > 0) != options.senseSignUp;
+          sense = down ? SlipSense::Normal : SlipSense::Reverse;
+        } else {
+          sense = SlipSenseOfWord(field(p, c.sense));
+        }
         if (!sense)
           throw EFaultSlip("sentido desconocido: " + QuotedExcerpt(Trim(field(p, c.sense))) +
-                           " (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)");
+                           " (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, sinistral)");
       }
       const auto needSense = [&sense]() {
         if (!sense) throw ESenseMissing();
@@ -304,7 +362,13 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
 }
 
 FaultSet ReadFaultFile(const std::string& path, const FaultReadOptions& options) {
-  return ReadFaultText(ReadPlaneFileBytes(path, PlaneFileKind::Faults), options);
+  const FieldTable table = FieldTableOf(path, ReadPlaneFileBytes(path, PlaneFileKind::Faults));
+  if (!table.comma) return ReadFaultText(table.text, options);
+  // A spreadsheet's or a map file's table: CSV in UTF-8 (FieldTables.h).
+  FaultReadOptions csv = options;
+  if (csv.planes.separator == FieldSeparator::Auto) csv.planes.separator = FieldSeparator::Comma;
+  csv.planes.encoding = TextEncoding::Utf8;
+  return ReadFaultText(table.text, csv);
 }
 
 std::vector<FaultSlip> FaultsOf(const FaultSet& set) {

@@ -23,13 +23,27 @@
 //           slickenline plunge, inmersión de la estría (0 to 90). With a
 //           sense. A trend without a plunge column is the line of the plane
 //           with that trend.
-//   sense:  sense, sentido: N normal, I or R reverse (inversa), D dextral, S
-//           sinistral, or those words in Spanish and English (normal,
-//           inversa, inverso, reverse, dextral, sinistral, sinestral), in any
-//           case. A file without the column, or a line whose value is empty,
-//           takes FaultReadOptions::sense.
-// A file without a header or column names takes its first extra column as
-// the rake, and says so in a warning.
+//           A line's trend and plunge beside the plane (apsg's mele.csv
+//           "fazi,finc,lazi,linc,sense", FaultKin's "Strike Dip Trend
+//           Plunge Sense") are the striation's.
+//   sense:  sense, sentido: N normal, I or R reverse (inversa), T thrust
+//           (reverse), D dextral, S sinistral, or words in Spanish and
+//           English (normal, inversa, inverso, reverse, inverse, thrust,
+//           cabalgamiento, dextral, right-lateral, sinistral, sinestral,
+//           left-lateral), in any case; or a sign as apsg writes it: +1 the
+//           hanging wall down, -1 up (the sign of the slip's down-dip
+//           component, which the striation's line then orients; the
+//           opposite with FaultReadOptions::senseSignUp). A file without
+//           the column, or a line whose value is empty, takes
+//           FaultReadOptions::sense.
+// A file without a header or column names (roles also come from the
+// planes reader's PlaneSet::extraRoles, so a layout's Rake, StriaeTrend,
+// StriaePlunge and Sense columns are taken whatever their names) is told
+// by its values: three extra columns whose third holds senses (N, R, I, D,
+// S, T; FDT's and MIM's tables: dip direction, dip, striation trend,
+// plunge, sense) are the striation and its sense; otherwise the first
+// extra column is the rake, and the second its sense when it holds senses.
+// Either says so in a warning.
 //
 // Conventions as in FaultSlip.h: north-east-down axes; the slip is the
 // direction in which the hanging wall moves relative to the footwall.
@@ -79,6 +93,9 @@ std::optional<SlipSense> SlipSenseOfWord(std::string_view word);
 struct FaultReadOptions {
   PlaneReadOptions planes;          ///< how the plane and the columns are read
   std::optional<SlipSense> sense;   ///< for lines that give no sense
+  /// A sense written +1/-1 means the hanging wall up for +1 (the opposite
+  /// of apsg's convention, +1 down, taken by default).
+  bool senseSignUp = false;
 };
 
 /// One fault read, with its line number and its passed-through columns.
@@ -91,7 +108,10 @@ struct MeasuredFault {
 /// What a faults file gave.
 struct FaultSet {
   PlaneNotation notation = PlaneNotation::DipDirection;
+  TextEncoding encoding = TextEncoding::Utf8;  ///< as PlaneSet's
   bool header = false;
+  bool commentedHeader = false;  ///< as PlaneSet's
+  std::size_t titleLines = 0;    ///< as PlaneSet's
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
   std::vector<MeasuredFault> faults;    ///< in file order
   std::vector<RejectedLine> rejected;   ///< in file order, the planes reader's and the slip's (the first kept)

@@ -1,6 +1,7 @@
 #include "ParamFields.h"
 
 #include "DecimalText.h"
+#include "Units.h"
 
 namespace faldoran {
 
@@ -61,10 +62,31 @@ ParsedParamValue ParseParamValue(const ParamField& field, std::string_view text)
     const UnitSuffix* unit = nullptr;
     for (const UnitSuffix& s : kSuffixes)
       if (s.text == suffix) unit = &s;
-    if (unit == nullptr)
+    // The field's other units (Units.h): psi and bar for a cohesion, ft for
+    // the depth, a vertical stress gradient for the density (the gradient
+    // over the analysis' g, 9.8 m/s2).
+    const std::optional<Unit> other = unit ? std::nullopt : FindUnit(suffix);
+    const std::optional<UnitDimension> dimension =
+        field.quantity == ParamQuantity::Pressure  ? std::optional(UnitDimension::Stress)
+        : field.quantity == ParamQuantity::Length  ? std::optional(UnitDimension::Length)
+        : field.quantity == ParamQuantity::Density ? std::optional(UnitDimension::StressGradient)
+                                                   : std::nullopt;
+    if (other && other->dimension == dimension) {
+      const std::optional<Real> scaled = ParseDecimalRealTimesPowerOfTen(number, other->powerOfTen);
+      if (!scaled)
+        return {std::nullopt, "valor numérico no válido para " + std::string(field.name) + ": \"" + std::string(text) + "\""};
+      Real value = ScaledByFactor(*scaled, *other);
+      if (other->dimension == UnitDimension::StressGradient) value /= DefaultAnalysisParameters().Gravity;
+      return {value, {}};
+    }
+    if (unit == nullptr && !other)
       return {std::nullopt, "valor numérico no válido para " + std::string(field.name) + ": \"" + std::string(text) + "\""};
-    if (unit->quantity != field.quantity) {
-      const std::string accepted = UnitSuffixList(field.quantity);
+    if (other || unit->quantity != field.quantity) {
+      std::string accepted = UnitSuffixList(field.quantity);
+      if (dimension) {
+        for (const std::string_view extra : {"bar", "psi", "ksi", "ft", "kPa/m", "MPa/km", "psi/ft"})
+          if (const auto u = FindUnit(extra); u && u->dimension == *dimension) accepted += ", " + std::string(extra);
+      }
       return {std::nullopt, "unidad no válida para " + std::string(field.name) + ": \"" + std::string(suffix) + "\" (" +
                                 (accepted.empty() ? std::string("es un número sin unidad") : "unidades: " + accepted) +
                                 ")"};

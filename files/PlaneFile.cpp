@@ -18,7 +18,11 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
+#include <csv.h>
+
 #include "DecimalText.h"
+#include "FieldTables.h"
+#include "TextEncoding.h"
 #include "GeneralNumberText.h"
 #include "SafeSave.h"
 #include "SystemErrorText.h"
@@ -36,6 +40,7 @@ struct Column {
   bool plunge = false;                       // for a dip column: a pole's plunge
   bool known = false;                        // a name the reader knows (extra ones too)
   bool computed = false;                     // one of a classification table's own columns
+  PlaneColumn as = PlaneColumn::Extra;       // for an extra column: its role (Extra: none)
   std::string name;                          // as written, unquoted
 };
 
@@ -74,13 +79,55 @@ bool OneOf(const std::string& n, std::initializer_list<const char*> names) {
   return std::any_of(names.begin(), names.end(), [&n](const char* name) { return n == name; });
 }
 
+// The role of a passed-through column's name (NormalName's form), Extra
+// for a name of no role. Lines: apsg's "lazi"/"linc" and the words; faults:
+// the rake and the striation (apsg's fault files give it as "lazi"/"linc"
+// too, which the faults reader then takes); FSP's "FrictionCoefficient".
+PlaneColumn OtherRoleOfName(const std::string& n) {
+  struct Names {
+    PlaneColumn role;
+    std::initializer_list<const char*> names;
+  };
+  static const Names kNames[] = {
+      {PlaneColumn::LineTrend,
+       {"lazi", "ltrend", "linetrend", "lineationtrend", "lineation", "lineacion", "direcciondelalineacion",
+        "trendoflineation"}},
+      {PlaneColumn::LinePlunge,
+       {"linc", "lplunge", "lineplunge", "lineationplunge", "inmersiondelalineacion", "plungeoflineation"}},
+      {PlaneColumn::Rake, {"rake", "pitch", "cabeceo"}},
+      {PlaneColumn::StriaeTrend,
+       {"striaetrend", "striationtrend", "slickenlinetrend", "direcciondelaestria", "direccionestria", "striatrend",
+        "striaeazimuth", "striaazimuth", "sliptrend", "slipazimuth", "slickensidetrend", "azimutdelaestria"}},
+      {PlaneColumn::StriaePlunge,
+       {"striaeplunge", "striationplunge", "slickenlineplunge", "inmersiondelaestria", "inmersionestria",
+        "striaplunge", "slipplunge", "slickensideplunge"}},
+      {PlaneColumn::Sense, {"sense", "sentido", "senseofslip", "sentidodelmovimiento"}},
+      {PlaneColumn::Structure, {"structure", "estructura"}},
+      {PlaneColumn::Set, {"set", "familia", "group", "grupo"}},
+      {PlaneColumn::Site, {"sitio", "site", "station", "estacion"}},
+      {PlaneColumn::Weight, {"weight", "peso"}},
+      {PlaneColumn::Friction,
+       {"friction", "frictioncoefficient", "coefficientoffriction", "friccion", "coeficientedefriccion",
+        "coeficientederozamiento"}},
+      {PlaneColumn::X, {"x", "easting", "este", "utmx"}},
+      {PlaneColumn::Y, {"y", "northing", "norte", "utmy"}},
+      {PlaneColumn::Latitude, {"latitude", "lat", "latitud", "latitude(wgs84)"}},
+      {PlaneColumn::Longitude, {"longitude", "lon", "long", "longitud", "longitude(wgs84)"}},
+      {PlaneColumn::Id, {"id", "name", "nombre", "faultid", "fault"}},
+  };
+  for (const Names& entry : kNames)
+    for (const char* name : entry.names)
+      if (n == name) return entry.role;
+  return PlaneColumn::Extra;
+}
+
 Column ColumnNamed(std::string_view written) {
   Column c;
   c.name = std::string(written);  // a quoted name keeps its blanks
   const std::string n = NormalName(written);
   c.known = true;
   if (OneOf(n, {"dipdirection", "dipdir", "dd", "azi", "azimuth", "azimut", "direcciondebuzamiento",
-                "direccionbuzamiento"})) {
+                "direccionbuzamiento", "fazi"})) {
     c.role = Role::Direction;
     c.kind = DirectionKind::DipDirection;
   } else if (OneOf(n, {"strike", "rumbo"})) {
@@ -89,18 +136,19 @@ Column ColumnNamed(std::string_view written) {
   } else if (OneOf(n, {"trend", "direcciondelpolo"})) {
     c.role = Role::Direction;
     c.kind = DirectionKind::Trend;
-  } else if (OneOf(n, {"dip", "inc", "buzamiento"})) {
+  } else if (OneOf(n, {"dip", "inc", "buzamiento", "finc"})) {
     c.role = Role::Dip;
   } else if (OneOf(n, {"plunge", "inmersion", "inmersiondelpolo"})) {
     c.role = Role::Dip;
     c.plunge = true;
-  } else if (OneOf(n, {"rake", "pitch", "cabeceo", "sense", "sentido", "id", "name", "nombre", "sitio", "site"}) ||
-             OneOf(n, {"striaetrend", "striationtrend", "slickenlinetrend", "direcciondelaestria", "direccionestria",
-                       "striaeplunge", "striationplunge", "slickenlineplunge", "inmersiondelaestria",
-                       "inmersionestria"})) {
-    // Passed through (the faults reader takes the slip from them), but
-    // names that make the line a header.
+  } else if (const PlaneColumn as = OtherRoleOfName(n); as != PlaneColumn::Extra) {
+    // Passed through (the faults reader takes the slip from them, the views
+    // the others), but names that make the line a header.
     c.role = Role::Extra;
+    c.as = as;
+    // Short words a data line may hold ("x", "set") make no header alone.
+    c.known = !OneOf(n, {"x", "y", "este", "norte", "lat", "lon", "long", "set", "group", "grupo", "familia", "weight",
+                         "peso", "fault", "line", "linea"});
   } else {
     c.known = false;
     for (const char* computed : kClassificationColumns)
@@ -114,7 +162,56 @@ Column ColumnNamed(std::string_view written) {
 // given, tells whether a quote stood where quoting does not take it (inside
 // an unquoted field, or text after a closing quote): a sign that the line is
 // split at the wrong separator.
+std::vector<std::string> TolerantSplit(std::string_view line, char delimiter, bool* stray);
+
+// A record split by libcsv (RFC 4180: '"' quoting, "" for a quote inside,
+// line ends inside quotes kept; blanks around an unquoted field dropped).
+// Nothing when the record is no strict RFC 4180 record (a quote inside an
+// unquoted field, text after a closing one, a quote left open).
+std::optional<std::vector<std::string>> Rfc4180Fields(std::string_view record, char delimiter) {
+  // One parser a thread, kept between lines (csv_fini readies it for the
+  // next record; after a refused one it is made anew).
+  struct Parser {
+    csv_parser p{};
+    Parser() { Init(); }
+    ~Parser() { csv_free(&p); }
+    void Init() { csv_init(&p, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL); }
+    void Reset() {
+      csv_free(&p);
+      Init();
+    }
+  };
+  // libcsv's blank test takes no context: one per delimiter, so that a tab
+  // that separates fields is not taken for a blank around them.
+  const auto blankTab = [](unsigned char c) -> int { return c == ' ' || c == '\t'; };
+  const auto blankOnly = [](unsigned char c) -> int { return c == ' '; };
+  thread_local Parser parser;
+  csv_set_delim(&parser.p, static_cast<unsigned char>(delimiter));
+  csv_set_space_func(&parser.p, delimiter == '\t' ? +blankOnly : +blankTab);
+  csv_set_term_func(&parser.p, [](unsigned char) -> int { return 0; });  // one record: no line end ends it
+  std::vector<std::string> fields;
+  const auto field = [](void* s, std::size_t n, void* data) {
+    static_cast<std::vector<std::string>*>(data)->emplace_back(s ? static_cast<const char*>(s) : "", s ? n : 0);
+  };
+  if (csv_parse(&parser.p, record.data(), record.size(), field, nullptr, &fields) != record.size() ||
+      csv_fini(&parser.p, field, nullptr, &fields) != 0) {
+    parser.Reset();
+    return std::nullopt;
+  }
+  if (fields.empty()) fields.emplace_back();
+  return fields;
+}
+
 std::vector<std::string> SplitFields(std::string_view line, char delimiter, bool* stray = nullptr) {
+  if (delimiter != 0 && !stray)
+    if (auto fields = Rfc4180Fields(line, delimiter)) return std::move(*fields);
+  return TolerantSplit(line, delimiter, stray);
+}
+
+// The hand-written split: runs of blanks, or a delimiter with quoting that
+// also takes what RFC 4180 leaves undefined ("ab"cd as abcd, a quote inside
+// an unquoted field kept); it tells where a quote stood out of place.
+std::vector<std::string> TolerantSplit(std::string_view line, char delimiter, bool* stray) {
   std::vector<std::string> fields;
   if (delimiter == 0) {
     std::size_t i = 0;
@@ -254,21 +351,96 @@ std::string DecimalPoint(std::string t) {
   return t;
 }
 
-// The lines with content, numbered (1-based), without comments and line
-// ends. CR LF, LF and CR alone each end a line.
-std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text, std::size_t maxLines) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
-  std::vector<std::pair<int, std::string_view>> lines;
-  int number = 0;
-  for (std::size_t start = 0; start <= text.size() && lines.size() < maxLines;) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    ++number;
-    const std::string_view content = Uncommented(text.substr(start, end - start));
-    if (!content.empty()) lines.emplace_back(number, content);
-    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+// Where a physical line of the text ends: the index of its line end (or
+// the text's end), and where the next line starts.
+std::pair<std::size_t, std::size_t> LineEnd(std::string_view text, std::size_t start) {
+  std::size_t end = text.find_first_of("\r\n", start);
+  if (end == std::string_view::npos) return {text.size(), text.size() + 1};
+  return {end, end + (text.substr(end, 2) == "\r\n" ? 2 : 1)};
+}
+
+// Whether the physical line text[start, end) leaves a quoted field open at
+// its end, `open` telling whether it began inside one. A quote opens a
+// field only where a field starts (at the line's start or after a
+// separator or a blank, as RFC 4180 has it), "" inside is a quote, and a
+// "#" outside quotes ends the line's content.
+bool EndsQuoted(std::string_view line, bool open) {
+  bool atFieldStart = !open;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (open) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') ++i;
+      else if (c == '"') open = false;
+    } else if (c == '#') {
+      return false;
+    } else if (c == '"' && atFieldStart) {
+      open = true;
+    } else {
+      atFieldStart = c == ',' || c == ';' || IsBlank(c);
+    }
   }
-  return lines;
+  return open;
+}
+
+// The lines with content, numbered (1-based), without comments and line
+// ends. CR LF, LF and CR alone each end a line, except inside a quoted
+// field (RFC 4180): a record then runs on to the line that closes it (at
+// most kRecordLines lines; a quote that stays open is taken as written on
+// its line alone). The first `skip` lines are left out whatever they hold.
+struct TextLines {
+  std::vector<std::pair<int, std::string_view>> lines;
+  /// The comment right above the first line with content (its text after
+  /// "#", and its number; 0: none), which may be the table's header.
+  std::string_view comment;
+  int commentLine = 0;
+};
+
+constexpr int kRecordLines = 100;
+
+TextLines ContentLines(std::string_view text, std::size_t maxLines, std::size_t skip = 0) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
+  TextLines out;
+  int number = 0;
+  std::string_view lastComment;
+  int lastCommentLine = 0;
+  for (std::size_t start = 0; start <= text.size() && out.lines.size() < maxLines;) {
+    auto [end, next] = LineEnd(text, start);
+    ++number;
+    if (static_cast<std::size_t>(number) <= skip) {
+      start = next;
+      continue;
+    }
+    const int first = number;
+    // A quoted field open at the line's end takes the next lines in.
+    if (EndsQuoted(text.substr(start, end - start), false)) {
+      std::size_t e = end, n = next;
+      bool open = true;
+      for (int k = 1; open && k < kRecordLines && n <= text.size(); ++k) {
+        const auto [e2, n2] = LineEnd(text, n);
+        open = EndsQuoted(text.substr(n, e2 - n), true);
+        e = e2, n = n2;
+      }
+      if (!open) {
+        number += static_cast<int>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                                 text.begin() + static_cast<std::ptrdiff_t>(e),
+                                                 [](char c) { return c == '\n'; }));
+        // CR alone ends lines too.
+        for (std::size_t i = start; i < e; ++i)
+          if (text[i] == '\r' && (i + 1 >= e || text[i + 1] != '\n')) ++number;
+        end = e, next = n;
+      }
+    }
+    const std::string_view raw = Trim(text.substr(start, end - start));
+    const std::string_view content = Uncommented(text.substr(start, end - start));
+    if (!content.empty()) {
+      if (out.lines.empty() && lastCommentLine == first - 1) out.comment = lastComment, out.commentLine = lastCommentLine;
+      out.lines.emplace_back(first, content);
+    } else if (!raw.empty() && raw.front() == '#') {
+      lastComment = Trim(raw.substr(1)), lastCommentLine = first;
+    }
+    start = next;
+  }
+  return out;
 }
 
 // The number of fields of a line split at `delimiter`, empty fields at the
@@ -344,7 +516,13 @@ Column ColumnOf(const ColumnSpec& spec, std::size_t index) {
     case PlaneColumn::Trend: c.role = Role::Direction; c.kind = DirectionKind::Trend; break;
     case PlaneColumn::Dip: c.role = Role::Dip; break;
     case PlaneColumn::Plunge: c.role = Role::Dip; c.plunge = true; break;
-    case PlaneColumn::Extra: c.role = Role::Extra; break;
+    case PlaneColumn::Extra:
+      // A passed-through column keeps the role its name tells ("rake").
+      c.role = Role::Extra;
+      c.as = OtherRoleOfName(NormalName(c.name));
+      if (c.as == PlaneColumn::Structure || c.as == PlaneColumn::LineTrend || c.as == PlaneColumn::LinePlunge)
+        c.as = PlaneColumn::Extra;  // the layout's own roles make lines
+      break;
     case PlaneColumn::Ignored: c.role = Role::Dropped; break;
     // Kept as text under their names until a reader of that kind takes them.
     case PlaneColumn::LineTrend:
@@ -361,9 +539,69 @@ Column ColumnOf(const ColumnSpec& spec, std::size_t index) {
     case PlaneColumn::Y:
     case PlaneColumn::Latitude:
     case PlaneColumn::Longitude:
-    case PlaneColumn::Id: c.role = Role::Extra; break;
+    case PlaneColumn::Structure:
+    case PlaneColumn::Id: c.role = Role::Extra; c.as = spec.role; break;
   }
   return c;
+}
+
+// Trend and plunge columns beside a plane's direction are a line's (kept
+// as extra columns of those roles, for the faults reader's striae); a
+// line's columns without a plane's direction become the attitude's
+// columns, and the set holds lines (true).
+bool ResolveLineColumns(std::vector<Column>& columns) {
+  const bool planeDirection = std::any_of(columns.begin(), columns.end(), [](const Column& c) {
+    return c.role == Role::Direction && c.kind != DirectionKind::Trend;
+  });
+  if (planeDirection) {
+    bool trend = false;
+    for (Column& c : columns)
+      if (c.role == Role::Direction && c.kind == DirectionKind::Trend)
+        c.role = Role::Extra, c.kind = DirectionKind::None, c.as = PlaneColumn::LineTrend, trend = true;
+    trend = trend || std::any_of(columns.begin(), columns.end(), [](const Column& c) { return c.as == PlaneColumn::LineTrend; });
+    if (trend)
+      for (Column& c : columns)
+        if (c.role == Role::Dip && c.plunge) c.role = Role::Extra, c.plunge = false, c.as = PlaneColumn::LinePlunge;
+    return false;
+  }
+  const auto trend = std::find_if(columns.begin(), columns.end(), [](const Column& c) {
+    return c.role == Role::Extra && c.as == PlaneColumn::LineTrend;
+  });
+  if (trend == columns.end()) return false;
+  trend->role = Role::Direction;
+  trend->kind = DirectionKind::Trend;
+  auto plunge = std::find_if(columns.begin(), columns.end(), [](const Column& c) {
+    return c.role == Role::Extra && c.as == PlaneColumn::LinePlunge;
+  });
+  if (plunge == columns.end())
+    plunge = std::find_if(columns.begin(), columns.end(), [](const Column& c) { return c.role == Role::Dip; });
+  if (plunge != columns.end()) plunge->role = Role::Dip, plunge->plunge = true;
+  return true;
+}
+
+// A structure value that names a line: "L", "L1", "L3" (apsg), or the word.
+bool IsLineStructure(std::string_view value) {
+  const std::string_view v = Trim(value);
+  if (!v.empty() && (v.front() == 'L' || v.front() == 'l') &&
+      std::all_of(v.begin() + 1, v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return true;
+  const std::string n = NormalName(v);
+  return OneOf(n, {"lineation", "lineacion", "line", "linea", "lineacionmineral"});
+}
+
+// A line's trend (0 to 360, 360 as 0; modulo 360 when `wrap`) and plunge
+// (0 to 90).
+LineAttitude LineOf(std::string_view trendText, std::string_view plungeText, bool wrap) {
+  double trend = Number(trendText, "dirección de la línea");
+  if (!(trend >= 0 && trend <= 360)) {
+    if (!wrap || !std::isfinite(trend)) throw EAzimuthRange("dirección de la línea fuera de rango (0 a 360)");
+    trend = std::fmod(trend, 360.0);
+    if (trend < 0) trend += 360.0;
+  }
+  if (trend == 360) trend = 0;
+  const double plunge = Number(plungeText, "inmersión de la línea");
+  if (!(plunge >= 0 && plunge <= 90)) throw EPlaneNotation("inmersión de la línea fuera de rango (0 a 90)");
+  return {trend + 0.0, plunge + 0.0};
 }
 
 // Refuses a layout whose direction column does not fit its notation.
@@ -424,6 +662,11 @@ void TakeClassificationHeader(std::vector<Column>& named) {
     named[i].kind = DirectionKind::None;
     named[i].plunge = false;
     named[i].known = true;
+    // The table holds planes only: a structure column no longer splits it,
+    // and no column is a line's.
+    if (named[i].as == PlaneColumn::Structure || named[i].as == PlaneColumn::LineTrend ||
+        named[i].as == PlaneColumn::LinePlunge)
+      named[i].as = PlaneColumn::Extra;
   }
   for (std::size_t i = extras; i < named.size(); ++i) named[i].computed = true;
 }
@@ -457,6 +700,75 @@ void CheckRepeatedColumns(const std::vector<Column>& columns, bool extrasOnly) {
 // The name of column `i` in a message.
 std::string ShownName(const std::vector<std::string>& names, std::size_t i) {
   return QuotedExcerpt(i < names.size() && !names[i].empty() ? names[i] : "col" + std::to_string(i + 1));
+}
+
+// The fields of a line split at `delimiter`, empty fields at its end left out.
+std::size_t TrimmedFieldCount(std::string_view line, char delimiter) {
+  std::vector<std::string> fields = SplitFields(line, delimiter);
+  while (!fields.empty() && fields.back().empty()) fields.pop_back();
+  return fields.size();
+}
+
+// A title above the table (a program's export names itself first): lines
+// at the top that split into fewer fields than the lines below them agree
+// on, and do not start with a number, are left out and the reader says so.
+std::size_t SkipTitleLines(std::vector<std::pair<int, std::string_view>>& lines, char delimiter,
+                           std::vector<std::string>& warnings) {
+  constexpr std::size_t kSample = 100, kTitleLines = 5;
+  std::size_t skipped = 0;
+  for (; skipped < kTitleLines && lines.size() >= 3; ++skipped) {
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 1; i < std::min(lines.size(), kSample); ++i) counts.push_back(TrimmedFieldCount(lines[i].second, delimiter));
+    std::size_t mode = 0, modeCount = 0;
+    for (const std::size_t c : counts) {
+      const auto n = static_cast<std::size_t>(std::count(counts.begin(), counts.end(), c));
+      if (n > modeCount || (n == modeCount && c > mode)) mode = c, modeCount = n;
+    }
+    const std::vector<std::string> fields = SplitFields(lines.front().second, delimiter);
+    const std::size_t count = TrimmedFieldCount(lines.front().second, delimiter);
+    const bool number = !fields.empty() && ParseDecimalReal(Trim(fields.front())).has_value();
+    const bool names = std::any_of(fields.begin(), fields.end(), [](const std::string& f) { return ColumnNamed(f).known; });
+    if (names || mode < 2 || count >= mode || number || counts.front() != mode || modeCount * 2 < counts.size()) break;
+    warnings.push_back("se salta la línea " + std::to_string(lines.front().first) + ", " +
+                       QuotedExcerpt(lines.front().second) + ": un título (no se divide como la tabla)");
+    lines.erase(lines.begin());
+  }
+  return skipped;
+}
+
+// A header written as a comment right above the data ("#Strike	Dip	Rake",
+// as in Angelier's tables) is taken as the header when the first line with
+// content is none itself and the comment splits like it into known names.
+bool TakeCommentedHeader(TextLines& content, char delimiter, std::vector<std::string>& warnings) {
+  if (content.commentLine == 0 || content.lines.empty()) return false;
+  const std::string_view first = content.lines.front().second;
+  if (content.lines.front().first != content.commentLine + 1) return false;
+  const std::vector<std::string> own = SplitFields(first, delimiter);
+  const bool firstIsHeader = !HasDigits(first) || std::any_of(own.begin(), own.end(), [](const std::string& f) {
+    return ColumnNamed(f).known;
+  });
+  if (firstIsHeader) return false;
+  const std::vector<std::string> names = SplitFields(content.comment, delimiter);
+  const bool known = std::any_of(names.begin(), names.end(), [](const std::string& f) {
+    const Column c = ColumnNamed(f);
+    return c.role == Role::Direction || c.role == Role::Dip || c.as != PlaneColumn::Extra;
+  });
+  if (!known || TrimmedFieldCount(content.comment, delimiter) != TrimmedFieldCount(first, delimiter)) return false;
+  warnings.push_back("se toma la línea " + std::to_string(content.commentLine) + ", " +
+                     QuotedExcerpt(content.comment) + ", comentada, como cabecera");
+  content.lines.insert(content.lines.begin(), {content.commentLine, content.comment});
+  return true;
+}
+
+// A layout of a line's trend and plunge without a plane's direction.
+bool IsLinesLayout(const std::vector<ColumnSpec>& layout) {
+  const auto has = [&layout](std::initializer_list<PlaneColumn> roles) {
+    return std::any_of(layout.begin(), layout.end(), [roles](const ColumnSpec& c) {
+      return std::find(roles.begin(), roles.end(), c.role) != roles.end();
+    });
+  };
+  return has({PlaneColumn::LineTrend}) &&
+         !has({PlaneColumn::DipDirection, PlaneColumn::Strike, PlaneColumn::Trend, PlaneColumn::QuadrantText});
 }
 
 }  // namespace
@@ -511,10 +823,27 @@ PlaneColumn ColumnRoleOfName(std::string_view name) {
   return PlaneColumn::Extra;
 }
 
-PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines) {
+PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines,
+                                  HeaderLine header) {
   PlaneTextPreview preview;
-  auto lines = ContentLines(text, std::max<std::size_t>(maxLines, 100));
+  // Shown as the reader decodes it; bytes that are no text of their own
+  // mark are shown as they are (the reader then says why).
+  DecodedText decoded;
+  try {
+    decoded = DecodeText(text);
+  } catch (const ETextEncoding&) {
+    decoded.text = std::string(text);
+  }
+  TextLines content = ContentLines(decoded.text, std::max<std::size_t>(maxLines, 100));
+  auto& lines = content.lines;
   const char delimiter = DelimiterOf(separator, lines);
+  // The lines as the reader takes them: a title left out, a commented
+  // header in.
+  std::vector<std::string> unused;
+  if (header != HeaderLine::Absent) {
+    SkipTitleLines(lines, delimiter, unused);
+    TakeCommentedHeader(content, delimiter, unused);
+  }
   if (lines.size() > maxLines) lines.resize(maxLines);
   preview.separator = SeparatorOf(delimiter);
   for (const auto& [number, content] : lines) {
@@ -524,14 +853,24 @@ PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separato
   return preview;
 }
 
-PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
-  if (!options.layout.empty()) CheckLayout(options.layout, options.notation);
-  const auto lines = ContentLines(text, std::numeric_limits<std::size_t>::max());
+PlaneSet ReadPlaneText(std::string_view bytes, const PlaneReadOptions& options) {
+  const bool linesLayout = IsLinesLayout(options.layout);
+  if (!options.layout.empty() && !linesLayout) CheckLayout(options.layout, options.notation);
+  const DecodedText decoded = DecodeText(bytes, options.encoding);
+  TextLines content = ContentLines(decoded.text, std::numeric_limits<std::size_t>::max(), options.skipLines);
+  auto& lines = content.lines;
 
   PlaneSet set;
+  set.encoding = decoded.encoding;
+  if (options.encoding == TextEncoding::Auto && decoded.encoding == TextEncoding::Windows1252)
+    set.warnings.push_back("el texto no es UTF-8: se lee como windows-1252 (indique otra con la codificación)");
   if (lines.empty()) return set;
-  const std::string_view first = lines.front().second;
   const char delimiter = DelimiterOf(options.separator, lines);
+  if (options.skipLines == 0 && options.header != HeaderLine::Absent) {
+    set.titleLines = SkipTitleLines(lines, delimiter, set.warnings);
+    set.commentedHeader = TakeCommentedHeader(content, delimiter, set.warnings);
+  }
+  const std::string_view first = lines.front().second;
 
   // Header: a first line holding a known column name, or only words (no
   // plane is written without a digit), unless told.
@@ -556,6 +895,13 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     columns.clear();
     for (const std::string& name : options.columns) columns.push_back(ColumnNamed(name));
     TakeClassificationHeader(columns);
+  }
+  // Trend and plunge beside a plane's columns are a line's (a stria's);
+  // a line's columns without a plane's make a set of lines.
+  bool linesOnly = ResolveLineColumns(columns) && options.kind != DataKind::Planes &&
+                   options.kind != DataKind::Faults;
+  if (options.kind == DataKind::Lines) linesOnly = true;
+  if (!options.layout.empty() || !options.columns.empty()) {
   } else if (header) {
     const auto has = [&columns](Role role) {
       return std::any_of(columns.begin(), columns.end(), [role](const Column& c) { return c.role == role; });
@@ -604,7 +950,9 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
 
   // The notation.
   const DirectionKind kind = named ? columns[static_cast<std::size_t>(direction)].kind : DirectionKind::None;
-  if (options.notation) {
+  if (linesOnly) {
+    set.notation = PlaneNotation::Pole;  // a line's trend and plunge, as a pole's are written
+  } else if (options.notation) {
     set.notation = *options.notation;
   } else if (kind == DirectionKind::DipDirection) {
     set.notation = PlaneNotation::DipDirection;
@@ -661,8 +1009,23 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   // A layout (the import dialog's) may give several columns one meaning,
   // the first taken; its passed-through names must still differ.
   CheckRepeatedColumns(columns, !options.layout.empty());
-  for (const Column& c : columns)
-    if (c.role == Role::Extra) set.extraNames.push_back(c.name);
+  int structure = -1;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (columns[c].role != Role::Extra) continue;
+    set.extraNames.push_back(columns[c].name);
+    set.extraRoles.push_back(columns[c].as);
+    if (columns[c].as == PlaneColumn::Structure && structure < 0 && !options.kind) structure = static_cast<int>(c);
+  }
+  const auto hasRole = [&set](std::initializer_list<PlaneColumn> roles) {
+    return std::any_of(set.extraRoles.begin(), set.extraRoles.end(), [roles](PlaneColumn r) {
+      return std::find(roles.begin(), roles.end(), r) != roles.end();
+    });
+  };
+  set.kind = options.kind ? *options.kind
+             : linesOnly  ? DataKind::Lines
+             : hasRole({PlaneColumn::Rake, PlaneColumn::StriaeTrend, PlaneColumn::Sense, PlaneColumn::LineTrend})
+                 ? DataKind::Faults
+                 : DataKind::Planes;
 
   // The planes: each line read on its own, in blocks over the pool's
   // threads (in the caller's floating-point environment), the blocks'
@@ -671,6 +1034,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   // counts the others, so that a file of rejected lines holds no more.
   struct Block {
     std::vector<MeasuredPlane> planes;
+    std::vector<MeasuredLine> lines;
     std::vector<RejectedLine> rejected;
     std::size_t rejectedCount = 0;
   };
@@ -699,6 +1063,15 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
       if (Trim(a).empty()) throw EPlaneNotation("falta la dirección");
       if (Trim(b).empty()) throw EPlaneNotation("falta el buzamiento");
       if (decimalComma) a = DecimalPoint(a), b = DecimalPoint(b);
+      if (linesOnly || (structure >= 0 && IsLineStructure(fields[static_cast<std::size_t>(structure)]))) {
+        MeasuredLine l;
+        l.line = line;
+        l.attitude = LineOf(a, b, options.wrapAzimuths);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+          if (columns[c].role == Role::Extra) l.extra.push_back(fields[c]);
+        out.lines.push_back(std::move(l));
+        return;
+      }
       MeasuredPlane p;
       p.line = line;
       p.plane = PlaneOf(set.notation, a, b, options.wrapAzimuths);
@@ -729,6 +1102,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   set.planes.reserve(rows);
   for (Block& block : blocks) {
     std::move(block.planes.begin(), block.planes.end(), std::back_inserter(set.planes));
+    std::move(block.lines.begin(), block.lines.end(), std::back_inserter(set.lines));
     for (RejectedLine& r : block.rejected)
       if (set.rejected.size() < kept) set.rejected.push_back(std::move(r));
     set.rejectedCount += block.rejectedCount;
@@ -798,7 +1172,13 @@ std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind) {
 }
 
 PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options) {
-  return ReadPlaneText(ReadPlaneFileBytes(path), options);
+  const FieldTable table = FieldTableOf(path, ReadPlaneFileBytes(path));
+  if (!table.comma) return ReadPlaneText(table.text, options);
+  // A spreadsheet's or a map file's table: CSV in UTF-8 whatever its cells hold.
+  PlaneReadOptions csv = options;
+  if (csv.separator == FieldSeparator::Auto) csv.separator = FieldSeparator::Comma;
+  csv.encoding = TextEncoding::Utf8;
+  return ReadPlaneText(table.text, csv);
 }
 
 namespace {
@@ -899,6 +1279,15 @@ void SaveClassificationCsv(const std::string& path, const PlaneSet& set,
 }
 
 bool HasControlCharacters(std::string_view bytes) {
+  // UTF-16 text (with its mark) holds a zero byte in every ASCII character:
+  // its characters are what count.
+  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+    try {
+      return HasControlCharacters(DecodeText(bytes).text);
+    } catch (const ETextEncoding&) {
+      return true;  // no UTF-16 after all: bytes of another kind
+    }
+  }
   return std::any_of(bytes.begin(), bytes.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || u == 0x7f;

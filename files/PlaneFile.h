@@ -2,10 +2,18 @@
 // Files of measured planes: reading a field data set and writing the table
 // of the planes' stress values. No Qt.
 //
-// Reading. Text with one plane a line; fields separated by commas,
-// semicolons, tabs or blanks; "#" starts a comment to the line's end; blank
-// lines are skipped; CR LF, LF or CR alone end a line; fields may be quoted
-// with '"'. Unless told, the separator is the one that splits the most of
+// Reading. The bytes are decoded to UTF-8 first (TextEncoding.h: a byte
+// order mark, else UTF-8 if valid, else Windows-1252, or as told), so every
+// value passed through is UTF-8. Text with one plane a line; fields
+// separated by commas, semicolons, tabs or blanks; "#" starts a comment to
+// the line's end; blank lines are skipped; CR LF, LF or CR alone end a line;
+// fields may be quoted with '"' as RFC 4180 has it (read by libcsv: a quote
+// doubled inside, line ends inside a quoted field; a line that is no strict
+// RFC 4180 record is split as before, "ab"cd as abcd). Lines at the top that
+// split into fewer fields than the table below and start with no number are
+// a title, left out (PlaneReadOptions::skipLines leaves out lines as told);
+// a "#" comment right above the data that splits like it into known names is
+// the header ("#Strike	Dip	Rake"). Both are said in a warning. Unless told, the separator is the one that splits the most of
 // the first 100 lines with content into the same number of fields (two or
 // more), ";" before "," before tab before blanks where they split as many,
 // so a comma in a text field does not make a tab- or blank-separated file
@@ -18,7 +26,15 @@
 //   direction: dip direction, dipdir, dd, azi, azimuth, azimut, dirección de
 //              buzamiento (dip direction); strike, rumbo; trend, dirección
 //              del polo (of the pole)
-//   dip:       dip, inc, buzamiento; plunge, inmersión (of the pole)
+//   dip:       dip, inc, buzamiento; plunge, inmersión (of the pole); apsg's
+//              fault files' "fazi" and "finc" are a dip direction and dip
+//   lines:     lazi, linc, line trend, lineation (trend), line plunge,
+//              lineation plunge; trend and plunge beside a plane's columns
+//              are a line's too (a stria's). Without a plane's columns the
+//              set holds lines (PlaneSet::lines, never planes); a structure
+//              column (apsg's S1/L3 per row) splits planes from lines.
+//   roles:     friction, FrictionCoefficient; set, weight, site, station;
+//              x, y, latitude, longitude; id, name (PlaneSet::extraRoles)
 //   extra:     rake, pitch, cabeceo, sense, sentido, striae trend, striation
 //              trend, slickenline trend, dirección de la estría, striae
 //              plunge, striation plunge, slickenline plunge, inmersión de la
@@ -149,6 +165,7 @@ enum class PlaneColumn {
   Latitude,      ///< WGS84, degrees
   Longitude,     ///< WGS84, degrees
   Id,            ///< the row's identifier
+  Structure,     ///< what the row measures: S1, S2... a plane, L1, L3... a line (apsg's "structure")
 };
 
 /// What a loaded set holds.
@@ -197,7 +214,7 @@ struct PlaneReadOptions {
   /// How the bytes are decoded (every text read is UTF-8 from then on).
   TextEncoding encoding = TextEncoding::Auto;
   /// What the set holds; told from the header and values when not given.
-  std::optional<DataKind> kind;
+  std::optional<DataKind> kind{};
   /// Azimuths (dip directions, strikes, trends) outside 0 to 360 taken
   /// modulo 360 ("364" as 4) instead of refused.
   bool wrapAzimuths = false;
@@ -218,6 +235,14 @@ struct MeasuredPlane {
   std::vector<std::string> extra;
 };
 
+/// One line read (a lineation, a stria, a fold axis: PlaneSet::lines),
+/// with its line number and its extra columns' values (as a plane's).
+struct MeasuredLine {
+  int line = 0;
+  LineAttitude attitude{0, 0};  ///< trend 0 to 360 (360 as 0), plunge 0 to 90 downwards
+  std::vector<std::string> extra;
+};
+
 /// A line that gave no plane.
 struct RejectedLine {
   int line = 0;
@@ -230,12 +255,28 @@ struct RejectedLine {
   std::optional<MessageId> reasonId{};
 };
 
-/// What a plane file gave.
+/// What a plane file gave. The rows of lines are never read as planes:
+/// they are in `lines`, the planes' rows in `planes`, each in file order
+/// with the same extra columns. A file of lines only (columns named as a
+/// line's, "lazi,linc", "lineation trend", or trend and plunge beside a
+/// plane's columns; PlaneReadOptions::kind Lines) has kind Lines and no
+/// planes; a file whose structure column names a plane or a line per row
+/// (apsg's "S1", "L3") splits into both, kind Planes. Kind Faults: planes
+/// with slip columns (rake, striae or a line, sense), for FaultFile.h.
 struct PlaneSet {
   PlaneNotation notation = PlaneNotation::DipDirection;
+  DataKind kind = DataKind::Planes;
+  TextEncoding encoding = TextEncoding::Utf8;  ///< the one the bytes were decoded with (never Auto)
   bool header = false;                  ///< the first line was a header, skipped
+  bool commentedHeader = false;         ///< the header was a comment right above the data ("#Strike	Dip")
+  std::size_t titleLines = 0;           ///< lines with content at the top left out as a title
   FieldSeparator separator = FieldSeparator::Blanks;  ///< the one used (never Auto)
   std::vector<std::string> extraNames;  ///< names of the passed-through columns
+  /// The role of each passed-through column (parallel to extraNames):
+  /// from its name (Friction for "FrictionCoefficient", Set, Weight, Rake,
+  /// LineTrend...) or the layout; Extra for a column of no known role.
+  std::vector<PlaneColumn> extraRoles;
+  std::vector<MeasuredLine> lines;      ///< the rows of lines, in file order
   std::vector<MeasuredPlane> planes;    ///< in file order
   std::vector<RejectedLine> rejected;   ///< in file order, the first PlaneReadOptions::rejectedKept
   std::size_t rejectedCount = 0;        ///< every rejected line, kept or not
@@ -253,6 +294,7 @@ PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options 
 
 /// Whether text holds control characters other than tab, line ends and
 /// form feed (and DEL): a binary file (a picture, a program), no table.
+/// UTF-16 text with its byte order mark is judged by its characters.
 bool HasControlCharacters(std::string_view bytes);
 
 /// The bytes of the file at `path`, for ReadPlaneText: the one place where
@@ -297,8 +339,10 @@ struct PlaneTextPreview {
 };
 
 /// At most `maxLines` lines of `text` split with `separator` (Auto: as
-/// ReadPlaneText tells it).
-PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines);
+/// ReadPlaneText tells it), as the reader takes them: a title line left out,
+/// a commented header right above the data in (unless `header` is Absent).
+PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines,
+                                  HeaderLine header = HeaderLine::Auto);
 
 /// The column names of the classification table after the extra columns.
 inline constexpr const char* kClassificationColumns[] = {

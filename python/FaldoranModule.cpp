@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "FaultFile.h"
+#include "TextEncoding.h"
 #include "FloatFaults.h"
 #include "ParallelRuns.h"
 #include "MonteCarlo.h"
@@ -513,16 +514,9 @@ faldoran::StressFit FitOfDict(const py::handle& value) {
 // The reading options of a planes file, as --columns, --notation and
 // --wrap-azimuths give them; refused for planes that are no file.
 // The encodings a file may be read in, by the names Python's codecs give
-// them (the package passes codecs.lookup(name).name).
+// them (the package passes codecs.lookup(name).name) or the CLI's words.
 std::optional<faldoran::TextEncoding> EncodingOfName(const std::string& name) {
-  using E = faldoran::TextEncoding;
-  static const std::pair<const char*, E> kNames[] = {{"auto", E::Auto},         {"utf-8", E::Utf8},
-                                                     {"utf-8-sig", E::Utf8Bom}, {"utf-16-le", E::Utf16LE},
-                                                     {"utf-16-be", E::Utf16BE}, {"cp1252", E::Windows1252},
-                                                     {"iso8859-1", E::Latin1},  {"latin-1", E::Latin1}};
-  for (const auto& [word, encoding] : kNames)
-    if (name == word) return encoding;
-  return std::nullopt;
+  return faldoran::TextEncodingOfWord(name);
 }
 
 faldoran::PlaneReadOptions ReadOptionsOf(const py::object& planes, const py::object& columns,
@@ -1165,6 +1159,9 @@ columns, notation, wrap_azimuths (solo con un archivo): como --columns,
     la notación ("dd", "rhr", "quadrant", "pole") y los azimuts fuera de 0 a
     360 tomados módulo 360. Lo que el lector supone (la notación de un
     archivo que no la dice) se avisa con un UserWarning.
+skip, encoding (solo con un archivo): como --skip y --encoding: las líneas
+    que se saltan al principio y la codificación ("auto", "utf-8",
+    "utf-16le", "utf-16be", "windows-1252", "latin-1").
 params, regime: como en sweep; el esfuerzo es el de rotura de la roca
     intacta, con SHmax hacia shmax_azimuth (grados desde el norte), y la
     resistencia de los planos es Friction2 y Cohesion2.

@@ -1122,10 +1122,6 @@
         <translation>--columns has an empty name: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>valor no válido de %1 en --stress: &quot;%2&quot; (MPa, o con unidad Pa, kPa, MPa, GPa)</source>
-        <translation>invalid value of %1 in --stress: &quot;%2&quot; (MPa, or with the unit Pa, kPa, MPa, GPa)</translation>
-    </message>
-    <message>
         <source>--stress espera Nombre=valor separados por comas, no &quot;%1&quot;</source>
         <translation>--stress expects Name=value separated by commas, not &quot;%1&quot;</translation>
     </message>
@@ -1798,10 +1794,6 @@
         <translation>striation plunge</translation>
     </message>
     <message>
-        <source>sentido desconocido: %1 (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)</source>
-        <translation>unknown sense: %1 (N, I, R, D, S, or normal, inversa, reverse, dextral, sinistral)</translation>
-    </message>
-    <message>
         <source>letra del cabeceo desconocida: %1 (N, E, S o W)</source>
         <translation>unknown rake letter: %1 (N, E, S or W)</translation>
     </message>
@@ -2068,6 +2060,150 @@
     <message>
         <source>los ejes dados deben ser de dos esfuerzos principales distintos</source>
         <translation>the axes given must be those of two different principal stresses</translation>
+    </message>
+    <message>
+        <source>valor no válido de %1 en --stress: &quot;%2&quot; (MPa, o con unidad Pa, kPa, MPa, GPa, bar, psi, ksi, o un gradiente kPa/m, MPa/km, psi/ft)</source>
+        <translation>invalid value of %1 in --stress: &quot;%2&quot; (MPa, or with a unit Pa, kPa, MPa, GPa, bar, psi, ksi, or a gradient kPa/m, MPa/km, psi/ft)</translation>
+    </message>
+    <message>
+        <source>--skip espera un número entero de líneas de 0 a 1000000, no &quot;%1&quot;</source>
+        <translation>--skip expects a whole number of lines from 0 to 1000000, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>codificación desconocida: &quot;%1&quot; (auto, utf-8, utf-16le, utf-16be, windows-1252 o latin-1)</source>
+        <translation>unknown encoding: &quot;%1&quot; (auto, utf-8, utf-16le, utf-16be, windows-1252 or latin-1)</translation>
+    </message>
+    <message>
+        <source>%1: el archivo solo tiene líneas (%2, lineaciones o estrías) y ningún plano: solo se clasifican planos</source>
+        <translation>%1: the file holds only lines (%2, lineations or striae) and no plane: only planes are classified</translation>
+    </message>
+    <message>
+        <source>%1: se dejan aparte %2 líneas (lineaciones o estrías): solo se clasifican planos</source>
+        <translation>%1: %2 lines (lineations or striae) left aside: only planes are classified</translation>
+    </message>
+    <message>
+        <source>sentido desconocido: %1 (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, sinistral)</source>
+        <translation>unknown sense: %1 (N, I, R, T, D, S, +1, -1, or normal, inversa, reverse, thrust, dextral, sinistral)</translation>
+    </message>
+    <message>
+        <source>sin nombres de columnas: se toma la columna %1 como cabeceo y la columna %2 como sentido</source>
+        <translation>no column names: column %1 taken as the rake and column %2 as the sense</translation>
+    </message>
+    <message>
+        <source>sin nombres de columnas: se toman las columnas %1 y %2 como dirección e inmersión de la estría, y %3 como sentido (sus valores son sentidos)</source>
+        <translation>no column names: columns %1 and %2 taken as the striation&apos;s trend and plunge, and %3 as the sense (its values are senses)</translation>
+    </message>
+    <message>
+        <source>se salta la línea %1, %2: un título (no se divide como la tabla)</source>
+        <translation>line %1, %2, skipped: a title (it does not split like the table)</translation>
+    </message>
+    <message>
+        <source>se toma la línea %1, %2, comentada, como cabecera</source>
+        <translation>line %1, %2, a comment, taken as the header</translation>
+    </message>
+    <message>
+        <source>el texto no es UTF-8: se lee como windows-1252 (indique otra con la codificación)</source>
+        <translation>the text is not UTF-8: read as windows-1252 (give another with the encoding)</translation>
+    </message>
+    <message>
+        <source>el archivo no es UTF-8 válido: byte %1 en la línea %2 (indique la codificación, p. ej. windows-1252)</source>
+        <translation>the file is not valid UTF-8: byte %1 on line %2 (give the encoding, e.g. windows-1252)</translation>
+    </message>
+    <message>
+        <source>el archivo no es UTF-16 válido: tiene un número impar de bytes</source>
+        <translation>the file is not valid UTF-16: it has an odd number of bytes</translation>
+    </message>
+    <message>
+        <source>el archivo no es UTF-16 válido: un sustituto sin pareja en la línea %1</source>
+        <translation>the file is not valid UTF-16: an unpaired surrogate on line %1</translation>
+    </message>
+    <message>
+        <source>el archivo empieza con la marca de %1 y se indicó %2</source>
+        <translation>the file starts with the mark of %1 and %2 was given</translation>
+    </message>
+    <message>
+        <source>dirección de la línea fuera de rango (0 a 360)</source>
+        <translation>trend of the line out of range (0 to 360)</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea fuera de rango (0 a 90)</source>
+        <translation>plunge of the line out of range (0 to 90)</translation>
+    </message>
+    <message>
+        <source>dirección de la línea: no es un número: %1</source>
+        <translation>trend of the line: not a number: %1</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea: no es un número: %1</source>
+        <translation>plunge of the line: not a number: %1</translation>
+    </message>
+    <message>
+        <source>el archivo es un PDF, no una tabla: guarde la tabla como CSV o texto</source>
+        <translation>the file is a PDF, not a table: save the table as CSV or text</translation>
+    </message>
+    <message>
+        <source>el archivo es una imagen, no una tabla</source>
+        <translation>the file is a picture, not a table</translation>
+    </message>
+    <message>
+        <source>el archivo es un ZIP que no es una hoja de cálculo (.xlsx u .ods): extraiga la tabla o guárdela como CSV</source>
+        <translation>the file is a ZIP that is no spreadsheet (.xlsx or .ods): extract the table or save it as CSV</translation>
+    </message>
+    <message>
+        <source>el archivo es un programa o un archivo comprimido, no una tabla</source>
+        <translation>the file is a program or a compressed file, not a table</translation>
+    </message>
+    <message>
+        <source>no se puede leer la hoja de cálculo (%1)</source>
+        <translation>cannot read the spreadsheet (%1)</translation>
+    </message>
+    <message>
+        <source>no se puede leer la hoja de cálculo</source>
+        <translation>cannot read the spreadsheet</translation>
+    </message>
+    <message>
+        <source>no se puede leer el GeoJSON (%1)</source>
+        <translation>cannot read the GeoJSON (%1)</translation>
+    </message>
+    <message>
+        <source>no se puede leer el GeoJSON</source>
+        <translation>cannot read the GeoJSON</translation>
+    </message>
+    <message>
+        <source>no se puede leer el shapefile (%1)</source>
+        <translation>cannot read the shapefile (%1)</translation>
+    </message>
+    <message>
+        <source>no se puede leer el shapefile</source>
+        <translation>cannot read the shapefile</translation>
+    </message>
+    <message>
+        <source>la hoja de cálculo no tiene ninguna tabla</source>
+        <translation>the spreadsheet holds no table</translation>
+    </message>
+    <message>
+        <source>el GeoJSON no tiene ninguna tabla</source>
+        <translation>the GeoJSON holds no table</translation>
+    </message>
+    <message>
+        <source>el shapefile no tiene ninguna tabla</source>
+        <translation>the shapefile holds no table</translation>
+    </message>
+    <message>
+        <source>no se puede leer la hoja de cálculo .xls</source>
+        <translation>cannot read the .xls spreadsheet</translation>
+    </message>
+    <message>
+        <source>la hoja de cálculo .xls no tiene una primera hoja legible</source>
+        <translation>the .xls spreadsheet has no readable first sheet</translation>
+    </message>
+    <message>
+        <source>no se puede leer este archivo: falta la biblioteca GDAL (paquete libgdal32 de Debian)</source>
+        <translation>cannot read this file: the GDAL library is missing (Debian package libgdal32)</translation>
+    </message>
+    <message>
+        <source>--sense-sign espera down o up, no &quot;%1&quot;</source>
+        <translation>--sense-sign expects down or up, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no hay columnas de dirección e inmersión de la línea</source>
@@ -2893,6 +3029,36 @@ rechazar su línea</source>
         <translation>takes the azimuths of --planes and --faults
 outside 0 to 360 modulo 360 (364 as 4),
 instead of rejecting their line</translation>
+    </message>
+    <message>
+        <source>salta las N primeras líneas de --planes y
+--faults (un título sobre la cabecera; uno que
+no se divide como la tabla se salta solo)</source>
+        <translation>skips the first N lines of --planes and
+--faults (a title above the header; one that
+does not split like the table is skipped alone)</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>codificación de --planes y --faults: auto (por
+omisión: marca BOM, si no UTF-8 si lo es, si no
+windows-1252), utf-8, utf-16le, utf-16be,
+windows-1252 o latin-1</source>
+        <translation>encoding of --planes and --faults: auto (the
+default: a BOM, else UTF-8 if it is, else
+windows-1252), utf-8, utf-16le, utf-16be,
+windows-1252 or latin-1</translation>
+    </message>
+    <message>
+        <source>qué dice un sentido +1/-1 de --faults: down
+(por omisión, como apsg) +1 el bloque de techo
+baja, -1 sube; up al revés</source>
+        <translation>what a sense +1/-1 of --faults says: down
+(the default, as apsg) +1 the hanging wall
+goes down, -1 up; up the other way round</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4241,10 @@ instead of rejecting their line</translation>
     <message>
         <source>Separador decimal:</source>
         <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Estructura (S plano, L línea)</source>
+        <translation>Structure (S plane, L line)</translation>
     </message>
     <message>
         <source>Líneas estructurales aceptadas: %1    Líneas rechazadas: %2</source>

@@ -1,5 +1,7 @@
 #include "LineReading.h"
 
+#include "TextEncoding.h"
+
 #include <QStringDecoder>
 #include <QtGlobal>
 #include <algorithm>
@@ -57,52 +59,27 @@ std::string Filled(std::string pattern, const std::string& value) {
   return pattern;
 }
 
-// Windows-1252's characters at 0x80 to 0x9F (0 where it has none: the
-// Latin-1 control character is kept).
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 }  // namespace
 
-TextEncoding GuessedEncoding(std::string_view bytes) {
-  const auto starts = [&](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
-  if (starts("\xEF\xBB\xBF")) return TextEncoding::Utf8Bom;
-  if (starts("\xFF\xFE")) return TextEncoding::Utf16LE;
-  if (starts("\xFE\xFF")) return TextEncoding::Utf16BE;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)QString(utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))));
-  return utf8.hasError() ? TextEncoding::Windows1252 : TextEncoding::Utf8;
-}
+TextEncoding GuessedEncoding(std::string_view bytes) { return DecodeText(bytes).encoding; }
 
-std::string DecodedText(std::string_view bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::Auto) encoding = GuessedEncoding(bytes);
-  const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QString text;
-  switch (encoding) {
-    case TextEncoding::Auto:
-    case TextEncoding::Utf8:
-    case TextEncoding::Utf8Bom: text = QStringDecoder(QStringDecoder::Utf8)(view); break;
-    case TextEncoding::Utf16LE: text = QStringDecoder(QStringDecoder::Utf16LE)(view); break;
-    case TextEncoding::Utf16BE: text = QStringDecoder(QStringDecoder::Utf16BE)(view); break;
-    case TextEncoding::Latin1: text = QString::fromLatin1(view); break;
-    case TextEncoding::Windows1252:
-      text.reserve(view.size());
-      for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        const char16_t high = b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : 0;
-        text.append(QChar(high ? high : char16_t{b}));
-      }
-      break;
+std::string DecodedUtf8(std::string_view bytes, TextEncoding encoding) {
+  try {
+    return DecodeText(bytes, encoding).text;
+  } catch (const ETextEncoding&) {
+    // Bytes that are not of the encoding chosen show as U+FFFD, so that the
+    // user sees why the choice is wrong; reading them is refused.
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString text = encoding == TextEncoding::Utf16BE   ? QStringDecoder(QStringDecoder::Utf16BE)(view)
+                         : encoding == TextEncoding::Utf16LE ? QStringDecoder(QStringDecoder::Utf16LE)(view)
+                                                             : QStringDecoder(QStringDecoder::Utf8)(view);
+    return text.toStdString();
   }
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  return text.toStdString();
 }
 
 PlaneSet ReadLineText(std::string_view bytes, const PlaneReadOptions& options, DecimalMark decimal) {
   AddLineTemplates();
-  const std::string text = DecodedText(bytes, options.encoding);
+  const std::string text = DecodeText(bytes, options.encoding).text;
   PlaneTextPreview rows = PreviewPlaneText(text, options.separator, static_cast<std::size_t>(-1));
   PlaneSet set;
   set.separator = rows.separator;

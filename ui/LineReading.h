@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "PlaneFile.h"
+#include "TextEncoding.h"
 
 namespace faldoran {
 
@@ -31,7 +32,8 @@ PlaneSet ReadLineText(std::string_view text, const PlaneReadOptions& options, De
 TextEncoding GuessedEncoding(std::string_view bytes);
 
 /// `bytes` decoded as `encoding` (Auto: GuessedEncoding) into UTF-8, a BOM
-/// left out.
-std::string DecodedText(std::string_view bytes, TextEncoding encoding);
+/// left out, for a preview: bytes that are not of that encoding show as
+/// U+FFFD instead of being refused as the readers refuse them.
+std::string DecodedUtf8(std::string_view bytes, TextEncoding encoding);
 
 }  // namespace faldoran

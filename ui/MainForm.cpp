@@ -539,6 +539,14 @@ void TMainForm::TakePlanes(const TPlanesFileRead& planes, bool add) {
     entry.style = style;
     entry.kind = kind;
   }
+  if (!planes.lines.planes.empty()) {
+    TPlaneSetEntry lines;
+    lines.name = shortName.toStdString();
+    lines.planes = planes.lines;
+    lines.style = style;
+    lines.kind = DataKind::Lines;
+    read.push_back(std::move(lines));
+  }
   std::vector<TPlaneSetEntry> sets = add ? planeSets_ : std::vector<TPlaneSetEntry>{};
   for (TPlaneSetEntry& entry : read) sets.push_back(std::move(entry));
   AssignPlaneSets(std::move(sets));

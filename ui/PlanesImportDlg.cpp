@@ -373,6 +373,7 @@ QString TPlanesImportDlg::RoleText(PlaneColumn role) {
     case PlaneColumn::Latitude: return tr("Latitud");
     case PlaneColumn::Longitude: return tr("Longitud");
     case PlaneColumn::Id: return tr("Identificador");
+    case PlaneColumn::Structure: return tr("Estructura (S plano, L línea)");
   }
   return {};
 }
@@ -639,7 +640,7 @@ std::optional<TImportedPlanes> ExecutePlanesImport(std::string text, const QStri
 const std::string& TPlanesImportDlg::Decoded(TextEncoding encoding) {
   if (encoding == TextEncoding::Auto) encoding = GuessedEncoding(text_);
   if (!decodedAs_ || *decodedAs_ != encoding) {
-    decoded_ = DecodedText(text_, encoding);
+    decoded_ = DecodedUtf8(text_, encoding);
     decodedAs_ = encoding;
   }
   return decoded_;
@@ -704,6 +705,25 @@ void TPlanesImportDlg::ApplyRemembered() {
   remembered_ = true;
 }
 
+PlaneSet LineRowsOf(const PlaneSet& set) {
+  PlaneSet rows;
+  rows.kind = DataKind::Lines;
+  rows.notation = PlaneNotation::Pole;
+  rows.header = set.header;
+  rows.separator = set.separator;
+  rows.encoding = set.encoding;
+  rows.extraNames = set.extraNames;
+  rows.planes.reserve(set.lines.size());
+  for (const MeasuredLine& l : set.lines) {
+    MeasuredPlane row;
+    row.line = l.line;
+    row.plane = RowOfLine(l.attitude);
+    row.extra = l.extra;
+    rows.planes.push_back(std::move(row));
+  }
+  return rows;
+}
+
 std::optional<TPlanesFileRead> AskPlanesOfFile(const QString& path, bool import) {
   TPlanesFileRead read;
   read.path = path;
@@ -730,6 +750,19 @@ std::optional<TPlanesFileRead> AskPlanesOfFile(const QString& path, bool import)
     read.set = std::move(imported->set);
     read.groupColumn = imported->groupColumn;
     read.kind = imported->kind;
+  }
+  // The lines the reader told apart: a lines file, or the lines of a file
+  // of planes and lines, each a set of its own.
+  if (!read.set.lines.empty()) {
+    PlaneSet lines = LineRowsOf(read.set);
+    read.set.lines.clear();
+    if (read.set.planes.empty()) {
+      lines.warnings = std::move(read.set.warnings);
+      read.set = std::move(lines);
+      read.kind = DataKind::Lines;
+    } else {
+      read.lines = std::move(lines);
+    }
   }
   for (const std::string& warning : read.set.warnings)
     ShowMessage(read.fileName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));

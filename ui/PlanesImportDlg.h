@@ -167,7 +167,14 @@ struct TPlanesFileRead {
   PlaneSet set;
   std::optional<std::size_t> groupColumn;  ///< "Agrupar por": one set per value of this column
   DataKind kind = DataKind::Planes;        ///< a lines set's rows hold trend and plunge (LineOfRow)
+  /// The lines of a file that holds planes and lines (a structure column,
+  /// "S1"/"L3"), as a lines set of their own; empty otherwise.
+  PlaneSet lines;
 };
+
+/// The lines the reader found in `set` (PlaneSet::lines) as rows of a lines
+/// set (LineOfRow), with the set's passed-through columns.
+PlaneSet LineRowsOf(const PlaneSet& set);
 
 /// Reads the planes file `path`, asking the user what is to ask: a file
 /// whose header tells its columns and notation loads at once, any other

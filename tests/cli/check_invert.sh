@@ -35,7 +35,9 @@ for method in michael angelier; do
   [ "$(json "(lambda v: all(abs(sum(a * b for a, b in zip(v[k], v[(k + 1) % 3]))) < 1e-9 for k in range(3)))([(__import__('math').cos(__import__('math').radians(a['trend'])) * __import__('math').cos(__import__('math').radians(a['plunge'])), __import__('math').sin(__import__('math').radians(a['trend'])) * __import__('math').cos(__import__('math').radians(a['plunge'])), __import__('math').sin(__import__('math').radians(a['plunge']))) for a in ($i['sigma1'], $i['sigma2'], $i['sigma3'])])")" = "True" ] ||
     fail "$method: axes not perpendicular"
 done
-grep -q 'se toma la columna "col3" como cabeceo' "$dir/err" || fail "no warning for the unnamed rake: $(cat "$dir/err")"
+# The header is a comment right above the data ("#Strike	Dip	Rake"), taken as such.
+grep -q 'se toma la línea 5, "Strike\\tDip\\tRake", comentada, como cabecera' "$dir/err" ||
+  fail "no warning for the commented header: $(cat "$dir/err")"
 
 # The Spanish summary, with the conventions' R.
 run --faults "$crete" --sense N --invert --bootstrap 0
@@ -111,7 +113,7 @@ dropped=$(json "','.join(map(str, j['dropped']))")
 printf 'dd,dip,rake,sense\n90,60,-90,"x"\n0,45,-90,\n180,50,-80,\n270,70,-100,\n45,60,-60,\n90,60,-90,"q""r"\n' > "$dir/f.csv"
 run --faults "$dir/f.csv" --invert --bootstrap 0 --json
 [ $status -eq 0 ] || fail "rejected: exit $status: $(cat "$dir/err")"
-[ "$(json "[(r['line'], r['reason']) for r in j['rejected']]")" = "[(2, 'sentido desconocido: \"x\" (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)'), (7, 'sentido desconocido: \"q\"r\" (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)')]" ] ||
+[ "$(json "[(r['line'], r['reason']) for r in j['rejected']]")" = "[(2, 'sentido desconocido: \"x\" (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, sinistral)'), (7, 'sentido desconocido: \"q\"r\" (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, sinistral)')]" ] ||
   fail "rejected lines: $(cat "$dir/out")"
 grep -q 'f.csv:2: línea rechazada: sentido desconocido' "$dir/err" || fail "rejected line not said: $(cat "$dir/err")"
 

@@ -108,7 +108,7 @@ TEST(ReadFaultText, LinesRefusedWithTheirReasons) {
       {"a strike-slip rake against a normal sense", "dd,dip,rake\n90,60,0\n", SlipSense::Normal,
        "el cabeceo \"0\" no concuerda con el sentido normal"},
       {"an unknown sense", "dd,dip,rake,sense\n90,60,30N,oblicua\n", {},
-       "sentido desconocido: \"oblicua\" (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)"},
+       "sentido desconocido: \"oblicua\" (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, sinistral)"},
       {"an unknown rake letter", "dd,dip,rake,sense\n90,60,30X,N\n", {},
        "letra del cabeceo desconocida: \"30X\" (N, E, S o W)"},
       {"a rake letter across the strike", "dd,dip,rake,sense\n180,60,30N,N\n", {},
@@ -260,7 +260,7 @@ TEST(SlipSenseOfWord, LettersAndWords) {
 
 // tests/data/angelier_data.txt: strike, dip with its quadrant letter, and a
 // rake with a letter or, without one, the striation's azimuth; its header is
-// a comment, so the columns are unnamed. All normal faults.
+// a comment right above the data, taken as the header. All normal faults.
 TEST(ReadFaultFile, AngelierCreteDataWithANormalSense) {
   FaultReadOptions options;
   options.sense = SlipSense::Normal;
@@ -282,8 +282,8 @@ TEST(ReadFaultFile, AngelierCreteDataWithANormalSense) {
   const LineAttitude line = AxisLine(azimuth.fault.slip);
   EXPECT_NEAR(std::fmod(line.trend, 180.0), 132, 1e-9);
   const Strings expectedWarnings = {
-      "sin nombres de columnas: se toma la columna \"col3\" como cabeceo",
-      "la columna \"col3\" tiene cabeceos con letra: los valores sin letra se toman como la dirección (azimut) de la "
+      "se toma la línea 5, \"Strike\\tDip\\tRake\", comentada, como cabecera",
+      "la columna \"Rake\" tiene cabeceos con letra: los valores sin letra se toman como la dirección (azimut) de la "
       "estría"};
   EXPECT_EQ(set.warnings, expectedWarnings);
 

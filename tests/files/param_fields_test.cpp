@@ -64,8 +64,11 @@ TEST(ParseParamValue, RefusesWrongUnitsAndNumbersWithAReason) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"Depth", "10MPa", "unidad no válida para Depth: \"MPa\" (unidades: m, km)"},
-      {"Cohesion1", "30km", "unidad no válida para Cohesion1: \"km\" (unidades: Pa, kPa, MPa, GPa)"},
+      {"Depth", "10MPa", "unidad no válida para Depth: \"MPa\" (unidades: m, km, ft)"},
+      {"Cohesion1", "30km", "unidad no válida para Cohesion1: \"km\" (unidades: Pa, kPa, MPa, GPa, bar, psi, ksi)"},
+      {"Cohesion1", "30ft", "unidad no válida para Cohesion1: \"ft\" (unidades: Pa, kPa, MPa, GPa, bar, psi, ksi)"},
+      {"Density", "1psi", "unidad no válida para Density: \"psi\" (unidades: kg/m3, g/cm3, kPa/m, MPa/km, psi/ft)"},
+      {"ShapeFactorR", "1bar", "unidad no válida para ShapeFactorR: \"bar\" (es un número sin unidad)"},
       {"Density", "2650kg", "valor numérico no válido para Density: \"2650kg\""},
       {"ShapeFactorR", "0.5m", "unidad no válida para ShapeFactorR: \"m\" (es un número sin unidad)"},
       {"Cohesion1", "30mpa", "valor numérico no válido para Cohesion1: \"30mpa\""},
@@ -92,6 +95,38 @@ TEST(ParseDecimalRealTimesPowerOfTen, AddsThePowerToTheWrittenExponent) {
   EXPECT_EQ(ParseDecimalRealTimesPowerOfTen("1e-999999999999999999999", 9), 0);
   EXPECT_EQ(ParseDecimalRealTimesPowerOfTen("1,5", 3), std::nullopt);
   EXPECT_EQ(ParseDecimalRealTimesPowerOfTen("0.1", 0), ParseDecimalReal("0.1"));
+}
+
+}  // namespace
+}  // namespace faldoran
+
+namespace faldoran {
+namespace {
+
+// The field units of Units.h beyond the powers of ten: feet for the depth,
+// psi and bar for a cohesion, a vertical stress gradient for the density
+// (over g = 9.8 m/s2).
+TEST(ParseParamValue, TakesFeetPsiBarAndGradients) {
+  const struct {
+    const char* field;
+    const char* text;
+    long double si;
+  } cases[] = {
+      {"Depth", "11000 ft", 3352.8L},
+      {"Depth", "3 km", 3000},
+      {"Cohesion1", "6500psi", 6500 * 6894.757293168361336723L},
+      {"Cohesion1", "400 bar", 40000000},
+      {"Cohesion2", "2ksi", 2000 * 6894.757293168361336723L},
+      {"Density", "22.6 MPa/km", 22600 / 9.8L},
+      {"Density", "1.1 psi/ft", 1.1L * 22620.594793859453204L / 9.8L},
+      {"Density", "25 kPa/m", 25000 / 9.8L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ParsedParamValue v = ParseParamValue(*FindParamField(c.field), c.text);
+    ASSERT_TRUE(v.value) << v.error;
+    EXPECT_NEAR(static_cast<double>(*v.value / c.si), 1.0, 1e-15);
+  }
 }
 
 }  // namespace

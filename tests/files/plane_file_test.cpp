@@ -238,8 +238,11 @@ TEST(ReadPlaneText, QuotedInputIsEscapedAndCut) {
   const Case cases[] = {
       {"terminal controls", "dd,dip\n\x1b]0;pwned\x07\x1b[2J,45\n",
        "dirección de buzamiento: no es un número: \"\\x1b]0;pwned\\x07\\x1b[2J\""},
-      {"C1 control and a byte that is no UTF-8", "strike,dip\nN30E,45\xc2\x9b\xff\n",
-       "cuadrante del buzamiento desconocido: \"45\\xc2\\x9b\\xff\""},
+      {"a C1 control", "strike,dip\nN30E,45\xc2\x9b\n", "cuadrante del buzamiento desconocido: \"45\\xc2\\x9b\""},
+      // A text that is no UTF-8 is read as Windows-1252 (TextEncoding.h):
+      // 0x9B is then "›", 0xFF "ÿ", shown as the UTF-8 they became.
+      {"bytes that are no UTF-8", "strike,dip\nN30E,45\xc2\x9b\xff\n",
+       "cuadrante del buzamiento desconocido: \"45\u00c2\u203a\u00ff\""},
       {"a tab inside a quoted field", "dd,dip\n\"1\t2\",45\n", "dirección de buzamiento: no es un número: \"1\\t2\""},
       {"a long field cut at 60 characters", "dd,dip\n" + std::string(10'000'000, '9') + "x,45\n",
        "dirección de buzamiento: no es un número: \"" + std::string(60, '9') + "\u2026\""},
@@ -392,11 +395,14 @@ TEST(ReadPlaneFile, TheTwoRealDataSets) {
   EXPECT_EQ(angelier.planes.front().plane.dip, 61);
   EXPECT_EQ(angelier.planes.front().extra, Strings{"80E"});
   EXPECT_EQ(angelier.planes[20].plane.dipDirection, 279);  // 189 47W
-  // Without names: the same planes, the rake as "col3".
+  // Without names given: the same planes, the names of the commented
+  // header above the data ("#Strike	Dip	Rake"), which the reader says.
   const PlaneSet unnamed = ReadPlaneFile(FALDORAN_TEST_DATA "/angelier_data.txt");
   EXPECT_EQ(unnamed.planes.size(), 38u);
-  EXPECT_EQ(unnamed.extraNames, Strings{"col3"});
-  EXPECT_TRUE(unnamed.warnings.empty());
+  EXPECT_EQ(unnamed.extraNames, Strings{"Rake"});
+  EXPECT_TRUE(unnamed.commentedHeader);
+  EXPECT_EQ(unnamed.kind, DataKind::Faults);
+  EXPECT_EQ(unnamed.warnings, Strings{"se toma la línea 5, \"Strike\\tDip\\tRake\", comentada, como cabecera"});
 }
 
 TEST(ClassificationCsv, WritesTheTableAndReadsBack) {

@@ -25,9 +25,11 @@
 namespace faldoran::testing {
 
 /// The lines with content after the header, as the reader counts them.
-inline std::size_t DataLineCount(std::string_view bytes, FieldSeparator separator, bool header) {
-  const PlaneTextPreview p = PreviewPlaneText(bytes, separator, static_cast<std::size_t>(-1));
-  return p.lines.size() - (header && !p.lines.empty() ? 1 : 0);
+template <class Set>
+std::size_t DataLineCount(std::string_view bytes, FieldSeparator separator, const Set& set,
+                          HeaderLine header = HeaderLine::Auto) {
+  const PlaneTextPreview p = PreviewPlaneText(bytes, separator, static_cast<std::size_t>(-1), header);
+  return p.lines.size() - (set.header && !p.lines.empty() ? 1 : 0);
 }
 
 inline std::string CheckAttitude(const PlaneAttitude& p) {
@@ -45,7 +47,7 @@ inline std::string CheckPlaneSet(std::string_view bytes, const PlaneReadOptions&
   } catch (const EPlaneFile&) {
     return {};  // a layout that gives no plane, refused as such
   }
-  if (set.planes.size() + set.rejectedCount != DataLineCount(bytes, set.separator, set.header))
+  if (set.planes.size() + set.lines.size() + set.rejectedCount != DataLineCount(bytes, set.separator, set, options.header))
     return "planes and rejected lines do not add up to the lines with content";
   if (set.rejected.size() > set.rejectedCount || set.rejected.size() > options.rejectedKept)
     return "more rejected lines kept than asked";
@@ -125,7 +127,7 @@ inline std::string CheckFaultReader(std::string_view bytes) {
     } catch (const EPlaneFile&) {
       continue;
     }
-    if (set.faults.size() + set.rejectedCount != DataLineCount(bytes, FieldSeparator::Auto, set.header))
+    if (set.faults.size() + set.rejectedCount != DataLineCount(bytes, FieldSeparator::Auto, set))
       return "faults and rejected lines do not add up to the lines with content";
     if (set.rejected.size() > 5) return "more rejected lines kept than asked";
     for (std::size_t i = 1; i < set.rejected.size(); ++i)

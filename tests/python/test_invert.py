@@ -51,7 +51,7 @@ def test_crete_is_the_clis_result(cli, source_dir, method):
     for k in (1, 2, 3):
         assert result["bootstrap"][f"sigma{k}"].shape == (50, 2)
     assert result["bootstrap"]["stress_ratio"].shape == (50,)
-    assert result["columns"]["col3"][0] == "80E"
+    assert result["columns"]["Rake"][0] == "80E"  # the commented header "#Strike	Dip	Rake" names it
 
 
 def test_a_seed_gives_the_same_resamples_with_any_threads(source_dir):
@@ -90,7 +90,8 @@ def test_lines_of_a_file_are_rejected_with_their_reasons(tmp_path):
     assert result["columns"]["site"] == ["A", "C", "D", "E"]
     assert result["rejected"] == [
         (3, "estría a 12.0 grados del plano de falla (más de 10)"),
-        (7, 'sentido desconocido: "X" (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)')]
+        (7, 'sentido desconocido: "X" (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, '
+            'sinistral)')]
 
 
 @pytest.mark.parametrize(

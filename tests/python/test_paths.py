@@ -1,10 +1,11 @@
 # Files given to classify and invert: any name the system can open (str,
 # bytes, os.PathLike; names that are not UTF-8), never a shorter name than
 # the one given, a file without an accepted plane as the CLI's error, and
-# texts of the file that are not UTF-8 kept as they are.
+# texts of the file that are not UTF-8 read as Windows-1252.
 import os
 import pathlib
 import subprocess
+import warnings
 
 import numpy as np
 import pytest
@@ -80,13 +81,33 @@ def test_a_file_without_an_accepted_plane_is_the_clis_error(cli, tmp_path, conte
     assert str(raised.value) in done.stderr.decode("utf-8")
 
 
-def test_texts_that_are_not_utf8_come_through_unchanged(tmp_path):
-    # A Latin-1 spreadsheet export: its name column and values.
+def test_texts_that_are_not_utf8_are_read_as_windows_1252(tmp_path):
+    # A Latin-1 spreadsheet export: its name column and values, decoded
+    # (Windows-1252 holds Latin-1's letters); encoding= may say it.
     path = tmp_path / "latin1.csv"
     path.write_bytes("dd;dip;año;sitio\n120;60;1998;Peña\n300;45,5;2001;Güell\n400;10;1;x\n".encode("latin-1"))
-    table = faldoran.classify(path)
-    names = [k for k in table if k.encode("utf-8", "surrogateescape") == "año".encode("latin-1")]
-    assert len(names) == 1
-    sitio = [s.encode("utf-8", "surrogateescape") for s in table["sitio"]]
-    assert sitio == ["Peña".encode("latin-1"), "Güell".encode("latin-1")]
+    for encoding in (None, "latin-1"):
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")
+            table = faldoran.classify(path, encoding=encoding)
+        assert "año" in table
+        assert list(table["sitio"]) == ["Peña", "Güell"]
+    with pytest.raises(ValueError, match="no es UTF-8 válido"):
+        faldoran.classify(path, encoding="utf-8")
     assert [line for line, _ in table["rejected"]] == [4]
+
+
+def test_skip_leaves_out_the_lines_told(tmp_path):
+    # A title above the header: skipped by itself with a warning, or by skip=1 without.
+    path = tmp_path / "titled.txt"
+    path.write_text("Stereonet export\nID\tStrike\tDip\n1\t30\t45\n2\t210\t60\n3\t300\t10\n", encoding="utf-8")
+    with pytest.warns(UserWarning, match="se salta la línea 1"):
+        alone = faldoran.classify(path)
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        told = faldoran.classify(path, skip=1)
+    assert list(told["ID"]) == list(alone["ID"]) == ["1", "2", "3"]
+    with pytest.raises(ValueError, match="skip y encoding se usan con un archivo"):
+        faldoran.classify([(10, 20)], skip=1)
+    with pytest.raises(ValueError, match="codificación no admitida"):
+        faldoran.classify(path, encoding="ebcdic")

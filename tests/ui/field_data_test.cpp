@@ -111,9 +111,9 @@ TEST(LineReading, TheEncodingIsGuessedFromTheBytes) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GuessedEncoding(c.bytes), c.guessed) << c.decoded;
-    EXPECT_EQ(DecodedText(c.bytes, TextEncoding::Auto), c.decoded);
+    EXPECT_EQ(DecodedUtf8(c.bytes, TextEncoding::Auto), c.decoded);
   }
-  EXPECT_EQ(DecodedText("\xF3", TextEncoding::Latin1), "ó");
+  EXPECT_EQ(DecodedUtf8("\xF3", TextEncoding::Latin1), "ó");
 }
 
 class FieldDataTest : public FileCommandTest {
@@ -283,23 +283,47 @@ TEST_F(FieldDataTest, ImportShowsEveryFileAndTellsItsRejectedLinesOnce) {
 }
 
 // A header that names a line's trend and plunge, and no plane, tells a
-// lines file: "Planos medidos…" asks (the planes reader knows no such
-// columns) and Enter loads it as lines.
+// lines file: "Planos medidos…" loads it at once as lines (the reader knows
+// the columns), and "Importar…" shows it with the kind and roles proposed.
 TEST_F(FieldDataTest, TheColumnsNamesTellALinesFile) {
-  LoadThrough(EANetForm->OpenPlanesAction, "l.csv", "line_trend,line_plunge,sitio\n120,35,A\n300,10,B\n",
-              [](TPlanesImportDlg& d) {
-                EXPECT_EQ(d.Kind(), DataKind::Lines);
-                EXPECT_EQ(d.ColumnBox(0)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::LineTrend));
-                EXPECT_EQ(d.ColumnBox(1)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::LinePlunge));
-                EXPECT_EQ(d.ColumnBox(2)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::Site));
-                EXPECT_TRUE(d.LoadButton->isDefault());
-                d.accept();
-              });
-  ASSERT_EQ(shown, 1);
-  ASSERT_EQ(MainForm->PlaneSets().size(), 1u);
-  EXPECT_EQ(MainForm->PlaneSets()[0].kind, DataKind::Lines);
-  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[1].plane.dipDirection, 300);
-  EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames, std::vector<std::string>{"sitio"});
+  const QByteArray text = "line_trend,line_plunge,sitio\n120,35,A\n300,10,B\n";
+  LoadThrough(EANetForm->OpenPlanesAction, "l.csv", text, [](TPlanesImportDlg& d) { d.reject(); });
+  EXPECT_EQ(shown, 0);
+  for (const bool imported : {false, true}) {
+    SCOPED_TRACE(imported ? "Importar" : "Planos medidos");
+    if (imported) {
+      LoadThrough(EANetForm->ImportPlanesAction, "l.csv", text, [](TPlanesImportDlg& d) {
+        EXPECT_EQ(d.Kind(), DataKind::Lines);
+        EXPECT_EQ(d.ColumnBox(0)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::LineTrend));
+        EXPECT_EQ(d.ColumnBox(1)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::LinePlunge));
+        EXPECT_EQ(d.ColumnBox(2)->currentText(), TPlanesImportDlg::RoleText(PlaneColumn::Site));
+        EXPECT_TRUE(d.LoadButton->isDefault());
+        d.accept();
+      });
+      EXPECT_EQ(shown, 1);
+    }
+    ASSERT_EQ(MainForm->PlaneSets().size(), 1u);
+    EXPECT_EQ(MainForm->PlaneSets()[0].kind, DataKind::Lines);
+    ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
+    EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[1].plane.dipDirection, 300);
+    EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[1].plane.dip, 10);
+    EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames, std::vector<std::string>{"sitio"});
+  }
+}
+
+// A file of planes and lines (a structure column, S and L) loads as two
+// sets, one of each kind.
+TEST_F(FieldDataTest, AFileOfPlanesAndLinesLoadsAsTwoSets) {
+  LoadThrough(EANetForm->OpenPlanesAction, "s.csv",
+              "site,structure,azi,inc\nA,S1,120,35\nA,L1,200,20\nB,S1,130,40\n",
+              [](TPlanesImportDlg& d) { d.accept(); });
+  ASSERT_EQ(MainForm->PlaneSets().size(), 2u);
+  EXPECT_EQ(MainForm->PlaneSets()[0].kind, DataKind::Planes);
+  EXPECT_EQ(MainForm->PlaneSets()[0].planes.planes.size(), 2u);
+  EXPECT_EQ(MainForm->PlaneSets()[1].kind, DataKind::Lines);
+  ASSERT_EQ(MainForm->PlaneSets()[1].planes.planes.size(), 1u);
+  EXPECT_EQ(MainForm->PlaneSets()[1].planes.planes[0].plane.dipDirection, 200);
+  EXPECT_EQ(MainForm->PlaneSets()[1].planes.planes[0].plane.dip, 20);
 }
 
 // The choices made for one file are offered for the next one whose

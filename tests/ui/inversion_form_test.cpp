@@ -67,10 +67,12 @@ class InversionFormTest : public FileCommandTest {
 TEST_F(InversionFormTest, CreteFaultsLoadComputeAndPlot) {
   EXPECT_EQ(EANetForm->FaultsAction->text(), QString::fromUtf8("Fallas con estrías…"));
   OpenFaults(kAngelier);
-  // The reader's note: rakes without a letter are the striation's azimuth.
-  ASSERT_EQ(boxes.size(), 1u);
+  // The reader's notes: the commented header above the data taken, and
+  // rakes without a letter are the striation's azimuth.
+  ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].kind, BoxKind::Message);
-  EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("azimut"))) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("comentada"))) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("azimut"))) << boxes[1].text.toStdString();
   // No header: the import dialog; no sense column: the sense asked once.
   EXPECT_EQ(imports, 1);
   EXPECT_EQ(senseQuestions, 1);

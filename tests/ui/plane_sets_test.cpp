@@ -376,7 +376,8 @@ TEST_F(PlaneSetsTest, HostileSetNamesStayTextInTheExportedFigure) {
   EXPECT_EQ(scripts, 0);
   for (const QString& shown : {QStringLiteral("</desc><script>alert(1)</script><desc>: "), QStringLiteral("A&B: "),
                                QStringLiteral("q\"uote's <x a='b'>: "),
-                               QStringLiteral("bad") + QChar(0xFFFD) + QStringLiteral(": ")})
+                               // 0xFF of a text that is no UTF-8: Windows-1252's "ÿ"
+                               QStringLiteral("bad") + QChar(0xFF) + QStringLiteral(": ")})
     EXPECT_EQ(data.count(shown), 3) << shown.toStdString();  // the legend, the caption, the description
   editor_ = [](TPlaneSetsDlg& dialog) {
     for (QLabel* label : dialog.findChildren<QLabel*>())

@@ -118,12 +118,13 @@ TEST_F(PlanesImportTest, TheRealDataSetsLoadAsTheCommandLineReadsThem) {
     std::vector<std::string> cliColumns;
     int planes;
     int rejected;
+    bool header;  ///< Angelier's header is a comment right above the data, which the reader takes (and says so)
   };
   const Case cases[] = {
       {"kinematic_data1.txt", {C::DipDirection, C::Dip}, {C::Dip, C::DipDirection}, PlaneNotation::DipDirection,
-       {"dip", "dip_direction"}, 199, 1},
-      {"angelier_data.txt", {C::Strike, C::Dip, C::Extra}, {C::Strike, C::Dip, C::Extra}, PlaneNotation::Quadrant,
-       {"strike", "dip", "rake"}, 38, 0},
+       {"dip", "dip_direction"}, 199, 1, false},
+      {"angelier_data.txt", {C::Strike, C::Dip, C::Rake}, {C::Strike, C::Dip, C::Extra}, PlaneNotation::Quadrant,
+       {"strike", "dip", "rake"}, 38, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -132,7 +133,7 @@ TEST_F(PlanesImportTest, TheRealDataSetsLoadAsTheCommandLineReadsThem) {
     boxes.clear();
     LoadFile(path, [&](TPlanesImportDlg& d) {
       answered = true;
-      EXPECT_FALSE(d.HeaderBox->isChecked());
+      EXPECT_EQ(d.HeaderBox->isChecked(), c.header);
       EXPECT_EQ(d.SeparatorBox->currentText(), "Automático");
       EXPECT_EQ(d.NotationBox->currentIndex(), static_cast<int>(c.notation));
       ASSERT_EQ(d.ColumnCount(), static_cast<int>(c.proposed.size()));
@@ -145,13 +146,20 @@ TEST_F(PlanesImportTest, TheRealDataSetsLoadAsTheCommandLineReadsThem) {
       QTest::mouseClick(d.LoadButton, Qt::LeftButton);
     });
     ASSERT_TRUE(answered);
-    // The dialog has reported the rejected lines: no message repeats them.
+    // The dialog has reported the rejected lines: no message repeats them;
+    // the commented header taken is said.
+    if (c.header) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_TRUE(boxes.front().text.contains(QStringLiteral("comentada"))) << boxes.front().text.toStdString();
+      boxes.clear();
+    }
     EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
     PlaneReadOptions cli;
     cli.notation = c.notation;
     cli.columns = c.cliColumns;
     PlaneSet expected = ReadPlaneFile(QFile::encodeName(path).toStdString(), cli);
-    if (c.chosen.size() == 3) expected.extraNames = {"col3"};  // the dialog names a column without a header by place
+    // The dialog names a column without a header by place, else as the header does.
+    if (c.chosen.size() == 3) expected.extraNames = {c.header ? "Rake" : "col3"};
     ExpectSamePlanes(MainForm->MeasuredPlanes.Set(), expected);
     EXPECT_EQ(MainForm->MeasuredPlanes.Values().size(), static_cast<std::size_t>(c.planes));
   }
