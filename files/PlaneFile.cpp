@@ -259,14 +259,25 @@ std::string DecimalPoint(std::string t) {
 std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text, std::size_t maxLines) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
   std::vector<std::pair<int, std::string_view>> lines;
+  const std::size_t size = text.size();
+  // Room for every line at once: a file's count of LF, plus its last line.
+  lines.reserve(std::min(maxLines, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
+  // The next LF and the next CR at or after the line's start, each found
+  // by a search over the text (memchr) and kept until the line passes it.
+  const auto next = [&](char c, std::size_t from) {
+    const std::size_t at = text.find(c, from);
+    return at == std::string_view::npos ? size : at;
+  };
+  std::size_t lf = next('\n', 0), cr = next('\r', 0);
   int number = 0;
-  for (std::size_t start = 0; start <= text.size() && lines.size() < maxLines;) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+  for (std::size_t start = 0; start <= size && lines.size() < maxLines;) {
+    if (lf < start) lf = next('\n', start);
+    if (cr < start) cr = next('\r', start);
+    const std::size_t end = std::min(lf, cr);
     ++number;
     const std::string_view content = Uncommented(text.substr(start, end - start));
     if (!content.empty()) lines.emplace_back(number, content);
-    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    start = end + (end == cr && end + 1 == lf ? 2 : 1);  // CR LF is one line end
   }
   return lines;
 }
@@ -711,7 +722,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
       reject(out, {line, e.what()});
     }
   };
-  constexpr std::size_t kBlockLines = 4096;
+  constexpr std::size_t kBlockLines = 1024;
   const std::size_t rows = lines.size() > dataStart ? lines.size() - dataStart : 0;
   std::vector<Block> blocks((rows + kBlockLines - 1) / kBlockLines);
   std::fenv_t env;
@@ -726,9 +737,15 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
     for (std::size_t i = first; i < last; ++i) readLine(i, blocks[b]);
     std::fesetenv(&own);
   });
-  set.planes.reserve(rows);
+  // Each block's planes moved to their place on the pool's threads.
+  std::vector<std::size_t> offsets(blocks.size() + 1, 0);
+  for (std::size_t b = 0; b < blocks.size(); ++b) offsets[b + 1] = offsets[b] + blocks[b].planes.size();
+  set.planes.resize(offsets.back());
+  tbb::parallel_for(std::size_t{0}, blocks.size(), [&](std::size_t b) {
+    std::move(blocks[b].planes.begin(), blocks[b].planes.end(),
+              set.planes.begin() + static_cast<std::ptrdiff_t>(offsets[b]));
+  });
   for (Block& block : blocks) {
-    std::move(block.planes.begin(), block.planes.end(), std::back_inserter(set.planes));
     for (RejectedLine& r : block.rejected)
       if (set.rejected.size() < kept) set.rejected.push_back(std::move(r));
     set.rejectedCount += block.rejectedCount;
@@ -820,14 +837,27 @@ void AppendRow(std::string& out, const PlaneSet& set, const MeasuredPlane& p, co
   for (std::size_t c = 0; c < set.extraNames.size(); ++c)
     out += CsvTextField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
   const LineAttitude pole = PoleOf(p.plane);
+  // The numbers are put together in one buffer and appended once.
+  char row[12 * (kGeneral17Room + 1)];
+  char* at = row;
+  const auto number = [&at](double x) {
+    if (std::isnan(x)) return;  // as AppendCsvNumber
+    if (x == 0) {
+      *at++ = '0';
+      return;
+    }
+    at = WriteGeneral17(at, x);
+  };
   for (double x : {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau, v.slipTendency,
                    v.slipTendencyNorm, v.dilationTendency, v.criticalDpf}) {
-    AppendCsvNumber(out, x);
-    out += ',';
+    number(x);
+    *at++ = ',';
   }
-  if (v.margin) AppendCsvNumber(out, *v.margin);
-  out += ',';
-  out += v.reactivated ? "1\n" : "0\n";
+  if (v.margin) number(*v.margin);
+  *at++ = ',';
+  *at++ = v.reactivated ? '1' : '0';
+  *at++ = '\n';
+  out.append(row, at);
 }
 
 }  // namespace
@@ -867,6 +897,7 @@ void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>&
       std::fesetenv(&env);
       std::string& out = blocks[b];
       out.clear();
+      out.reserve(kBlockRows * 256);  // rows of the usual length fit without a copy
       const std::size_t first = start + b * kBlockRows;
       const std::size_t last = std::min(n, first + kBlockRows);
       for (std::size_t i = first; i < last; ++i) AppendRow(out, set, set.planes[i], values[i]);
