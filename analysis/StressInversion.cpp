@@ -295,37 +295,57 @@ __attribute__((target("avx512f"))) std::size_t CosineTermsAvx512(const double* n
   return k;
 }
 
-// FrameComponents and CosineTerms together, eight faults at a time with
-// AVX-512, from the faults' arrays to their terms; returns how many it did
-// (a multiple of eight).
-__attribute__((target("avx512f"))) std::size_t MisfitTermsAvx512(const WeightedFaults& d, const FrameRows& rows,
-                                                                 double ratio, std::size_t begin, std::size_t end,
-                                                                 double* out) {
-  const double *nx = d.normal[0].data(), *ny = d.normal[1].data(), *nz = d.normal[2].data();
-  const double *sx = d.slip[0].data(), *sy = d.slip[1].data(), *sz = d.slip[2].data();
-  const double* w = d.weights.data();
+// The terms w (1 - cos theta) of faults i to i + 7 under the rows and R,
+// FrameComponents and CosineTerms together with AVX-512 (the same
+// operations in the same order).
+__attribute__((target("avx512f"))) inline __m512d TermsAvx512(const WeightedFaults& d, const FrameRows& rows,
+                                                              double ratio, std::size_t i) {
   const __m512d a0 = _mm512_set1_pd(rows.a0), a1 = _mm512_set1_pd(rows.a1), a2 = _mm512_set1_pd(rows.a2);
   const __m512d b0 = _mm512_set1_pd(rows.b0), b1 = _mm512_set1_pd(rows.b1), b2 = _mm512_set1_pd(rows.b2);
   const __m512d r = _mm512_set1_pd(ratio), rr = _mm512_set1_pd(ratio * ratio);
   const __m512d least = _mm512_set1_pd(kNoShear * kNoShear), one = _mm512_set1_pd(1.0);
+  const __m512d x = _mm512_loadu_pd(d.normal[0].data() + i), y = _mm512_loadu_pd(d.normal[1].data() + i);
+  const __m512d z = _mm512_loadu_pd(d.normal[2].data() + i);
+  const __m512d u = _mm512_loadu_pd(d.slip[0].data() + i), v = _mm512_loadu_pd(d.slip[1].data() + i);
+  const __m512d t = _mm512_loadu_pd(d.slip[2].data() + i);
+  const __m512d x0 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(a0, x), _mm512_mul_pd(a1, y)), _mm512_mul_pd(a2, z));
+  const __m512d x1 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(b0, x), _mm512_mul_pd(b1, y)), _mm512_mul_pd(b2, z));
+  const __m512d y0 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(a0, u), _mm512_mul_pd(a1, v)), _mm512_mul_pd(a2, t));
+  const __m512d y1 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(b0, u), _mm512_mul_pd(b1, v)), _mm512_mul_pd(b2, t));
+  const __m512d square = _mm512_mul_pd(x0, x0);
+  const __m512d rx1 = _mm512_mul_pd(r, x1);
+  const __m512d sigma = _mm512_add_pd(square, _mm512_mul_pd(rx1, x1));
+  const __m512d shear2 =
+      _mm512_sub_pd(_mm512_add_pd(square, _mm512_mul_pd(_mm512_mul_pd(rr, x1), x1)), _mm512_mul_pd(sigma, sigma));
+  const __m512d along = _mm512_add_pd(_mm512_mul_pd(x0, y0), _mm512_mul_pd(rx1, y1));
+  const __m512d cosine = _mm512_div_pd(along, _mm512_sqrt_pd(_mm512_max_pd(least, shear2)));
+  return _mm512_mul_pd(_mm512_loadu_pd(d.weights.data() + i), _mm512_sub_pd(one, cosine));
+}
+
+// The terms of faults [begin, end) into out, eight at a time; returns how
+// many it did (a multiple of eight).
+__attribute__((target("avx512f"))) std::size_t MisfitTermsAvx512(const WeightedFaults& d, const FrameRows& rows,
+                                                                 double ratio, std::size_t begin, std::size_t end,
+                                                                 double* out) {
   std::size_t i = begin;
-  for (; i + 8 <= end; i += 8) {
-    const __m512d x = _mm512_loadu_pd(nx + i), y = _mm512_loadu_pd(ny + i), z = _mm512_loadu_pd(nz + i);
-    const __m512d u = _mm512_loadu_pd(sx + i), v = _mm512_loadu_pd(sy + i), t = _mm512_loadu_pd(sz + i);
-    const __m512d x0 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(a0, x), _mm512_mul_pd(a1, y)), _mm512_mul_pd(a2, z));
-    const __m512d x1 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(b0, x), _mm512_mul_pd(b1, y)), _mm512_mul_pd(b2, z));
-    const __m512d y0 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(a0, u), _mm512_mul_pd(a1, v)), _mm512_mul_pd(a2, t));
-    const __m512d y1 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(b0, u), _mm512_mul_pd(b1, v)), _mm512_mul_pd(b2, t));
-    const __m512d square = _mm512_mul_pd(x0, x0);
-    const __m512d rx1 = _mm512_mul_pd(r, x1);
-    const __m512d sigma = _mm512_add_pd(square, _mm512_mul_pd(rx1, x1));
-    const __m512d shear2 =
-        _mm512_sub_pd(_mm512_add_pd(square, _mm512_mul_pd(_mm512_mul_pd(rr, x1), x1)), _mm512_mul_pd(sigma, sigma));
-    const __m512d along = _mm512_add_pd(_mm512_mul_pd(x0, y0), _mm512_mul_pd(rx1, y1));
-    const __m512d cosine = _mm512_div_pd(along, _mm512_sqrt_pd(_mm512_max_pd(least, shear2)));
-    _mm512_storeu_pd(out + (i - begin), _mm512_mul_pd(_mm512_loadu_pd(w + i), _mm512_sub_pd(one, cosine)));
-  }
+  for (; i + 8 <= end; i += 8) _mm512_storeu_pd(out + (i - begin), TermsAvx512(d, rows, ratio, i));
   return i - begin;
+}
+
+// The terms of faults [0, end) added to `sum` as they come, in the faults'
+// order (the additions, one after another, overlap the next terms' work);
+// returns how many it added (a multiple of eight).
+__attribute__((target("avx512f"))) std::size_t MisfitSumAvx512(const WeightedFaults& d, const FrameRows& rows,
+                                                               double ratio, std::size_t end, double& sum) {
+  std::size_t i = 0;
+  double total = sum;
+  alignas(64) double terms[8];
+  for (; i + 8 <= end; i += 8) {
+    _mm512_store_pd(terms, TermsAvx512(d, rows, ratio, i));
+    for (const double t : terms) total += t;
+  }
+  sum = total;
+  return i;
 }
 
 #pragma GCC diagnostic pop
@@ -392,8 +412,12 @@ double AngularMisfit(const WeightedFaults& data, const Eigen::Matrix3d& q, doubl
   const std::size_t count = data.Count();
   double sum = 0;
   if (!data.parallel || count < kParallelTerms) {
+    std::size_t first = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kHasAvx512) first = MisfitSumAvx512(data, rows, ratio, count, sum);
+#endif
     double block[kBlock];
-    for (std::size_t begin = 0; begin < count; begin += kBlock) {
+    for (std::size_t begin = first; begin < count; begin += kBlock) {
       const std::size_t end = std::min(count, begin + kBlock);
       MisfitTerms(data, rows, ratio, begin, end, block);
       for (std::size_t k = 0; k < end - begin; ++k) sum += block[k];
