@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <coroutine>
+#include <exception>
 #include <cstdio>
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -348,6 +351,29 @@ __attribute__((target("avx512f"))) std::size_t MisfitSumAvx512(const WeightedFau
   return i;
 }
 
+// Two points' sums in one pass: each point's terms added to its own sum as
+// they come, in the faults' order; returns how many faults it added (a
+// multiple of eight).
+__attribute__((target("avx512f"))) std::size_t MisfitPairSumAvx512(const WeightedFaults& d, const FrameRows& rows0,
+                                                                   double ratio0, const FrameRows& rows1,
+                                                                   double ratio1, std::size_t end, double* sums) {
+  std::size_t i = 0;
+  double total0 = sums[0], total1 = sums[1];
+  alignas(64) double terms0[8];
+  alignas(64) double terms1[8];
+  for (; i + 8 <= end; i += 8) {
+    _mm512_store_pd(terms0, TermsAvx512(d, rows0, ratio0, i));
+    _mm512_store_pd(terms1, TermsAvx512(d, rows1, ratio1, i));
+    for (std::size_t j = 0; j < 8; ++j) {
+      total0 += terms0[j];
+      total1 += terms1[j];
+    }
+  }
+  sums[0] = total0;
+  sums[1] = total1;
+  return i;
+}
+
 #pragma GCC diagnostic pop
 
 const bool kHasAvx = __builtin_cpu_supports("avx");
@@ -458,84 +484,203 @@ Eigen::Matrix3d Turned(const Eigen::Matrix3d& q, const Eigen::Vector3d& rotation
   return q * Eigen::AngleAxisd(angle, rotation / angle).toRotationMatrix();
 }
 
-// Nelder-Mead minimisation of f over four parameters from x0 with the
-// given initial steps; stops when the simplex's values agree within
-// `tolerance` or after `maxEvaluations`.
-template <class F>
-Eigen::Vector4d NelderMead(const F& f, const Eigen::Vector4d& x0, const Eigen::Vector4d& steps, double tolerance,
-                           int maxEvaluations) {
-  std::array<Eigen::Vector4d, 5> x;
-  std::array<double, 5> y;
-  x[0] = x0;
-  for (int i = 0; i < 4; ++i) {
-    x[static_cast<std::size_t>(i + 1)] = x0;
-    x[static_cast<std::size_t>(i + 1)](i) += steps(i);
+// A point of a local search whose misfit it waits for: axes q (columns
+// sigma1, sigma2, sigma3) and R.
+struct MisfitPoint {
+  Eigen::Matrix3d q;
+  double ratio;
+};
+
+// A local search as a coroutine: it stops at each point whose misfit it
+// needs (Pending) until given it (Give), and ends with its last misfit
+// (Result). So several searches on the same faults can have their points'
+// sums worked out in one pass over the faults (AngularMisfits), each sum
+// as on its own.
+class LocalSearch {
+ public:
+  struct promise_type {
+    std::optional<MisfitPoint> pending;
+    double value = 0;
+    double result = 0;
+    std::exception_ptr error;
+    LocalSearch get_return_object() { return LocalSearch(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_value(double v) { result = v; }
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+
+  // co_await Misfit(point): the point's misfit, once given.
+  struct Misfit {
+    MisfitPoint point;
+    promise_type* promise = nullptr;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<promise_type> h) {
+      promise = &h.promise();
+      promise->pending = point;
+    }
+    double await_resume() const { return promise->value; }
+  };
+
+  explicit LocalSearch(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  LocalSearch(LocalSearch&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  LocalSearch& operator=(LocalSearch&&) = delete;
+  ~LocalSearch() {
+    if (handle_) handle_.destroy();
   }
-  for (std::size_t i = 0; i < 5; ++i) y[i] = f(x[i]);
-  int evaluations = 5;
-  std::array<std::size_t, 5> order{0, 1, 2, 3, 4};
-  while (true) {
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return y[a] < y[b]; });
-    const std::size_t best = order[0], worst = order[4], second = order[3];
-    if (y[worst] - y[best] <= tolerance * (1.0 + std::fabs(y[best])) || evaluations >= maxEvaluations) break;
-    Eigen::Vector4d centre = Eigen::Vector4d::Zero();
-    for (std::size_t k = 0; k < 4; ++k) centre += x[order[k]];
-    centre /= 4.0;
-    const Eigen::Vector4d reflected = centre + (centre - x[worst]);
-    const double yr = f(reflected);
-    ++evaluations;
-    if (yr < y[best]) {
-      const Eigen::Vector4d expanded = centre + 2.0 * (centre - x[worst]);
-      const double ye = f(expanded);
+
+  /// Runs to the next point it needs (true) or to its end (false).
+  bool Next() {
+    handle_.promise().pending.reset();
+    handle_.resume();
+    if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+    return !handle_.done();
+  }
+  const MisfitPoint& Pending() const { return *handle_.promise().pending; }
+  void Give(double value) { handle_.promise().value = value; }
+  double Result() const { return handle_.promise().result; }
+
+ private:
+  std::coroutine_handle<promise_type> handle_;
+};
+
+// A local search from axes q and R (both updated; they must outlive the
+// search): two Nelder-Mead runs over four parameters (a small rotation of
+// the current axes and R), the second restarted from the first's best with
+// steps ten times smaller; each stops when its simplex's values agree
+// within `tolerance` or after `maxEvaluations`. Ends with the misfit.
+LocalSearch Refine(Eigen::Matrix3d& q, double& ratio, double step, double tolerance, int maxEvaluations) {
+  double value = 0;
+  for (const double scale : {1.0, 0.1}) {
+    const Eigen::Matrix3d base = q;
+    const auto at = [&base](const Eigen::Vector4d& x) {
+      return MisfitPoint{Turned(base, x.head<3>()), std::clamp(x(3), 0.0, 1.0)};
+    };
+    const Eigen::Vector4d x0(0, 0, 0, ratio);
+    const Eigen::Vector4d steps(step * scale, step * scale, step * scale, ratio > 0.5 ? -step * scale : step * scale);
+    std::array<Eigen::Vector4d, 5> x;
+    std::array<double, 5> y;
+    x[0] = x0;
+    for (int i = 0; i < 4; ++i) {
+      x[static_cast<std::size_t>(i + 1)] = x0;
+      x[static_cast<std::size_t>(i + 1)](i) += steps(i);
+    }
+    for (std::size_t i = 0; i < 5; ++i) y[i] = co_await LocalSearch::Misfit{at(x[i])};
+    int evaluations = 5;
+    std::array<std::size_t, 5> order{0, 1, 2, 3, 4};
+    while (true) {
+      std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return y[a] < y[b]; });
+      const std::size_t best = order[0], worst = order[4], second = order[3];
+      if (y[worst] - y[best] <= tolerance * (1.0 + std::fabs(y[best])) || evaluations >= maxEvaluations) break;
+      Eigen::Vector4d centre = Eigen::Vector4d::Zero();
+      for (std::size_t k = 0; k < 4; ++k) centre += x[order[k]];
+      centre /= 4.0;
+      const Eigen::Vector4d reflected = centre + (centre - x[worst]);
+      const double yr = co_await LocalSearch::Misfit{at(reflected)};
       ++evaluations;
-      if (ye < yr) {
-        x[worst] = expanded, y[worst] = ye;
-      } else {
+      if (yr < y[best]) {
+        const Eigen::Vector4d expanded = centre + 2.0 * (centre - x[worst]);
+        const double ye = co_await LocalSearch::Misfit{at(expanded)};
+        ++evaluations;
+        if (ye < yr) {
+          x[worst] = expanded, y[worst] = ye;
+        } else {
+          x[worst] = reflected, y[worst] = yr;
+        }
+      } else if (yr < y[second]) {
         x[worst] = reflected, y[worst] = yr;
-      }
-    } else if (yr < y[second]) {
-      x[worst] = reflected, y[worst] = yr;
-    } else {
-      const bool outside = yr < y[worst];
-      const Eigen::Vector4d contracted = outside ? centre + 0.5 * (reflected - centre) : centre + 0.5 * (x[worst] - centre);
-      const double yc = f(contracted);
-      ++evaluations;
-      if (yc < (outside ? yr : y[worst])) {
-        x[worst] = contracted, y[worst] = yc;
       } else {
-        for (std::size_t k = 1; k < 5; ++k) {
-          const std::size_t i = order[k];
-          x[i] = x[best] + 0.5 * (x[i] - x[best]);
-          y[i] = f(x[i]);
-          ++evaluations;
+        const bool outside = yr < y[worst];
+        const Eigen::Vector4d contracted =
+            outside ? centre + 0.5 * (reflected - centre) : centre + 0.5 * (x[worst] - centre);
+        const double yc = co_await LocalSearch::Misfit{at(contracted)};
+        ++evaluations;
+        if (yc < (outside ? yr : y[worst])) {
+          x[worst] = contracted, y[worst] = yc;
+        } else {
+          for (std::size_t k = 1; k < 5; ++k) {
+            const std::size_t i = order[k];
+            x[i] = x[best] + 0.5 * (x[i] - x[best]);
+            y[i] = co_await LocalSearch::Misfit{at(x[i])};
+            ++evaluations;
+          }
         }
       }
     }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < 5; ++i)
+      if (y[i] < y[best]) best = i;
+    const MisfitPoint last = at(x[best]);
+    q = last.q;
+    ratio = last.ratio;
+    value = co_await LocalSearch::Misfit{last};
   }
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < 5; ++i)
-    if (y[i] < y[best]) best = i;
-  return x[best];
+  co_return value;
 }
 
-// A local search from axes q and R: two Nelder-Mead runs, the second
-// restarted from the first's best with smaller steps, each turning the
-// axes by a small rotation of the current ones. Returns the misfit.
-double Refine(const WeightedFaults& data, Eigen::Matrix3d& q, double& ratio, double step, double tolerance, int maxEvaluations) {
-  double value = 0;
+// Runs a search on the faults, one sum at a time; returns its misfit.
+double RunSearch(const WeightedFaults& data, LocalSearch search) {
   std::vector<double> terms;
-  for (const double scale : {1.0, 0.1}) {
-    const Eigen::Matrix3d base = q;
-    const auto f = [&](const Eigen::Vector4d& x) {
-      return AngularMisfit(data, Turned(base, x.head<3>()), std::clamp(x(3), 0.0, 1.0), terms);
-    };
-    const Eigen::Vector4d steps(step * scale, step * scale, step * scale, ratio > 0.5 ? -step * scale : step * scale);
-    const Eigen::Vector4d x = NelderMead(f, Eigen::Vector4d(0, 0, 0, ratio), steps, tolerance, maxEvaluations);
-    q = Turned(base, x.head<3>());
-    ratio = std::clamp(x(3), 0.0, 1.0);
-    value = f(x);
+  while (search.Next()) search.Give(AngularMisfit(data, search.Pending().q, search.Pending().ratio, terms));
+  return search.Result();
+}
+
+// The misfits of several points on the same faults (not on the pool's
+// threads): two at a time with AVX-512 in one pass over the faults, each
+// sum taking its terms in the faults' order as AngularMisfit does (the two
+// sums' additions side by side); otherwise one AngularMisfit each.
+void AngularMisfits(const WeightedFaults& data, const std::vector<const MisfitPoint*>& points, double* values) {
+  std::vector<double> terms;
+  std::size_t p = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kHasAvx512 && !data.parallel) {
+    const std::size_t count = data.Count();
+    for (; p + 2 <= points.size(); p += 2) {
+      const FrameRows first(points[p]->q), second(points[p + 1]->q);
+      double sums[2] = {0, 0};
+      const std::size_t done =
+          MisfitPairSumAvx512(data, first, points[p]->ratio, second, points[p + 1]->ratio, count, sums);
+      // The last faults (fewer than eight) as AngularMisfit adds them.
+      for (std::size_t k = 0; k < 2; ++k) {
+        const FrameRows& rows = k == 0 ? first : second;
+        double block[kBlock];
+        if (done < count) {
+          MisfitTerms(data, rows, points[p + k]->ratio, done, count, block);
+          for (std::size_t j = 0; j < count - done; ++j) sums[k] += block[j];
+        }
+        values[p + k] = sums[k];
+      }
+    }
   }
-  return value;
+#endif
+  for (; p < points.size(); ++p) values[p] = AngularMisfit(data, points[p]->q, points[p]->ratio, terms);
+}
+
+// Runs searches on the same faults side by side: at each round the points
+// they wait for are summed in one pass (AngularMisfits). Each search gets
+// the misfits it would get on its own, so it takes the same steps.
+void RunSearchesTogether(const WeightedFaults& data, std::vector<LocalSearch>& searches) {
+  std::vector<bool> running(searches.size());
+  for (std::size_t s = 0; s < searches.size(); ++s) running[s] = searches[s].Next();
+  std::vector<const MisfitPoint*> points;
+  std::vector<std::size_t> owners;
+  std::vector<double> values;
+  for (;;) {
+    points.clear();
+    owners.clear();
+    for (std::size_t s = 0; s < searches.size(); ++s)
+      if (running[s]) {
+        points.push_back(&searches[s].Pending());
+        owners.push_back(s);
+      }
+    if (points.empty()) return;
+    values.resize(points.size());
+    AngularMisfits(data, points, values.data());
+    for (std::size_t p = 0; p < owners.size(); ++p) {
+      searches[owners[p]].Give(values[p]);
+      running[owners[p]] = searches[owners[p]].Next();
+    }
+  }
 }
 
 // The global grid of the Angelier search, then refinement of its three
@@ -606,7 +751,9 @@ StressFit AngelierGlobal(const WeightedFaults& data) {
     for (int k = 0; k < kRatios; ++k) keep(sums[static_cast<std::size_t>(point)][static_cast<std::size_t>(k)], point, k);
   // Each refined (on a thread of its own for a single fit); the lowest
   // kept, ties to the first.
-  const auto refine = [&](std::size_t c) { best[c].value = Refine(data, best[c].q, best[c].ratio, 0.1, 1e-10, 2000); };
+  const auto refine = [&](std::size_t c) {
+    best[c].value = RunSearch(data, Refine(best[c].q, best[c].ratio, 0.1, 1e-10, 2000));
+  };
   if (data.parallel) {
     tbb::parallel_for(std::size_t{0}, best.size(), refine);
   } else {
@@ -696,7 +843,7 @@ std::optional<StressFit> FitStress(const std::vector<FaultSlip>& faults, const s
   if (!start) return AngelierGlobal(data);
   Eigen::Matrix3d q = AxesMatrix(*start);
   double ratio = start->ratio;
-  Refine(data, q, ratio, 0.05, 1e-8, 1000);
+  RunSearch(data, Refine(q, ratio, 0.05, 1e-8, 1000));
   return FitOfAxes(q, ratio);
 }
 
@@ -790,16 +937,26 @@ BootstrapResult BootstrapStress(const std::vector<FaultSlip>& faults, const Inve
     }
     // A resample's optimum may lie far from the fit where the data leave
     // an axis loose: local searches from the fit and from the resample's
-    // own Michael solution, the lower misfit kept.
-    std::optional<double> lowest;
+    // own Michael solution, the lower misfit kept (ties to the first). The
+    // two searches run side by side, their sums in one pass.
+    std::array<Eigen::Matrix3d, 2> q;
+    std::array<double, 2> ratio{};
+    std::vector<LocalSearch> searches;
+    std::size_t started = 0;
     for (const StressFit* start : {&result.fit, michael ? &*michael : nullptr}) {
       if (!start) continue;
-      Eigen::Matrix3d q = AxesMatrix(*start);
-      double ratio = start->ratio;
-      const double value = Refine(data, q, ratio, 0.05, 1e-8, 1000);
+      q[started] = AxesMatrix(*start);
+      ratio[started] = start->ratio;
+      searches.push_back(Refine(q[started], ratio[started], 0.05, 1e-8, 1000));
+      ++started;
+    }
+    RunSearchesTogether(data, searches);
+    std::optional<double> lowest;
+    for (std::size_t k = 0; k < started; ++k) {
+      const double value = searches[k].Result();
       if (!lowest || value < *lowest) {
         lowest = value;
-        slot = FitOfAxes(q, ratio);
+        slot = FitOfAxes(q[k], ratio[k]);
       }
     }
   });
