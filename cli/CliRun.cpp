@@ -25,6 +25,7 @@
 
 #include "CliDrawing.h"
 #include "CliJob.h"
+#include "FaultedInVector.h"
 #include "JsonWriter.h"
 #include "Criteria.h"
 #include "AngleHelpers.h"
@@ -299,9 +300,11 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   // extended pole is kept only where the net or a study takes it.
   const std::size_t count = m.set.planes.size();
   const bool keepPoles = drawn || studied;
-  std::vector<Vector3> poleOf(keepPoles ? count : 0);
-  std::vector<UnitVector> poles(count);  // every plane's pole, in file order
-  m.values.resize(count);
+  std::vector<Vector3> poleOf;
+  if (keepPoles) ResizeFaultedIn(poleOf, count);
+  std::vector<UnitVector> poles;  // every plane's pole, in file order
+  ResizeFaultedIn(poles, count);
+  ResizeFaultedIn(m.values, count);
   // Blocks of 1024 planes on oneTBB's pool (started once per process, where
   // a set of runs starts threads of its own each time), each in the caller's
   // floating-point environment, on as many threads as --threads allows.

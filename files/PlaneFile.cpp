@@ -19,6 +19,7 @@
 #include <tbb/task_group.h>
 
 #include "DecimalText.h"
+#include "FaultedInVector.h"
 #include "GeneralNumberText.h"
 #include "SafeSave.h"
 #include "SystemErrorText.h"
@@ -254,23 +255,21 @@ std::string DecimalPoint(std::string t) {
   return t;
 }
 
-// The lines with content, numbered (1-based), without comments and line
-// ends. CR LF, LF and CR alone each end a line.
-std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text, std::size_t maxLines) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
-  std::vector<std::pair<int, std::string_view>> lines;
-  const std::size_t size = text.size();
-  // Room for every line at once: a file's count of LF, plus its last line.
-  lines.reserve(std::min(maxLines, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
+// The lines with content of text[from, to), numbered from `number` + 1,
+// without comments and line ends, appended to `lines` (up to maxLines of
+// them); `last` when `to` is the text's end (a line end there is followed by
+// one more, empty, line), else `to` is just after a LF. Returns the number
+// of the last line. CR LF, LF and CR alone each end a line.
+int AppendContentLines(std::string_view text, std::size_t from, std::size_t to, bool last, int number,
+                       std::size_t maxLines, std::vector<std::pair<int, std::string_view>>& lines) {
   // The next LF and the next CR at or after the line's start, each found
   // by a search over the text (memchr) and kept until the line passes it.
-  const auto next = [&](char c, std::size_t from) {
-    const std::size_t at = text.find(c, from);
-    return at == std::string_view::npos ? size : at;
+  const auto next = [&](char c, std::size_t at) {
+    const std::size_t found = text.substr(0, to).find(c, at);
+    return found == std::string_view::npos ? to : found;
   };
-  std::size_t lf = next('\n', 0), cr = next('\r', 0);
-  int number = 0;
-  for (std::size_t start = 0; start <= size && lines.size() < maxLines;) {
+  std::size_t lf = next('\n', from), cr = next('\r', from);
+  for (std::size_t start = from; (last ? start <= to : start < to) && lines.size() < maxLines;) {
     if (lf < start) lf = next('\n', start);
     if (cr < start) cr = next('\r', start);
     const std::size_t end = std::min(lf, cr);
@@ -279,6 +278,50 @@ std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text
     if (!content.empty()) lines.emplace_back(number, content);
     start = end + (end == cr && end + 1 == lf ? 2 : 1);  // CR LF is one line end
   }
+  return number;
+}
+
+// The lines with content, numbered (1-based), without comments and line
+// ends. CR LF, LF and CR alone each end a line. A long text is read in
+// pieces that end after a LF, on the pool's threads, and their lines put
+// together in order.
+std::vector<std::pair<int, std::string_view>> ContentLines(std::string_view text, std::size_t maxLines) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
+  std::vector<std::pair<int, std::string_view>> lines;
+  const std::size_t size = text.size();
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  if (maxLines != std::numeric_limits<std::size_t>::max() || size < 4 * kPiece) {
+    AppendContentLines(text, 0, size, true, 0, maxLines, lines);
+    return lines;
+  }
+  std::vector<std::size_t> ends;  // each piece's end: just after a LF, the last one the text's
+  for (std::size_t at = kPiece; at < size;) {
+    const std::size_t lf = text.find('\n', at);
+    if (lf == std::string_view::npos || lf + 1 >= size) break;
+    ends.push_back(lf + 1);
+    at = lf + 1 + kPiece;
+  }
+  ends.push_back(size);
+  struct Piece {
+    std::vector<std::pair<int, std::string_view>> lines;
+    int count = 0;  // the lines it holds, with or without content
+  };
+  std::vector<Piece> pieces(ends.size());
+  tbb::parallel_for(std::size_t{0}, pieces.size(), [&](std::size_t k) {
+    const std::size_t from = k == 0 ? 0 : ends[k - 1];
+    pieces[k].count = AppendContentLines(text, from, ends[k], k + 1 == pieces.size(), 0, maxLines, pieces[k].lines);
+  });
+  std::vector<std::size_t> offsets(pieces.size() + 1, 0);
+  std::vector<int> numbers(pieces.size(), 0);  // the lines before each piece
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    offsets[k + 1] = offsets[k] + pieces[k].lines.size();
+    if (k + 1 < pieces.size()) numbers[k + 1] = numbers[k] + pieces[k].count;
+  }
+  ResizeFaultedIn(lines, offsets.back());
+  tbb::parallel_for(std::size_t{0}, pieces.size(), [&](std::size_t k) {
+    for (std::size_t i = 0; i < pieces[k].lines.size(); ++i)
+      lines[offsets[k] + i] = {pieces[k].lines[i].first + numbers[k], pieces[k].lines[i].second};
+  });
   return lines;
 }
 
@@ -740,7 +783,7 @@ PlaneSet ReadPlaneText(std::string_view text, const PlaneReadOptions& options) {
   // Each block's planes moved to their place on the pool's threads.
   std::vector<std::size_t> offsets(blocks.size() + 1, 0);
   for (std::size_t b = 0; b < blocks.size(); ++b) offsets[b + 1] = offsets[b] + blocks[b].planes.size();
-  set.planes.resize(offsets.back());
+  ResizeFaultedIn(set.planes, offsets.back());
   tbb::parallel_for(std::size_t{0}, blocks.size(), [&](std::size_t b) {
     std::move(blocks[b].planes.begin(), blocks[b].planes.end(),
               set.planes.begin() + static_cast<std::ptrdiff_t>(offsets[b]));
