@@ -625,16 +625,39 @@ double RunSearch(const WeightedFaults& data, LocalSearch search) {
   return search.Result();
 }
 
-// The misfits of several points on the same faults (not on the pool's
-// threads): two at a time with AVX-512 in one pass over the faults, each
-// sum taking its terms in the faults' order as AngularMisfit does (the two
-// sums' additions side by side); otherwise one AngularMisfit each.
-void AngularMisfits(const WeightedFaults& data, const std::vector<const MisfitPoint*>& points, double* values) {
+// The misfits of several points on the same faults: for a single fit's
+// large set, every point's terms on the pool's threads; otherwise two at a
+// time with AVX-512 in one pass over the faults; each sum taking its terms
+// in the faults' order as AngularMisfit does (the sums' additions side by
+// side); else one AngularMisfit each.
+void AngularMisfits(const WeightedFaults& data, const std::vector<const MisfitPoint*>& points, double* values,
+                    std::vector<std::vector<double>>& all) {
   std::vector<double> terms;
   std::size_t p = 0;
+  const std::size_t count = data.Count();
+  if (data.parallel && count >= kParallelTerms && points.size() > 1) {
+    // Every point's terms on the pool's threads (into `all`, the caller's),
+    // then each point's sum in the faults' order, the sums side by side (as
+    // AngularMisfit's own).
+    all.resize(std::max(all.size(), points.size()));
+    for (std::size_t k = 0; k < points.size(); ++k) all[k].resize(count);
+    std::vector<FrameRows> rows;
+    for (const MisfitPoint* point : points) rows.emplace_back(point->q);
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, 16 * kBlock),
+                      [&](const tbb::blocked_range<std::size_t>& r) {
+                        for (std::size_t k = 0; k < points.size(); ++k)
+                          for (std::size_t begin = r.begin(); begin < r.end(); begin += kBlock)
+                            MisfitTerms(data, rows[k], points[k]->ratio, begin, std::min(r.end(), begin + kBlock),
+                                        all[k].data() + begin);
+                      });
+    std::vector<double> sums(points.size(), 0.0);
+    for (std::size_t f = 0; f < count; ++f)
+      for (std::size_t k = 0; k < points.size(); ++k) sums[k] += all[k][f];
+    std::copy(sums.begin(), sums.end(), values);
+    return;
+  }
 #if defined(__x86_64__) && defined(__GNUC__)
   if (kHasAvx512 && !data.parallel) {
-    const std::size_t count = data.Count();
     for (; p + 2 <= points.size(); p += 2) {
       const FrameRows first(points[p]->q), second(points[p + 1]->q);
       double sums[2] = {0, 0};
@@ -665,6 +688,7 @@ void RunSearchesTogether(const WeightedFaults& data, std::vector<LocalSearch>& s
   std::vector<const MisfitPoint*> points;
   std::vector<std::size_t> owners;
   std::vector<double> values;
+  std::vector<std::vector<double>> terms;
   for (;;) {
     points.clear();
     owners.clear();
@@ -675,7 +699,7 @@ void RunSearchesTogether(const WeightedFaults& data, std::vector<LocalSearch>& s
       }
     if (points.empty()) return;
     values.resize(points.size());
-    AngularMisfits(data, points, values.data());
+    AngularMisfits(data, points, values.data(), terms);
     for (std::size_t p = 0; p < owners.size(); ++p) {
       searches[owners[p]].Give(values[p]);
       running[owners[p]] = searches[owners[p]].Next();
@@ -749,16 +773,12 @@ StressFit AngelierGlobal(const WeightedFaults& data) {
   };
   for (int point = 0; point < kDirections * kTurns; ++point)
     for (int k = 0; k < kRatios; ++k) keep(sums[static_cast<std::size_t>(point)][static_cast<std::size_t>(k)], point, k);
-  // Each refined (on a thread of its own for a single fit); the lowest
-  // kept, ties to the first.
-  const auto refine = [&](std::size_t c) {
-    best[c].value = RunSearch(data, Refine(best[c].q, best[c].ratio, 0.1, 1e-10, 2000));
-  };
-  if (data.parallel) {
-    tbb::parallel_for(std::size_t{0}, best.size(), refine);
-  } else {
-    for (std::size_t c = 0; c < best.size(); ++c) refine(c);
-  }
+  // Each refined, the three searches side by side (their points' sums in
+  // one pass); the lowest kept, ties to the first.
+  std::vector<LocalSearch> searches;
+  for (Candidate& c : best) searches.push_back(Refine(c.q, c.ratio, 0.1, 1e-10, 2000));
+  RunSearchesTogether(data, searches);
+  for (std::size_t c = 0; c < best.size(); ++c) best[c].value = searches[c].Result();
   Candidate chosen{0, Eigen::Matrix3d::Identity(), 0};
   bool first = true;
   for (const Candidate& c : best) {
