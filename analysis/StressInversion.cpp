@@ -376,8 +376,16 @@ __attribute__((target("avx512f"))) std::size_t MisfitPairSumAvx512(const Weighte
 
 #pragma GCC diagnostic pop
 
-const bool kHasAvx = __builtin_cpu_supports("avx");
-const bool kHasAvx512 = __builtin_cpu_supports("avx512f");
+// What the processor has (its features read first: these are set while
+// the program's globals are, perhaps before libgcc reads them itself).
+const bool kHasAvx = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx") != 0;
+}();
+const bool kHasAvx512 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") != 0;
+}();
 #endif
 
 // The terms w (1 - cos theta) of `count` faults from their components and
