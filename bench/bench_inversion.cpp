@@ -1,6 +1,7 @@
 // Stress inversion: 200 synthetic faults (5 degree rake errors) inverted and
 // bootstrapped with 500 resamples, by each method on one and two threads.
-// Targets: 60 ms for Michael's, 1 s for Angelier's.
+// Targets: 60 ms for Michael's, 1 s for Angelier's. And Angelier's of
+// 100 000 faults with 1000 resamples on every core: 2 s.
 #include <benchmark/benchmark.h>
 
 #include "StressInversion.h"
@@ -30,7 +31,26 @@ void BM_InversionWithBootstrap(benchmark::State& bs) {
   bs.counters["sigma1_cone_deg"] = benchmark::Counter(cone);
 }
 
+// Angelier's inversion of 100 000 faults with 1000 resamples on every
+// core: the single fit, then the bootstrap. One run is some seconds.
+void BM_AngelierManyFaults(benchmark::State& bs) {
+  const Eigen::Matrix3d axes = Eigen::AngleAxisd(0.6, Eigen::Vector3d(1, 1, 0).normalized()).toRotationMatrix();
+  const auto faults = test::SyntheticFaults(test::FitOf(axes, 0.4), 100000, 5, 2026);
+  InversionOptions options;
+  options.method = InversionMethod::Angelier;
+  double cone = 0;
+  for (auto _ : bs) {
+    const InversionResult fit = InvertStress(faults, options);
+    const BootstrapResult b = BootstrapStress(faults, fit, {1000, 1}, {});
+    benchmark::DoNotOptimize(b);
+    cone = b.axisConfidence[0];
+  }
+  bs.counters["sigma1_cone_deg"] = benchmark::Counter(cone);
+}
+
 }  // namespace
+
+BENCHMARK(BM_AngelierManyFaults)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_InversionWithBootstrap)
     ->ArgNames({"angelier", "threads"})

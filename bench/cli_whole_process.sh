@@ -2,7 +2,8 @@
 # Whole-process timings of faldoran-cli (start to exit): the start-up of a
 # run that draws nothing, and --classify of 100 000 planes beside the numpy
 # peer doing the same work. Each command runs N times under
-# /usr/bin/time -f "%e %U %S %M"; the medians are printed: wall (ms), CPU
+# /usr/bin/time -f "%U %S %M", the wall time from the clock around it; the
+# medians are printed: wall (ms), CPU
 # = user + system (ms) and the largest resident set (MB); a start-up is
 # timed 20 at a time and divided. On a machine shared
 # with other work the CPU time is the steadier figure.
@@ -32,11 +33,15 @@ trap 'rm -rf "$work"' EXIT
 stress="--stress Sv=70,SHmax=60,Shmin=40,Pp=25 --shmax-azimuth 30"
 
 # time_once LABEL COMMAND...: one run, its figures appended to $work/LABEL.
+# The wall time is read from the clock in nanoseconds around the run (time's
+# own %e has only hundredths of a second, as coarse as the runs measured).
 time_once() {
   label=$1; shift
-  /usr/bin/time -f "%e %U %S %M" -o "$work/t" "$@" >/dev/null 2>"$work/err" || {
+  start=$(date +%s%N)
+  /usr/bin/time -f "%U %S %M" -o "$work/t" "$@" >/dev/null 2>"$work/err" || {
     echo "failed: $*" >&2; cat "$work/err" >&2; exit 1; }
-  tail -1 "$work/t" >> "$work/$label"
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000 ))e-6 $(tail -1 "$work/t")" >> "$work/$label"
 }
 
 # median LABEL [PER]: "wall_ms cpu_ms rss_mb" medians of the runs of LABEL,

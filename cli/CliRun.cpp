@@ -1,15 +1,22 @@
+// oneTBB before any Qt header: Qt's emit macro would break its profiling header.
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
 #include "CliRun.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfenv>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +25,7 @@
 
 #include "CliDrawing.h"
 #include "CliJob.h"
+#include "FaultedInVector.h"
 #include "JsonWriter.h"
 #include "Criteria.h"
 #include "AngleHelpers.h"
@@ -298,26 +306,43 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   const std::optional<std::size_t> groupColumn = GroupColumn(o, m.set);
   std::map<std::string, std::size_t> groupOf;
   if (!groupColumn) m.onNet.emplace_back();
-  std::vector<std::vector<UnitVector>> groupPoles(groupColumn ? 0 : 1);
+  // One list of poles per group (with --group-by), for each group's statistics.
+  std::vector<std::vector<UnitVector>> groupPoles;
   long open = 0;  // planes whose slip tendency is empty (sigma_n' <= 0)
   // Every plane's pole and values, in blocks over the threads (each plane's
-  // slots are its own, so the results do not depend on the threads).
+  // slots are its own, so the results do not depend on the threads). The
+  // extended pole is kept only where the net or a study takes it.
   const std::size_t count = m.set.planes.size();
-  std::vector<Vector3> poleOf(count);
-  m.values.resize(count);
-  constexpr std::size_t kBlock = 8192;
-  RunControl control;
-  control.threads = o.threads;
-  ParallelRuns(static_cast<long>((count + kBlock - 1) / kBlock), control, [&](long block, int) {
-    const std::size_t first = static_cast<std::size_t>(block) * kBlock;
-    for (std::size_t i = first; i < std::min(count, first + kBlock); ++i) {
-      poleOf[i] = PoleVector(m.set.planes[i].plane);
-      m.values[i] = classifier.ClassifyPole(poleOf[i]);
-    }
+  const bool keepPoles = drawn || studied;
+  std::vector<Vector3> poleOf;
+  if (keepPoles) ResizeFaultedIn(poleOf, count);
+  std::vector<UnitVector> poles;  // every plane's pole, in file order
+  ResizeFaultedIn(poles, count);
+  ResizeFaultedIn(m.values, count);
+  // Blocks of 1024 planes on oneTBB's pool (started once per process, where
+  // a set of runs starts threads of its own each time), each in the caller's
+  // floating-point environment, on as many threads as --threads allows.
+  constexpr std::size_t kBlock = 1024;
+  std::fenv_t env;
+  std::fegetenv(&env);
+  tbb::task_arena arena(ThreadCount(o.threads));
+  arena.execute([&] {
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, kBlock),
+                      [&](const tbb::blocked_range<std::size_t>& r) {
+      std::fenv_t own;
+      std::fegetenv(&own);
+      std::fesetenv(&env);
+      for (std::size_t i = r.begin(); i < r.end(); ++i) {
+        const Vector3 pole = PoleVector(m.set.planes[i].plane);
+        if (keepPoles) poleOf[i] = pole;
+        poles[i] = {static_cast<double>(pole[0]), static_cast<double>(pole[1]), static_cast<double>(pole[2])};
+        m.values[i] = classifier.ClassifyPole(pole);
+      }
+      std::fesetenv(&own);
+    });
   });
   for (std::size_t i = 0; i < count; ++i) {
     const MeasuredPlane& plane = m.set.planes[i];
-    const Vector3& pole = poleOf[i];
     const PlaneValues& v = m.values[i];
     std::size_t group = 0;
     if (groupColumn) {
@@ -332,29 +357,30 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
       group = at->second;
       ++m.counts.groups[group].count;
       if (v.reactivated) ++m.counts.groups[group].reactivated;
+      groupPoles[group].push_back(poles[i]);
     }
-    groupPoles[group].push_back({static_cast<double>(pole[0]), static_cast<double>(pole[1]), static_cast<double>(pole[2])});
     if (drawn) {
-      m.onNet[group].poles.push_back(pole);
+      m.onNet[group].poles.push_back(poleOf[i]);
       m.onNet[group].reactivated.push_back(v.reactivated ? 1 : 0);
     }
     if (v.reactivated) ++m.counts.reactivated;
     if (v.sigmaN <= 0) ++open;
-    if (studied) m.study.poles.push_back(pole);
+    if (studied) m.study.poles.push_back(poleOf[i]);
   }
   if (groupColumn && (!o.pictureFile.empty() || !o.figureFile.empty()) && m.onNet.size() > kMaxNetPlaneSets)
     throw FileError(MakeMessage(MessageId::TooManyGroups, o.planesFile, o.groupBy, m.onNet.size(), kMaxNetPlaneSets));
   if (open > 0)
     Warn(err, MakeMessage(MessageId::Alone, SpanishMessage(EmptySlipTendencyNote(open, static_cast<long>(m.set.planes.size())))));
   if (o.stress) m.study.fixedStress = stress;
-  // Every plane's pole, in file order, as computed above.
-  std::vector<UnitVector> poles;
-  poles.reserve(count);
-  for (const Vector3& p : poleOf)
-    poles.push_back({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])});
-  if (!poles.empty()) m.counts.statistics = OrientationStatisticsOfVectors(poles);
-  for (std::size_t g = 0; g < m.counts.groups.size(); ++g)
-    m.counts.groups[g].statistics = OrientationStatisticsOfVectors(groupPoles[g]);
+  // On a thread of its own, or here when none can be started.
+  m.statistics = std::async(std::launch::async | std::launch::deferred,
+                            [poles = std::move(poles), groupPoles = std::move(groupPoles)] {
+                              std::pair<std::optional<OrientationStatistics>, std::vector<OrientationStatistics>> out;
+                              if (!poles.empty()) out.first = OrientationStatisticsOfVectors(poles);
+                              for (const std::vector<UnitVector>& group : groupPoles)
+                                out.second.push_back(OrientationStatisticsOfVectors(group));
+                              return out;
+                            });
   m.counts.read = static_cast<long>(m.set.planes.size());
   m.counts.rejected = static_cast<long>(m.set.rejectedCount);
   return m;

@@ -4,9 +4,11 @@
 // uncertainty runs) start from the one analysis PrepareAnalysis reads.
 
 #include <map>
+#include <future>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CliOptions.h"
@@ -85,9 +87,23 @@ struct MeasuredPlanes {
   /// The poles and their re-activation, for the net: one set, or one per
   /// value of the --group-by column in the order the values first appear.
   std::vector<ScenePlaneSet> onNet;
-  PlaneCounts counts;
+  PlaneCounts counts;  ///< without the statistics until Counts() takes them
   StudyPlanes study;  ///< the poles and a given stress, for studies and uncertainty runs
   StressState stress;  ///< the stress the planes were classified in
+  /// The poles' statistics (all the planes', then each group's), worked out
+  /// on a thread of their own while the sweep and the table go on.
+  std::future<std::pair<std::optional<OrientationStatistics>, std::vector<OrientationStatistics>>> statistics;
+
+  /// The counts with their statistics (waits for them the first time; an
+  /// exception of theirs comes out here).
+  const PlaneCounts& Counts() {
+    if (statistics.valid()) {
+      auto [all, groups] = statistics.get();
+      counts.statistics = std::move(all);
+      for (std::size_t g = 0; g < groups.size(); ++g) counts.groups[g].statistics = std::move(groups[g]);
+    }
+    return counts;
+  }
 };
 
 /// The analysis of a run, read and checked before any work: the parameters

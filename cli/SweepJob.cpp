@@ -275,7 +275,7 @@ int Sweep::Run(JobContext& context) const {
   if (!o.pictureFile.empty()) files.Write(files.IndexOf("--picture"), pictureBytes);
 
   std::optional<PlaneCounts> planeCounts;
-  if (a.planes) planeCounts = a.planes->counts;
+  if (a.planes) planeCounts = a.planes->Counts();
   if (o.json) {
     JsonWriter json;
     json.BeginObject();

@@ -23,6 +23,7 @@
 #include "DecimalText.h"
 #include "FieldTables.h"
 #include "TextEncoding.h"
+#include "FaultedInVector.h"
 #include "GeneralNumberText.h"
 #include "SafeSave.h"
 #include "SystemErrorText.h"
@@ -1084,7 +1085,7 @@ PlaneSet ReadPlaneText(std::string_view bytes, const PlaneReadOptions& options) 
       reject(out, {line, e.what()});
     }
   };
-  constexpr std::size_t kBlockLines = 4096;
+  constexpr std::size_t kBlockLines = 1024;
   const std::size_t rows = lines.size() > dataStart ? lines.size() - dataStart : 0;
   std::vector<Block> blocks((rows + kBlockLines - 1) / kBlockLines);
   std::fenv_t env;
@@ -1099,9 +1100,15 @@ PlaneSet ReadPlaneText(std::string_view bytes, const PlaneReadOptions& options) 
     for (std::size_t i = first; i < last; ++i) readLine(i, blocks[b]);
     std::fesetenv(&own);
   });
-  set.planes.reserve(rows);
+  // Each block's planes moved to their place on the pool's threads.
+  std::vector<std::size_t> offsets(blocks.size() + 1, 0);
+  for (std::size_t b = 0; b < blocks.size(); ++b) offsets[b + 1] = offsets[b] + blocks[b].planes.size();
+  ResizeFaultedIn(set.planes, offsets.back());
+  tbb::parallel_for(std::size_t{0}, blocks.size(), [&](std::size_t b) {
+    std::move(blocks[b].planes.begin(), blocks[b].planes.end(),
+              set.planes.begin() + static_cast<std::ptrdiff_t>(offsets[b]));
+  });
   for (Block& block : blocks) {
-    std::move(block.planes.begin(), block.planes.end(), std::back_inserter(set.planes));
     std::move(block.lines.begin(), block.lines.end(), std::back_inserter(set.lines));
     for (RejectedLine& r : block.rejected)
       if (set.rejected.size() < kept) set.rejected.push_back(std::move(r));
@@ -1200,14 +1207,27 @@ void AppendRow(std::string& out, const PlaneSet& set, const MeasuredPlane& p, co
   for (std::size_t c = 0; c < set.extraNames.size(); ++c)
     out += CsvTextField(c < p.extra.size() ? p.extra[c] : std::string()) + ',';
   const LineAttitude pole = PoleOf(p.plane);
+  // The numbers are put together in one buffer and appended once.
+  char row[12 * (kGeneral17Room + 1)];
+  char* at = row;
+  const auto number = [&at](double x) {
+    if (std::isnan(x)) return;  // as AppendCsvNumber
+    if (x == 0) {
+      *at++ = '0';
+      return;
+    }
+    at = WriteGeneral17(at, x);
+  };
   for (double x : {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau, v.slipTendency,
                    v.slipTendencyNorm, v.dilationTendency, v.criticalDpf}) {
-    AppendCsvNumber(out, x);
-    out += ',';
+    number(x);
+    *at++ = ',';
   }
-  if (v.margin) AppendCsvNumber(out, *v.margin);
-  out += ',';
-  out += v.reactivated ? "1\n" : "0\n";
+  if (v.margin) number(*v.margin);
+  *at++ = ',';
+  *at++ = v.reactivated ? '1' : '0';
+  *at++ = '\n';
+  out.append(row, at);
 }
 
 }  // namespace
@@ -1247,6 +1267,7 @@ void WriteClassificationCsv(const PlaneSet& set, const std::vector<PlaneValues>&
       std::fesetenv(&env);
       std::string& out = blocks[b];
       out.clear();
+      out.reserve(kBlockRows * 256);  // rows of the usual length fit without a copy
       const std::size_t first = start + b * kBlockRows;
       const std::size_t last = std::min(n, first + kBlockRows);
       for (std::size_t i = first; i < last; ++i) AppendRow(out, set, set.planes[i], values[i]);

@@ -352,6 +352,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
   FlushBuffer();
   if (bytes.size() >= kBufferSize) {
     WriteAll(fd_, bytes, path_);
+    Written(bytes.size());
   } else {
     buffer_ += bytes;
   }
@@ -360,7 +361,21 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 void AtomicFileWriter::FlushBuffer() {
   if (buffer_.empty()) return;
   WriteAll(fd_, buffer_, path_);
+  Written(buffer_.size());
   buffer_.clear();
+}
+
+void AtomicFileWriter::Written(std::size_t bytes) {
+  written_ += bytes;
+#ifdef SYNC_FILE_RANGE_WRITE
+  // Only a start: errors, and the wait, are Finish's fsync's.
+  constexpr std::uint64_t kWritebackStep = std::uint64_t{4} << 20;
+  if (!direct_ && written_ - writebackStarted_ >= kWritebackStep) {
+    (void)::sync_file_range(fd_, static_cast<off_t>(writebackStarted_), static_cast<off_t>(written_ - writebackStarted_),
+                            SYNC_FILE_RANGE_WRITE);
+    writebackStarted_ = written_;
+  }
+#endif
 }
 
 void AtomicFileWriter::Finish() {

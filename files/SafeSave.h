@@ -5,6 +5,7 @@
 // existing target exactly as it was, so a save never leaves a partial or
 // emptied file behind.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,12 +66,17 @@ class AtomicFileWriter {
 
  private:
   void FlushBuffer();
+  // Counts bytes written and, every few MiB, asks the kernel to start
+  // writing them to the disk, so that Finish's flush has less left to wait for.
+  void Written(std::size_t bytes);
 
   std::string path_;       // as given, for messages
   std::string target_;     // the file replaced: the path or its link's target
   std::string temporary_;  // empty when writing straight into a device
   std::string buffer_;
   int fd_ = -1;
+  std::uint64_t written_ = 0;         // bytes written to fd_
+  std::uint64_t writebackStarted_ = 0;  // the first bytes' writeback asked for
   int lockFd_ = -1;       // holds the temporary file's lock until the rename
   int cleanupSlot_ = -1;  // the temporary file's entry for the signal handler
   bool direct_ = false;

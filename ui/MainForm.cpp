@@ -74,9 +74,9 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
                                                      : 0.0;
     emit ViewTurned(GeographicView, turn);
     outcome.found = DrawNetScene(scene, net, surface,
-                                 [this](::faldoran::AnalysisState& state, SamplingStep s, TProjectionNet& n, TMathImage& m,
+                                 [this](::faldoran::AnalysisState&, SamplingStep s, TProjectionNet& n, TMathImage& m,
                                         double t) {
-                                   return t == 0 ? DrawCurrentSweep(n, m, s) : DrawTurnedSweep(state, s, n, m, t);
+                                   return t == 0 ? DrawCurrentSweep(n, m, s) : DrawCurrentTurnedSweep(n, m, s, t);
                                  },
                                  &AnalysisState);
   } catch (...) {
@@ -266,10 +266,21 @@ void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
 SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step) {
   const int vertical = VerticalIndex(AnalysisState.VerticalAxis);
   if (vertical < 0) return DrawSweep(AnalysisState, step, net, surface);
+  return DrawWarmSweep(WarmLayout(step, vertical), AnalysisState, net, surface);
+}
+
+SweepDrawingResult TMainForm::DrawCurrentTurnedSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step,
+                                                     double turn) {
+  const int vertical = VerticalIndex(AnalysisState.VerticalAxis);
+  if (vertical < 0) return DrawTurnedSweep(AnalysisState, step, net, surface, turn);
+  return DrawTurnedWarmSweep(WarmLayout(step, vertical), turnedPixels_, AnalysisState, net, surface, turn);
+}
+
+SweepMarkLayout& TMainForm::WarmLayout(SamplingStep step, int vertical) {
   std::unique_ptr<SweepMarkLayout>& layout = warmLayouts_[{step.Degrees(), vertical}];
   if (!layout)
     layout = std::make_unique<SweepMarkLayout>(std::make_shared<const SweepGeometry>(step, static_cast<Regime>(vertical)));
-  return DrawWarmSweep(*layout, AnalysisState, net, surface);
+  return *layout;
 }
 
 void TMainForm::DrawPlanes() {

@@ -13,6 +13,7 @@
 
 #include "AnalysisState.h"
 #include "FileDialogs.h"
+#include "GeographicView.h"
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
 #include "PlanesImportDlg.h"
@@ -283,6 +284,12 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// vector of no regime takes the cold sweep.
   SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step);
   std::map<std::pair<double, int>, std::unique_ptr<SweepMarkLayout>> warmLayouts_;
+  /// The same in the north-up view, turned by `turn` degrees: the layout's
+  /// marks with their turned pixels, kept for the last mapping and turn.
+  SweepDrawingResult DrawCurrentTurnedSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step, double turn);
+  TurnedMarkPixels turnedPixels_;
+  /// The kept layout of a step and regime, made on first use.
+  SweepMarkLayout& WarmLayout(SamplingStep step, int vertical);
 };
 
 }  // namespace faldoran

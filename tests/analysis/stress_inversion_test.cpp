@@ -25,6 +25,8 @@
 #include "StressInversion.h"
 #include "SyntheticFaults.h"
 
+#include <tbb/task_arena.h>
+
 namespace faldoran {
 namespace {
 
@@ -483,6 +485,27 @@ TEST(StressInversion, BootstrapIsTheSameForOneAndTwoThreads) {
     const BootstrapResult c = BootstrapStress(faults, fit, {60, 1235}, one);
     EXPECT_NE(a.fits[0].ratio, c.fits[0].ratio);
   }
+}
+
+// A set large enough that a single Angelier fit works out its grid, its
+// three searches and each sum's terms on the pool's threads: the fit and
+// the faults' misfits are those of one thread to the last bit.
+TEST(StressInversion, AngelierFitOfManyFaultsIsTheSameOnOneThreadAndOnThePool) {
+  const auto faults = SyntheticFaults(FitOf(Tensors()[2].axes, 0.6), 20000, 8, 2027);
+  InversionOptions options;
+  options.method = InversionMethod::Angelier;
+  options.maxMisfit = 30;  // a second fit, of weights 0 and 1
+  InversionResult one;
+  tbb::task_arena(1).execute([&] { one = InvertStress(faults, options); });
+  const InversionResult pool = InvertStress(faults, options);
+  EXPECT_EQ(one.fit.ratio, pool.fit.ratio);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(one.fit.axes[k], pool.fit.axes[k]) << k;
+  EXPECT_EQ(one.dropped, pool.dropped);
+  ASSERT_EQ(one.faults.size(), pool.faults.size());
+  for (std::size_t i = 0; i < one.faults.size(); ++i) ASSERT_EQ(one.faults[i].misfit, pool.faults[i].misfit) << i;
+  // And the fit is the one the data were drawn from, within the noise.
+  EXPECT_NEAR(pool.fit.ratio, 0.6, 0.05);
+  EXPECT_GT(std::fabs(pool.fit.axes[0].dot(Tensors()[2].axes.col(0))), std::cos(2 * std::numbers::pi / 180));
 }
 
 TEST(StressInversion, BootstrapLeavesOutUnderDeterminedResamples) {

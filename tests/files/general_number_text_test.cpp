@@ -1,12 +1,14 @@
-// AppendGeneral17 against std::to_chars(general, 17), the "%.17g" text the
-// poles file has always had: a table of edge values (powers of ten and
-// their neighbours, carries, ties, the ends of the fast range) and a large
-// seeded sample of random doubles over every magnitude.
+// AppendGeneral17 and WriteGeneral17 against std::to_chars(general, 17),
+// the "%.17g" text the poles file has always had: a table of edge values
+// (powers of ten and their neighbours, carries, ties, the ends of the fast
+// range) and a large seeded sample of random doubles over every magnitude.
 #include "GeneralNumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -23,9 +25,17 @@ std::string Reference(double v) {
   return std::string(buffer, r.ptr);
 }
 
+// Both ways of the fast text: appended to a string, and written into a
+// buffer of the room it asks for, filled beforehand with bytes it must not
+// leave in the text; they must agree.
 std::string Fast(double v) {
   std::string s = "x";  // appends, keeping what is there
   AppendGeneral17(s, v);
+  char buffer[kGeneral17Room];
+  std::fill(std::begin(buffer), std::end(buffer), '7');
+  const char* end = WriteGeneral17(buffer, v);
+  const std::string written(static_cast<const char*>(buffer), end);
+  EXPECT_EQ(written, s.substr(1)) << std::bit_cast<std::uint64_t>(v);
   return s.substr(1);
 }
 

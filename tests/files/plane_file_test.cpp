@@ -179,6 +179,38 @@ TEST(ReadPlaneText, ALongFileKeepsItsOrderAcrossBlocks) {
   }
 }
 
+// A text of some megabytes is cut into pieces after a LF and its lines
+// found on several threads: every line end (LF, CR, CR LF, blank and
+// comment lines between) keeps each plane's and each rejected line's
+// number, whichever piece it falls in, and a text without LF (CR alone) is
+// read whole.
+TEST(ReadPlaneText, LongTextsKeepTheirLineNumbersWithEveryLineEnd) {
+  const char* ends[] = {"\n", "\r", "\r\n", "\n\n", "\r\r", " # note\r\n", "\n# c\n"};
+  const int endLines[] = {1, 1, 1, 2, 2, 1, 2};
+  for (const bool withLf : {true, false}) {
+    SCOPED_TRACE(withLf);
+    std::string text = "dd,dip,id";
+    int line = 1;
+    std::vector<int> planeLines, rejectedLines;
+    for (int i = 0; i < 200000; ++i) {
+      const std::size_t e = withLf ? static_cast<std::size_t>(i % 7) : 1;
+      text += ends[e];
+      line += endLines[e];
+      const bool bad = i % 4999 == 3;
+      text += bad ? "x,1," + std::to_string(i) : std::to_string(i % 360) + ".5,1," + std::to_string(i);
+      (bad ? rejectedLines : planeLines).push_back(line);
+    }
+    ASSERT_GT(text.size(), std::size_t{2} << 20);
+    PlaneReadOptions options;
+    options.rejectedKept = 1000;
+    const PlaneSet set = ReadPlaneText(text, options);
+    ASSERT_EQ(set.planes.size(), planeLines.size());
+    for (std::size_t k = 0; k < planeLines.size(); ++k) ASSERT_EQ(set.planes[k].line, planeLines[k]) << k;
+    ASSERT_EQ(set.rejected.size(), rejectedLines.size());
+    for (std::size_t k = 0; k < rejectedLines.size(); ++k) ASSERT_EQ(set.rejected[k].line, rejectedLines[k]) << k;
+  }
+}
+
 TEST(ReadPlaneText, AHeaderNotUnderstoodIsSaidAndChoosesNoNotation) {
   // A header's letters never tell quadrant notation: the names that are not
   // understood are said, with the columns taken; the values then read.
