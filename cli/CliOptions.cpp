@@ -24,6 +24,7 @@
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StudyOptions.h"
+#include "FaultMapOptions.h"
 
 namespace faldoran::cli {
 
@@ -908,7 +909,7 @@ std::optional<std::string> OutOfRangeMessage(const ParamField& field, Real value
          StudyNumber(range->min) + " a " + StudyNumber(range->max);
 }
 
-std::string CliUsage() { return CliParser().Help(); }
+std::string CliUsage() { return CliParser().Help() + FaultMapUsage(); }
 
 std::optional<Language> LanguageOfEnvironment(const std::function<const char*(const char*)>& get) {
   const auto value = [&get](const char* name) -> std::string {

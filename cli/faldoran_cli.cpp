@@ -20,6 +20,8 @@
 #include "CliDrawing.h"
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "FaultMapOptions.h"
+#include "FaultMapRun.h"
 #include "FloatFaults.h"
 #include "Language.h"
 #include "ParallelRuns.h"
@@ -142,6 +144,17 @@ int main(int argc, char** argv) {
   std::ostream out(&outBuffer);
   int status = 0;
   try {
+    if (IsFaultMapCommand(args)) {  // mapped faults, wells and time: a run of its own
+      if (ProtectStandardDescriptors()) outBuffer.MarkClosed();
+      faldoran::FitThreadsToSystem();
+      TranslatingErrorBuffer translated;
+      std::ostream translatedErr(&translated);
+      const bool spanish = faldoran::ProgramLanguage() == faldoran::Language::Spanish;
+      status = RunFaultMapCli(args, out, spanish ? std::cerr : translatedErr);
+      if (out.flush()) return status;
+      std::cerr << "faldoran-cli: " << say(StandardOutputFailure(outBuffer.error())) << "\n";
+      return 1;
+    }
     const CliOptions options = ParseCliOptions(args);
     if (options.version) {
       std::cout << CliVersion() << "\n";

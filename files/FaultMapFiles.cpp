@@ -408,8 +408,8 @@ PlacedMap PlaceOnMap(const std::vector<FaultRow>& faults, const std::string& fau
   return map;
 }
 
-void SaveFaultsGeoJson(const std::string& path, const MapFrame& frame, const std::vector<fsp::MappedFault>& faults,
-                       const std::vector<std::string>& names, const std::vector<std::vector<GeoValue>>& values) {
+std::string FaultsGeoJson(const MapFrame& frame, const std::vector<fsp::MappedFault>& faults,
+                          const std::vector<std::string>& names, const std::vector<std::vector<GeoValue>>& values) {
   if (values.size() != faults.size()) throw std::invalid_argument("SaveFaultsGeoJson: counts differ");
   for (const auto& v : values)
     if (v.size() != names.size()) throw std::invalid_argument("SaveFaultsGeoJson: counts differ");
@@ -485,7 +485,12 @@ void SaveFaultsGeoJson(const std::string& path, const MapFrame& frame, const std
   }
   if (srs) OSRDestroySpatialReference(srs);
   VSIUnlink(memory.c_str());
-  SaveBytesAtomically(path, bytes);
+  return bytes;
+}
+
+void SaveFaultsGeoJson(const std::string& path, const MapFrame& frame, const std::vector<fsp::MappedFault>& faults,
+                       const std::vector<std::string>& names, const std::vector<std::vector<GeoValue>>& values) {
+  SaveBytesAtomically(path, FaultsGeoJson(frame, faults, names, values));
 }
 
 }  // namespace faldoran

@@ -139,6 +139,9 @@ using GeoValue = std::variant<double, std::string>;
 /// The faults' GeoJSON, `names` the properties' names and values[f] the
 /// values of fault f, in the same order. std::invalid_argument for counts
 /// that differ; ESafeSaveError or EFaultMapFile (GDAL's failure) otherwise.
+/// The GeoJSON's bytes (GDAL's GeoJSON driver, in memory).
+std::string FaultsGeoJson(const MapFrame& frame, const std::vector<fsp::MappedFault>& faults,
+                          const std::vector<std::string>& names, const std::vector<std::vector<GeoValue>>& values);
 void SaveFaultsGeoJson(const std::string& path, const MapFrame& frame, const std::vector<fsp::MappedFault>& faults,
                        const std::vector<std::string>& names, const std::vector<std::vector<GeoValue>>& values);
 

@@ -115,6 +115,8 @@ enum class FspInputName : std::uint8_t {
   Thickness, Porosity, Permeability, Rates,                         // hydrology
 };
 inline constexpr int kFspInputCount = 13;
+/// Whether an input is the hydrology's (Thickness, Porosity, Permeability, Rates).
+inline bool IsHydrologyInput(FspInputName n) { return static_cast<int>(n) >= static_cast<int>(FspInputName::Thickness); }
 /// The name of an input as the command line writes it ("Sv", "ShmaxAzimuth", ...).
 const char* FspInputText(FspInputName name);
 

@@ -1,0 +1,60 @@
+#pragma once
+// The options of faldoran-cli's fault slip potential run (--fault-map,
+// --wells, --pressure-at, ...): mapped faults, injection wells and time.
+// Parsing only reads the words; it opens no file. Every value is kept in
+// the analysis' units: stresses in MPa (total, compression positive, at the
+// faults' depth: a gradient is multiplied by the depth given), angles in
+// degrees, the aquifer in SI (m, m2, kg/m3, Pa s, 1/Pa).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SlipPotential.h"
+#include "Theis.h"
+#include "UsageError.h"
+
+namespace faldoran::cli {
+
+struct FaultMapOptions {
+  std::string faultMapFile;   ///< --fault-map FILE
+  std::string wellsFile;      ///< --wells FILE
+  /// How the stress was given: --stress-gradients, --stress, --aphi, --use-inversion.
+  enum class StressKind { None, Gradients, Absolute, APhi, Inversion } stressKind = StressKind::None;
+  fsp::FieldStress stress;              ///< (MPa, total) at the depth
+  std::optional<Real> depth;            ///< (m) of the gradients
+  std::string inversionFaultsFile;      ///< --faults FILE with --use-inversion
+  std::optional<Real> shmaxAzimuth;     ///< (degrees) --shmax-azimuth
+  fsp::Aquifer aquifer;                 ///< --aquifer, FSP's defaults for the keys left out
+  std::optional<long double> at;        ///< (s from 1970) --at
+  std::string atText;                   ///< --at as given
+  std::optional<std::array<int, 2>> years;  ///< --years FIRST:LAST
+  long monteCarlo = 0;                  ///< --monte-carlo N
+  std::uint64_t seed = kDefaultMonteCarloSeed;
+  fsp::FspSpreads spreads;              ///< --spread, in the units above
+  std::string faultTableFile;           ///< --fault-table FILE
+  std::string geojsonFile;              ///< --geojson FILE
+  bool json = false;                    ///< --json
+  bool psi = false;                     ///< --units psi (else MPa)
+  std::vector<std::array<Real, 2>> pressureAt;  ///< (km) --pressure-at
+  int threads = 0;                      ///< --threads
+  bool help = false;
+};
+
+/// Whether the command line is a fault slip potential run: it names
+/// --fault-map, --wells or --pressure-at.
+bool IsFaultMapCommand(const std::vector<std::string>& args);
+
+/// Parses argv[1..] of such a run (--lang is read elsewhere and skipped
+/// here). Throws UsageError with a Spanish message.
+FaultMapOptions ParseFaultMapOptions(const std::vector<std::string>& args);
+
+/// The help of these options (Spanish, or English with --lang en), for --help.
+std::string FaultMapUsage();
+
+/// (MPa) a pressure of psi.
+inline constexpr Real kMpaPerPsi = 0.006894757293168361L;
+
+}  // namespace faldoran::cli

@@ -1,0 +1,272 @@
+#include "FaultMapRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "AnalysisState.h"
+#include "CliOptions.h"
+#include "FaultMapFiles.h"
+#include "FaultMapOptions.h"
+#include "InversionRun.h"
+#include "JsonText.h"
+#include "OutputTargets.h"
+#include "PlaneFile.h"
+#include "SlipPotential.h"
+#include "StandardOutput.h"
+#include "StressInversion.h"
+
+namespace faldoran::cli {
+
+namespace {
+
+using namespace faldoran::fsp;
+
+std::string Fixed(double v, const char* format) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, v);
+  return buffer;
+}
+
+std::string Csv(double v) {
+  std::string s;
+  AppendCsvNumber(s, v);
+  return s;
+}
+
+int PressureAtPoints(const FaultMapOptions& o, std::ostream& out, std::ostream& err) {
+  const auto wells = ReadWellsFile(o.wellsFile);
+  const PlacedMap map = PlaceOnMap({}, "", wells, o.wellsFile, 0.6);
+  if (map.frame.Geographic())
+    err << "puntos de --pressure-at en km este y norte del marco local, centrado en latitud "
+        << Fixed(map.frame.CentreLatitude(), "%.6f") << ", longitud " << Fixed(map.frame.CentreLongitude(), "%.6f") << "\n";
+  const PressureField field(o.aquifer, map.wells);
+  if (!(*o.at > field.FirstInjection()))
+    err << "la fecha " << o.atText << " no es posterior a ninguna inyección: la subida de presión es 0\n";
+  std::vector<std::array<Real, 2>> points;
+  for (const auto& p : o.pressureAt) points.push_back({p[0] * 1000, p[1] * 1000});
+  RunControl control;
+  control.threads = o.threads;
+  const std::vector<double> rise = field.RiseAtPoints(points, {*o.at}, control);
+  out << (o.psi ? "x_km,y_km,pressure_psi\n" : "x_km,y_km,pressure_mpa\n");
+  for (std::size_t k = 0; k < points.size(); ++k)
+    out << Fixed(double(o.pressureAt[k][0]), "%.6f") << "," << Fixed(double(o.pressureAt[k][1]), "%.6f") << ","
+        << Fixed(o.psi ? double(rise[k] / kMpaPerPsi) : rise[k], "%.9g") << "\n";
+  PublishOutput(out);
+  return 0;
+}
+
+}  // namespace
+
+int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const FaultMapOptions o = ParseFaultMapOptions(args);
+  if (o.help) {
+    out << CliUsage();
+    return 0;
+  }
+  if (!o.pressureAt.empty()) return PressureAtPoints(o, out, err);
+
+  std::vector<OutputTarget> targets;
+  if (!o.faultTableFile.empty()) targets.push_back({"--fault-table", o.faultTableFile});
+  if (!o.geojsonFile.empty()) targets.push_back({"--geojson", o.geojsonFile});
+  std::vector<InputFile> inputs{{"--fault-map", o.faultMapFile}};
+  if (!o.wellsFile.empty()) inputs.push_back({"--wells", o.wellsFile});
+  if (!o.inversionFaultsFile.empty()) inputs.push_back({"--faults", o.inversionFaultsFile});
+  CheckOutputTargets(targets, inputs);
+  OutputFiles files(targets);
+
+  const auto faultRows = ReadFaultMapFile(o.faultMapFile);
+  const auto wellRows = o.wellsFile.empty() ? std::vector<WellRow>{} : ReadWellsFile(o.wellsFile);
+  const AnalysisParameters defaults = DefaultAnalysisParameters();
+  const PlacedMap map = PlaceOnMap(faultRows, o.faultMapFile, wellRows, o.wellsFile, double(defaults.Friction2));
+
+  FspRun run;
+  run.stress = o.stress;
+  run.faults = map.faults;
+  run.samples = o.monteCarlo;
+  run.seed = o.seed;
+  run.spreads = o.spreads;
+  RunControl control;
+  control.threads = o.threads;
+
+  StressState base;
+  std::string stressText;
+  if (o.stressKind == FaultMapOptions::StressKind::Inversion) {
+    CliOptions io;
+    io.faultsFile = o.inversionFaultsFile;
+    io.useInversion = true;
+    io.spreadInversion = o.monteCarlo > 0;
+    io.threads = o.threads;
+    const InversionForAnalysis v = InvertForAnalysis(io, defaults, err);
+    err << StressFromInversionText(v, io);
+    base = v.stress;
+    if (v.bootstrap)
+      for (const StressFit& fit : v.bootstrap->fits) run.stressSamples.push_back(StressAtRockFailureAlong(defaults, fit));
+    if (run.stressSamples.empty()) run.stressSamples.push_back(base);
+    // The magnitudes for CheckFspRun: the fit's own principal stresses as measured ones.
+    run.stress.sv = base.principal[0];
+    run.stress.shmax = base.principal[0];
+    run.stress.shmin = base.principal[2];
+    run.stress.pp = base.porePressure;
+    stressText = "esfuerzo de la inversión de " + o.inversionFaultsFile;
+  } else {
+    try {
+      const StressMagnitudes m = ResolveMagnitudes(run.stress);
+      base = PlacedStress(m, run.stress.shmaxAzimuth);
+      std::ostringstream s;
+      const double f = o.psi ? double(1 / kMpaPerPsi) : 1.0;
+      const char* u = o.psi ? " psi" : " MPa";
+      s << "Sv " << Fixed(double(m.sv) * f, "%.6g") << u << ", SHmax " << Fixed(double(m.shmax) * f, "%.6g") << u
+        << ", Shmin " << Fixed(double(m.shmin) * f, "%.6g") << u << ", Pp " << Fixed(double(m.pp) * f, "%.6g") << u
+        << ", SHmax a " << Fixed(double(run.stress.shmaxAzimuth), "%.6g") << "°";
+      stressText = s.str();
+    } catch (const EFspInput& e) {
+      throw UsageError(std::string("esfuerzo no válido: ") + e.what());
+    }
+  }
+  try {
+    CheckFspRun(run);
+  } catch (const EFspInput& e) {
+    throw std::runtime_error(o.faultMapFile + ": " + e.what());
+  }
+
+  // Evaluation times: --at, then 1 January of each year of --years.
+  std::vector<Real> times;
+  std::vector<std::string> timeNames;
+  if (o.at) {
+    times.push_back(*o.at);
+    timeNames.push_back("fsp");
+  }
+  if (o.years)
+    for (int y = (*o.years)[0]; y <= (*o.years)[1]; ++y) {
+      times.push_back(SecondsAtDate(y, 1, 1));
+      timeNames.push_back("fsp_" + std::to_string(y));
+    }
+  const std::size_t nf = run.faults.size(), nt = times.size();
+  std::vector<double> pressure(nf * std::max<std::size_t>(nt, 1), 0.0);
+  std::optional<PressureField> field;
+  if (!map.wells.empty()) {
+    field.emplace(o.aquifer, map.wells);
+    std::vector<std::array<Real, 2>> points;
+    for (const auto& f : run.faults) points.push_back({f.east, f.north});
+    pressure = field->RiseAtPoints(points, times, control);
+    for (std::size_t j = 0; j < nt; ++j)
+      if (!(times[j] > field->FirstInjection())) {
+        err << "hay fechas de evaluación no posteriores a ninguna inyección: allí la subida de presión es 0\n";
+        break;
+      }
+  }
+  // The pressure column: at --at, else at the last year's 1 January.
+  const std::size_t shownTime = o.at ? 0 : (nt > 0 ? nt - 1 : 0);
+  const auto pressureAt = [&](std::size_t f, std::size_t j) { return nt == 0 ? 0.0 : pressure[f * nt + j]; };
+
+  std::vector<FaultMechanics> mech(nf);
+  for (std::size_t f = 0; f < nf; ++f)
+    mech[f] = MechanicsOf(base, run.faults[f].strike, run.faults[f].dip, run.faults[f].friction);
+  std::vector<double> fsp(nf * std::max<std::size_t>(nt, 1), 0.0);
+  std::vector<Quantiles> q(nf);
+  const std::size_t fspTimes = std::max<std::size_t>(nt, 1);
+  if (o.monteCarlo > 0) {
+    const bool paired = run.spreads.Hydrology();
+    const DppSamples d = SampleDppToSlip(run, paired, control);
+    for (std::size_t f = 0; f < nf; ++f) {
+      q[f] = {SortedQuantile(d.Fault(f), d.samples, 0.05), SortedQuantile(d.Fault(f), d.samples, 0.5),
+              SortedQuantile(d.Fault(f), d.samples, 0.95)};
+    }
+    if (paired && nt > 0) {
+      fsp = PairedSlipPotential(run, d, o.aquifer, map.wells, times, control);
+    } else {
+      for (std::size_t f = 0; f < nf; ++f)
+        for (std::size_t j = 0; j < fspTimes; ++j) fsp[f * fspTimes + j] = ShareAtOrBelow(d.Fault(f), d.samples, pressureAt(f, j));
+    }
+  } else {
+    for (std::size_t f = 0; f < nf; ++f)
+      for (std::size_t j = 0; j < fspTimes; ++j) fsp[f * fspTimes + j] = mech[f].dppToSlip <= pressureAt(f, j) ? 1.0 : 0.0;
+  }
+
+  // The table's columns and values (the GeoJSON's properties).
+  const double scale = o.psi ? double(1 / kMpaPerPsi) : 1.0;
+  const std::string unit = o.psi ? "_psi" : "_mpa";
+  std::vector<std::string> names{"fault_id", "x_km", "y_km", "strike", "dip", "friction", "sigma_n" + unit, "tau" + unit,
+                                 "slip_tendency", "dpp_to_slip" + unit};
+  if (o.monteCarlo > 0)
+    for (const char* p : {"p05", "p50", "p95"}) names.push_back(std::string("dpp_to_slip_") + p + unit);
+  names.push_back("pressure" + unit);
+  if (nt == 0) names.push_back("fsp");
+  for (const auto& n : timeNames) names.push_back(n);
+  for (const char* n : {"already_slips"}) names.push_back(n);
+  names.push_back("cff" + unit);
+  names.push_back("scu");
+  std::vector<std::vector<GeoValue>> values(nf);
+  for (std::size_t f = 0; f < nf; ++f) {
+    const MappedFault& m = run.faults[f];
+    auto& v = values[f];
+    v = {m.id, double(m.east) / 1000, double(m.north) / 1000, double(m.strike), double(m.dip), double(m.friction),
+         mech[f].sigmaN * scale, mech[f].tau * scale, mech[f].slipTendency, mech[f].dppToSlip * scale};
+    if (o.monteCarlo > 0) {
+      v.push_back(q[f].p05 * scale);
+      v.push_back(q[f].p50 * scale);
+      v.push_back(q[f].p95 * scale);
+    }
+    v.push_back(pressureAt(f, shownTime) * scale);
+    for (std::size_t j = 0; j < fspTimes; ++j) v.push_back(fsp[f * fspTimes + j]);
+    v.push_back(mech[f].alreadySlips ? 1.0 : 0.0);
+    v.push_back(mech[f].cff * scale);
+    v.push_back(mech[f].scu);
+  }
+  if (!o.faultTableFile.empty()) {
+    std::string csv;
+    for (std::size_t k = 0; k < names.size(); ++k) csv += (k ? "," : "") + names[k];
+    csv += "\n";
+    for (const auto& v : values) {
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        if (k) csv += ",";
+        if (const double* d = std::get_if<double>(&v[k])) AppendCsvNumber(csv, *d);
+        else csv += CsvTextField(std::get<std::string>(v[k]));
+      }
+      csv += "\n";
+    }
+    files.Write(files.IndexOf("--fault-table"), csv);
+  }
+  if (!o.geojsonFile.empty()) files.Write(files.IndexOf("--geojson"), FaultsGeoJson(map.frame, run.faults, names, values));
+
+  long slipping = 0;
+  for (const auto& m : mech) slipping += m.alreadySlips;
+  if (o.json) {
+    out << "{\"faults\": " << nf << ", \"wells\": " << map.wells.size() << ", \"samples\": " << o.monteCarlo
+        << ", \"seed\": " << o.seed << ", \"units\": \"" << (o.psi ? "psi" : "MPa") << "\", \"already_slipping\": " << slipping;
+    if (map.frame.Geographic())
+      out << ", \"frame\": {\"projection\": \"aeqd\", \"latitude\": " << JsonNumber(map.frame.CentreLatitude())
+          << ", \"longitude\": " << JsonNumber(map.frame.CentreLongitude()) << "}";
+    out << ", \"times\": [";
+    for (std::size_t j = 0; j < timeNames.size(); ++j) out << (j ? ", " : "") << JsonString(timeNames[j]);
+    out << "], \"fault_results\": [";
+    for (std::size_t f = 0; f < nf; ++f) {
+      out << (f ? ", " : "") << "{";
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        out << (k ? ", " : "") << JsonString(names[k]) << ": ";
+        if (const double* d = std::get_if<double>(&values[f][k])) out << JsonNumber(*d);
+        else out << JsonString(std::get<std::string>(values[f][k]));
+      }
+      out << "}";
+    }
+    out << "]}\n";
+  } else {
+    out << "Potencial de deslizamiento: " << nf << " fallas, " << map.wells.size() << " pozos; " << stressText << "\n";
+    if (o.monteCarlo > 0) out << "Monte Carlo: " << o.monteCarlo << " muestras, semilla " << o.seed << "\n";
+    out << "Fallas que ya deslizan (ΔPp = 0): " << slipping << "\n";
+    for (std::size_t j = 0; j < nt; ++j) {
+      double most = 0;
+      std::size_t which = 0;
+      for (std::size_t f = 0; f < nf; ++f)
+        if (fsp[f * nt + j] > most) most = fsp[f * nt + j], which = f;
+      out << timeNames[j] << ": FSP máximo " << Fixed(most, "%.4f") << (most > 0 ? " (" + run.faults[which].id + ")" : "")
+          << "\n";
+    }
+  }
+  files.CommitAll([&] { PublishOutput(out); });
+  return 0;
+}
+
+}  // namespace faldoran::cli
