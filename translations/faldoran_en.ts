@@ -2839,6 +2839,108 @@ rechazar su línea</source>
 outside 0 to 360 modulo 360 (364 as 4),
 instead of rejecting their line</translation>
     </message>
+    <message>
+        <source>
+Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
+(--fault-map; Walsh y Zoback 2016, Walsh et al. 2017):
+  faldoran-cli --fault-map F (--stress-gradients Sv=1.1psi/ft,SHmax=1.22psi/ft,
+    Shmin=0.693psi/ft,Pp=0.43psi/ft,depth=11000ft | --stress Sv=..,SHmax=..,Shmin=..,
+    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S)
+    --shmax-azimuth 70 [--wells W [--aquifer CLAVE=VALOR,...]] [--at AAAA-MM-DD]
+    [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]
+    (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
+  faldoran-cli --wells W --at AAAA-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
+  --fault-map: CSV o TSV con FaultID, Latitude(WGS84) y Longitude(WGS84) o Easting (km)
+  y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y
+  FrictionCoefficient optativos (por omisión Friction2, 0.6). La latitud y longitud
+  pasan por PROJ a una proyección azimutal equidistante centrada en la posición media
+  de los datos (km este y norte); Easting/Northing se toman tal cual.
+  --wells: WellID, la posición, y filas anuales StartYear,EndYear,
+  InjectionRate(bbl/day) (de 1 de enero de StartYear al 1 de enero siguiente a
+  EndYear) o mensuales Year,Month,InjectionVolume(bbl/month) (o InjectionRate
+  (bbl/month), volumen del mes); también m3/day y m3/month. Entre filas y tras la
+  última el pozo no inyecta.
+  Esfuerzos totales en MPa (compresión positiva) a la profundidad dada; los
+  gradientes (psi/ft, MPa/km) se multiplican por depth (ft, m, km). A-phi (Simpson
+  1997): Aφ = (n + 0.5) + (−1)^n (φ − 0.5), n = 0, 1, 2 normal, desgarre, inverso;
+  sin Shmin, el esfuerzo en equilibrio friccional con μ = 0.6 (friction=..).
+  --use-inversion: ejes y R de la inversión de --faults con las magnitudes de rotura
+  de los parámetros por omisión; con --monte-carlo, sus tensores de remuestreo.
+  Por falla: σn&apos; efectivo, τ, tendencia τ/σn&apos;, ΔPp para deslizar = máx(σn&apos; − τ/μ, 0)
+  (0 si ya desliza), CFF = τ − μσn&apos; y utilización de la capacidad τ/(μσn&apos;).
+  Hidrología (Theis 1935) por superposición de escalones de caudal:
+  Δp = ρg/(4πT) Σ ΔQ E1(r²S/(4T(t − ti))), S = ρgh(α + φβ), T = kρgh/μ. --aquifer:
+  thickness (100ft), porosity (0.10), permeability (200mD), density (1000 kg/m3),
+  viscosity (0.0008 Pa·s), fluid-compressibility (3.6e-10 /Pa), rock-compressibility
+  (1.08e-9 /Pa); cada clave puede faltar.
+  --monte-carlo N --spread Nombre=uniform:SEMIANCHO|normal:DESVIACIÓN con Sv, SHmax,
+  Shmin, Pp (MPa, psi o gradientes), APhi, ShmaxAzimuth, Strike, Dip (grados),
+  Friction, y de la hidrología Thickness, Porosity, Permeability y Rates (fracción de
+  los caudales). Cada muestra tiene su generador (semilla, número de muestra): el
+  resultado es el mismo con cualquier número de hilos.
+  FSP(t) = proporción de las muestras de ΔPp para deslizar que la subida de presión
+  de los pozos en la falla alcanza en t (≤); con hidrología dispersa, la muestra i
+  de ΔPp se empareja con la muestra i de presión. Sin --monte-carlo, 0 o 1.
+  --fault-table: una fila por falla en el orden del archivo: fault_id, x_km, y_km,
+  strike, dip, friction, sigma_n_mpa, tau_mpa, slip_tendency, dpp_to_slip_mpa, con
+  --monte-carlo dpp_to_slip_p05_mpa, dpp_to_slip_p50_mpa, dpp_to_slip_p95_mpa, luego
+  pressure_mpa (en --at, o el 1 de enero del último año de --years; 0 sin pozos),
+  fsp (en --at), fsp_AAAA por año de --years (el 1 de enero), already_slips, cff_mpa
+  y scu. Con --units psi las columnas terminan en _psi. --geojson: las mismas
+  columnas como propiedades de cada falla (traza de LengthKm a lo largo del rumbo).
+  --pressure-at escribe x_km,y_km,pressure_mpa por punto (marco local, km).
+</source>
+        <translation>
+Slip potential of mapped faults near injection wells
+(--fault-map; Walsh and Zoback 2016, Walsh et al. 2017):
+  faldoran-cli --fault-map F (--stress-gradients Sv=1.1psi/ft,SHmax=1.22psi/ft,
+    Shmin=0.693psi/ft,Pp=0.43psi/ft,depth=11000ft | --stress Sv=..,SHmax=..,Shmin=..,
+    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S)
+    --shmax-azimuth 70 [--wells W [--aquifer KEY=VALUE,...]] [--at YYYY-MM-DD]
+    [--years FIRST:LAST] [--monte-carlo N [--seed S] --spread Name=uniform:W ...]
+    (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
+  faldoran-cli --wells W --at YYYY-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
+  --fault-map: CSV or TSV with FaultID, Latitude(WGS84) and Longitude(WGS84) or Easting
+  (km) and Northing (km) (or in metres), Strike (right-hand rule), Dip, and optional
+  LengthKm and FrictionCoefficient (Friction2, 0.6, where absent). Latitude and
+  longitude go through PROJ to an azimuthal equidistant projection centred on the
+  data&apos;s mean position (km east and north); Easting/Northing are taken as given.
+  --wells: WellID, the position, and annual rows StartYear,EndYear,
+  InjectionRate(bbl/day) (from 1 January of StartYear to the 1 January after
+  EndYear) or monthly rows Year,Month,InjectionVolume(bbl/month) (or InjectionRate
+  (bbl/month), the month&apos;s volume); also m3/day and m3/month. Between rows and after
+  the last one the well does not inject.
+  Total stresses in MPa (compression positive) at the given depth; gradients
+  (psi/ft, MPa/km) are multiplied by depth (ft, m, km). A-phi (Simpson 1997):
+  Aφ = (n + 0.5) + (−1)^n (φ − 0.5), n = 0, 1, 2 normal, strike-slip, reverse;
+  without Shmin, the stress in frictional equilibrium with μ = 0.6 (friction=..).
+  --use-inversion: axes and R of the inversion of --faults with the failure
+  magnitudes of the default parameters; with --monte-carlo, its bootstrap tensors.
+  Per fault: effective σn&apos;, τ, slip tendency τ/σn&apos;, ΔPp to slip = max(σn&apos; − τ/μ, 0)
+  (0 if it slips already), CFF = τ − μσn&apos; and shear capacity utilisation τ/(μσn&apos;).
+  Hydrology (Theis 1935) by superposition of rate steps:
+  Δp = ρg/(4πT) Σ ΔQ E1(r²S/(4T(t − ti))), S = ρgh(α + φβ), T = kρgh/μ. --aquifer:
+  thickness (100ft), porosity (0.10), permeability (200mD), density (1000 kg/m3),
+  viscosity (0.0008 Pa·s), fluid-compressibility (3.6e-10 /Pa), rock-compressibility
+  (1.08e-9 /Pa); every key may be left out.
+  --monte-carlo N --spread Name=uniform:HALFWIDTH|normal:SD with Sv, SHmax, Shmin, Pp
+  (MPa, psi or gradients), APhi, ShmaxAzimuth, Strike, Dip (degrees), Friction, and
+  of the hydrology Thickness, Porosity, Permeability and Rates (a fraction of the
+  rates). Each sample has its own generator (seed, sample number): the result is
+  the same with any number of threads.
+  FSP(t) = share of the samples of ΔPp to slip that the wells&apos; pressure rise at the
+  fault reaches at t (≤); with the hydrology spread, sample i of ΔPp is paired with
+  sample i of the pressure. Without --monte-carlo, 0 or 1.
+  --fault-table: one row per fault in the file&apos;s order: fault_id, x_km, y_km,
+  strike, dip, friction, sigma_n_mpa, tau_mpa, slip_tendency, dpp_to_slip_mpa, with
+  --monte-carlo dpp_to_slip_p05_mpa, dpp_to_slip_p50_mpa, dpp_to_slip_p95_mpa, then
+  pressure_mpa (at --at, or on 1 January of the last year of --years; 0 without
+  wells), fsp (at --at), fsp_YYYY per year of --years (on 1 January), already_slips,
+  cff_mpa and scu. With --units psi the columns end in _psi. --geojson: the same
+  columns as properties of each fault (a trace of LengthKm along strike).
+  --pressure-at writes x_km,y_km,pressure_mpa per point (local frame, km).
+</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TEANetForm</name>
