@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "SlipPotential.h"
-#include "Theis.h"
+#include "fsp/SlipPotential.h"
+#include "fsp/Theis.h"
 #include "UsageError.h"
 
 namespace faldoran::cli {

@@ -13,7 +13,7 @@
 #include "JsonText.h"
 #include "OutputTargets.h"
 #include "PlaneFile.h"
-#include "SlipPotential.h"
+#include "fsp/SlipPotential.h"
 #include "StandardOutput.h"
 #include "StressInversion.h"
 

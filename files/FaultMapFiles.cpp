@@ -9,15 +9,13 @@
 #include <map>
 #include <set>
 
-#include <gdal.h>
-#include <ogr_api.h>
-#include <ogr_srs_api.h>
-#include <cpl_conv.h>
-#include <cpl_vsi.h>
-#include <proj.h>
+#include <dlfcn.h>
+#include <unistd.h>
+#include <climits>
 
 #include "PlaneFile.h"
 #include "SafeSave.h"
+#include "maps/MapLibraries.h"
 
 namespace faldoran {
 
@@ -164,6 +162,58 @@ int DaysInMonth(int year, int month) {
   return static_cast<int>(unsigned(year_month_day_last(std::chrono::year(year) / std::chrono::month(unsigned(month)) / last).day()));
 }
 
+
+// The module with PROJ and GDAL (maps/MapLibraries.h), loaded at first use:
+// beside the program's libraries when installed (../lib/faldoran from the
+// program's folder, or the installed library folder), else the build's.
+struct MapsModule {
+  decltype(&faldoran_maps_frame_create) create = nullptr;
+  decltype(&faldoran_maps_frame_destroy) destroy = nullptr;
+  decltype(&faldoran_maps_frame_forward) forward = nullptr;
+  decltype(&faldoran_maps_frame_inverse) inverse = nullptr;
+  decltype(&faldoran_maps_geojson) geojson = nullptr;
+  decltype(&faldoran_maps_free) release = nullptr;
+};
+
+const MapsModule& Maps() {
+  static const MapsModule module = [] {
+    std::vector<std::string> places;
+    char self[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+      const std::string path(self, static_cast<std::size_t>(n));
+      places.push_back(path.substr(0, path.rfind('/')) + "/../lib/faldoran/libfaldoran_maps.so");
+    }
+#ifdef FALDORAN_MAPS_INSTALLED
+    places.push_back(FALDORAN_MAPS_INSTALLED);
+#endif
+#ifdef FALDORAN_MAPS_BUILT
+    places.push_back(FALDORAN_MAPS_BUILT);
+#endif
+    std::string why;
+    for (const std::string& place : places) {
+      if (::access(place.c_str(), R_OK) != 0) continue;
+      void* handle = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (!handle) {
+        why = ::dlerror();
+        continue;
+      }
+      MapsModule m;
+      m.create = reinterpret_cast<decltype(m.create)>(::dlsym(handle, "faldoran_maps_frame_create"));
+      m.destroy = reinterpret_cast<decltype(m.destroy)>(::dlsym(handle, "faldoran_maps_frame_destroy"));
+      m.forward = reinterpret_cast<decltype(m.forward)>(::dlsym(handle, "faldoran_maps_frame_forward"));
+      m.inverse = reinterpret_cast<decltype(m.inverse)>(::dlsym(handle, "faldoran_maps_frame_inverse"));
+      m.geojson = reinterpret_cast<decltype(m.geojson)>(::dlsym(handle, "faldoran_maps_geojson"));
+      m.release = reinterpret_cast<decltype(m.release)>(::dlsym(handle, "faldoran_maps_free"));
+      if (m.create && m.destroy && m.forward && m.inverse && m.geojson && m.release) return m;
+      why = "le faltan funciones";
+    }
+    throw EFaultMapFile("no se puede cargar el módulo de mapas (PROJ y GDAL), libfaldoran_maps.so" +
+                        (why.empty() ? std::string() : ": " + why));
+  }();
+  return module;
+}
+
 }  // namespace
 
 long double SecondsAtDate(int year, int month, int day) {
@@ -307,24 +357,12 @@ std::vector<WellRow> ReadWellsFile(const std::string& path) {
 }
 
 MapFrame::MapFrame(double latitude, double longitude) : lat_(latitude), lon_(longitude) {
-  PJ_CONTEXT* ctx = proj_context_create();
-  char target[256];
-  std::snprintf(target, sizeof target, "+proj=aeqd +lat_0=%.12f +lon_0=%.12f +datum=WGS84 +units=m +type=crs",
-                latitude, longitude);
-  PJ* raw = proj_create_crs_to_crs(ctx, "EPSG:4326", target, nullptr);
-  PJ* pj = raw ? proj_normalize_for_visualization(ctx, raw) : nullptr;
-  if (raw) proj_destroy(raw);
-  if (!pj) {
-    proj_context_destroy(ctx);
-    throw EFaultMapFile("PROJ no puede crear la proyección local azimutal equidistante");
-  }
-  context_ = ctx;
-  projection_ = pj;
+  projection_ = Maps().create(latitude, longitude);
+  if (!projection_) throw EFaultMapFile("PROJ no puede crear la proyección local azimutal equidistante");
 }
 
 MapFrame::~MapFrame() {
-  if (projection_) proj_destroy(static_cast<PJ*>(projection_));
-  if (context_) proj_context_destroy(static_cast<PJ_CONTEXT*>(context_));
+  if (projection_) Maps().destroy(projection_);
 }
 
 MapFrame::MapFrame(MapFrame&& o) noexcept : context_(o.context_), projection_(o.projection_), lat_(o.lat_), lon_(o.lon_) {
@@ -342,14 +380,16 @@ MapFrame& MapFrame::operator=(MapFrame&& o) noexcept {
 std::array<double, 2> MapFrame::Forward(const MapPosition& p) const {
   if (!p.geographic) return {p.first, p.second};
   if (!projection_) throw EFaultMapFile("posición geográfica en un marco sin proyección");
-  const PJ_COORD c = proj_trans(static_cast<PJ*>(projection_), PJ_FWD, proj_coord(p.second, p.first, 0, 0));
-  return {c.xy.x, c.xy.y};
+  std::array<double, 2> out{};
+  Maps().forward(projection_, p.first, p.second, &out[0], &out[1]);
+  return out;
 }
 
 std::array<double, 2> MapFrame::Inverse(double east, double north) const {
   if (!projection_) return {east, north};
-  const PJ_COORD c = proj_trans(static_cast<PJ*>(projection_), PJ_INV, proj_coord(east, north, 0, 0));
-  return {c.lp.lam, c.lp.phi};
+  std::array<double, 2> out{};
+  Maps().inverse(projection_, east, north, &out[0], &out[1]);
+  return out;
 }
 
 PlacedMap PlaceOnMap(const std::vector<FaultRow>& faults, const std::string& faultsName,
@@ -410,82 +450,50 @@ PlacedMap PlaceOnMap(const std::vector<FaultRow>& faults, const std::string& fau
 
 std::string FaultsGeoJson(const MapFrame& frame, const std::vector<fsp::MappedFault>& faults,
                           const std::vector<std::string>& names, const std::vector<std::vector<GeoValue>>& values) {
-  if (values.size() != faults.size()) throw std::invalid_argument("SaveFaultsGeoJson: counts differ");
+  if (values.size() != faults.size()) throw std::invalid_argument("FaultsGeoJson: counts differ");
   for (const auto& v : values)
-    if (v.size() != names.size()) throw std::invalid_argument("SaveFaultsGeoJson: counts differ");
-  GDALAllRegister();
-  GDALDriverH driver = GDALGetDriverByName("GeoJSON");
-  if (!driver) throw EFaultMapFile("GDAL no tiene el controlador GeoJSON");
-  static std::atomic<long> counter{0};
-  const std::string memory = "/vsimem/faldoran_faults_" + std::to_string(counter++) + ".geojson";
-  GDALDatasetH ds = GDALCreate(driver, memory.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
-  if (!ds) throw EFaultMapFile(std::string("GDAL no puede crear el GeoJSON: ") + CPLGetLastErrorMsg());
-  std::string bytes;
-  OGRSpatialReferenceH srs = nullptr;
-  try {
-    if (frame.Geographic()) {
-      srs = OSRNewSpatialReference(nullptr);
-      OSRSetWellKnownGeogCS(srs, "WGS84");
-      OSRSetAxisMappingStrategy(srs, OAMS_TRADITIONAL_GIS_ORDER);
+    if (v.size() != names.size()) throw std::invalid_argument("FaultsGeoJson: counts differ");
+  const std::size_t nf = faults.size(), nk = names.size();
+  std::vector<int> points(nf), numeric(nk, 1);
+  std::vector<double> xy(4 * nf, 0), numbers(nf * nk, 0);
+  std::vector<const char*> nameTexts, texts(nf * nk, nullptr);
+  for (const auto& n : names) nameTexts.push_back(n.c_str());
+  if (nf > 0)
+    for (std::size_t k = 0; k < nk; ++k) numeric[k] = std::holds_alternative<double>(values[0][k]);
+  for (std::size_t f = 0; f < nf; ++f) {
+    for (std::size_t k = 0; k < nk; ++k) {
+      if (const double* d = std::get_if<double>(&values[f][k])) numbers[f * nk + k] = *d;
+      else texts[f * nk + k] = std::get<std::string>(values[f][k]).c_str();
+      if (numeric[k] != int(std::holds_alternative<double>(values[f][k])))
+        throw std::invalid_argument("FaultsGeoJson: a column mixes numbers and texts");
     }
-    char* options[] = {const_cast<char*>("RFC7946=NO"), const_cast<char*>("WRITE_NAME=NO"), nullptr};
-    OGRLayerH layer = GDALDatasetCreateLayer(ds, "faults", srs, wkbUnknown, options);
-    if (!layer) throw EFaultMapFile(std::string("GDAL no puede crear la capa: ") + CPLGetLastErrorMsg());
-    std::vector<bool> numeric(names.size(), true);
-    if (!values.empty())
-      for (std::size_t k = 0; k < names.size(); ++k) numeric[k] = std::holds_alternative<double>(values[0][k]);
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      OGRFieldDefnH field = OGR_Fld_Create(names[k].c_str(), numeric[k] ? OFTReal : OFTString);
-      if (OGR_L_CreateField(layer, field, TRUE) != OGRERR_NONE) {
-        OGR_Fld_Destroy(field);
-        throw EFaultMapFile("GDAL no puede crear el campo " + names[k]);
+    const fsp::MappedFault& m = faults[f];
+    if (m.lengthKm && *m.lengthKm > 0) {
+      points[f] = 2;
+      const double a = static_cast<double>(m.strike) * M_PI / 180, half = *m.lengthKm * 500;
+      for (int e = 0; e < 2; ++e) {
+        const double s = e == 0 ? -1 : 1;
+        const auto ll = frame.Inverse(double(m.east) + s * half * std::sin(a), double(m.north) + s * half * std::cos(a));
+        xy[4 * f + 2 * e] = ll[0];
+        xy[4 * f + 2 * e + 1] = ll[1];
       }
-      OGR_Fld_Destroy(field);
+    } else {
+      points[f] = 1;
+      const auto ll = frame.Inverse(double(m.east), double(m.north));
+      xy[4 * f] = ll[0];
+      xy[4 * f + 1] = ll[1];
     }
-    for (std::size_t f = 0; f < faults.size(); ++f) {
-      OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(layer));
-      for (std::size_t k = 0; k < names.size(); ++k) {
-        if (const double* d = std::get_if<double>(&values[f][k])) {
-          if (std::isfinite(*d)) OGR_F_SetFieldDouble(feature, int(k), *d);
-          else OGR_F_SetFieldNull(feature, int(k));
-        } else {
-          OGR_F_SetFieldString(feature, int(k), std::get<std::string>(values[f][k]).c_str());
-        }
-      }
-      const fsp::MappedFault& m = faults[f];
-      OGRGeometryH g;
-      if (m.lengthKm && *m.lengthKm > 0) {
-        g = OGR_G_CreateGeometry(wkbLineString);
-        const double a = static_cast<double>(m.strike) * M_PI / 180, half = *m.lengthKm * 500;
-        for (int e : {-1, 1}) {
-          const auto ll = frame.Inverse(double(m.east) + e * half * std::sin(a), double(m.north) + e * half * std::cos(a));
-          OGR_G_AddPoint_2D(g, ll[0], ll[1]);
-        }
-      } else {
-        g = OGR_G_CreateGeometry(wkbPoint);
-        const auto ll = frame.Inverse(double(m.east), double(m.north));
-        OGR_G_SetPoint_2D(g, 0, ll[0], ll[1]);
-      }
-      OGR_F_SetGeometryDirectly(feature, g);
-      const OGRErr err = OGR_L_CreateFeature(layer, feature);
-      OGR_F_Destroy(feature);
-      if (err != OGRERR_NONE) throw EFaultMapFile("GDAL no puede escribir la falla " + m.id);
-    }
-    GDALClose(ds);
-    ds = nullptr;
-    vsi_l_offset size = 0;
-    GByte* buffer = VSIGetMemFileBuffer(memory.c_str(), &size, FALSE);
-    if (!buffer) throw EFaultMapFile("GDAL no dejó el GeoJSON en memoria");
-    bytes.assign(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size));
-  } catch (...) {
-    if (ds) GDALClose(ds);
-    if (srs) OSRDestroySpatialReference(srs);
-    VSIUnlink(memory.c_str());
-    throw;
   }
-  if (srs) OSRDestroySpatialReference(srs);
-  VSIUnlink(memory.c_str());
-  return bytes;
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  char error[512] = "";
+  const MapsModule& maps = Maps();
+  if (maps.geojson(frame.Geographic() ? 1 : 0, nf, points.data(), xy.data(), nk, nameTexts.data(), numeric.data(),
+                   numbers.data(), texts.data(), &bytes, &size, error, sizeof error) != 0)
+    throw EFaultMapFile(error);
+  std::string out(bytes, size);
+  maps.release(bytes);
+  return out;
 }
 
 void SaveFaultsGeoJson(const std::string& path, const MapFrame& frame, const std::vector<fsp::MappedFault>& faults,

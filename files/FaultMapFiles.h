@@ -49,8 +49,8 @@
 #include <variant>
 #include <vector>
 
-#include "SlipPotential.h"
-#include "Theis.h"
+#include "fsp/SlipPotential.h"
+#include "fsp/Theis.h"
 
 namespace faldoran {
 

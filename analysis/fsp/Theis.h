@@ -7,8 +7,11 @@
 //
 // over the steps i with t_i < t (a step at or after t adds nothing), with
 // dQ_i the change of rate at t_i, storativity S = rho g h (alpha + phi beta)
-// and transmissivity T = k rho g h / mu. E1 is the exponential integral,
-// Boost.Math's expint(1, x) in the extended type (E1(x) = -Ei(-x)).
+// and transmissivity T = k rho g h / mu. E1 is the exponential integral
+// (E1(x) = -Ei(-x)), Boost.Math's expint(1, x) in double arithmetic (its
+// rational approximations, relative error near 1e-16): a physical model
+// whose inputs are known to a few digits, and eight times faster than the
+// extended type's; the sums over steps and wells are extended.
 //
 // Units: SI throughout (m, s, m3/s, Pa, kg/m3, Pa s, 1/Pa, m2); positions
 // east and north in metres of one local metric frame; times in seconds
@@ -78,7 +81,7 @@ struct InjectionWell {
 /// message names the well.
 void CheckWell(const InjectionWell& well);
 
-/// E1(x) for x > 0 (Boost.Math), +infinity at 0.
+/// E1(x) for x > 0 (Boost.Math, double arithmetic), +infinity at 0.
 Real ExponentialIntegralE1(Real x);
 
 /// The wells and aquifer of a pressure computation, with the aquifer's
@@ -101,6 +104,10 @@ class PressureField {
   Real FirstInjection() const;
 
  private:
+  struct AtTime;
+  AtTime Prepare(Real t) const;
+  Real RiseWith(const AtTime& p, Real east, Real north) const;
+
   Aquifer aquifer_;
   std::vector<InjectionWell> wells_;
   Real sOver4T_ = 0;   ///< (s/m2) S / (4 T)

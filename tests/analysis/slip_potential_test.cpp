@@ -11,8 +11,8 @@
 #include <numbers>
 #include <vector>
 
-#include "SlipPotential.h"
-#include "Theis.h"
+#include "fsp/SlipPotential.h"
+#include "fsp/Theis.h"
 
 namespace faldoran::fsp {
 namespace {
