@@ -469,7 +469,10 @@ bool IsFaultMapCommand(const std::vector<std::string>& args) {
   return false;
 }
 
-FaultMapOptions ParseFaultMapOptions(const std::vector<std::string>& args) { return Parser(args).Parse(); }
+FaultMapOptions ParseFaultMapOptions(const std::vector<std::string>& args) {
+  AddFaultMapMessageTemplates();
+  return Parser(args).Parse();
+}
 
 std::string FaultMapUsage() {
   return TranslateUtf8("faldoran-cli",

@@ -51,6 +51,10 @@ bool IsFaultMapCommand(const std::vector<std::string>& args);
 /// here). Throws UsageError with a Spanish message.
 FaultMapOptions ParseFaultMapOptions(const std::vector<std::string>& args);
 
+/// Adds the templates of these runs' messages (FaultMapMessages.cpp) to
+/// those TranslateMessage uses; ParseFaultMapOptions calls it.
+void AddFaultMapMessageTemplates();
+
 /// The help of these options (Spanish, or English with --lang en), for --help.
 std::string FaultMapUsage();
 

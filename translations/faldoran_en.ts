@@ -2022,6 +2022,466 @@
         <source>%1: %2 líneas rechazadas más (se muestran las %3 primeras de %4)</source>
         <translation>%1: %2 more lines rejected (the first %3 of %4 are shown)</translation>
     </message>
+    <message>
+        <source>%1, línea %2, campo %3: %4</source>
+        <translation>%1, line %2, field %3: %4</translation>
+    </message>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: el archivo está vacío</source>
+        <translation>%1: the file is empty</translation>
+    </message>
+    <message>
+        <source>%1: no hay fallas bajo la cabecera</source>
+        <translation>%1: no faults below the header</translation>
+    </message>
+    <message>
+        <source>%1: no hay pozos bajo la cabecera</source>
+        <translation>%1: no wells below the header</translation>
+    </message>
+    <message>
+        <source>está vacío</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>falta el valor</source>
+        <translation>the value is missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; no es un número</source>
+        <translation>&quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>la columna repite la de %1</source>
+        <translation>the column repeats %1</translation>
+    </message>
+    <message>
+        <source>unidad desconocida (se admiten bbl/day, m3/day, bbl/month, m3/month)</source>
+        <translation>unknown unit (bbl/day, m3/day, bbl/month, m3/month are taken)</translation>
+    </message>
+    <message>
+        <source>mezcla latitud/longitud y coordenadas este/norte (o km y m): use un solo tipo</source>
+        <translation>mixes latitude/longitude and east/north coordinates (or km and m): use one kind</translation>
+    </message>
+    <message>
+        <source>no hay columnas de posición (Latitude(WGS84)/Longitude(WGS84) o Easting (km)/Northing (km))</source>
+        <translation>no position columns (Latitude(WGS84)/Longitude(WGS84) or Easting (km)/Northing (km))</translation>
+    </message>
+    <message>
+        <source>falta la columna %1</source>
+        <translation>the column %1 is missing</translation>
+    </message>
+    <message>
+        <source>falta la columna del identificador (FaultID o WellID)</source>
+        <translation>the identifier column (FaultID or WellID) is missing</translation>
+    </message>
+    <message>
+        <source>latitud fuera de -90 a 90</source>
+        <translation>latitude outside -90 to 90</translation>
+    </message>
+    <message>
+        <source>longitud fuera de -180 a 180</source>
+        <translation>longitude outside -180 to 180</translation>
+    </message>
+    <message>
+        <source>falta la columna Strike (rumbo por la regla de la mano derecha)</source>
+        <translation>the column Strike (right-hand-rule strike) is missing</translation>
+    </message>
+    <message>
+        <source>falta la columna Dip (buzamiento)</source>
+        <translation>the column Dip is missing</translation>
+    </message>
+    <message>
+        <source>la falla %1 está repetida</source>
+        <translation>the fault %1 is repeated</translation>
+    </message>
+    <message>
+        <source>rumbo fuera de 0 a 360</source>
+        <translation>strike outside 0 to 360</translation>
+    </message>
+    <message>
+        <source>buzamiento fuera de 0 a 90</source>
+        <translation>dip outside 0 to 90</translation>
+    </message>
+    <message>
+        <source>longitud negativa</source>
+        <translation>negative length</translation>
+    </message>
+    <message>
+        <source>coeficiente de fricción negativo</source>
+        <translation>negative friction coefficient</translation>
+    </message>
+    <message>
+        <source>mezcla filas anuales (StartYear/EndYear) y mensuales (Year/Month)</source>
+        <translation>mixes annual (StartYear/EndYear) and monthly (Year/Month) rows</translation>
+    </message>
+    <message>
+        <source>faltan las columnas de tiempo: StartYear/EndYear o Year/Month</source>
+        <translation>the time columns are missing: StartYear/EndYear or Year/Month</translation>
+    </message>
+    <message>
+        <source>hay dos columnas de caudal</source>
+        <translation>there are two rate columns</translation>
+    </message>
+    <message>
+        <source>falta la columna InjectionRate(bbl/day) o InjectionRate(m3/day)</source>
+        <translation>the column InjectionRate(bbl/day) or InjectionRate(m3/day) is missing</translation>
+    </message>
+    <message>
+        <source>falta la columna InjectionVolume(bbl/month) o InjectionRate(bbl/month)</source>
+        <translation>the column InjectionVolume(bbl/month) or InjectionRate(bbl/month) is missing</translation>
+    </message>
+    <message>
+        <source>falta StartYear o EndYear</source>
+        <translation>StartYear or EndYear is missing</translation>
+    </message>
+    <message>
+        <source>falta Year o Month</source>
+        <translation>Year or Month is missing</translation>
+    </message>
+    <message>
+        <source>caudal negativo</source>
+        <translation>negative rate</translation>
+    </message>
+    <message>
+        <source>año no válido</source>
+        <translation>invalid year</translation>
+    </message>
+    <message>
+        <source>EndYear anterior a StartYear o no válido</source>
+        <translation>EndYear before StartYear or invalid</translation>
+    </message>
+    <message>
+        <source>mes fuera de 1 a 12</source>
+        <translation>month outside 1 to 12</translation>
+    </message>
+    <message>
+        <source>el pozo %1 cambia de posición respecto de la línea %2</source>
+        <translation>the well %1 moves from its position of line %2</translation>
+    </message>
+    <message>
+        <source>el pozo %1 tiene fechas desordenadas o intervalos solapados con su fila anterior</source>
+        <translation>the well %1 has dates out of order or intervals overlapping its previous row</translation>
+    </message>
+    <message>
+        <source>%1: sus posiciones están en %2 y las de %3 en %4: no se pueden poner en un mismo marco</source>
+        <translation>%1: its positions are in %2 and those of %3 in %4: they cannot be put in one frame</translation>
+    </message>
+    <message>
+        <source>latitud/longitud</source>
+        <translation>latitude/longitude</translation>
+    </message>
+    <message>
+        <source>coordenadas este/norte</source>
+        <translation>east/north coordinates</translation>
+    </message>
+    <message>
+        <source>no se puede cargar el módulo de mapas (PROJ y GDAL), libfaldoran_maps.so: %1</source>
+        <translation>cannot load the maps module (PROJ and GDAL), libfaldoran_maps.so: %1</translation>
+    </message>
+    <message>
+        <source>no se puede cargar el módulo de mapas (PROJ y GDAL), libfaldoran_maps.so</source>
+        <translation>cannot load the maps module (PROJ and GDAL), libfaldoran_maps.so</translation>
+    </message>
+    <message>
+        <source>PROJ no puede crear la proyección local azimutal equidistante</source>
+        <translation>PROJ cannot make the local azimuthal equidistant projection</translation>
+    </message>
+    <message>
+        <source>el pozo %1 no tiene caudales</source>
+        <translation>the well %1 has no rates</translation>
+    </message>
+    <message>
+        <source>el pozo %1 tiene un caudal negativo o no válido</source>
+        <translation>the well %1 has a negative or invalid rate</translation>
+    </message>
+    <message>
+        <source>el pozo %1 tiene intervalos de inyección desordenados o solapados</source>
+        <translation>the well %1 has injection intervals out of order or overlapping</translation>
+    </message>
+    <message>
+        <source>la falla %1 no tiene un rumbo válido</source>
+        <translation>the fault %1 has no valid strike</translation>
+    </message>
+    <message>
+        <source>la falla %1 tiene un buzamiento fuera de 0 a 90</source>
+        <translation>the fault %1 has a dip outside 0 to 90</translation>
+    </message>
+    <message>
+        <source>la falla %1 tiene un coeficiente de fricción no válido</source>
+        <translation>the fault %1 has an invalid friction coefficient</translation>
+    </message>
+    <message>
+        <source>A-phi debe estar entre 0 y 3</source>
+        <translation>A-phi must be between 0 and 3</translation>
+    </message>
+    <message>
+        <source>con A-phi de régimen normal, Shmin no puede superar a Sv</source>
+        <translation>with an A-phi of the normal regime, Shmin cannot exceed Sv</translation>
+    </message>
+    <message>
+        <source>con A-phi de desgarre, Shmin no puede superar a Sv</source>
+        <translation>with a strike-slip A-phi, Shmin cannot exceed Sv</translation>
+    </message>
+    <message>
+        <source>con A-phi de régimen inverso, Shmin no puede ser menor que Sv</source>
+        <translation>with an A-phi of the reverse regime, Shmin cannot be below Sv</translation>
+    </message>
+    <message>
+        <source>con A-phi = 2 y Shmin dado, SHmax no tiene límite (phi = 0)</source>
+        <translation>with A-phi = 2 and Shmin given, SHmax is unbounded (phi = 0)</translation>
+    </message>
+    <message>
+        <source>el espesor del acuífero debe ser positivo</source>
+        <translation>the aquifer&apos;s thickness must be positive</translation>
+    </message>
+    <message>
+        <source>la porosidad del acuífero debe estar entre 0 y 1</source>
+        <translation>the aquifer&apos;s porosity must be between 0 and 1</translation>
+    </message>
+    <message>
+        <source>la permeabilidad del acuífero debe ser positiva</source>
+        <translation>the aquifer&apos;s permeability must be positive</translation>
+    </message>
+    <message>
+        <source>la densidad del fluido debe ser positiva</source>
+        <translation>the fluid&apos;s density must be positive</translation>
+    </message>
+    <message>
+        <source>la viscosidad del fluido debe ser positiva</source>
+        <translation>the fluid&apos;s viscosity must be positive</translation>
+    </message>
+    <message>
+        <source>la compresibilidad del fluido no puede ser negativa</source>
+        <translation>the fluid&apos;s compressibility cannot be negative</translation>
+    </message>
+    <message>
+        <source>la compresibilidad de la roca no puede ser negativa</source>
+        <translation>the rock&apos;s compressibility cannot be negative</translation>
+    </message>
+    <message>
+        <source>el coeficiente de almacenamiento del acuífero es nulo</source>
+        <translation>the aquifer&apos;s storativity is zero</translation>
+    </message>
+    <message>
+        <source>esfuerzo no válido: %1</source>
+        <translation>invalid stress: %1</translation>
+    </message>
+    <message>
+        <source>unidad desconocida en %1: &quot;%2&quot; (se admiten %3)</source>
+        <translation>unknown unit in %1: &quot;%2&quot; (%3 are taken)</translation>
+    </message>
+    <message>
+        <source>elemento vacío en %1: &quot;%2&quot;</source>
+        <translation>empty item in %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--stress-gradients: nombre desconocido &quot;%1&quot; (Sv, SHmax, Shmin, Pp, depth)</source>
+        <translation>--stress-gradients: unknown name &quot;%1&quot; (Sv, SHmax, Shmin, Pp, depth)</translation>
+    </message>
+    <message>
+        <source>--stress-gradients: %1 necesita una unidad de gradiente (psi/ft, MPa/km)</source>
+        <translation>--stress-gradients: %1 needs a gradient&apos;s unit (psi/ft, MPa/km)</translation>
+    </message>
+    <message>
+        <source>--stress-gradients necesita Sv, SHmax, Shmin, Pp y depth</source>
+        <translation>--stress-gradients needs Sv, SHmax, Shmin, Pp and depth</translation>
+    </message>
+    <message>
+        <source>--stress-gradients necesita depth=PROFUNDIDAD positiva</source>
+        <translation>--stress-gradients needs a positive depth=DEPTH</translation>
+    </message>
+    <message>
+        <source>--stress: nombre desconocido &quot;%1&quot; (Sv, SHmax, Shmin, Pp)</source>
+        <translation>--stress: unknown name &quot;%1&quot; (Sv, SHmax, Shmin, Pp)</translation>
+    </message>
+    <message>
+        <source>--stress toma esfuerzos (MPa, psi); los gradientes van en --stress-gradients</source>
+        <translation>--stress takes stresses (MPa, psi); gradients go in --stress-gradients</translation>
+    </message>
+    <message>
+        <source>--stress necesita Sv, SHmax, Shmin y Pp</source>
+        <translation>--stress needs Sv, SHmax, Shmin and Pp</translation>
+    </message>
+    <message>
+        <source>--aphi: A-phi no válido &quot;%1&quot;</source>
+        <translation>--aphi: invalid A-phi &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--aphi: fricción no válida &quot;%1&quot;</source>
+        <translation>--aphi: invalid friction &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--aphi: nombre desconocido &quot;%1&quot; (A-phi, Sv, Shmin, Pp, depth, friction)</source>
+        <translation>--aphi: unknown name &quot;%1&quot; (A-phi, Sv, Shmin, Pp, depth, friction)</translation>
+    </message>
+    <message>
+        <source>--aphi necesita el valor de A-phi en primer lugar</source>
+        <translation>--aphi needs the value of A-phi first</translation>
+    </message>
+    <message>
+        <source>--aphi necesita Sv y Pp</source>
+        <translation>--aphi needs Sv and Pp</translation>
+    </message>
+    <message>
+        <source>--aphi con gradientes necesita depth=PROFUNDIDAD positiva</source>
+        <translation>--aphi with gradients needs a positive depth=DEPTH</translation>
+    </message>
+    <message>
+        <source>--aquifer: %1</source>
+        <translation>--aquifer: %1</translation>
+    </message>
+    <message>
+        <source>--aquifer: nombre desconocido &quot;%1&quot; (thickness, porosity, permeability, density, viscosity, fluid-compressibility, rock-compressibility)</source>
+        <translation>--aquifer: unknown name &quot;%1&quot; (thickness, porosity, permeability, density, viscosity, fluid-compressibility, rock-compressibility)</translation>
+    </message>
+    <message>
+        <source>--spread necesita Nombre=uniform:SEMIANCHO o Nombre=normal:DESVIACIÓN, no &quot;%1&quot;</source>
+        <translation>--spread needs Name=uniform:HALFWIDTH or Name=normal:SD, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--spread: nombre desconocido &quot;%1&quot; (Sv, SHmax, Shmin, Pp, APhi, ShmaxAzimuth, Strike, Dip, Friction, Thickness, Porosity, Permeability, Rates)</source>
+        <translation>--spread: unknown name &quot;%1&quot; (Sv, SHmax, Shmin, Pp, APhi, ShmaxAzimuth, Strike, Dip, Friction, Thickness, Porosity, Permeability, Rates)</translation>
+    </message>
+    <message>
+        <source>--spread: forma desconocida &quot;%1&quot; (uniform, normal)</source>
+        <translation>--spread: unknown shape &quot;%1&quot; (uniform, normal)</translation>
+    </message>
+    <message>
+        <source>--spread %1 se da más de una vez</source>
+        <translation>--spread %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1 necesita un valor</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 se da más de una vez</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1: dé el esfuerzo una sola vez (--stress-gradients, --stress, --aphi o --use-inversion)</source>
+        <translation>%1: give the stress once (--stress-gradients, --stress, --aphi or --use-inversion)</translation>
+    </message>
+    <message>
+        <source>--shmax-azimuth no válido</source>
+        <translation>invalid --shmax-azimuth</translation>
+    </message>
+    <message>
+        <source>--at: %1</source>
+        <translation>--at: %1</translation>
+    </message>
+    <message>
+        <source>la fecha &quot;%1&quot; no es AAAA-MM-DD</source>
+        <translation>the date &quot;%1&quot; is not YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>la fecha &quot;%1&quot; no existe</source>
+        <translation>the date &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>--years necesita PRIMERO:ÚLTIMO (años de 1000 a 9999, el último no antes del primero), no &quot;%1&quot;</source>
+        <translation>--years needs FIRST:LAST (years from 1000 to 9999, the last not before the first), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--monte-carlo necesita un número de muestras de 1 a %1</source>
+        <translation>--monte-carlo needs a number of samples from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--seed necesita un entero de 0 a 2^64 - 1</source>
+        <translation>--seed needs an integer from 0 to 2^64 - 1</translation>
+    </message>
+    <message>
+        <source>--units toma psi o MPa, no &quot;%1&quot;</source>
+        <translation>--units takes psi or MPa, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--pressure-at necesita x_km,y_km[;x_km,y_km...], no &quot;%1&quot;</source>
+        <translation>--pressure-at needs x_km,y_km[;x_km,y_km...], not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--threads necesita un número de 1 a %1</source>
+        <translation>--threads needs a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>opción desconocida en una ejecución de --fault-map/--wells: %1</source>
+        <translation>unknown option in a --fault-map/--wells run: %1</translation>
+    </message>
+    <message>
+        <source>--pressure-at necesita --wells y --at</source>
+        <translation>--pressure-at needs --wells and --at</translation>
+    </message>
+    <message>
+        <source>--wells necesita --fault-map (o --pressure-at con --at)</source>
+        <translation>--wells needs --fault-map (or --pressure-at with --at)</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita el esfuerzo: --stress-gradients, --stress, --aphi o --use-inversion --faults</source>
+        <translation>--fault-map needs the stress: --stress-gradients, --stress, --aphi or --use-inversion --faults</translation>
+    </message>
+    <message>
+        <source>--shmax-azimuth no se combina con --use-inversion: los ejes son los de la inversión</source>
+        <translation>--shmax-azimuth does not go with --use-inversion: the axes are the inversion&apos;s</translation>
+    </message>
+    <message>
+        <source>--faults va con --use-inversion</source>
+        <translation>--faults goes with --use-inversion</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita --shmax-azimuth GRADOS</source>
+        <translation>--fault-map needs --shmax-azimuth DEGREES</translation>
+    </message>
+    <message>
+        <source>--wells necesita --at FECHA o --years PRIMERO:ÚLTIMO</source>
+        <translation>--wells needs --at DATE or --years FIRST:LAST</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita una salida: --fault-table, --geojson o --json</source>
+        <translation>--fault-map needs an output: --fault-table, --geojson or --json</translation>
+    </message>
+    <message>
+        <source>%1 no se combina con --use-inversion</source>
+        <translation>%1 does not go with --use-inversion</translation>
+    </message>
+    <message>
+        <source>%1: un gradiente necesita la profundidad de --stress-gradients o --aphi</source>
+        <translation>%1: a gradient needs the depth of --stress-gradients or --aphi</translation>
+    </message>
+    <message>
+        <source>%1: con --aphi, SHmax sale de A-phi</source>
+        <translation>%1: with --aphi, SHmax comes from A-phi</translation>
+    </message>
+    <message>
+        <source>%1: --aphi sin Shmin lo calcula</source>
+        <translation>%1: --aphi without Shmin computes it</translation>
+    </message>
+    <message>
+        <source>%1 necesita --aphi</source>
+        <translation>%1 needs --aphi</translation>
+    </message>
+    <message>
+        <source>%1: la anchura debe ser un número no negativo</source>
+        <translation>%1: the width must be a non-negative number</translation>
+    </message>
+    <message>
+        <source>%1 necesita --wells</source>
+        <translation>%1 needs --wells</translation>
+    </message>
+    <message>
+        <source>la fecha %1 no es posterior a ninguna inyección: la subida de presión es 0</source>
+        <translation>the date %1 is not after any injection: the pressure rise is 0</translation>
+    </message>
+    <message>
+        <source>hay fechas de evaluación no posteriores a ninguna inyección: allí la subida de presión es 0</source>
+        <translation>some evaluation dates are not after any injection: there the pressure rise is 0</translation>
+    </message>
+    <message>
+        <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
+        <translation>points of --pressure-at in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
