@@ -115,7 +115,7 @@ void AddFaultMapMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "--wells necesita --fault-map (o --pressure-at con --at)"),
         QT_TRANSLATE_NOOP("Messages", "--fault-map necesita el esfuerzo: --stress-gradients, --stress, --aphi o --use-inversion --faults"),
         QT_TRANSLATE_NOOP("Messages", "--shmax-azimuth no se combina con --use-inversion: los ejes son los de la inversión"),
-        QT_TRANSLATE_NOOP("Messages", "--faults va con --use-inversion"),
+        QT_TRANSLATE_NOOP("Messages", "--faults y --sense van con --use-inversion"),
         QT_TRANSLATE_NOOP("Messages", "--fault-map necesita --shmax-azimuth GRADOS"),
         QT_TRANSLATE_NOOP("Messages", "--wells necesita --at FECHA o --years PRIMERO:ÚLTIMO"),
         QT_TRANSLATE_NOOP("Messages", "--fault-map necesita una salida: --fault-table, --geojson o --json"),

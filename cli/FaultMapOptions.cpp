@@ -326,6 +326,12 @@ FaultMapOptions Parser::Parse() {
     else if (option == "--aphi") { stressOption(option); APhi(Value(i, option)); }
     else if (option == "--use-inversion") { stressOption(option); o_.stressKind = FaultMapOptions::StressKind::Inversion; }
     else if (option == "--faults") { Once(option); o_.inversionFaultsFile = Value(i, option); }
+    else if (option == "--sense") {
+      Once(option);
+      const std::string v = Value(i, option);
+      o_.sense = SlipSenseOfLetter(v);
+      if (!o_.sense) throw UsageError("sentido desconocido en --sense: \"" + v + "\" (N, I, D o S)");
+    }
     else if (option == "--shmax-azimuth") {
       Once(option);
       const std::string v = Value(i, option);
@@ -413,7 +419,7 @@ void Parser::Check() {
     if (o_.inversionFaultsFile.empty()) throw UsageError("--use-inversion necesita --faults ARCHIVO");
     if (o_.shmaxAzimuth) throw UsageError("--shmax-azimuth no se combina con --use-inversion: los ejes son los de la inversión");
   } else {
-    if (!o_.inversionFaultsFile.empty()) throw UsageError("--faults va con --use-inversion");
+    if (!o_.inversionFaultsFile.empty() || o_.sense) throw UsageError("--faults y --sense van con --use-inversion");
     if (!o_.shmaxAzimuth) throw UsageError("--fault-map necesita --shmax-azimuth GRADOS");
     o_.stress.shmaxAzimuth = *o_.shmaxAzimuth;
   }
@@ -481,7 +487,8 @@ std::string FaultMapUsage() {
       "(--fault-map; Walsh y Zoback 2016, Walsh et al. 2017):\n"
       "  faldoran-cli --fault-map F (--stress-gradients Sv=1.1psi/ft,SHmax=1.22psi/ft,\n"
       "    Shmin=0.693psi/ft,Pp=0.43psi/ft,depth=11000ft | --stress Sv=..,SHmax=..,Shmin=..,\n"
-      "    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S)\n"
+      "    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S\n"
+      "    [--sense N|I|D|S])\n"
       "    --shmax-azimuth 70 [--wells W [--aquifer CLAVE=VALOR,...]] [--at AAAA-MM-DD]\n"
       "    [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]\n"
       "    (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]\n"

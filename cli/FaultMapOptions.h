@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultSlip.h"
 #include "fsp/SlipPotential.h"
 #include "fsp/Theis.h"
 #include "UsageError.h"
@@ -26,6 +27,7 @@ struct FaultMapOptions {
   fsp::FieldStress stress;              ///< (MPa, total) at the depth
   std::optional<Real> depth;            ///< (m) of the gradients
   std::string inversionFaultsFile;      ///< --faults FILE with --use-inversion
+  std::optional<SlipSense> sense;       ///< --sense N|I|D|S for the faults whose line gives none
   std::optional<Real> shmaxAzimuth;     ///< (degrees) --shmax-azimuth
   fsp::Aquifer aquifer;                 ///< --aquifer, FSP's defaults for the keys left out
   std::optional<long double> at;        ///< (s from 1970) --at

@@ -95,6 +95,7 @@ int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std:
   if (o.stressKind == FaultMapOptions::StressKind::Inversion) {
     CliOptions io;
     io.faultsFile = o.inversionFaultsFile;
+    io.sense = o.sense;
     io.useInversion = true;
     io.spreadInversion = o.monteCarlo > 0;
     io.threads = o.threads;

@@ -2427,10 +2427,6 @@
         <translation>--shmax-azimuth does not go with --use-inversion: the axes are the inversion&apos;s</translation>
     </message>
     <message>
-        <source>--faults va con --use-inversion</source>
-        <translation>--faults goes with --use-inversion</translation>
-    </message>
-    <message>
         <source>--fault-map necesita --shmax-azimuth GRADOS</source>
         <translation>--fault-map needs --shmax-azimuth DEGREES</translation>
     </message>
@@ -2481,6 +2477,10 @@
     <message>
         <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
         <translation>points of --pressure-at in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
+    </message>
+    <message>
+        <source>--faults y --sense van con --use-inversion</source>
+        <translation>--faults and --sense go with --use-inversion</translation>
     </message>
 </context>
 <context>
@@ -3305,7 +3305,8 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
 (--fault-map; Walsh y Zoback 2016, Walsh et al. 2017):
   faldoran-cli --fault-map F (--stress-gradients Sv=1.1psi/ft,SHmax=1.22psi/ft,
     Shmin=0.693psi/ft,Pp=0.43psi/ft,depth=11000ft | --stress Sv=..,SHmax=..,Shmin=..,
-    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S)
+    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S
+    [--sense N|I|D|S])
     --shmax-azimuth 70 [--wells W [--aquifer CLAVE=VALOR,...]] [--at AAAA-MM-DD]
     [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
@@ -3355,7 +3356,8 @@ Slip potential of mapped faults near injection wells
 (--fault-map; Walsh and Zoback 2016, Walsh et al. 2017):
   faldoran-cli --fault-map F (--stress-gradients Sv=1.1psi/ft,SHmax=1.22psi/ft,
     Shmin=0.693psi/ft,Pp=0.43psi/ft,depth=11000ft | --stress Sv=..,SHmax=..,Shmin=..,
-    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S)
+    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S
+    [--sense N|I|D|S])
     --shmax-azimuth 70 [--wells W [--aquifer KEY=VALUE,...]] [--at YYYY-MM-DD]
     [--years FIRST:LAST] [--monte-carlo N [--seed S] --spread Name=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]

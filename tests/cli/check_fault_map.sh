@@ -102,6 +102,16 @@ j = json.load(open(sys.argv[2]))
 assert j["already_slipping"] >= 1 and j["units"] == "psi", j
 PY
 
+# --- The stress of an inversion of Crete's faults, its bootstrap tensors spread over the samples.
+for t in 1 5; do
+  run --fault-map "$faults" --use-inversion --faults "$data/../angelier_data.txt" --sense N --monte-carlo 60 \
+      --spread Strike=uniform:5 --fault-table "$dir/inv$t.csv" --threads $t
+  [ $status -eq 0 ] || fail "use-inversion: $(cat "$dir/err")"
+done
+cmp -s "$dir/inv1.csv" "$dir/inv5.csv" || fail "use-inversion: 5 threads differ from 1"
+[ "$(wc -l < "$dir/inv1.csv")" -eq 4 ] || fail "use-inversion: $(cat "$dir/inv1.csv")"
+grep -q "σ1" "$dir/err" || fail "use-inversion does not say its axes: $(cat "$dir/err")"
+
 # --- The help names every option, in Spanish and English.
 for lang in es en; do
   run --help --lang $lang
