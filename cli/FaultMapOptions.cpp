@@ -13,6 +13,7 @@
 
 #include "DecimalText.h"
 #include "FaultMapFiles.h"
+#include "FigureFormat.h"
 #include "Language.h"
 #include "MonteCarlo.h"
 
@@ -372,6 +373,12 @@ FaultMapOptions Parser::Parse() {
     } else if (option == "--spread") Spread(Value(i, option));
     else if (option == "--fault-table") { Once(option); o_.faultTableFile = Value(i, option); }
     else if (option == "--geojson") { Once(option); o_.geojsonFile = Value(i, option); }
+    else if (option == "--map-figure" || option == "--cdf-figure" || option == "--fsp-figure") {
+      Once(option);
+      const std::string v = Value(i, option);
+      if (!FigureFormatOfName(v)) throw UsageError(option + " necesita un nombre terminado en .svg, .pdf o .png: \"" + v + "\"");
+      (option == "--map-figure" ? o_.mapFigureFile : option == "--cdf-figure" ? o_.cdfFigureFile : o_.fspFigureFile) = v;
+    }
     else if (option == "--json") o_.json = true;
     else if (option == "--units") {
       Once(option);
@@ -424,8 +431,9 @@ void Parser::Check() {
     o_.stress.shmaxAzimuth = *o_.shmaxAzimuth;
   }
   if (!o_.wellsFile.empty() && !o_.at && !o_.years) throw UsageError("--wells necesita --at FECHA o --years PRIMERO:ÚLTIMO");
-  if (o_.faultTableFile.empty() && o_.geojsonFile.empty() && !o_.json)
-    throw UsageError("--fault-map necesita una salida: --fault-table, --geojson o --json");
+  if (o_.faultTableFile.empty() && o_.geojsonFile.empty() && !o_.json && o_.mapFigureFile.empty() &&
+      o_.cdfFigureFile.empty() && o_.fspFigureFile.empty())
+    throw UsageError("--fault-map necesita una salida: --fault-table, --geojson, --json o una figura");
   if (!spreads_.empty() && o_.monteCarlo == 0) throw UsageError("--spread necesita --monte-carlo N");
   for (const SpreadText& s : spreads_) {
     const std::string opt = std::string("--spread ") + fsp::FspInputText(s.name);
@@ -475,6 +483,13 @@ bool IsFaultMapCommand(const std::vector<std::string>& args) {
   return false;
 }
 
+bool FaultMapNeedsDrawing(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    for (const char* o : {"--map-figure", "--cdf-figure", "--fsp-figure"})
+      if (a == o || a.rfind(std::string(o) + "=", 0) == 0) return true;
+  return false;
+}
+
 FaultMapOptions ParseFaultMapOptions(const std::vector<std::string>& args) {
   AddFaultMapMessageTemplates();
   return Parser(args).Parse();
@@ -492,6 +507,7 @@ std::string FaultMapUsage() {
       "    --shmax-azimuth 70 [--wells W [--aquifer CLAVE=VALOR,...]] [--at AAAA-MM-DD]\n"
       "    [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]\n"
       "    (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]\n"
+      "    [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]\n"
       "  faldoran-cli --wells W --at AAAA-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]\n"
       "  --fault-map: CSV o TSV con FaultID, Latitude(WGS84) y Longitude(WGS84) o Easting (km)\n"
       "  y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y\n"
@@ -531,7 +547,13 @@ std::string FaultMapUsage() {
       "  fsp (en --at), fsp_AAAA por año de --years (el 1 de enero), already_slips, cff_mpa\n"
       "  y scu. Con --units psi las columnas terminan en _psi. --geojson: las mismas\n"
       "  columnas como propiedades de cada falla (traza de LengthKm a lo largo del rumbo).\n"
-      "  --pressure-at escribe x_km,y_km,pressure_mpa por punto (marco local, km).\n");
+      "  --pressure-at escribe x_km,y_km,pressure_mpa por punto (marco local, km).\n"
+      "  Figuras (SVG, PDF o PNG por la extensión, 160 mm de ancho, con un pie que da el\n"
+      "  esfuerzo, la hidrología, la fecha y el Monte Carlo): --map-figure, el mapa de las\n"
+      "  fallas coloreadas por su FSP (en --at, o en el último año) y los pozos por su\n"
+      "  caudal; --cdf-figure, la distribución acumulada de ΔPp para deslizar de las cinco\n"
+      "  fallas de mayor FSP con la subida de presión (línea discontinua); --fsp-figure,\n"
+      "  FSP frente al tiempo de esas fallas.\n");
 }
 
 }  // namespace faldoran::cli

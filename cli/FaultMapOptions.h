@@ -38,6 +38,9 @@ struct FaultMapOptions {
   fsp::FspSpreads spreads;              ///< --spread, in the units above
   std::string faultTableFile;           ///< --fault-table FILE
   std::string geojsonFile;              ///< --geojson FILE
+  std::string mapFigureFile;            ///< --map-figure FILE.svg|pdf|png
+  std::string cdfFigureFile;            ///< --cdf-figure FILE.svg|pdf|png
+  std::string fspFigureFile;            ///< --fsp-figure FILE.svg|pdf|png
   bool json = false;                    ///< --json
   bool psi = false;                     ///< --units psi (else MPa)
   std::vector<std::array<Real, 2>> pressureAt;  ///< (km) --pressure-at
@@ -48,6 +51,10 @@ struct FaultMapOptions {
 /// Whether the command line is a fault slip potential run: it names
 /// --fault-map, --wells or --pressure-at.
 bool IsFaultMapCommand(const std::vector<std::string>& args);
+
+/// Whether such a run asks for a figure (--map-figure, --cdf-figure,
+/// --fsp-figure), which faldoran-cli-draw draws.
+bool FaultMapNeedsDrawing(const std::vector<std::string>& args);
 
 /// Parses argv[1..] of such a run (--lang is read elsewhere and skipped
 /// here). Throws UsageError with a Spanish message.

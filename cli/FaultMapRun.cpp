@@ -7,6 +7,8 @@
 
 #include "AnalysisState.h"
 #include "CliOptions.h"
+#include "FaultMapDrawing.h"
+#include "FigureFormat.h"
 #include "FaultMapFiles.h"
 #include "FaultMapOptions.h"
 #include "InversionRun.h"
@@ -57,6 +59,129 @@ int PressureAtPoints(const FaultMapOptions& o, std::ostream& out, std::ostream& 
   return 0;
 }
 
+// The caption's lines: stress, hydrology, time, Monte Carlo.
+std::vector<std::string> Caption(const FaultMapOptions& o, const PlacedMap& map, const std::string& stressText,
+                                 const std::string& when) {
+  std::vector<std::string> lines{"Esfuerzo: " + stressText + " (totales, compresión positiva; σn' efectivo)"};
+  if (map.wells.empty()) {
+    lines.push_back("Hidrología: sin pozos (subida de presión 0)");
+  } else {
+    const Aquifer& a = o.aquifer;
+    lines.push_back("Hidrología: Theis, " + std::to_string(map.wells.size()) + " pozos; h " +
+                    Fixed(double(a.thickness), "%.4g") + " m, φ " + Fixed(double(a.porosity), "%.3g") + ", k " +
+                    Fixed(double(a.permeability / 9.869233e-16L), "%.4g") + " mD, ρ " + Fixed(double(a.density), "%.4g") +
+                    " kg/m3, μ " + Fixed(double(a.viscosity), "%.3g") + " Pa·s, β " +
+                    Fixed(double(a.fluidCompressibility), "%.3g") + " /Pa, α " + Fixed(double(a.rockCompressibility), "%.3g") +
+                    " /Pa");
+  }
+  lines.push_back("Fecha: " + when);
+  if (o.monteCarlo > 0) {
+    std::string spread;
+    for (int k = 0; k < kFspInputCount; ++k) {
+      const Spread& s = o.spreads.of[static_cast<std::size_t>(k)];
+      if (s.width > 0)
+        spread += std::string(spread.empty() ? "" : ", ") + FspInputText(static_cast<FspInputName>(k)) +
+                  (s.shape == SpreadShape::Uniform ? " ±" : " σ ") + Fixed(double(s.width), "%.4g");
+    }
+    lines.push_back("Monte Carlo: " + std::to_string(o.monteCarlo) + " muestras, semilla " + std::to_string(o.seed) +
+                    (spread.empty() ? "" : "; " + spread + " (MPa, grados, SI)"));
+  } else {
+    lines.push_back("Sin Monte Carlo: ΔPp determinista, FSP 0 o 1");
+  }
+  return lines;
+}
+
+std::string WhenText(const FaultMapOptions& o, std::size_t shownTime) {
+  if (o.at) return o.atText;
+  if (o.years) return "1 de enero de " + std::to_string((*o.years)[0] + int(shownTime));
+  return "sin pozos";
+}
+
+void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& map, const std::string& stressText,
+                  const std::vector<Real>& times, const std::vector<std::string>& timeNames, std::size_t shownTime,
+                  const std::vector<double>& pressure, const std::vector<double>& fsp,
+                  const std::vector<FaultMechanics>& mech, const DppSamples& d, OutputFiles& files) {
+  const std::size_t nf = run.faults.size(), nt = times.size(), ft = std::max<std::size_t>(nt, 1);
+  const double scale = o.psi ? double(1 / kMpaPerPsi) : 1.0;
+  const std::string unit = o.psi ? "psi" : "MPa";
+  const std::string when = WhenText(o, shownTime);
+  const std::vector<std::string> caption = Caption(o, map, stressText, when);
+  // The five faults of highest FSP at the time shown (then of least dPp).
+  std::vector<std::size_t> order(nf);
+  for (std::size_t f = 0; f < nf; ++f) order[f] = f;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const double fa = fsp[a * ft + shownTime], fb = fsp[b * ft + shownTime];
+    return fa != fb ? fa > fb : mech[a].dppToSlip < mech[b].dppToSlip;
+  });
+  order.resize(std::min<std::size_t>(5, nf));
+  if (!o.mapFigureFile.empty()) {
+    MapFigure m;
+    m.title = "Potencial de deslizamiento (FSP) de las fallas, " + when;
+    for (std::size_t f = 0; f < nf; ++f) {
+      const MappedFault& a = run.faults[f];
+      m.faults.push_back({a.id, double(a.east) / 1000, double(a.north) / 1000, double(a.strike),
+                          a.lengthKm ? double(*a.lengthKm) : 0.0, fsp[f * ft + shownTime]});
+    }
+    const Real t = nt > 0 ? times[shownTime] : 0;
+    for (const InjectionWell& w : map.wells) {
+      double rate = 0;
+      for (const RateStep& s : w.steps)
+        if (s.start < t) rate = double(s.rate) * 86400;
+      m.wells.push_back({double(w.east) / 1000, double(w.north) / 1000, rate});
+    }
+    m.caption = caption;
+    m.caption.push_back("Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)");
+    files.Write(files.IndexOf("--map-figure"), DrawFaultMap(m, *FigureFormatOfName(o.mapFigureFile)));
+  }
+  if (!o.cdfFigureFile.empty()) {
+    ChartFigure c;
+    c.title = "Distribución acumulada de ΔPp para deslizar, " + when;
+    c.xLabel = "ΔPp para deslizar (" + unit + ")";
+    c.yLabel = "probabilidad acumulada";
+    c.steps = true;
+    for (std::size_t f : order) {
+      FigureSeries s;
+      s.label = run.faults[f].id + ": FSP " + Fixed(fsp[f * ft + shownTime], "%.3f");
+      s.marker = (nt > 0 ? pressure[f * nt + shownTime] : 0.0) * scale;
+      if (d.samples > 0) {
+        // At most 1000 steps: the samples at evenly spaced ranks.
+        const long n = d.samples, keep = std::min<long>(n, 1000);
+        for (long k = 0; k < keep; ++k) {
+          const long i = keep == n ? k : (k + 1) * n / keep - 1;
+          s.x.push_back(d.Fault(f)[i] * scale);
+          s.y.push_back(double(i + 1) / double(n));
+        }
+      } else {
+        s.x.push_back(mech[f].dppToSlip * scale);
+        s.y.push_back(1.0);
+      }
+      c.series.push_back(std::move(s));
+    }
+    c.caption = caption;
+    c.caption.push_back("Línea discontinua: subida de presión de los pozos en la falla; FSP = CDF en ella");
+    files.Write(files.IndexOf("--cdf-figure"), DrawFaultChart(c, *FigureFormatOfName(o.cdfFigureFile)));
+  }
+  if (!o.fspFigureFile.empty()) {
+    ChartFigure c;
+    c.title = "FSP frente al tiempo";
+    c.xLabel = "año (1 de enero)";
+    c.yLabel = "FSP";
+    for (std::size_t f : order) {
+      FigureSeries s;
+      s.label = run.faults[f].id;
+      for (std::size_t j = 0; j < nt; ++j) {
+        if (timeNames[j] == "fsp") continue;
+        s.x.push_back(std::stod(timeNames[j].substr(4)));
+        s.y.push_back(fsp[f * ft + j]);
+      }
+      c.series.push_back(std::move(s));
+    }
+    c.caption = caption;
+    c.caption[2] = "Fechas: 1 de enero de cada año de --years; las cinco fallas de mayor FSP en " + when;
+    files.Write(files.IndexOf("--fsp-figure"), DrawFaultChart(c, *FigureFormatOfName(o.fspFigureFile)));
+  }
+}
+
 }  // namespace
 
 int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -70,6 +195,9 @@ int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std:
   std::vector<OutputTarget> targets;
   if (!o.faultTableFile.empty()) targets.push_back({"--fault-table", o.faultTableFile});
   if (!o.geojsonFile.empty()) targets.push_back({"--geojson", o.geojsonFile});
+  if (!o.mapFigureFile.empty()) targets.push_back({"--map-figure", o.mapFigureFile});
+  if (!o.cdfFigureFile.empty()) targets.push_back({"--cdf-figure", o.cdfFigureFile});
+  if (!o.fspFigureFile.empty()) targets.push_back({"--fsp-figure", o.fspFigureFile});
   std::vector<InputFile> inputs{{"--fault-map", o.faultMapFile}};
   if (!o.wellsFile.empty()) inputs.push_back({"--wells", o.wellsFile});
   if (!o.inversionFaultsFile.empty()) inputs.push_back({"--faults", o.inversionFaultsFile});
@@ -168,9 +296,10 @@ int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std:
   std::vector<double> fsp(nf * std::max<std::size_t>(nt, 1), 0.0);
   std::vector<Quantiles> q(nf);
   const std::size_t fspTimes = std::max<std::size_t>(nt, 1);
+  DppSamples d;
   if (o.monteCarlo > 0) {
     const bool paired = run.spreads.Hydrology();
-    const DppSamples d = SampleDppToSlip(run, paired, control);
+    d = SampleDppToSlip(run, paired, control);
     for (std::size_t f = 0; f < nf; ++f) {
       q[f] = {SortedQuantile(d.Fault(f), d.samples, 0.05), SortedQuantile(d.Fault(f), d.samples, 0.5),
               SortedQuantile(d.Fault(f), d.samples, 0.95)};
@@ -231,6 +360,9 @@ int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std:
     files.Write(files.IndexOf("--fault-table"), csv);
   }
   if (!o.geojsonFile.empty()) files.Write(files.IndexOf("--geojson"), FaultsGeoJson(map.frame, run.faults, names, values));
+
+  if (!o.mapFigureFile.empty() || !o.cdfFigureFile.empty() || !o.fspFigureFile.empty())
+    WriteFigures(o, run, map, stressText, times, timeNames, shownTime, pressure, fsp, mech, d, files);
 
   long slipping = 0;
   for (const auto& m : mech) slipping += m.alreadySlips;

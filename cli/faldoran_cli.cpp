@@ -20,6 +20,7 @@
 #include "CliDrawing.h"
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "FaultMapDrawing.h"
 #include "FaultMapOptions.h"
 #include "FaultMapRun.h"
 #include "FloatFaults.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     if (IsFaultMapCommand(args)) {  // mapped faults, wells and time: a run of its own
+      if (FaultMapNeedsDrawing(args) && !FaultMapDrawingBuiltIn()) BecomeDrawingProgram(argv);
       if (ProtectStandardDescriptors()) outBuffer.MarkClosed();
       faldoran::FitThreadsToSystem();
       TranslatingErrorBuffer translated;

@@ -2435,10 +2435,6 @@
         <translation>--wells needs --at DATE or --years FIRST:LAST</translation>
     </message>
     <message>
-        <source>--fault-map necesita una salida: --fault-table, --geojson o --json</source>
-        <translation>--fault-map needs an output: --fault-table, --geojson or --json</translation>
-    </message>
-    <message>
         <source>%1 no se combina con --use-inversion</source>
         <translation>%1 does not go with --use-inversion</translation>
     </message>
@@ -2481,6 +2477,14 @@
     <message>
         <source>--faults y --sense van con --use-inversion</source>
         <translation>--faults and --sense go with --use-inversion</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita una salida: --fault-table, --geojson, --json o una figura</source>
+        <translation>--fault-map needs an output: --fault-table, --geojson, --json or a figure</translation>
+    </message>
+    <message>
+        <source>%1 necesita un nombre terminado en .svg, .pdf o .png: &quot;%2&quot;</source>
+        <translation>%1 needs a name ending in .svg, .pdf or .png: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -3310,6 +3314,7 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
     --shmax-azimuth 70 [--wells W [--aquifer CLAVE=VALOR,...]] [--at AAAA-MM-DD]
     [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
+    [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
   faldoran-cli --wells W --at AAAA-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
   --fault-map: CSV o TSV con FaultID, Latitude(WGS84) y Longitude(WGS84) o Easting (km)
   y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y
@@ -3350,6 +3355,12 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
   y scu. Con --units psi las columnas terminan en _psi. --geojson: las mismas
   columnas como propiedades de cada falla (traza de LengthKm a lo largo del rumbo).
   --pressure-at escribe x_km,y_km,pressure_mpa por punto (marco local, km).
+  Figuras (SVG, PDF o PNG por la extensión, 160 mm de ancho, con un pie que da el
+  esfuerzo, la hidrología, la fecha y el Monte Carlo): --map-figure, el mapa de las
+  fallas coloreadas por su FSP (en --at, o en el último año) y los pozos por su
+  caudal; --cdf-figure, la distribución acumulada de ΔPp para deslizar de las cinco
+  fallas de mayor FSP con la subida de presión (línea discontinua); --fsp-figure,
+  FSP frente al tiempo de esas fallas.
 </source>
         <translation>
 Slip potential of mapped faults near injection wells
@@ -3361,6 +3372,7 @@ Slip potential of mapped faults near injection wells
     --shmax-azimuth 70 [--wells W [--aquifer KEY=VALUE,...]] [--at YYYY-MM-DD]
     [--years FIRST:LAST] [--monte-carlo N [--seed S] --spread Name=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
+    [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
   faldoran-cli --wells W --at YYYY-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
   --fault-map: CSV or TSV with FaultID, Latitude(WGS84) and Longitude(WGS84) or Easting
   (km) and Northing (km) (or in metres), Strike (right-hand rule), Dip, and optional
@@ -3401,6 +3413,12 @@ Slip potential of mapped faults near injection wells
   cff_mpa and scu. With --units psi the columns end in _psi. --geojson: the same
   columns as properties of each fault (a trace of LengthKm along strike).
   --pressure-at writes x_km,y_km,pressure_mpa per point (local frame, km).
+  Figures (SVG, PDF or PNG by the extension, 160 mm wide, with a caption stating the
+  stress, the hydrology, the date and the Monte Carlo): --map-figure, the map of the
+  faults coloured by their FSP (at --at, or in the last year) and the wells by their
+  rate; --cdf-figure, the cumulative distribution of ΔPp to slip of the five faults
+  of highest FSP with the pressure rise (dashed line); --fsp-figure, FSP against
+  time of those faults.
 </translation>
     </message>
 </context>

@@ -112,10 +112,26 @@ cmp -s "$dir/inv1.csv" "$dir/inv5.csv" || fail "use-inversion: 5 threads differ 
 [ "$(wc -l < "$dir/inv1.csv")" -eq 4 ] || fail "use-inversion: $(cat "$dir/inv1.csv")"
 grep -q "σ1" "$dir/err" || fail "use-inversion does not say its axes: $(cat "$dir/err")"
 
+# --- Figures, by the name's extension, with their caption.
+run --fault-map "$faults" --wells "$wells" --years 2016:2020 "${stress[@]}" "${mc[@]}" \
+    --map-figure "$dir/m.svg" --cdf-figure "$dir/c.pdf" --fsp-figure "$dir/s.png"
+[ $status -eq 0 ] || fail "figures: $(cat "$dir/err")"
+python3 - "$dir" <<'PY' || fail "figures"
+import sys, xml.etree.ElementTree as ET
+d = sys.argv[1]
+svg = open(f"{d}/m.svg", encoding="utf-8").read()
+ET.fromstring(svg)
+for text in ("Esfuerzo: Sv", "Hidrología: Theis, 1 pozos", "Fecha: 1 de enero de 2020", "Monte Carlo: 400 muestras"):
+    assert text in svg, text
+assert open(f"{d}/c.pdf", "rb").read(5) == b"%PDF-"
+assert open(f"{d}/s.png", "rb").read(8) == b"\x89PNG\r\n\x1a\n"
+PY
+expected="--map-figure necesita un nombre terminado en .svg, .pdf o .png" usage --fault-map "$faults" "${stress[@]}" --map-figure "$dir/m.gif"
+
 # --- The help names every option, in Spanish and English.
 for lang in es en; do
   run --help --lang $lang
-  for o in --fault-map --stress-gradients --aphi --use-inversion --wells --aquifer --at --years --fault-table --geojson --units --pressure-at; do
+  for o in --fault-map --stress-gradients --aphi --use-inversion --wells --aquifer --at --years --fault-table --geojson --units --pressure-at --map-figure --cdf-figure --fsp-figure; do
     grep -qF -- "$o" "$dir/out" || fail "--help ($lang) lacks $o"
   done
 done
