@@ -16,6 +16,11 @@ void AddFaultMapMessageTemplates() {
     AddMessageTemplates({
         QT_TRANSLATE_NOOP("Messages", "%1, línea %2, campo %3: %4"),
         QT_TRANSLATE_NOOP("Messages", "%1, línea %2: %3"),
+        QT_TRANSLATE_NOOP("Messages", "%1, rasgo %2, campo %3: %4"),
+        QT_TRANSLATE_NOOP("Messages", "%1: el rasgo %2 es %3, no una traza de línea: las fallas se dan como líneas"),
+        QT_TRANSLATE_NOOP("Messages", "%1: el rasgo %2 tiene sus dos extremos en el mismo punto: no da un rumbo"),
+        QT_TRANSLATE_NOOP("Messages", "%1: GDAL no puede abrir el archivo de trazas: %2"),
+        QT_TRANSLATE_NOOP("Messages", "%1: el archivo no tiene capas de rasgos"),
         QT_TRANSLATE_NOOP("Messages", "%1: el archivo está vacío"),
         QT_TRANSLATE_NOOP("Messages", "%1: no hay fallas bajo la cabecera"),
         QT_TRANSLATE_NOOP("Messages", "%1: no hay pozos bajo la cabecera"),

@@ -57,11 +57,12 @@ struct Table {
   std::vector<int> lines;
   std::vector<std::vector<std::string>> rows;
   bool decimalComma = false;
+  std::string rowWord = "línea";
 
   bool Has(Col c) const { return index.count(c) != 0; }
 
   [[noreturn]] void Fail(int line, const std::string& field, const std::string& why) const {
-    throw EFaultMapFile(file + ", línea " + std::to_string(line) + (field.empty() ? "" : ", campo " + field) + ": " +
+    throw EFaultMapFile(file + ", " + rowWord + " " + std::to_string(line) + (field.empty() ? "" : ", campo " + field) + ": " +
                         why);
   }
 
@@ -103,10 +104,12 @@ bool LooksLikeUnknownUnit(const std::string& key) {
   return (key.rfind("injectionrate", 0) == 0 || key.rfind("injectionvolume", 0) == 0) && ColumnOf(key) == Col::Other;
 }
 
-Table ReadTable(const std::string& text, const std::string& fileName) {
-  const PlaneTextPreview preview = PreviewPlaneText(text, FieldSeparator::Auto, static_cast<std::size_t>(-1));
+Table ReadTable(const std::string& text, const std::string& fileName, const char* rowWord = "línea", int rowOffset = 0) {
+  PlaneTextPreview preview = PreviewPlaneText(text, FieldSeparator::Auto, static_cast<std::size_t>(-1));
+  for (int& line : preview.lines) line = std::max(1, line + rowOffset);
   Table t;
   t.file = fileName;
+  t.rowWord = rowWord;
   if (preview.fields.empty()) throw EFaultMapFile(fileName + ": el archivo está vacío");
   t.decimalComma = preview.separator == FieldSeparator::Semicolon;
   t.names = preview.fields.front();
@@ -173,6 +176,7 @@ struct MapsModule {
   decltype(&faldoran_maps_frame_inverse) inverse = nullptr;
   decltype(&faldoran_maps_geojson) geojson = nullptr;
   decltype(&faldoran_maps_free) release = nullptr;
+  decltype(&faldoran_maps_read_traces) traces = nullptr;
 };
 
 const MapsModule& Maps() {
@@ -205,7 +209,8 @@ const MapsModule& Maps() {
       m.inverse = reinterpret_cast<decltype(m.inverse)>(::dlsym(handle, "faldoran_maps_frame_inverse"));
       m.geojson = reinterpret_cast<decltype(m.geojson)>(::dlsym(handle, "faldoran_maps_geojson"));
       m.release = reinterpret_cast<decltype(m.release)>(::dlsym(handle, "faldoran_maps_free"));
-      if (m.create && m.destroy && m.forward && m.inverse && m.geojson && m.release) return m;
+      m.traces = reinterpret_cast<decltype(m.traces)>(::dlsym(handle, "faldoran_maps_read_traces"));
+      if (m.create && m.destroy && m.forward && m.inverse && m.geojson && m.release && m.traces) return m;
       why = "le faltan funciones";
     }
     throw EFaultMapFile("no se puede cargar el módulo de mapas (PROJ y GDAL), libfaldoran_maps.so" +
@@ -236,8 +241,9 @@ long double SecondsAtDateText(const std::string& text) {
   }
 }
 
-std::vector<FaultRow> ReadFaultRows(const std::string& text, const std::string& fileName) {
-  const Table t = ReadTable(text, fileName);
+std::vector<FaultRow> ReadFaultRows(const std::string& text, const std::string& fileName, const char* rowWord,
+                                    int rowOffset) {
+  Table t = ReadTable(text, fileName, rowWord, rowOffset);
   if (!t.Has(Col::Strike)) t.Fail(1, "", "falta la columna Strike (rumbo por la regla de la mano derecha)");
   if (!t.Has(Col::Dip)) t.Fail(1, "", "falta la columna Dip (buzamiento)");
   std::vector<FaultRow> out;
@@ -336,7 +342,25 @@ std::vector<WellRow> ReadWellRows(const std::string& text, const std::string& fi
   return wells;
 }
 
+bool IsTraceFile(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string ext = path.substr(dot + 1);
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == "geojson" || ext == "json" || ext == "shp";
+}
+
 std::vector<FaultRow> ReadFaultMapFile(const std::string& path) {
+  if (IsTraceFile(path)) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    char error[512] = "";
+    const MapsModule& maps = Maps();
+    if (maps.traces(path.c_str(), &text, &size, error, sizeof error) != 0) throw EFaultMapFile(path + ": " + error);
+    const std::string table(text, size);
+    maps.release(text);
+    return ReadFaultRows(table, path, "rasgo", -1);
+  }
   std::string bytes;
   try {
     bytes = ReadPlaneFileBytes(path, PlaneFileKind::Faults);

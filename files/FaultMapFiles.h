@@ -81,10 +81,19 @@ struct WellRow {
   std::vector<fsp::RateStep> steps;  ///< (s from 1970, m3/s) with shut-ins as steps of 0
 };
 
-/// Text of a file read as the named path says (for messages).
-std::vector<FaultRow> ReadFaultRows(const std::string& text, const std::string& fileName);
+/// Text of a file read as the named path says (for messages); `rowWord`
+/// and `rowOffset` say how a message counts the rows ("rasgo" and -1 for
+/// the table made from a file of traces: row k + 1 is feature k).
+std::vector<FaultRow> ReadFaultRows(const std::string& text, const std::string& fileName,
+                                    const char* rowWord = "línea", int rowOffset = 0);
 std::vector<WellRow> ReadWellRows(const std::string& text, const std::string& fileName);
-/// The same from files (ReadPlaneFileBytes' checks; EFaultMapFile).
+/// The same from files (ReadPlaneFileBytes' checks; EFaultMapFile). A
+/// faults file named *.geojson, *.json or *.shp holds line traces, read
+/// through GDAL (maps/MapLibraries.h, faldoran_maps_read_traces): each
+/// feature a fault, its position the middle of its ends, LengthKm their
+/// distance, Strike the attribute or else the azimuth from its first end to
+/// its last (the fault dips to the right), Dip and FrictionCoefficient from
+/// attributes; a layer of points is refused.
 std::vector<FaultRow> ReadFaultMapFile(const std::string& path);
 std::vector<WellRow> ReadWellsFile(const std::string& path);
 

@@ -2486,6 +2486,26 @@
         <source>%1 necesita un nombre terminado en .svg, .pdf o .png: &quot;%2&quot;</source>
         <translation>%1 needs a name ending in .svg, .pdf or .png: &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>%1, rasgo %2, campo %3: %4</source>
+        <translation>%1, feature %2, field %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: el rasgo %2 es %3, no una traza de línea: las fallas se dan como líneas</source>
+        <translation>%1: feature %2 is a %3, not a line trace: faults are given as lines</translation>
+    </message>
+    <message>
+        <source>%1: el rasgo %2 tiene sus dos extremos en el mismo punto: no da un rumbo</source>
+        <translation>%1: feature %2 has both ends at one point: it gives no strike</translation>
+    </message>
+    <message>
+        <source>%1: GDAL no puede abrir el archivo de trazas: %2</source>
+        <translation>%1: GDAL cannot open the traces file: %2</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no tiene capas de rasgos</source>
+        <translation>%1: the file has no feature layers</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3320,7 +3340,10 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
   y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y
   FrictionCoefficient optativos (por omisión Friction2, 0.6). La latitud y longitud
   pasan por PROJ a una proyección azimutal equidistante centrada en la posición media
-  de los datos (km este y norte); Easting/Northing se toman tal cual.
+  de los datos (km este y norte); Easting/Northing se toman tal cual. También trazas
+  de GeoJSON o shapefile (.geojson, .json, .shp, por GDAL): cada línea una falla en el
+  medio de sus extremos, LengthKm su distancia y, sin atributo Strike, el rumbo del
+  primer extremo al último (buza a la derecha); Dip y FrictionCoefficient, atributos.
   --wells: WellID, la posición, y filas anuales StartYear,EndYear,
   InjectionRate(bbl/day) (de 1 de enero de StartYear al 1 de enero siguiente a
   EndYear) o mensuales Year,Month,InjectionVolume(bbl/month) (o InjectionRate
@@ -3378,7 +3401,11 @@ Slip potential of mapped faults near injection wells
   (km) and Northing (km) (or in metres), Strike (right-hand rule), Dip, and optional
   LengthKm and FrictionCoefficient (Friction2, 0.6, where absent). Latitude and
   longitude go through PROJ to an azimuthal equidistant projection centred on the
-  data&apos;s mean position (km east and north); Easting/Northing are taken as given.
+  data&apos;s mean position (km east and north); Easting/Northing are taken as given. Also
+  GeoJSON or shapefile traces (.geojson, .json, .shp, through GDAL): each line a fault
+  at the middle of its ends, LengthKm their distance and, without a Strike attribute,
+  the strike from the first end to the last (dipping to the right); Dip and
+  FrictionCoefficient from attributes.
   --wells: WellID, the position, and annual rows StartYear,EndYear,
   InjectionRate(bbl/day) (from 1 January of StartYear to the 1 January after
   EndYear) or monthly rows Year,Month,InjectionVolume(bbl/month) (or InjectionRate

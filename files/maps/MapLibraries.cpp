@@ -13,7 +13,10 @@
 #include <gdal.h>
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
+#include <geodesic.h>
 #include <proj.h>
+#include <cctype>
+#include <sstream>
 
 namespace {
 
@@ -154,4 +157,120 @@ __attribute__((visibility("default"))) int faldoran_maps_geojson(int geographic,
 }
 
 __attribute__((visibility("default"))) void faldoran_maps_free(char* bytes) { std::free(bytes); }
+
+__attribute__((visibility("default"))) int faldoran_maps_read_traces(const char* path, char** text, std::size_t* size,
+                                                                     char* error, std::size_t errorSize) {
+  GDALAllRegister();
+  GDALDatasetH ds = GDALOpenEx(path, GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr);
+  if (!ds) {
+    Say(error, errorSize, std::string("GDAL no puede abrir el archivo de trazas: ") + CPLGetLastErrorMsg());
+    return 1;
+  }
+  OGRLayerH layer = GDALDatasetGetLayerCount(ds) > 0 ? GDALDatasetGetLayer(ds, 0) : nullptr;
+  if (!layer) {
+    GDALClose(ds);
+    Say(error, errorSize, "el archivo no tiene capas de rasgos");
+    return 1;
+  }
+  // Positions in degrees (WGS84) unless the layer is in a projected frame.
+  OGRSpatialReferenceH layerSrs = OGR_L_GetSpatialRef(layer);
+  const bool projected = layerSrs && OSRIsProjected(layerSrs);
+  OGRCoordinateTransformationH toWgs84 = nullptr;
+  if (layerSrs && !projected) {
+    OGRSpatialReferenceH wgs = OSRNewSpatialReference(nullptr);
+    OSRSetWellKnownGeogCS(wgs, "WGS84");
+    OSRSetAxisMappingStrategy(wgs, OAMS_TRADITIONAL_GIS_ORDER);
+    toWgs84 = OCTNewCoordinateTransformation(layerSrs, wgs);
+    OSRDestroySpatialReference(wgs);
+  }
+  OGRFeatureDefnH defn = OGR_L_GetLayerDefn(layer);
+  const auto field = [&](std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+      const int i = OGR_FD_GetFieldIndex(defn, n);
+      if (i >= 0) return i;
+    }
+    return -1;
+  };
+  const int idField = field({"FaultID", "faultid", "Id", "id", "ID", "Name", "name"});
+  const int strikeField = field({"Strike", "strike"});
+  const int dipField = field({"Dip", "dip"});
+  const int frictionField = field({"FrictionCoefficient", "Friction", "friction", "Mu", "mu"});
+  std::ostringstream out;
+  out.precision(17);
+  out << (projected ? "FaultID,Easting (m),Northing (m),Strike,Dip,LengthKm,FrictionCoefficient\n"
+                    : "FaultID,Latitude(WGS84),Longitude(WGS84),Strike,Dip,LengthKm,FrictionCoefficient\n");
+  geod_geodesic geod;
+  geod_init(&geod, 6378137, 1 / 298.257223563);
+  long number = 0;
+  int status = 0;
+  std::string why;
+  OGR_L_ResetReading(layer);
+  for (OGRFeatureH f; status == 0 && (f = OGR_L_GetNextFeature(layer)) != nullptr; OGR_F_Destroy(f)) {
+    ++number;
+    OGRGeometryH g = OGR_F_GetGeometryRef(f);
+    const OGRwkbGeometryType type = g ? wkbFlatten(OGR_G_GetGeometryType(g)) : wkbNone;
+    OGRGeometryH first = nullptr, last = nullptr;
+    if (type == wkbLineString) {
+      first = last = g;
+    } else if (type == wkbMultiLineString && OGR_G_GetGeometryCount(g) > 0) {
+      first = OGR_G_GetGeometryRef(g, 0);
+      last = OGR_G_GetGeometryRef(g, OGR_G_GetGeometryCount(g) - 1);
+    }
+    if (!first || OGR_G_GetPointCount(first) < 1 || OGR_G_GetPointCount(last) < 1) {
+      status = 1;
+      why = "el rasgo " + std::to_string(number) + " es " + (g ? OGR_G_GetGeometryName(g) : "vacío") +
+            ", no una traza de línea: las fallas se dan como líneas";
+      break;
+    }
+    double x0 = OGR_G_GetX(first, 0), y0 = OGR_G_GetY(first, 0);
+    double x1 = OGR_G_GetX(last, OGR_G_GetPointCount(last) - 1), y1 = OGR_G_GetY(last, OGR_G_GetPointCount(last) - 1);
+    if (toWgs84) {
+      OCTTransform(toWgs84, 1, &x0, &y0, nullptr);
+      OCTTransform(toWgs84, 1, &x1, &y1, nullptr);
+    }
+    if (x0 == x1 && y0 == y1) {
+      status = 1;
+      why = "el rasgo " + std::to_string(number) + " tiene sus dos extremos en el mismo punto: no da un rumbo";
+      break;
+    }
+    double midA = 0, midB = 0, azimuth = 0, length = 0;
+    if (projected) {
+      midA = (x0 + x1) / 2;
+      midB = (y0 + y1) / 2;
+      azimuth = std::atan2(x1 - x0, y1 - y0) * 180 / M_PI;
+      length = std::hypot(x1 - x0, y1 - y0);
+    } else {
+      double azi2 = 0;
+      geod_inverse(&geod, y0, x0, y1, x1, &length, &azimuth, &azi2);
+      double lat = 0, lon = 0;
+      geod_direct(&geod, y0, x0, azimuth, length / 2, &lat, &lon, nullptr);
+      midA = lat;
+      midB = lon;
+    }
+    if (azimuth < 0) azimuth += 360;
+    std::string id = idField >= 0 && OGR_F_IsFieldSetAndNotNull(f, idField) ? OGR_F_GetFieldAsString(f, idField)
+                                                                            : std::to_string(number);
+    for (char& c : id)
+      if (c == ',' || c == '"' || c == '\n' || c == '\r') c = ' ';
+    out << id << "," << midA << "," << midB << ",";
+    if (strikeField >= 0 && OGR_F_IsFieldSetAndNotNull(f, strikeField)) out << OGR_F_GetFieldAsDouble(f, strikeField);
+    else out << azimuth;
+    out << ",";
+    if (dipField >= 0 && OGR_F_IsFieldSetAndNotNull(f, dipField)) out << OGR_F_GetFieldAsDouble(f, dipField);
+    out << "," << length / 1000 << ",";
+    if (frictionField >= 0 && OGR_F_IsFieldSetAndNotNull(f, frictionField)) out << OGR_F_GetFieldAsDouble(f, frictionField);
+    out << "\n";
+  }
+  if (toWgs84) OCTDestroyCoordinateTransformation(toWgs84);
+  GDALClose(ds);
+  if (status != 0) {
+    Say(error, errorSize, why);
+    return status;
+  }
+  const std::string t = out.str();
+  *text = static_cast<char*>(std::malloc(t.size() + 1));
+  std::memcpy(*text, t.c_str(), t.size() + 1);
+  *size = t.size();
+  return 0;
+}
 }

@@ -30,4 +30,18 @@ int faldoran_maps_geojson(int geographic, std::size_t features, const int* point
                           const char* const* texts, char** bytes, std::size_t* size, char* error,
                           std::size_t errorSize);
 void faldoran_maps_free(char* bytes);
+
+/// The line traces of a GeoJSON or ESRI shapefile (through GDAL/OGR) as the
+/// text of a faults table, header
+/// FaultID,Latitude(WGS84),Longitude(WGS84),Strike,Dip,LengthKm,FrictionCoefficient
+/// (or Easting (m),Northing (m) for a layer in a projected frame) and one
+/// row per feature in order: the position is the middle of the trace's
+/// ends, LengthKm the distance between its ends, Strike the attribute
+/// "Strike" where given, else the azimuth from the first end to the last
+/// (the fault dips to its right), Dip and FrictionCoefficient (or Friction)
+/// the attributes, empty where absent; FaultID the attribute FaultID, Id or
+/// Name, else the feature's number. Returns 0 and the text (free it with
+/// faldoran_maps_free), or nonzero with the reason in `error` (a layer of
+/// points or polygons names the first such feature).
+int faldoran_maps_read_traces(const char* path, char** text, std::size_t* size, char* error, std::size_t errorSize);
 }

@@ -196,5 +196,50 @@ TEST(FaultMapFiles, GeoJsonHoldsEveryPropertyAndTheTraceAlongStrike) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"faults.geojson"});
 }
 
+TEST(FaultMapFiles, GeoJsonLineTracesAreFaultsWithTheirStrikeFromTheTrace) {
+  testing::TempFolder folder;
+  const std::string lines = folder.File("traces.geojson");
+  std::ofstream(lines) << R"({"type": "FeatureCollection", "features": [
+    {"type": "Feature", "properties": {"FaultID": "north-going", "Dip": 60},
+     "geometry": {"type": "LineString", "coordinates": [[-103.5, 31.0], [-103.5, 31.01], [-103.5, 31.02]]}},
+    {"type": "Feature", "properties": {"FaultID": "given", "Strike": 123, "Dip": 80, "Friction": 0.5},
+     "geometry": {"type": "LineString", "coordinates": [[-103.4, 31.0], [-103.39, 31.0]]}},
+    {"type": "Feature", "properties": {"Dip": 45},
+     "geometry": {"type": "LineString", "coordinates": [[-103.3, 31.01], [-103.3, 31.0]]}}]})";
+  const auto faults = ReadFaultMapFile(lines);
+  ASSERT_EQ(faults.size(), 3u);
+  EXPECT_EQ(faults[0].id, "north-going");
+  EXPECT_NEAR(faults[0].strike, 0, 1e-9);  // north along the trace: dips east
+  EXPECT_NEAR(faults[0].position.first, 31.01, 1e-6);
+  EXPECT_NEAR(faults[0].position.second, -103.5, 1e-9);
+  EXPECT_NEAR(*faults[0].lengthKm, MeridianArc(31.0, 31.02) / 1000, 1e-6);
+  EXPECT_DOUBLE_EQ(faults[0].dip, 60);
+  EXPECT_DOUBLE_EQ(faults[1].strike, 123);
+  EXPECT_DOUBLE_EQ(*faults[1].friction, 0.5);
+  EXPECT_EQ(faults[2].id, "3");
+  EXPECT_NEAR(faults[2].strike, 180, 1e-9);  // drawn southwards: strike south, dips west
+  // Points are no traces; a trace without a dip is refused naming its feature.
+  const std::string points = folder.File("points.geojson");
+  std::ofstream(points) << R"({"type": "FeatureCollection", "features": [
+    {"type": "Feature", "properties": {"Dip": 60}, "geometry": {"type": "Point", "coordinates": [-103.5, 31.0]}}]})";
+  try {
+    ReadFaultMapFile(points);
+    ADD_FAILURE() << "points read as faults";
+  } catch (const EFaultMapFile& e) {
+    EXPECT_NE(std::string(e.what()).find("points.geojson: el rasgo 1 es POINT, no una traza de línea"), std::string::npos)
+        << e.what();
+  }
+  const std::string noDip = folder.File("nodip.geojson");
+  std::ofstream(noDip) << R"({"type": "FeatureCollection", "features": [
+    {"type": "Feature", "properties": {"Dip": 60}, "geometry": {"type": "LineString", "coordinates": [[0, 0], [0, 0.1]]}},
+    {"type": "Feature", "properties": {}, "geometry": {"type": "LineString", "coordinates": [[0, 0], [0, 0.1]]}}]})";
+  try {
+    ReadFaultMapFile(noDip);
+    ADD_FAILURE() << "a trace without a dip read";
+  } catch (const EFaultMapFile& e) {
+    EXPECT_NE(std::string(e.what()).find("nodip.geojson, rasgo 2, campo Dip: falta el valor"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace faldoran
