@@ -885,6 +885,8 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
 
 }  // namespace
 
+namespace faldoran::python { void AddFaultSlipPotential(py::module_& m); }  // FaultSlipPotential.cpp
+
 PYBIND11_MODULE(faldoran, m) {
   m.doc() =
       "Faldoran: reactivación de planos de debilidad bajo un estado de esfuerzos.\n"
@@ -912,6 +914,7 @@ PYBIND11_MODULE(faldoran, m) {
       floatFault(e.what());
     }
   });
+  faldoran::python::AddFaultSlipPotential(m);
   m.def("sweep", &Sweep, py::arg("params") = py::none(), py::arg("regime") = "normal", py::arg("step") = 1.0,
         R"doc(Recorre todas las orientaciones de planos de debilidad, como faldoran-cli.
 
