@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "AnalysisState.h"
+#include "Contours.h"
 #include "CliOptions.h"
 #include "FaultMapDrawing.h"
 #include "FigureFormat.h"
@@ -130,7 +131,39 @@ void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& 
       m.wells.push_back({double(w.east) / 1000, double(w.north) / 1000, rate});
     }
     m.caption = caption;
-    m.caption.push_back("Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)");
+    std::string contourNote;
+    if (!map.wells.empty() && nt > 0) {
+      // The pressure rise on a grid over the map, contoured at a round step.
+      const auto extent = MapFigureExtent(m);
+      ContourGrid grid;
+      grid.nx = grid.ny = 61;
+      grid.dx = grid.dy = extent[2] / 60;
+      grid.x0 = extent[0] - extent[2] / 2;
+      grid.y0 = extent[1] - extent[2] / 2;
+      std::vector<std::array<Real, 2>> nodes;
+      for (int j = 0; j < grid.ny; ++j)
+        for (int i = 0; i < grid.nx; ++i) nodes.push_back({(grid.x0 + i * grid.dx) * 1000, (grid.y0 + j * grid.dy) * 1000});
+      const PressureField field(o.aquifer, map.wells);
+      RunControl control;
+      control.threads = o.threads;
+      grid.values = field.RiseAtPoints(nodes, {t}, control);
+      double top = 0;
+      for (double& v : grid.values) top = std::max(top, v *= scale);
+      if (top > 0) {
+        const double raw = top / 6, p10 = std::pow(10.0, std::floor(std::log10(raw)));
+        const double step = raw <= p10 ? p10 : raw <= 2 * p10 ? 2 * p10 : raw <= 5 * p10 ? 5 * p10 : 10 * p10;
+        for (const ContourLine& line : ContourLines(grid, ContourLevels(step, step, step, top))) {
+          MapFigureContour c;
+          for (const ContourPoint& q : line.points) c.points.push_back({q.x, q.y});
+          if (line.closed && !c.points.empty()) c.points.push_back(c.points.front());
+          c.label = Fixed(line.level, "%g");
+          m.contours.push_back(std::move(c));
+        }
+        contourNote = "; contornos grises: subida de presión cada " + Fixed(step, "%g") + " " + unit;
+      }
+    }
+    m.caption.push_back("Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)" +
+                        contourNote);
     files.Write(files.IndexOf("--map-figure"), DrawFaultMap(m, *FigureFormatOfName(o.mapFigureFile)));
   }
   if (!o.cdfFigureFile.empty()) {

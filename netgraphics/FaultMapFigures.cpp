@@ -118,16 +118,8 @@ std::string DrawMapFigure(const MapFigure& f, FigureFormat format, int dpi) {
   const double height = kChartHeight + 40 + kLine * (caption.size() + 1);
   return Render(height, format, dpi, [&](QPainter& p) {
     p.fillRect(QRectF(0, 0, kWidth, height), Qt::white);
-    // The extent of faults and wells, with a margin, square.
-    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-    const auto take = [&](double x, double y) {
-      x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
-    };
-    for (const auto& a : f.faults) take(a.east, a.north);
-    for (const auto& w : f.wells) take(w.east, w.north);
-    if (x0 > x1) { x0 = y0 = -1; x1 = y1 = 1; }
-    double span = std::max({x1 - x0, y1 - y0, 1.0}) * 1.1;
-    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const auto extent = MapFigureExtent(f);
+    const double cx = extent[0], cy = extent[1], span = extent[2];
     const QRectF plot(170, 90, 1000, 1000);
     const auto X = [&](double e) { return plot.left() + (e - (cx - span / 2)) / span * plot.width(); };
     const auto Y = [&](double n) { return plot.bottom() - (n - (cy - span / 2)) / span * plot.height(); };
@@ -160,6 +152,22 @@ std::string DrawMapFigure(const MapFigure& f, FigureFormat format, int dpi) {
     p.drawText(QRectF(-300, -36, 600, 34), Qt::AlignHCenter, QStringLiteral("y (km, norte)"));
     p.restore();
     p.setClipRect(plot);
+    // Contours of the pressure rise, thin grey, labelled at their middle.
+    p.setFont(FigureFont(20));
+    for (const MapFigureContour& c : f.contours) {
+      if (c.points.size() < 2) continue;
+      QPainterPath path;
+      path.moveTo(X(c.points[0][0]), Y(c.points[0][1]));
+      for (std::size_t i = 1; i < c.points.size(); ++i) path.lineTo(X(c.points[i][0]), Y(c.points[i][1]));
+      p.setPen(QPen(QColor(120, 120, 120), 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(path);
+      if (c.points.size() >= 8) {
+        const auto& m = c.points[c.points.size() / 2];
+        p.setPen(QColor(80, 80, 80));
+        p.drawText(QPointF(X(m[0]) + 4, Y(m[1]) - 4), QString::fromStdString(c.label));
+      }
+    }
     // Wells: circles sized by the square root of their rate.
     double most = 0;
     for (const auto& w : f.wells) most = std::max(most, w.rate);
