@@ -415,6 +415,16 @@ int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std:
         if (const double* d = std::get_if<double>(&values[f][k])) out << JsonNumber(*d);
         else out << JsonString(std::get<std::string>(values[f][k]));
       }
+      if (o.monteCarlo > 0 && o.stressKind != FaultMapOptions::StressKind::Inversion) {
+        // The tornado: dPp to slip with each spread input alone at either end of its range.
+        out << ", \"tornado\": [";
+        const std::vector<TornadoBar> bars = Tornado(run, f);
+        for (std::size_t b = 0; b < bars.size(); ++b)
+          out << (b ? ", " : "") << "{\"input\": " << JsonString(FspInputText(bars[b].input)) << ", \"low" << unit
+              << "\": " << JsonNumber(bars[b].low * scale) << ", \"high" << unit << "\": " << JsonNumber(bars[b].high * scale)
+              << "}";
+        out << "]";
+      }
       out << "}";
     }
     out << "]}\n";

@@ -3378,6 +3378,9 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
   y scu. Con --units psi las columnas terminan en _psi. --geojson: las mismas
   columnas como propiedades de cada falla (traza de LengthKm a lo largo del rumbo).
   --pressure-at escribe x_km,y_km,pressure_mpa por punto (marco local, km).
+  --json: el resumen y las mismas columnas por falla (fault_results) y, con
+  --monte-carlo, su tornado: ΔPp para deslizar con cada entrada dispersa sola en
+  cada extremo de su intervalo (input, low_mpa, high_mpa).
   Figuras (SVG, PDF o PNG por la extensión, 160 mm de ancho, con un pie que da el
   esfuerzo, la hidrología, la fecha y el Monte Carlo): --map-figure, el mapa de las
   fallas coloreadas por su FSP (en --at, o en el último año) y los pozos por su
@@ -3440,6 +3443,9 @@ Slip potential of mapped faults near injection wells
   cff_mpa and scu. With --units psi the columns end in _psi. --geojson: the same
   columns as properties of each fault (a trace of LengthKm along strike).
   --pressure-at writes x_km,y_km,pressure_mpa per point (local frame, km).
+  --json: the summary and the same columns per fault (fault_results) and, with
+  --monte-carlo, its tornado: ΔPp to slip with each spread input alone at either
+  end of its range (input, low_mpa, high_mpa).
   Figures (SVG, PDF or PNG by the extension, 160 mm wide, with a caption stating the
   stress, the hydrology, the date and the Monte Carlo): --map-figure, the map of the
   faults coloured by their FSP (at --at, or in the last year) and the wells by their

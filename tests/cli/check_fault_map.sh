@@ -88,6 +88,17 @@ assert abs(g["features"][0]["properties"]["dpp_to_slip_mpa"] - float(near["dpp_t
 assert "fsp_2019" in g["features"][0]["properties"]
 PY
 
+# --- The tornado in the JSON: each spread input alone at either end.
+run --fault-map "$faults" "${stress[@]}" "${mc[@]}" --json
+[ $status -eq 0 ] || fail "tornado: $(cat "$dir/err")"
+python3 - "$dir/out" <<'PY' || fail "tornado: $(cat "$dir/out")"
+import json, sys
+j = json.load(open(sys.argv[1]))
+bars = {b["input"]: b for b in j["fault_results"][0]["tornado"]}
+assert set(bars) == {"Sv", "ShmaxAzimuth", "Strike", "Dip", "Friction"}, bars
+assert bars["Friction"]["low_mpa"] < j["fault_results"][0]["dpp_to_slip_mpa"] < bars["Friction"]["high_mpa"], bars
+PY
+
 # --- A fault past its slip line: dPp 0, said, FSP 1 without any well; psi columns.
 run --fault-map "$faults" --stress Sv=80,SHmax=90,Shmin=50,Pp=49 --shmax-azimuth 70 --fault-table "$dir/p.csv" --units psi --json
 [ $status -eq 0 ] || fail "slipping: $(cat "$dir/err")"
