@@ -2506,6 +2506,10 @@
         <source>%1: el archivo no tiene capas de rasgos</source>
         <translation>%1: the file has no feature layers</translation>
     </message>
+    <message>
+        <source>muestras por fallas pasan de %1: reduzca las muestras o las fallas</source>
+        <translation>samples times faults pass %1: use fewer samples or faults</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

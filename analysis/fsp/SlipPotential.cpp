@@ -158,6 +158,9 @@ void CheckFspRun(const FspRun& run) {
   }
   if (run.samples < 0 || run.samples > kMaxMonteCarloSamples)
     throw EFspInput("el número de muestras debe estar entre 1 y " + std::to_string(kMaxMonteCarloSamples));
+  if (static_cast<long long>(run.samples) * static_cast<long long>(run.faults.size()) > kMaxMonteCarloPlaneValues)
+    throw EFspInput("muestras por fallas pasan de " + std::to_string(kMaxMonteCarloPlaneValues) +
+                    ": reduzca las muestras o las fallas");
   for (int k = 0; k < kFspInputCount; ++k) {
     const Spread& s = run.spreads.of[static_cast<std::size_t>(k)];
     if (!(Finite(s.width) && s.width >= 0))

@@ -142,7 +142,9 @@ struct FspRun {
 
 /// Refuses a run that cannot be carried out (EFspInput): no faults, a
 /// fault with a strike, dip or friction that is not valid (naming it), a
-/// sample count out of range, a spread width negative or not finite.
+/// sample count out of range or whose product with the faults passes
+/// kMaxMonteCarloPlaneValues (the samples are kept), a spread width negative
+/// or not finite.
 void CheckFspRun(const FspRun& run);
 
 /// The Monte Carlo of dPp to slip.

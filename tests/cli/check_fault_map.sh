@@ -45,6 +45,13 @@ bad wells "${W}W,0,0,2015,2016,-10\n" "línea 2, campo InjectionRate(bbl/day): c
 bad wells "WellID,Easting (km),Northing (km),StartYear,EndYear,InjectionRate(gal/day)\nW,0,0,2015,2016,1\n" "campo InjectionRate(gal/day): unidad desconocida"
 bad wells "WellID,Latitude(WGS84),Longitude(WGS84),StartYear,EndYear,InjectionRate(bbl/day)\nW,31,-103,2015,2016,1\n" "no se pueden poner en un mismo marco"
 
+# Samples x faults beyond what is kept: refused before any work.
+printf 'FaultID,Easting (km),Northing (km),Strike,Dip\n1,0,0,1,1\n2,0,0,1,1\n3,0,0,1,1\n4,0,0,1,1\n5,0,0,1,1\n6,0,0,1,1\n' > "$dir/six.csv"
+run --fault-map "$dir/six.csv" "${stress[@]}" --monte-carlo 9000000 --spread Strike=uniform:1 --fault-table "$dir/t.csv"
+[ $status -eq 1 ] && grep -qF "muestras por fallas pasan de 50000000" "$dir/err" || fail "too many samples: $status $(cat "$dir/err")"
+[ "$(cat "$dir/t.csv")" = OLD ] || fail "too many samples: a table was written"
+rm "$dir/six.csv"
+
 # --- Usage errors (status 2).
 usage() {
   run "$@"
