@@ -14,6 +14,7 @@
 #include "FaultMapOptions.h"
 #include "InversionRun.h"
 #include "JsonText.h"
+#include "Language.h"
 #include "OutputTargets.h"
 #include "PlaneFile.h"
 #include "fsp/SlipPotential.h"
@@ -64,6 +65,7 @@ int PressureAtPoints(const FaultMapOptions& o, std::ostream& out, std::ostream& 
 std::vector<std::string> Caption(const FaultMapOptions& o, const PlacedMap& map, const std::string& stressText,
                                  const std::string& when) {
   std::vector<std::string> lines{"Esfuerzo: " + stressText + " (totales, compresión positiva; σn' efectivo)"};
+  // (translated, with every other text of the figures, by Translated below)
   if (map.wells.empty()) {
     lines.push_back("Hidrología: sin pozos (subida de presión 0)");
   } else {
@@ -90,6 +92,14 @@ std::vector<std::string> Caption(const FaultMapOptions& o, const PlacedMap& map,
     lines.push_back("Sin Monte Carlo: ΔPp determinista, FSP 0 o 1");
   }
   return lines;
+}
+
+// A chart's texts in the language of --lang (made in Spanish).
+void Translate(ChartFigure& c) {
+  c.title = TranslateMessage(c.title);
+  c.xLabel = TranslateMessage(c.xLabel);
+  c.yLabel = TranslateMessage(c.yLabel);
+  for (auto& line : c.caption) line = TranslateMessage(line);
 }
 
 std::string WhenText(const FaultMapOptions& o, std::size_t shownTime) {
@@ -159,11 +169,13 @@ void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& 
           c.label = Fixed(line.level, "%g");
           m.contours.push_back(std::move(c));
         }
-        contourNote = "; contornos grises: subida de presión cada " + Fixed(step, "%g") + " " + unit;
+        contourNote = "Contornos grises: subida de presión cada " + Fixed(step, "%g") + " " + unit;
       }
     }
-    m.caption.push_back("Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)" +
-                        contourNote);
+    m.caption.push_back("Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)");
+    if (!contourNote.empty()) m.caption.push_back(contourNote);
+    m.title = TranslateMessage(m.title);
+    for (auto& line : m.caption) line = TranslateMessage(line);
     files.Write(files.IndexOf("--map-figure"), DrawFaultMap(m, *FigureFormatOfName(o.mapFigureFile)));
   }
   if (!o.cdfFigureFile.empty()) {
@@ -192,6 +204,7 @@ void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& 
     }
     c.caption = caption;
     c.caption.push_back("Línea discontinua: subida de presión de los pozos en la falla; FSP = CDF en ella");
+    Translate(c);
     files.Write(files.IndexOf("--cdf-figure"), DrawFaultChart(c, *FigureFormatOfName(o.cdfFigureFile)));
   }
   if (!o.fspFigureFile.empty()) {
@@ -211,6 +224,7 @@ void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& 
     }
     c.caption = caption;
     c.caption[2] = "Fechas: 1 de enero de cada año de --years; las cinco fallas de mayor FSP en " + when;
+    Translate(c);
     files.Write(files.IndexOf("--fsp-figure"), DrawFaultChart(c, *FigureFormatOfName(o.fspFigureFile)));
   }
 }

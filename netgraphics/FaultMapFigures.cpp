@@ -1,6 +1,7 @@
 #include "FaultMapFigures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -145,11 +146,11 @@ std::string DrawMapFigure(const MapFigure& f, FigureFormat format, int dpi) {
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot);
-    p.drawText(QRectF(plot.left(), plot.bottom() + 44, plot.width(), 34), Qt::AlignHCenter, QStringLiteral("x (km, este)"));
+    p.drawText(QRectF(plot.left(), plot.bottom() + 44, plot.width(), 34), Qt::AlignHCenter, QCoreApplication::translate("Figures", "x (km, este)"));
     p.save();
     p.translate(plot.left() - 115, plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-300, -36, 600, 34), Qt::AlignHCenter, QStringLiteral("y (km, norte)"));
+    p.drawText(QRectF(-300, -36, 600, 34), Qt::AlignHCenter, QCoreApplication::translate("Figures", "y (km, norte)"));
     p.restore();
     p.setClipRect(plot);
     // Contours of the pressure rise, thin grey, labelled at their middle.
@@ -242,7 +243,7 @@ std::string DrawMapFigure(const MapFigure& f, FigureFormat format, int dpi) {
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(cb.left() + 20, cb.bottom() + 90), 16, 16);
     p.drawText(QRectF(cb.left() + 50, cb.bottom() + 72, 300, 34), Qt::AlignLeft,
-               QStringLiteral("pozo (área ∝ caudal)"));
+               QCoreApplication::translate("Figures", "pozo (área ∝ caudal)"));
     DrawCaption(p, kChartHeight + 20, caption);
   });
 }

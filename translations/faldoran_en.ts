@@ -305,6 +305,18 @@
         <source>Eje T (alargamiento)</source>
         <translation>T axis (lengthening)</translation>
     </message>
+    <message>
+        <source>x (km, este)</source>
+        <translation>x (km, east)</translation>
+    </message>
+    <message>
+        <source>y (km, norte)</source>
+        <translation>y (km, north)</translation>
+    </message>
+    <message>
+        <source>pozo (área ∝ caudal)</source>
+        <translation>well (area ∝ rate)</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -2509,6 +2521,90 @@
     <message>
         <source>muestras por fallas pasan de %1: reduzca las muestras o las fallas</source>
         <translation>samples times faults pass %1: use fewer samples or faults</translation>
+    </message>
+    <message>
+        <source>Esfuerzo: %1 (totales, compresión positiva; σn&apos; efectivo)</source>
+        <translation>Stress: %1 (total, compression positive; σn&apos; effective)</translation>
+    </message>
+    <message>
+        <source>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax a %5°</source>
+        <translation>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax at %5°</translation>
+    </message>
+    <message>
+        <source>esfuerzo de la inversión de %1</source>
+        <translation>stress of the inversion of %1</translation>
+    </message>
+    <message>
+        <source>Hidrología: sin pozos (subida de presión 0)</source>
+        <translation>Hydrology: no wells (pressure rise 0)</translation>
+    </message>
+    <message>
+        <source>Hidrología: Theis, %1 pozos; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</source>
+        <translation>Hydrology: Theis, %1 wells; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>1 de enero de %1</source>
+        <translation>1 January %1</translation>
+    </message>
+    <message>
+        <source>sin pozos</source>
+        <translation>no wells</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 muestras, semilla %2; %3 (MPa, grados, SI)</source>
+        <translation>Monte Carlo: %1 samples, seed %2; %3 (MPa, degrees, SI)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 muestras, semilla %2</source>
+        <translation>Monte Carlo: %1 samples, seed %2</translation>
+    </message>
+    <message>
+        <source>Sin Monte Carlo: ΔPp determinista, FSP 0 o 1</source>
+        <translation>No Monte Carlo: deterministic ΔPp, FSP 0 or 1</translation>
+    </message>
+    <message>
+        <source>Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)</source>
+        <translation>Traces of LengthKm along strike; wells with an area proportional to their rate at the date (grey: shut in)</translation>
+    </message>
+    <message>
+        <source>Contornos grises: subida de presión cada %1</source>
+        <translation>Grey contours: pressure rise every %1</translation>
+    </message>
+    <message>
+        <source>Línea discontinua: subida de presión de los pozos en la falla; FSP = CDF en ella</source>
+        <translation>Dashed line: the wells&apos; pressure rise at the fault; FSP = the CDF there</translation>
+    </message>
+    <message>
+        <source>Fechas: 1 de enero de cada año de --years; las cinco fallas de mayor FSP en %1</source>
+        <translation>Dates: 1 January of each year of --years; the five faults of highest FSP on %1</translation>
+    </message>
+    <message>
+        <source>Potencial de deslizamiento (FSP) de las fallas, %1</source>
+        <translation>Fault slip potential (FSP), %1</translation>
+    </message>
+    <message>
+        <source>Distribución acumulada de ΔPp para deslizar, %1</source>
+        <translation>Cumulative distribution of ΔPp to slip, %1</translation>
+    </message>
+    <message>
+        <source>FSP frente al tiempo</source>
+        <translation>FSP through time</translation>
+    </message>
+    <message>
+        <source>ΔPp para deslizar (%1)</source>
+        <translation>ΔPp to slip (%1)</translation>
+    </message>
+    <message>
+        <source>probabilidad acumulada</source>
+        <translation>cumulative probability</translation>
+    </message>
+    <message>
+        <source>año (1 de enero)</source>
+        <translation>year (1 January)</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,9 @@ for text in ("Esfuerzo: Sv", "Hidrología: Theis, 1 pozos", "Fecha: 1 de enero d
 assert open(f"{d}/c.pdf", "rb").read(5) == b"%PDF-"
 assert open(f"{d}/s.png", "rb").read(8) == b"\x89PNG\r\n\x1a\n"
 PY
+run --lang en --fault-map "$faults" --wells "$wells" --years 2016:2020 "${stress[@]}" --map-figure "$dir/m.svg"
+grep -qF "Date: 1 January 2020" "$dir/m.svg" && grep -qF "Hydrology: Theis, 1 wells" "$dir/m.svg" && grep -qF "x (km, east)" "$dir/m.svg" ||
+  fail "the figure's words do not follow --lang en"
 expected="--map-figure necesita un nombre terminado en .svg, .pdf o .png" usage --fault-map "$faults" "${stress[@]}" --map-figure "$dir/m.gif"
 
 # --- The help names every option, in Spanish and English.
