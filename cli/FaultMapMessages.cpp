@@ -89,6 +89,7 @@ void AddFaultMapMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "la falla %1 tiene un buzamiento fuera de 0 a 90"),
         QT_TRANSLATE_NOOP("Messages", "la falla %1 tiene un coeficiente de fricción no válido"),
         QT_TRANSLATE_NOOP("Messages", "A-phi debe estar entre 0 y 3"),
+        QT_TRANSLATE_NOOP("Messages", "SHmax no puede ser menor que Shmin"),
         QT_TRANSLATE_NOOP("Messages", "muestras por fallas pasan de %1: reduzca las muestras o las fallas"),
         QT_TRANSLATE_NOOP("Messages", "con A-phi de régimen normal, Shmin no puede superar a Sv"),
         QT_TRANSLATE_NOOP("Messages", "con A-phi de desgarre, Shmin no puede superar a Sv"),

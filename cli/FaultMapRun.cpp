@@ -289,6 +289,8 @@ int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std:
   } else {
     try {
       const StressMagnitudes m = ResolveMagnitudes(run.stress);
+      if (run.stress.source == StressSource::Magnitudes && m.shmax < m.shmin)
+        throw EFspInput("SHmax no puede ser menor que Shmin");
       base = PlacedStress(m, run.stress.shmaxAzimuth);
       std::ostringstream s;
       const double f = o.psi ? double(1 / kMpaPerPsi) : 1.0;

@@ -2606,6 +2606,10 @@
         <source>año (1 de enero)</source>
         <translation>year (1 January)</translation>
     </message>
+    <message>
+        <source>SHmax no puede ser menor que Shmin</source>
+        <translation>SHmax cannot be less than Shmin</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

@@ -167,8 +167,12 @@ void CheckFspRun(const FspRun& run) {
       throw EFspInput(std::string("la dispersión de ") + FspInputText(static_cast<FspInputName>(k)) +
                       " debe ser un número no negativo");
   }
-  // The base stress must be valid on its own.
-  PlacedStress(ResolveMagnitudes(run.stress), run.stress.shmaxAzimuth);
+  // The base stress must be valid on its own, SHmax the greater horizontal
+  // stress (only a Monte Carlo draw may cross them).
+  const StressMagnitudes m = ResolveMagnitudes(run.stress);
+  if (run.stress.source == StressSource::Magnitudes && m.shmax < m.shmin)
+    throw EFspInput("SHmax no puede ser menor que Shmin");
+  PlacedStress(m, run.stress.shmaxAzimuth);
 }
 
 DppSamples SampleDppToSlip(const FspRun& run, bool keepBySample, const RunControl& control) {

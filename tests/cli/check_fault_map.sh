@@ -62,6 +62,7 @@ expected="--fault-map necesita --shmax-azimuth GRADOS" usage --fault-map "$fault
 expected="unidad desconocida en --stress-gradients" usage --fault-map "$faults" --stress-gradients Sv=1.1furlong/ft,SHmax=1,Shmin=1,Pp=1,depth=1 --shmax-azimuth 0 --json
 expected="--wells necesita --at FECHA o --years" usage --fault-map "$faults" --wells "$wells" "${stress[@]}" --json
 expected="--spread Sv: un gradiente necesita la profundidad" usage --fault-map "$faults" --stress Sv=80,SHmax=90,Shmin=50,Pp=30 --shmax-azimuth 0 --monte-carlo 10 --spread Sv=uniform:0.01psi/ft --json
+expected="esfuerzo no válido: SHmax no puede ser menor que Shmin" usage --fault-map "$faults" --stress Sv=80,SHmax=40,Shmin=50,Pp=30 --shmax-azimuth 0 --json
 expected="--spread necesita --monte-carlo N" usage --fault-map "$faults" "${stress[@]}" --spread Strike=uniform:10 --json
 expected="--pressure-at necesita --wells y --at" usage --pressure-at 1,1 --wells "$wells"
 
