@@ -8,11 +8,15 @@ headers come from the pybind11 package where the venv has it, else from Debian's
 import os
 import pathlib
 import re
+import shutil
+import subprocess
+import sys
 
 from concurrent.futures import ThreadPoolExecutor
 
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
+from setuptools.command.build_py import build_py
 
 ROOT = pathlib.Path(__file__).resolve().parent
 
@@ -53,7 +57,7 @@ def pybind11_include():
 
 VERSION = version()
 extension = Extension(
-    "faldoran",
+    "faldoran._faldoran",
     sources=module_sources() + cmake_sources("analysis", "faldoran_analysis") + cmake_sources("files", "faldoran_paramfile"),
     include_dirs=[pybind11_include(), "python", "analysis", "files", "/usr/include/eigen3"],
     libraries=["tbb"],
@@ -79,4 +83,26 @@ class ParallelBuildExt(build_ext):
         super().build_extensions()
 
 
-setup(version=VERSION, ext_modules=[extension], packages=[], py_modules=[], cmdclass={"build_ext": ParallelBuildExt})
+class BuildPy(build_py):
+    """Adds the lower layers' English (translations/faldoran_en.ts) to the package."""
+
+    def run(self):
+        super().run()
+        target = pathlib.Path(self.build_lib) / "faldoran"
+        target.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(ROOT / "translations" / "faldoran_en.ts", target / "faldoran_en.ts")
+
+
+class StubbedBuildExt(ParallelBuildExt):
+    """Then the type stubs, from the built package (mypy's stubgen, where installed)."""
+
+    def run(self):
+        super().run()
+        subprocess.run([sys.executable, str(ROOT / "python" / "make_stubs.py"), self.build_lib], check=True)
+
+
+# The figures (faldoran._figure) need the Qt build of CMake; a pip-installed
+# package draws none and says so.
+setup(version=VERSION, ext_modules=[extension], packages=["faldoran"], package_dir={"faldoran": "python/faldoran"},
+      package_data={"faldoran": ["py.typed", "*.pyi", "faldoran_en.ts"]},
+      cmdclass={"build_ext": StubbedBuildExt, "build_py": BuildPy})

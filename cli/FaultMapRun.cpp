@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <streambuf>
 
 #include "AnalysisState.h"
 #include "Contours.h"
@@ -13,7 +14,7 @@
 #include "FaultMapFiles.h"
 #include "FaultMapOptions.h"
 #include "InversionRun.h"
-#include "JsonText.h"
+#include "JsonWriter.h"
 #include "Language.h"
 #include "OutputTargets.h"
 #include "PlaneFile.h"
@@ -229,9 +230,50 @@ void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& 
   }
 }
 
+// Standard error in the language of --lang: each complete line, made in
+// Spanish, is translated (TranslateMessage) as it is written.
+class TranslatingLines : public std::streambuf {
+ public:
+  explicit TranslatingLines(std::ostream& to) : to_(to) {}
+  ~TranslatingLines() override {
+    if (!line_.empty()) to_ << TranslateMessage(line_);
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (traits_type::to_char_type(c) == '\n') {
+      to_ << TranslateMessage(line_) << '\n';
+      line_.clear();
+    } else {
+      line_ += traits_type::to_char_type(c);
+    }
+    return c;
+  }
+  int sync() override {
+    to_.flush();
+    return 0;
+  }
+
+ private:
+  std::ostream& to_;
+  std::string line_;
+};
+
+int RunFaultMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace
 
 int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (ProgramLanguage() == Language::Spanish) return RunFaultMap(args, out, err);
+  TranslatingLines lines(err);
+  std::ostream translated(&lines);
+  return RunFaultMap(args, out, translated);
+}
+
+namespace {
+
+int RunFaultMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const FaultMapOptions o = ParseFaultMapOptions(args);
   if (o.help) {
     out << CliUsage();
@@ -460,5 +502,7 @@ int RunFaultMapCli(const std::vector<std::string>& args, std::ostream& out, std:
   files.CommitAll([&] { PublishOutput(out); });
   return 0;
 }
+
+}  // namespace
 
 }  // namespace faldoran::cli

@@ -306,6 +306,10 @@
         <translation>T axis (lengthening)</translation>
     </message>
     <message>
+        <source>%1 (líneas): %2 líneas</source>
+        <translation>%1 (lines): %2 lines</translation>
+    </message>
+    <message>
         <source>x (km, este)</source>
         <translation>x (km, east)</translation>
     </message>
@@ -2035,12 +2039,140 @@
         <translation>%1: %2 more lines rejected (the first %3 of %4 are shown)</translation>
     </message>
     <message>
+        <source>falta la dirección o la inmersión de la línea</source>
+        <translation>the line&apos;s trend or plunge is missing</translation>
+    </message>
+    <message>
+        <source>dirección de la línea no válida: %1</source>
+        <translation>invalid trend of the line: %1</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea no válida: %1</source>
+        <translation>invalid plunge of the line: %1</translation>
+    </message>
+    <message>
+        <source>dirección de la línea fuera de rango (0 a 360): %1</source>
+        <translation>trend of the line out of range (0 to 360): %1</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea fuera de rango (0 a 90): %1</source>
+        <translation>plunge of the line out of range (0 to 90): %1</translation>
+    </message>
+    <message>
+        <source>no hay columnas de dirección e inmersión de la línea</source>
+        <translation>there are no columns of the line&apos;s trend and plunge</translation>
+    </message>
+    <message>
+        <source>Esfuerzo: %1 (totales, compresión positiva; σn&apos; efectivo)</source>
+        <translation>Stress: %1 (total, compression positive; σn&apos; effective)</translation>
+    </message>
+    <message>
+        <source>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax a %5°</source>
+        <translation>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax at %5°</translation>
+    </message>
+    <message>
+        <source>esfuerzo de la inversión de %1</source>
+        <translation>stress of the inversion of %1</translation>
+    </message>
+    <message>
+        <source>Hidrología: sin pozos (subida de presión 0)</source>
+        <translation>Hydrology: no wells (pressure rise 0)</translation>
+    </message>
+    <message>
+        <source>Hidrología: Theis, %1 pozos; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</source>
+        <translation>Hydrology: Theis, %1 wells; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>1 de enero de %1</source>
+        <translation>1 January %1</translation>
+    </message>
+    <message>
+        <source>sin pozos</source>
+        <translation>no wells</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 muestras, semilla %2; %3 (MPa, grados, SI)</source>
+        <translation>Monte Carlo: %1 samples, seed %2; %3 (MPa, degrees, SI)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 muestras, semilla %2</source>
+        <translation>Monte Carlo: %1 samples, seed %2</translation>
+    </message>
+    <message>
+        <source>Sin Monte Carlo: ΔPp determinista, FSP 0 o 1</source>
+        <translation>No Monte Carlo: deterministic ΔPp, FSP 0 or 1</translation>
+    </message>
+    <message>
+        <source>Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)</source>
+        <translation>Traces of LengthKm along strike; wells with an area proportional to their rate at the date (grey: shut in)</translation>
+    </message>
+    <message>
+        <source>Contornos grises: subida de presión cada %1</source>
+        <translation>Grey contours: pressure rise every %1</translation>
+    </message>
+    <message>
+        <source>Línea discontinua: subida de presión de los pozos en la falla; FSP = CDF en ella</source>
+        <translation>Dashed line: the wells&apos; pressure rise at the fault; FSP = the CDF there</translation>
+    </message>
+    <message>
+        <source>Fechas: 1 de enero de cada año de --years; las cinco fallas de mayor FSP en %1</source>
+        <translation>Dates: 1 January of each year of --years; the five faults of highest FSP on %1</translation>
+    </message>
+    <message>
+        <source>Potencial de deslizamiento (FSP) de las fallas, %1</source>
+        <translation>Fault slip potential (FSP), %1</translation>
+    </message>
+    <message>
+        <source>Distribución acumulada de ΔPp para deslizar, %1</source>
+        <translation>Cumulative distribution of ΔPp to slip, %1</translation>
+    </message>
+    <message>
+        <source>FSP frente al tiempo</source>
+        <translation>FSP through time</translation>
+    </message>
+    <message>
+        <source>ΔPp para deslizar (%1)</source>
+        <translation>ΔPp to slip (%1)</translation>
+    </message>
+    <message>
+        <source>probabilidad acumulada</source>
+        <translation>cumulative probability</translation>
+    </message>
+    <message>
+        <source>año (1 de enero)</source>
+        <translation>year (1 January)</translation>
+    </message>
+    <message>
         <source>%1, línea %2, campo %3: %4</source>
         <translation>%1, line %2, field %3: %4</translation>
     </message>
     <message>
         <source>%1, línea %2: %3</source>
         <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, rasgo %2, campo %3: %4</source>
+        <translation>%1, feature %2, field %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: el rasgo %2 es %3, no una traza de línea: las fallas se dan como líneas</source>
+        <translation>%1: feature %2 is a %3, not a line trace: faults are given as lines</translation>
+    </message>
+    <message>
+        <source>%1: el rasgo %2 tiene sus dos extremos en el mismo punto: no da un rumbo</source>
+        <translation>%1: feature %2 has both ends at one point: it gives no strike</translation>
+    </message>
+    <message>
+        <source>%1: GDAL no puede abrir el archivo de trazas: %2</source>
+        <translation>%1: GDAL cannot open the traces file: %2</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no tiene capas de rasgos</source>
+        <translation>%1: the file has no feature layers</translation>
     </message>
     <message>
         <source>%1: el archivo está vacío</source>
@@ -2229,6 +2361,14 @@
     <message>
         <source>A-phi debe estar entre 0 y 3</source>
         <translation>A-phi must be between 0 and 3</translation>
+    </message>
+    <message>
+        <source>SHmax no puede ser menor que Shmin</source>
+        <translation>SHmax cannot be less than Shmin</translation>
+    </message>
+    <message>
+        <source>muestras por fallas pasan de %1: reduzca las muestras o las fallas</source>
+        <translation>samples times faults pass %1: use fewer samples or faults</translation>
     </message>
     <message>
         <source>con A-phi de régimen normal, Shmin no puede superar a Sv</source>
@@ -2439,12 +2579,24 @@
         <translation>--shmax-azimuth does not go with --use-inversion: the axes are the inversion&apos;s</translation>
     </message>
     <message>
+        <source>--faults y --sense van con --use-inversion</source>
+        <translation>--faults and --sense go with --use-inversion</translation>
+    </message>
+    <message>
         <source>--fault-map necesita --shmax-azimuth GRADOS</source>
         <translation>--fault-map needs --shmax-azimuth DEGREES</translation>
     </message>
     <message>
         <source>--wells necesita --at FECHA o --years PRIMERO:ÚLTIMO</source>
         <translation>--wells needs --at DATE or --years FIRST:LAST</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita una salida: --fault-table, --geojson, --json o una figura</source>
+        <translation>--fault-map needs an output: --fault-table, --geojson, --json or a figure</translation>
+    </message>
+    <message>
+        <source>%1 necesita un nombre terminado en .svg, .pdf o .png: &quot;%2&quot;</source>
+        <translation>%1 needs a name ending in .svg, .pdf or .png: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 no se combina con --use-inversion</source>
@@ -2485,130 +2637,6 @@
     <message>
         <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
         <translation>points of --pressure-at in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
-    </message>
-    <message>
-        <source>--faults y --sense van con --use-inversion</source>
-        <translation>--faults and --sense go with --use-inversion</translation>
-    </message>
-    <message>
-        <source>--fault-map necesita una salida: --fault-table, --geojson, --json o una figura</source>
-        <translation>--fault-map needs an output: --fault-table, --geojson, --json or a figure</translation>
-    </message>
-    <message>
-        <source>%1 necesita un nombre terminado en .svg, .pdf o .png: &quot;%2&quot;</source>
-        <translation>%1 needs a name ending in .svg, .pdf or .png: &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>%1, rasgo %2, campo %3: %4</source>
-        <translation>%1, feature %2, field %3: %4</translation>
-    </message>
-    <message>
-        <source>%1: el rasgo %2 es %3, no una traza de línea: las fallas se dan como líneas</source>
-        <translation>%1: feature %2 is a %3, not a line trace: faults are given as lines</translation>
-    </message>
-    <message>
-        <source>%1: el rasgo %2 tiene sus dos extremos en el mismo punto: no da un rumbo</source>
-        <translation>%1: feature %2 has both ends at one point: it gives no strike</translation>
-    </message>
-    <message>
-        <source>%1: GDAL no puede abrir el archivo de trazas: %2</source>
-        <translation>%1: GDAL cannot open the traces file: %2</translation>
-    </message>
-    <message>
-        <source>%1: el archivo no tiene capas de rasgos</source>
-        <translation>%1: the file has no feature layers</translation>
-    </message>
-    <message>
-        <source>muestras por fallas pasan de %1: reduzca las muestras o las fallas</source>
-        <translation>samples times faults pass %1: use fewer samples or faults</translation>
-    </message>
-    <message>
-        <source>Esfuerzo: %1 (totales, compresión positiva; σn&apos; efectivo)</source>
-        <translation>Stress: %1 (total, compression positive; σn&apos; effective)</translation>
-    </message>
-    <message>
-        <source>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax a %5°</source>
-        <translation>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax at %5°</translation>
-    </message>
-    <message>
-        <source>esfuerzo de la inversión de %1</source>
-        <translation>stress of the inversion of %1</translation>
-    </message>
-    <message>
-        <source>Hidrología: sin pozos (subida de presión 0)</source>
-        <translation>Hydrology: no wells (pressure rise 0)</translation>
-    </message>
-    <message>
-        <source>Hidrología: Theis, %1 pozos; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</source>
-        <translation>Hydrology: Theis, %1 wells; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</translation>
-    </message>
-    <message>
-        <source>Fecha: %1</source>
-        <translation>Date: %1</translation>
-    </message>
-    <message>
-        <source>1 de enero de %1</source>
-        <translation>1 January %1</translation>
-    </message>
-    <message>
-        <source>sin pozos</source>
-        <translation>no wells</translation>
-    </message>
-    <message>
-        <source>Monte Carlo: %1 muestras, semilla %2; %3 (MPa, grados, SI)</source>
-        <translation>Monte Carlo: %1 samples, seed %2; %3 (MPa, degrees, SI)</translation>
-    </message>
-    <message>
-        <source>Monte Carlo: %1 muestras, semilla %2</source>
-        <translation>Monte Carlo: %1 samples, seed %2</translation>
-    </message>
-    <message>
-        <source>Sin Monte Carlo: ΔPp determinista, FSP 0 o 1</source>
-        <translation>No Monte Carlo: deterministic ΔPp, FSP 0 or 1</translation>
-    </message>
-    <message>
-        <source>Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)</source>
-        <translation>Traces of LengthKm along strike; wells with an area proportional to their rate at the date (grey: shut in)</translation>
-    </message>
-    <message>
-        <source>Contornos grises: subida de presión cada %1</source>
-        <translation>Grey contours: pressure rise every %1</translation>
-    </message>
-    <message>
-        <source>Línea discontinua: subida de presión de los pozos en la falla; FSP = CDF en ella</source>
-        <translation>Dashed line: the wells&apos; pressure rise at the fault; FSP = the CDF there</translation>
-    </message>
-    <message>
-        <source>Fechas: 1 de enero de cada año de --years; las cinco fallas de mayor FSP en %1</source>
-        <translation>Dates: 1 January of each year of --years; the five faults of highest FSP on %1</translation>
-    </message>
-    <message>
-        <source>Potencial de deslizamiento (FSP) de las fallas, %1</source>
-        <translation>Fault slip potential (FSP), %1</translation>
-    </message>
-    <message>
-        <source>Distribución acumulada de ΔPp para deslizar, %1</source>
-        <translation>Cumulative distribution of ΔPp to slip, %1</translation>
-    </message>
-    <message>
-        <source>FSP frente al tiempo</source>
-        <translation>FSP through time</translation>
-    </message>
-    <message>
-        <source>ΔPp para deslizar (%1)</source>
-        <translation>ΔPp to slip (%1)</translation>
-    </message>
-    <message>
-        <source>probabilidad acumulada</source>
-        <translation>cumulative probability</translation>
-    </message>
-    <message>
-        <source>año (1 de enero)</source>
-        <translation>year (1 January)</translation>
-    </message>
-    <message>
-        <source>SHmax no puede ser menor que Shmin</source>
-        <translation>SHmax cannot be less than Shmin</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2778,10 @@ Line %1: %2</translation>
 … y %1 más</source>
         <translation>
 … and %1 more</translation>
+    </message>
+    <message>
+        <source>Línea %1/%2</source>
+        <translation>Line %1/%2</translation>
     </message>
 </context>
 <context>
@@ -3781,6 +3813,10 @@ Slip potential of mapped faults near injection wells
         <source>El % de área de planos de reactivación es el del barrido de los parámetros; con un esfuerzo medido no se calcula («Quitar esfuerzo medido» lo vuelve a mostrar)</source>
         <translation>The % of area of re-activated planes is that of the parameters&apos; sweep; under a measured stress it is not computed (“Remove measured stress” shows it again)</translation>
     </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Import…</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TInversionForm</name>
@@ -4030,6 +4066,54 @@ Slip potential of mapped faults near injection wells
     <message>
         <source>El esfuerzo de la inversión da sus propios ejes: pulse «Quitar» en la ventana de la inversión antes de cambiar la orientación de SHmax</source>
         <translation>The stress from the inversion gives its own axes: press “Remove” in the inversion window before changing the orientation of SHmax</translation>
+    </message>
+    <message>
+        <source>La fila %1 no está en la tabla</source>
+        <translation>Row %1 is not in the table</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>La dirección de una línea debe estar entre 0 y 360 grados</source>
+        <translation>The trend of a line must be between 0 and 360 degrees</translation>
+    </message>
+    <message>
+        <source>La inmersión de una línea debe estar entre 0 y 90 grados</source>
+        <translation>The plunge of a line must be between 0 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Esta columna se calcula: no se edita</source>
+        <translation>This column is computed: it cannot be edited</translation>
+    </message>
+    <message>
+        <source>La columna del conjunto no se edita: es el nombre del conjunto</source>
+        <translation>The set&apos;s column cannot be edited: it is the set&apos;s name</translation>
+    </message>
+    <message>
+        <source>Un valor no puede tener saltos de línea ni caracteres de control</source>
+        <translation>A value cannot hold line breaks or control characters</translation>
+    </message>
+    <message>
+        <source>El conjunto «%1» no tiene la columna «%2»</source>
+        <translation>The set “%1” has no column “%2”</translation>
+    </message>
+    <message>
+        <source>La fila no está en la tabla</source>
+        <translation>The row is not in the table</translation>
+    </message>
+    <message>
+        <source>No hay líneas que guardar</source>
+        <translation>There are no lines to save</translation>
+    </message>
+    <message>
+        <source>No hay planos que guardar</source>
+        <translation>There are no planes to save</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no da ninguna línea</source>
+        <translation>%1: the file gives no line</translation>
     </message>
 </context>
 <context>
@@ -4517,6 +4601,50 @@ Slip potential of mapped faults near injection wells
         <source>Identificador</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>Planos</source>
+        <translation>Planes</translation>
+    </message>
+    <message>
+        <source>Líneas (lineaciones, estrías, ejes de pliegue)</source>
+        <translation>Lines (lineations, striae, fold axes)</translation>
+    </message>
+    <message>
+        <source>Fallas con estrías</source>
+        <translation>Faults with striations</translation>
+    </message>
+    <message>
+        <source>Automático (coma tras «;»)</source>
+        <translation>Automatic (comma after “;”)</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>UTF-8 con BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Contiene:</source>
+        <translation>Holds:</translation>
+    </message>
+    <message>
+        <source>Líneas que saltar al principio:</source>
+        <translation>Lines to skip at the top:</translation>
+    </message>
+    <message>
+        <source>Codificación:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>Separador decimal:</source>
+        <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Líneas estructurales aceptadas: %1    Líneas rechazadas: %2</source>
+        <translation>Structural lines accepted: %1    Lines rejected: %2</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableForm</name>
@@ -4531,6 +4659,38 @@ Slip potential of mapped faults near injection wells
     <message>
         <source>Diagrama de rosas…</source>
         <translation>Rose diagram…</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Añadir fila</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Borrar fila</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Guardar CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Editar la fila %1</source>
+        <translation>Edit row %1</translation>
+    </message>
+    <message>
+        <source>Añadir una fila</source>
+        <translation>Add a row</translation>
+    </message>
+    <message>
+        <source>Borrar la fila %1</source>
+        <translation>Delete row %1</translation>
     </message>
 </context>
 <context>
@@ -4566,6 +4726,30 @@ Slip potential of mapped faults near injection wells
     <message>
         <source>σn&apos; ≤ 0: la presión de fluido mantiene abierto el plano; sin fricción, no hay tendencia al deslizamiento</source>
         <translation>σn&apos; ≤ 0: the fluid pressure holds the plane open; without friction there is no slip tendency</translation>
+    </message>
+    <message>
+        <source>Línea: dirección y inmersión (grados, desde el norte y bajo la horizontal); una línea no se clasifica como plano</source>
+        <translation>Line: trend and plunge (degrees, from north and below the horizontal); a line is not classified as a plane</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Dirección (°)</source>
+        <translation>Trend (°)</translation>
+    </message>
+    <message>
+        <source>Inmersión (°)</source>
+        <translation>Plunge (°)</translation>
+    </message>
+    <message>
+        <source>Dir. buz. / dirección (°)</source>
+        <translation>Dip dir. / trend (°)</translation>
+    </message>
+    <message>
+        <source>Buz. / inmersión (°)</source>
+        <translation>Dip / plunge (°)</translation>
     </message>
 </context>
 <context>
@@ -4629,6 +4813,30 @@ Slip potential of mapped faults near injection wells
     <message>
         <source>no definido</source>
         <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Datos:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Polos de los planos</source>
+        <translation>Poles of the planes</translation>
+    </message>
+    <message>
+        <source>Líneas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Líneas:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>Línea media (dir./inm.):</source>
+        <translation>Mean line (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Las líneas se tratan como ejes (una línea y su opuesta son la misma orientación): hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e inmersión en grados bajo la horizontal. K &gt; 1: agrupamiento; K &lt; 1: guirnalda (su polo, el del círculo π, es p. ej. el eje de un pliegue).</source>
+        <translation>Lines are taken as axes (a line and its opposite are the same orientation): lower hemisphere in north-east-down axes, trend in degrees from north and plunge in degrees below the horizontal. K &gt; 1: cluster; K &lt; 1: girdle (its pole, that of the π-circle, is e.g. a fold axis).</translation>
     </message>
 </context>
 <context>

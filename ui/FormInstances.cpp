@@ -115,6 +115,8 @@ void ConnectForms(const TForms& forms) {
   // classifies and draws them over the net after every redraw.
   QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
                    [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ImportPlanesRequested, MainForm,
+                   [=](const QString& path) { RunGuarded([&] { MainForm->ImportPlanesFile(path); }); }, Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
   // Sets of planes: added from a file, drawn as the menus and the sets'
@@ -140,7 +142,7 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::ShmaxAzimuthChanged, EANetForm, &TEANetForm::SetShmaxAzimuth,
                    Qt::DirectConnection);
-  QObject::connect(MainForm, &TMainForm::PlanesClassified, PlanesTableForm, &TPlanesTableForm::SetPlanes,
+  QObject::connect(MainForm, &TMainForm::RowsClassified, PlanesTableForm, &TPlanesTableForm::SetRows,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::TableRequested, PlanesTableForm,
                    [=] {
@@ -153,6 +155,11 @@ void ConnectForms(const TForms& forms) {
   QObject::connect(PlanesTableForm, &TPlanesTableForm::PlaneSelected, EANetForm, &TEANetForm::HighlightPlane,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
+                   Qt::DirectConnection);
+  // The table's edits go through the session, which every view follows.
+  PlanesTableForm->SetRowsEditor(MainForm);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::SaveRequested, MainForm,
+                   [=](const QString& path, DataKind kind) { RunGuarded([&] { MainForm->SaveRowsCsv(path, kind); }); },
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [=](const QString& path) { RunGuarded([&] { MainForm->ExportPlanes(path); }); }, Qt::DirectConnection);
@@ -387,6 +394,7 @@ TForms StartUp() {
 
 void DestroyForms(TForms& forms) {
   delete forms.SplashForm;
+  if (forms.PlanesTableForm) forms.PlanesTableForm->SetRowsEditor(nullptr);  // the session goes first
   delete forms.MainForm;
   delete forms.PlanesTableForm;
   delete forms.UncertaintyForm;

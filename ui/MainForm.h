@@ -15,6 +15,7 @@
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
 #include "NetScene.h"
+#include "PlaneRowsEditor.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
 #include "StressInversion.h"
@@ -33,7 +34,7 @@ struct SweepOutcome {
   ::faldoran::AnalysisParameters state{};  ///< the parameters swept (a shaded net is computed from them)
 };
 
-class TMainForm : public QObject {
+class TMainForm : public QObject, public TPlaneRowsEditor {
   Q_OBJECT
  public:
   /// Every field zero, no net; FormCreate sets them up.
@@ -114,7 +115,12 @@ class TMainForm : public QObject {
   /// join them as new sets. A column chosen in the import dialog's
   /// "Agrupar por" splits the file into one set per value. On any failure
   /// the planes loaded before stay.
-  void LoadPlanesFile(const QString& path, bool add = false);
+  /// With `import`, the import dialog is shown whatever the file tells
+  /// ("Importar…"); a set of lines (its kind chosen there) is drawn as
+  /// points and never classified.
+  void LoadPlanesFile(const QString& path, bool add = false, bool import = false);
+  /// LoadPlanesFile through the import dialog, for any file.
+  void ImportPlanesFile(const QString& path, bool add = false);
   /// The sets' looks as the editor left them, and the sets kept (indices
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and
@@ -172,6 +178,23 @@ class TMainForm : public QObject {
   /// while the parameters' own regime and R are in force.
   const std::optional<StressFit>& InvertedStress() const { return inverted_; }
 
+  /// The planes table's edits (TPlaneRowsEditor): one row of a set
+  /// replaced, inserted or removed, then classified and shown as a load
+  /// is. The table's rows are CombinedPlaneSet's: the planes' sets, then
+  /// the lines'.
+  std::uint64_t Generation() const override { return setsGeneration_; }
+  TRowPlace PlaceOf(int row) const override;
+  int RowOf(const TRowPlace& place) const override;
+  MeasuredPlane Row(const TRowPlace& place) const override;
+  MeasuredPlane Edited(const TRowPlace& place, int column, const QString& text) const override;
+  void ReplaceRow(const TRowPlace& place, const MeasuredPlane& row) override;
+  void InsertRow(const TRowPlace& place, const MeasuredPlane& row) override;
+  void RemoveRow(const TRowPlace& place) override;
+  /// Saves the rows of every set of `kind` (planes and faults, or lines)
+  /// as a table the readers take again (FormatDataSetCsv; with their sets'
+  /// names in a first column when the sets are named), atomically.
+  void SaveRowsCsv(const QString& path, ::faldoran::DataKind kind);
+
  private:
 
  signals:
@@ -182,8 +205,13 @@ class TMainForm : public QObject {
   void PlanesChanged(bool loaded);
   /// The symbols now on the net, with their read-out texts.
   void PlanesDrawn(const std::vector<::faldoran::TPlaneMarker>& markers);
-  /// The planes and their values now (both empty when none are loaded).
+  /// The planes and their values now (both empty when none are loaded);
+  /// lines are left out.
   void PlanesClassified(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
+  /// Every row now, planes and then lines from `firstLine` on, with their
+  /// values (a line's the default ones): what the table shows.
+  void RowsClassified(const ::faldoran::PlaneSet& rows, const std::vector<::faldoran::PlaneValues>& values,
+                      std::size_t firstLine);
   /// The azimuth of SHmax (degrees) now in AnalysisState.
   void ShmaxAzimuthChanged(double degrees);
   /// The defaults are in AnalysisState.
@@ -226,6 +254,13 @@ class TMainForm : public QObject {
   // Makes `sets` the sets loaded: combined, classified under the scene's
   // stress (a failure keeps the sets before), then the table, scene and net follow.
   void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
+  // PlanesClassified with the planes, RowsClassified with every row.
+  void EmitClassified();
+  // The sets after an edit of the table's rows: assigned as a load is,
+  // without a new generation.
+  void AssignEditedSets(std::vector<TPlaneSetEntry> sets);
+  std::uint64_t setsGeneration_ = 0;
+  bool editing_ = false;
   std::optional<MeasuredStress> measured_;
   // The measured stress with SHmax at `degrees` (the same one when it is
   // there already or none is set); one given by its own axes is refused.
@@ -240,7 +275,7 @@ class TMainForm : public QObject {
   /// The sweep of FaultPlanes drawn through the warm sweep, with the marks'
   /// layout of its step and regime made on first use and kept; a regime
   /// vector of no regime takes the cold sweep.
-  SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step);
+  SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step);
   std::map<std::pair<double, int>, std::unique_ptr<SweepMarkLayout>> warmLayouts_;
 };
 

@@ -115,6 +115,8 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   NetMenu = new QMenu(this);
   NetMenu->setObjectName(QStringLiteral("NetMenu"));
   OpenPlanesAction = NetMenu->addAction(QString());
+  ImportPlanesAction = NetMenu->addAction(QString());
+  ImportPlanesAction->setObjectName(QStringLiteral("ImportPlanesAction"));
   ShmaxAction = NetMenu->addAction(QString());
   ClearPlanesAction = NetMenu->addAction(QString());
   ClearPlanesAction->setEnabled(false);
@@ -132,6 +134,11 @@ TEANetForm::TEANetForm(QWidget* parent) : QWidget(parent) {
   connect(OpenPlanesAction, &QAction::triggered, this, [this] {
     RunGuarded([this] {
       if (const std::optional<QString> path = AskPlanesFile()) emit OpenPlanesRequested(*path);
+    });
+  });
+  connect(ImportPlanesAction, &QAction::triggered, this, [this] {
+    RunGuarded([this] {
+      if (const std::optional<QString> path = AskPlanesFile()) emit ImportPlanesRequested(*path);
     });
   });
   connect(ClearPlanesAction, &QAction::triggered, this, &TEANetForm::ClearPlanesRequested);
@@ -279,6 +286,7 @@ void TEANetForm::RetranslateUi() {
   Label2->adjustSize();  // Label1 keeps its fixed size
   Label6->adjustSize();
   OpenPlanesAction->setText(tr("Planos medidos…"));
+  ImportPlanesAction->setText(tr("Importar…"));
   ShmaxAction->setText(tr("Orientación de SHmax…"));
   ClearPlanesAction->setText(tr("Quitar planos medidos"));
   TableAction->setText(tr("Tabla de planos medidos…"));
@@ -554,7 +562,7 @@ void TEANetForm::ArrangeNetMenu() {
   // how the net is turned, how it is shaded and exported, the other windows,
   // the program's own settings, then the help topics.
   const std::vector<std::vector<QAction*>> groups = {
-      {OpenPlanesAction, AddPlanesAction, TableAction, PlaneSetsAction, ClearPlanesAction, FaultsAction, ShmaxAction,
+      {OpenPlanesAction, ImportPlanesAction, AddPlanesAction, TableAction, PlaneSetsAction, ClearPlanesAction, FaultsAction, ShmaxAction,
        MeasuredStressAction, ClearMeasuredStressAction, GeographicAction},
       {ShadeMenu->menuAction(), ProjectionMenu->menuAction(), HemisphereMenu->menuAction(),
        DrawPlanesMenu->menuAction(), DensityMenu->menuAction(), ExportFigureAction},

@@ -55,6 +55,9 @@ class TEANetForm : public QWidget {
   /// (disabled while no planes are loaded), "Ayuda sobre planos medidos".
   QMenu* NetMenu;
   QAction* OpenPlanesAction;
+  /// "Importar…": any file through the import dialog (columns, kind,
+  /// encoding chosen there), whether its header tells its columns or not.
+  QAction* ImportPlanesAction;
   QAction* ShmaxAction;
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
@@ -233,6 +236,8 @@ class TEANetForm : public QWidget {
   /// "Planos medidos…" chose the file `path` (its planes replace the
   /// loaded ones).
   void OpenPlanesRequested(const QString& path);
+  /// "Importar…" chose the file `path`: shown in the import dialog first.
+  void ImportPlanesRequested(const QString& path);
   /// "Añadir planos medidos…" chose the file `path`.
   void AddPlanesRequested(const QString& path);
   /// Every set is to be drawn as `choice` says.

@@ -21,6 +21,15 @@ fi
 out=$(cd "$work" && env -u PYTHONPATH "$work/venv/bin/python" -c '
 import faldoran, json, sys
 assert faldoran.__file__.startswith(sys.prefix), faldoran.__file__
+import pathlib
+package = pathlib.Path(faldoran.__file__).parent
+# The type stubs and the marker that the package is typed, and the English.
+for name in ("py.typed", "__init__.pyi", "_faldoran.pyi", "faldoran_en.ts"):
+    assert (package / name).is_file(), name
+try:
+    faldoran.sweep(step=0)
+except ValueError as e:
+    assert str(e) == "the step must lie between 0.01 and 10 degrees", e
 r = faldoran.sweep(step=1.0)
 print(json.dumps({"version": faldoran.__version__, "sampled": int(r["sampled"]), "reactivated": int(r["reactivated"])}))')
 echo "$out"
