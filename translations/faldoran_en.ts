@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>AboutFaldoran</name>
+    <message>
+        <source>Barrido de orientaciones de planos: rotura de la roca intacta frente a reactivación friccional de planos de debilidad.</source>
+        <translation>A sweep of plane orientations: failure of intact rock against frictional re-activation of planes of weakness.</translation>
+    </message>
+    <message>
+        <source>Licencia MIT. Véase el archivo LICENSE.</source>
+        <translation>MIT licence. See the file LICENSE.</translation>
+    </message>
+    <message>
+        <source>Bibliotecas:</source>
+        <translation>Libraries:</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Error desconocido</source>
@@ -2059,8 +2074,16 @@
         <translation>plunge of the line out of range (0 to 90): %1</translation>
     </message>
     <message>
+        <source>la profundidad de los gradientes debe ser positiva</source>
+        <translation>the depth of the gradients must be positive</translation>
+    </message>
+    <message>
+        <source>los ejes dados deben ser de dos esfuerzos principales distintos</source>
+        <translation>the axes given must be those of two different principal stresses</translation>
+    </message>
+    <message>
         <source>no hay columnas de dirección e inmersión de la línea</source>
-        <translation>there are no columns of the line&apos;s trend and plunge</translation>
+        <translation>there are no trend and plunge columns of the line</translation>
     </message>
     <message>
         <source>Esfuerzo: %1 (totales, compresión positiva; σn&apos; efectivo)</source>
@@ -3730,18 +3753,6 @@ Slip potential of mapped faults near injection wells
         <translation>SHmax at %1° (from the last session; menu “SHmax orientation…”)</translation>
     </message>
     <message>
-        <source>Esfuerzo medido</source>
-        <translation>Measured stress</translation>
-    </message>
-    <message>
-        <source>Esfuerzos totales en MPa, compresión positiva; Sv vertical, SHmax y Shmin horizontales; Pp presión de poros de los planos.</source>
-        <translation>Total stresses in MPa, compression positive; Sv vertical, SHmax and Shmin horizontal; Pp the planes&apos; pore pressure.</translation>
-    </message>
-    <message>
-        <source>Azimut de SHmax (grados)</source>
-        <translation>SHmax azimuth (degrees)</translation>
-    </message>
-    <message>
         <source>Añadir planos medidos…</source>
         <translation>Add measured planes…</translation>
     </message>
@@ -3812,6 +3823,78 @@ Slip potential of mapped faults near injection wells
     <message>
         <source>El % de área de planos de reactivación es el del barrido de los parámetros; con un esfuerzo medido no se calcula («Quitar esfuerzo medido» lo vuelve a mostrar)</source>
         <translation>The % of area of re-activated planes is that of the parameters&apos; sweep; under a measured stress it is not computed (“Remove measured stress” shows it again)</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Datos</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>A&amp;nálisis</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>Ve&amp;ntana</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Abrir…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Archivos recientes</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Parámetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Ayuda de Faldoran</source>
+        <translation>Faldoran help</translation>
+    </message>
+    <message>
+        <source>Acerca de Faldoran…</source>
+        <translation>About Faldoran…</translation>
+    </message>
+    <message>
+        <source>%1 (ya no existe)</source>
+        <translation>%1 (no longer exists)</translation>
+    </message>
+    <message>
+        <source>Acerca de Faldoran</source>
+        <translation>About Faldoran</translation>
     </message>
     <message>
         <source>Importar…</source>
@@ -4112,8 +4195,79 @@ Slip potential of mapped faults near injection wells
         <translation>There are no planes to save</translation>
     </message>
     <message>
+        <source>esfuerzo medido</source>
+        <translation>measured stress</translation>
+    </message>
+    <message>
+        <source>quitar esfuerzo medido</source>
+        <translation>remove measured stress</translation>
+    </message>
+    <message>
         <source>%1: el archivo no da ninguna línea</source>
         <translation>%1: the file gives no line</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TMeasuredStressDlg</name>
+    <message>
+        <source>Azimut de SHmax</source>
+        <translation>SHmax azimuth</translation>
+    </message>
+    <message>
+        <source>Ejes dados</source>
+        <translation>Axes given</translation>
+    </message>
+    <message>
+        <source>Primer eje: azimut</source>
+        <translation>First axis: trend</translation>
+    </message>
+    <message>
+        <source>Primer eje: inmersión</source>
+        <translation>First axis: plunge</translation>
+    </message>
+    <message>
+        <source>Segundo eje: azimut</source>
+        <translation>Second axis: trend</translation>
+    </message>
+    <message>
+        <source>Segundo eje: inmersión</source>
+        <translation>Second axis: plunge</translation>
+    </message>
+    <message>
+        <source>Unidad de los gradientes</source>
+        <translation>Unit of the gradients</translation>
+    </message>
+    <message>
+        <source>Unidad de la profundidad</source>
+        <translation>Unit of the depth</translation>
+    </message>
+    <message>
+        <source>Profundidad</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Esfuerzo medido</source>
+        <translation>Measured stress</translation>
+    </message>
+    <message>
+        <source>Esfuerzos totales, compresión positiva; Sv vertical, SHmax y Shmin horizontales; Pp presión de poros de los planos. Azimut en grados desde el norte en sentido horario, inmersión hacia abajo desde la horizontal.</source>
+        <translation>Total stresses, compression positive; Sv vertical, SHmax and Shmin horizontal; Pp the planes&apos; pore pressure. Azimuths in degrees clockwise from north, plunges downwards from the horizontal.</translation>
+    </message>
+    <message>
+        <source>Sv, SHmax, Shmin y azimut de SHmax</source>
+        <translation>Sv, SHmax, Shmin and the azimuth of SHmax</translation>
+    </message>
+    <message>
+        <source>S1, S2, S3 y los ejes de dos de ellos</source>
+        <translation>S1, S2, S3 and the axes of two of them</translation>
+    </message>
+    <message>
+        <source>Gradientes a una profundidad</source>
+        <translation>Gradients at a depth</translation>
+    </message>
+    <message>
+        <source>No se puede usar este esfuerzo: %1</source>
+        <translation>This stress cannot be used: %1</translation>
     </message>
 </context>
 <context>

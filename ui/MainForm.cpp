@@ -207,6 +207,46 @@ void TMainForm::ClearMeasuredStress() {
   RedrawSweptNet();
 }
 
+namespace {
+
+// A change of the net's measured stress, done already when pushed: undo
+// and redo set the stress before and after again.
+class MeasuredStressCommand : public QUndoCommand {
+ public:
+  MeasuredStressCommand(TMainForm& session, std::optional<MeasuredStress> before, std::optional<MeasuredStress> after)
+      : session_(session), before_(std::move(before)), after_(std::move(after)) {
+    setText(after_ ? QCoreApplication::translate("faldoran::TMainForm", "esfuerzo medido")
+                   : QCoreApplication::translate("faldoran::TMainForm", "quitar esfuerzo medido"));
+  }
+  void undo() override { Set(before_); }
+  void redo() override {
+    if (done_) {
+      done_ = false;  // pushed once done
+      return;
+    }
+    Set(after_);
+  }
+
+ private:
+  void Set(const std::optional<MeasuredStress>& m) {
+    if (m) session_.SetMeasuredStress(*m);
+    else session_.ClearMeasuredStress();
+  }
+  TMainForm& session_;
+  std::optional<MeasuredStress> before_, after_;
+  bool done_ = true;
+};
+
+}  // namespace
+
+void TMainForm::ChooseMeasuredStress(const std::optional<MeasuredStress>& stress) {
+  const std::optional<MeasuredStress> before = measured_;
+  if (stress) SetMeasuredStress(*stress);
+  else if (!measured_) return;  // nothing to clear, nothing to undo
+  else ClearMeasuredStress();
+  undoStack_.push(new MeasuredStressCommand(*this, before, stress));
+}
+
 void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
   // A measured stress gives its own axes: the inversion's are refused while
   // it is shown, whether or not a net is drawn to find that out.
@@ -470,41 +510,11 @@ void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
   emit PlanesChanged(MeasuredPlanes.Loaded());
 }
 
-void TMainForm::ImportPlanesFile(const QString& path, bool add) { LoadPlanesFile(path, add, true); }
-
-void TMainForm::LoadPlanesFile(const QString& path, bool add, bool import) {
-  const QString shortName = QFileInfo(path).fileName();
-  PlaneSet set;
-  std::string bytes;
-  bool needsImport = false;
-  {
-    TBusyCursor busy;
-    bytes = ReadPlanesFileText(path);
-    // A header that tells the columns and the notation loads at once;
-    // otherwise the user tells them in the import dialog.
-    try {
-      PlaneReadOptions alone;
-      alone.rejectedKept = kRejectedLinesShown;  // the others only counted
-      set = ReadPlaneText(bytes, alone);
-      needsImport = import || NeedsPlanesImport(set);
-    } catch (const EPlaneFile&) {
-      needsImport = true;
-    }
-  }
-  std::optional<std::size_t> groupColumn;
-  DataKind kind = DataKind::Planes;
-  if (needsImport) {
-    std::optional<TImportedPlanes> imported = ExecutePlanesImport(std::move(bytes), shortName);
-    if (!imported) return;  // cancelled: the planes loaded stay
-    set = std::move(imported->set);
-    groupColumn = imported->groupColumn;
-    kind = imported->kind;
-  }
-  for (const std::string& warning : set.warnings)
-    ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
-  // The import dialog has shown the rejected lines already.
-  if (!needsImport && set.rejectedCount > 0)
-    ShowMessage(RejectedLinesText(shortName, set.rejected, set.rejectedCount, 10));
+void TMainForm::TakePlanes(const TPlanesFileRead& planes, bool add) {
+  PlaneSet set = planes.set;
+  const std::optional<std::size_t> groupColumn = planes.groupColumn;
+  const QString shortName = planes.fileName;
+  const DataKind kind = planes.kind;
   if (set.planes.empty())
     throw std::runtime_error((kind == DataKind::Lines ? tr("%1: el archivo no da ninguna línea")
                                                       : tr("%1: el archivo no da ningún plano"))
@@ -532,6 +542,7 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add, bool import) {
   std::vector<TPlaneSetEntry> sets = add ? planeSets_ : std::vector<TPlaneSetEntry>{};
   for (TPlaneSetEntry& entry : read) sets.push_back(std::move(entry));
   AssignPlaneSets(std::move(sets));
+  emit PlanesFileLoaded(planes.path);
 }
 
 void TMainForm::ClearPlanes() {

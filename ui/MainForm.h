@@ -5,6 +5,7 @@
 // learn from its signals, wired by StartUp.
 
 #include <QObject>
+#include <QUndoStack>
 #include <QString>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "FileDialogs.h"
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
+#include "PlanesImportDlg.h"
 #include "NetScene.h"
 #include "PlaneRowsEditor.h"
 #include "ProjectionNet.h"
@@ -105,22 +107,14 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// that failed) and as FaultPlanes.
   void Compute(double step, int regime);
 
-  /// Loads the planes file `path` (chosen in the net window's dialog, or
-  /// dropped): a file whose header tells its columns and notation at once,
-  /// any other through the import dialog (ExecutePlanesImport; cancelling
-  /// it keeps the planes loaded). The rejected lines are reported once: in
-  /// the import dialog, or in a message box when the file loads at once
-  /// (the first of them, and their count); a file that gives no plane is an error and the planes
-  /// loaded stay. Then PlanesChanged. Its planes replace the sets loaded, or with `add`
-  /// join them as new sets. A column chosen in the import dialog's
-  /// "Agrupar por" splits the file into one set per value. On any failure
-  /// the planes loaded before stay.
-  /// With `import`, the import dialog is shown whatever the file tells
-  /// ("Importar…"); a set of lines (its kind chosen there) is drawn as
-  /// points and never classified.
-  void LoadPlanesFile(const QString& path, bool add = false, bool import = false);
-  /// LoadPlanesFile through the import dialog, for any file.
-  void ImportPlanesFile(const QString& path, bool add = false);
+  /// Takes the planes of a file (read, and confirmed in the import dialog
+  /// where it asked, by the window that asked: AskPlanesOfFile): they
+  /// replace the sets loaded, or with `add` join them as new sets; a column
+  /// of "Agrupar por" splits them into one set per value. They are
+  /// classified under the scene's stress, then PlanesChanged and
+  /// PlanesFileLoaded. None (an empty set) or a failure keeps the planes
+  /// loaded before.
+  void TakePlanes(const ::faldoran::TPlanesFileRead& planes, bool add = false);
   /// The sets' looks as the editor left them, and the sets kept (indices
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and
@@ -167,6 +161,10 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   void SetMeasuredStress(const ::faldoran::MeasuredStress& stress);
   /// Goes back to the stress at rock failure of the parameters.
   void ClearMeasuredStress();
+  /// SetMeasuredStress (`stress`) or ClearMeasuredStress (none) as the
+  /// user's change: done, then pushed on UndoStack() so that "Deshacer"
+  /// brings back the stress before. A change refused pushes nothing.
+  void ChooseMeasuredStress(const std::optional<::faldoran::MeasuredStress>& stress);
   /// Makes a stress inversion's fit the analysis' stress ("Usar este
   /// esfuerzo"): the parameters' failure-state magnitudes with the fit's
   /// axes, R and regime (StressAtRockFailureAlong), for this and every later
@@ -194,6 +192,11 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// as a table the readers take again (FormatDataSetCsv; with their sets'
   /// names in a first column when the sets are named), atomically.
   void SaveRowsCsv(const QString& path, ::faldoran::DataKind kind);
+  /// The session's one undo stack: every change that can be undone is
+  /// pushed here (a measured stress set or cleared; the planes table's
+  /// edits), and the net window's "Deshacer"/"Rehacer" (Ctrl+Z, Ctrl+Y)
+  /// undo and redo it.
+  QUndoStack* UndoStack() { return &undoStack_; }
 
  private:
 
@@ -236,6 +239,8 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   void SceneChanged(const ::faldoran::NetScene& scene);
   /// The inversion's fit the analysis now takes, or none ("Quitar").
   void InvertedStressChanged(const std::optional<::faldoran::StressFit>& fit);
+  /// The planes file `path` was loaded (its planes replace or join those loaded).
+  void PlanesFileLoaded(const QString& path);
   /// A start-up restored an azimuth of SHmax other than 0 (degrees).
   void ShmaxRestored(double degrees);
 
@@ -246,6 +251,7 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
 
   NetScene scene_;
   NetShadeChoice choice_;
+  QUndoStack undoStack_;
   std::vector<TPlaneSetEntry> planeSets_;
   TPlanesDrawChoice drawChoice_;
   // The sets as the scene carries them: each set's poles and re-activation

@@ -20,6 +20,10 @@
 #include "HelpViewer.h"
 #include "Language.h"
 #include "UiFonts.h"
+#include "BusyCursor.h"
+#include "MeasuredPlanes.h"
+#include <QCoreApplication>
+#include <stdexcept>
 
 namespace faldoran {
 
@@ -698,6 +702,47 @@ void TPlanesImportDlg::ApplyRemembered() {
   }
   Refresh();
   remembered_ = true;
+}
+
+std::optional<TPlanesFileRead> AskPlanesOfFile(const QString& path, bool import) {
+  TPlanesFileRead read;
+  read.path = path;
+  read.fileName = QFileInfo(path).fileName();
+  std::string bytes;
+  bool needsImport = false;
+  {
+    TBusyCursor busy;
+    bytes = ReadPlanesFileText(path);
+    // A header that tells the columns and the notation loads at once;
+    // otherwise the user tells them in the import dialog.
+    try {
+      PlaneReadOptions alone;
+      alone.rejectedKept = kRejectedLinesShown;  // the others only counted
+      read.set = ReadPlaneText(bytes, alone);
+      needsImport = import || NeedsPlanesImport(read.set);
+    } catch (const EPlaneFile&) {
+      needsImport = true;
+    }
+  }
+  if (needsImport) {
+    std::optional<TImportedPlanes> imported = ExecutePlanesImport(std::move(bytes), read.fileName);
+    if (!imported) return std::nullopt;  // cancelled: the planes loaded stay
+    read.set = std::move(imported->set);
+    read.groupColumn = imported->groupColumn;
+    read.kind = imported->kind;
+  }
+  for (const std::string& warning : read.set.warnings)
+    ShowMessage(read.fileName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
+  // The import dialog has shown the rejected lines already.
+  if (!needsImport && read.set.rejectedCount > 0)
+    ShowMessage(RejectedLinesText(read.fileName, read.set.rejected, read.set.rejectedCount, 10));
+  if (read.set.planes.empty())
+    throw std::runtime_error((read.kind == DataKind::Lines
+                                  ? QCoreApplication::translate("faldoran::TMainForm", "%1: el archivo no da ninguna línea")
+                                  : QCoreApplication::translate("faldoran::TMainForm", "%1: el archivo no da ningún plano"))
+                                 .arg(read.fileName)
+                                 .toStdString());
+  return read;
 }
 
 }  // namespace faldoran

@@ -160,4 +160,23 @@ struct TImportedPlanes {
 /// planes it reads as chosen, or nothing when cancelled.
 std::optional<TImportedPlanes> ExecutePlanesImport(std::string text, const QString& fileName);
 
+/// The planes of a file as the user confirmed them, for the session to take.
+struct TPlanesFileRead {
+  QString path;      ///< as chosen
+  QString fileName;  ///< its name without the folder (the set's name)
+  PlaneSet set;
+  std::optional<std::size_t> groupColumn;  ///< "Agrupar por": one set per value of this column
+  DataKind kind = DataKind::Planes;        ///< a lines set's rows hold trend and plunge (LineOfRow)
+};
+
+/// Reads the planes file `path`, asking the user what is to ask: a file
+/// whose header tells its columns and notation loads at once, any other
+/// through the import dialog (cancelled: nothing). The rejected lines are
+/// reported once (in the import dialog, or in a message box when the file
+/// loads at once: the first of them and their count), and the reader's
+/// warnings in message boxes. A file that cannot be read or gives no plane
+/// throws; nothing is loaded anywhere. With `import` ("Importar…") the
+/// import dialog is shown whatever the file tells.
+std::optional<TPlanesFileRead> AskPlanesOfFile(const QString& path, bool import = false);
+
 }  // namespace faldoran

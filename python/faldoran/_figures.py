@@ -43,10 +43,13 @@ class Figure:
             try:
                 from . import _figure
             except ImportError:
-                raise RuntimeError("figures are drawn by the program's Qt code, built by CMake: this installation "
-                                   "(pip's) has the analysis only" if get_language() == "en" else
-                                   "las figuras las dibuja el código Qt del programa, construido con CMake: esta "
-                                   "instalación (la de pip) solo tiene el análisis") from None
+                raise RuntimeError("figures are drawn by the program's Qt code, which this installation was built "
+                                   "without (pip's build needs Qt 6 Gui and Svg through pkg-config, and Qt's lrelease "
+                                   "and rcc; or FALDORAN_FIGURES was off): it has the analysis only"
+                                   if get_language() == "en" else
+                                   "las figuras las dibuja el código Qt del programa, y esta instalación se construyó "
+                                   "sin él (la construcción de pip necesita Qt 6 Gui y Svg con pkg-config, y lrelease "
+                                   "y rcc de Qt; o FALDORAN_FIGURES era off): solo tiene el análisis") from None
 
             try:
                 self._bytes[format] = _figure.render("figure." + format, language=get_language(), **self._arguments)
