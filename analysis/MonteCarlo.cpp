@@ -41,13 +41,16 @@ void CheckMonteCarloInput(const AnalysisParameters& base, const MonteCarloInput&
   }
 }
 
-AnalysisParameters SampleParameters(const AnalysisParameters& base, const MonteCarloInput& input, long index,
-                               std::vector<bool>* clamped) {
-  const auto seed = input.seed;
+std::mt19937_64 SampleGenerator(std::uint64_t seed, long index) {
   const auto i = static_cast<std::uint64_t>(index);
   std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
                          static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)};
-  std::mt19937_64 generator(sequence);
+  return std::mt19937_64(sequence);
+}
+
+AnalysisParameters SampleParameters(const AnalysisParameters& base, const MonteCarloInput& input, long index,
+                               std::vector<bool>* clamped) {
+  std::mt19937_64 generator = SampleGenerator(input.seed, index);
   AnalysisParameters state = base;
   if (clamped) clamped->assign(input.spreads.size(), false);
   for (std::size_t k = 0; k < input.spreads.size(); ++k) {

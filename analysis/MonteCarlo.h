@@ -14,6 +14,7 @@
 // Its quantiles are Quantiles.h's.
 
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +71,11 @@ struct MonteCarloInput {
   /// nor with planes of a fixed stress.
   std::vector<StressFit> stressFits;
 };
+
+/// The generator of sample `index` of a run seeded with `seed`:
+/// std::mt19937_64 through std::seed_seq from (seed, index), the same on
+/// every thread.
+std::mt19937_64 SampleGenerator(std::uint64_t seed, long index);
 
 /// Refuses a bad input with EMonteCarloInput: samples out of range, a
 /// field that is no user parameter or is given twice, a width that is

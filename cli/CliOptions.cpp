@@ -26,6 +26,7 @@
 #include "StudyOptions.h"
 #include "TextEncoding.h"
 #include "Units.h"
+#include "FaultMapOptions.h"
 
 namespace faldoran::cli {
 
@@ -967,7 +968,7 @@ std::optional<std::string> OutOfRangeMessage(const ParamField& field, Real value
          StudyNumber(range->min) + " a " + StudyNumber(range->max);
 }
 
-std::string CliUsage() { return CliParser().Help(); }
+std::string CliUsage() { return CliParser().Help() + FaultMapUsage(); }
 
 std::optional<Language> LanguageOfEnvironment(const std::function<const char*(const char*)>& get) {
   const auto value = [&get](const char* name) -> std::string {

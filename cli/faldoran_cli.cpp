@@ -20,6 +20,9 @@
 #include "CliDrawing.h"
 #include "CliOptions.h"
 #include "CliRun.h"
+#include "FaultMapDrawing.h"
+#include "FaultMapOptions.h"
+#include "FaultMapRun.h"
 #include "FloatFaults.h"
 #include "Language.h"
 #include "ParallelRuns.h"
@@ -122,6 +125,15 @@ int main(int argc, char** argv) {
   std::ostream out(&outBuffer);
   int status = 0;
   try {
+    if (IsFaultMapCommand(args)) {  // mapped faults, wells and time: a run of its own
+      if (FaultMapNeedsDrawing(args) && !FaultMapDrawingBuiltIn()) BecomeDrawingProgram(argv);
+      if (ProtectStandardDescriptors()) outBuffer.MarkClosed();
+      faldoran::FitThreadsToSystem();
+      status = RunFaultMapCli(args, out, std::cerr);
+      if (out.flush()) return status;
+      std::cerr << "faldoran-cli: " << faldoran::ShownText(StandardOutputFailure(outBuffer.error())) << "\n";
+      return 1;
+    }
     const CliOptions options = ParseCliOptions(args);
     if (options.version) {
       std::cout << CliVersion() << "\n";

@@ -1069,6 +1069,8 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
 
 }  // namespace
 
+namespace faldoran::python { void AddFaultSlipPotential(py::module_& m); }  // FaultSlipPotential.cpp
+
 PYBIND11_MODULE(_faldoran, m) {
   m.doc() =
       "Faldoran: reactivación de planos de debilidad bajo un estado de esfuerzos.\n"
@@ -1096,6 +1098,7 @@ PYBIND11_MODULE(_faldoran, m) {
       floatFault(e.what());
     }
   });
+  faldoran::python::AddFaultSlipPotential(m);
   // For the package's DataFrames: what the reader takes a column name for,
   // and the slip sense of a word (codes as FaultsOfColumns takes them).
   m.def("_column_role", [](const std::string& name) {

@@ -31,6 +31,7 @@ packages=(
   libcsv-dev libfreexl-dev libgdal-dev libproj-dev
   python3-pandas python3-scipy python3-matplotlib python3-tqdm python3-distributed
   python3-nbconvert python3-ipykernel python3-mypy
+  libboost-dev  # Boost.Math: the exponential integral E1 of the wells' Theis pressure
 )
 
 missing=()

@@ -324,6 +324,18 @@
         <source>%1 (líneas): %2 líneas</source>
         <translation>%1 (lines): %2 lines</translation>
     </message>
+    <message>
+        <source>x (km, este)</source>
+        <translation>x (km, east)</translation>
+    </message>
+    <message>
+        <source>y (km, norte)</source>
+        <translation>y (km, north)</translation>
+    </message>
+    <message>
+        <source>pozo (área ∝ caudal)</source>
+        <translation>well (area ∝ rate)</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -2209,6 +2221,582 @@
         <source>no hay columnas de dirección e inmersión de la línea</source>
         <translation>there are no trend and plunge columns of the line</translation>
     </message>
+    <message>
+        <source>Esfuerzo: %1 (totales, compresión positiva; σn&apos; efectivo)</source>
+        <translation>Stress: %1 (total, compression positive; σn&apos; effective)</translation>
+    </message>
+    <message>
+        <source>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax a %5°</source>
+        <translation>Sv %1, SHmax %2, Shmin %3, Pp %4, SHmax at %5°</translation>
+    </message>
+    <message>
+        <source>esfuerzo de la inversión de %1</source>
+        <translation>stress of the inversion of %1</translation>
+    </message>
+    <message>
+        <source>Hidrología: sin pozos (subida de presión 0)</source>
+        <translation>Hydrology: no wells (pressure rise 0)</translation>
+    </message>
+    <message>
+        <source>Hidrología: Theis, %1 pozos; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</source>
+        <translation>Hydrology: Theis, %1 wells; h %2 m, φ %3, k %4 mD, ρ %5 kg/m3, μ %6 Pa·s, β %7 /Pa, α %8 /Pa</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>1 de enero de %1</source>
+        <translation>1 January %1</translation>
+    </message>
+    <message>
+        <source>sin pozos</source>
+        <translation>no wells</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 muestras, semilla %2; %3 (MPa, grados, SI)</source>
+        <translation>Monte Carlo: %1 samples, seed %2; %3 (MPa, degrees, SI)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 muestras, semilla %2</source>
+        <translation>Monte Carlo: %1 samples, seed %2</translation>
+    </message>
+    <message>
+        <source>Sin Monte Carlo: ΔPp determinista, FSP 0 o 1</source>
+        <translation>No Monte Carlo: deterministic ΔPp, FSP 0 or 1</translation>
+    </message>
+    <message>
+        <source>Trazas de LengthKm a lo largo del rumbo; pozos con área proporcional al caudal en la fecha (gris: parado)</source>
+        <translation>Traces of LengthKm along strike; wells with an area proportional to their rate at the date (grey: shut in)</translation>
+    </message>
+    <message>
+        <source>Contornos grises: subida de presión cada %1</source>
+        <translation>Grey contours: pressure rise every %1</translation>
+    </message>
+    <message>
+        <source>Línea discontinua: subida de presión de los pozos en la falla; FSP = CDF en ella</source>
+        <translation>Dashed line: the wells&apos; pressure rise at the fault; FSP = the CDF there</translation>
+    </message>
+    <message>
+        <source>Fechas: 1 de enero de cada año de --years; las cinco fallas de mayor FSP en %1</source>
+        <translation>Dates: 1 January of each year of --years; the five faults of highest FSP on %1</translation>
+    </message>
+    <message>
+        <source>Potencial de deslizamiento (FSP) de las fallas, %1</source>
+        <translation>Fault slip potential (FSP), %1</translation>
+    </message>
+    <message>
+        <source>Distribución acumulada de ΔPp para deslizar, %1</source>
+        <translation>Cumulative distribution of ΔPp to slip, %1</translation>
+    </message>
+    <message>
+        <source>FSP frente al tiempo</source>
+        <translation>FSP through time</translation>
+    </message>
+    <message>
+        <source>ΔPp para deslizar (%1)</source>
+        <translation>ΔPp to slip (%1)</translation>
+    </message>
+    <message>
+        <source>probabilidad acumulada</source>
+        <translation>cumulative probability</translation>
+    </message>
+    <message>
+        <source>año (1 de enero)</source>
+        <translation>year (1 January)</translation>
+    </message>
+    <message>
+        <source>%1, línea %2, campo %3: %4</source>
+        <translation>%1, line %2, field %3: %4</translation>
+    </message>
+    <message>
+        <source>%1, línea %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, rasgo %2, campo %3: %4</source>
+        <translation>%1, feature %2, field %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: el rasgo %2 es %3, no una traza de línea: las fallas se dan como líneas</source>
+        <translation>%1: feature %2 is a %3, not a line trace: faults are given as lines</translation>
+    </message>
+    <message>
+        <source>%1: el rasgo %2 tiene sus dos extremos en el mismo punto: no da un rumbo</source>
+        <translation>%1: feature %2 has both ends at one point: it gives no strike</translation>
+    </message>
+    <message>
+        <source>%1: GDAL no puede abrir el archivo de trazas: %2</source>
+        <translation>%1: GDAL cannot open the traces file: %2</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no tiene capas de rasgos</source>
+        <translation>%1: the file has no feature layers</translation>
+    </message>
+    <message>
+        <source>%1: el archivo está vacío</source>
+        <translation>%1: the file is empty</translation>
+    </message>
+    <message>
+        <source>%1: no hay fallas bajo la cabecera</source>
+        <translation>%1: no faults below the header</translation>
+    </message>
+    <message>
+        <source>%1: no hay pozos bajo la cabecera</source>
+        <translation>%1: no wells below the header</translation>
+    </message>
+    <message>
+        <source>está vacío</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>falta el valor</source>
+        <translation>the value is missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; no es un número</source>
+        <translation>&quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>la columna repite la de %1</source>
+        <translation>the column repeats %1</translation>
+    </message>
+    <message>
+        <source>unidad desconocida (se admiten bbl/day, m3/day, bbl/month, m3/month)</source>
+        <translation>unknown unit (bbl/day, m3/day, bbl/month, m3/month are taken)</translation>
+    </message>
+    <message>
+        <source>mezcla latitud/longitud y coordenadas este/norte (o km y m): use un solo tipo</source>
+        <translation>mixes latitude/longitude and east/north coordinates (or km and m): use one kind</translation>
+    </message>
+    <message>
+        <source>no hay columnas de posición (Latitude(WGS84)/Longitude(WGS84) o Easting (km)/Northing (km))</source>
+        <translation>no position columns (Latitude(WGS84)/Longitude(WGS84) or Easting (km)/Northing (km))</translation>
+    </message>
+    <message>
+        <source>falta la columna %1</source>
+        <translation>the column %1 is missing</translation>
+    </message>
+    <message>
+        <source>falta la columna del identificador (FaultID o WellID)</source>
+        <translation>the identifier column (FaultID or WellID) is missing</translation>
+    </message>
+    <message>
+        <source>latitud fuera de -90 a 90</source>
+        <translation>latitude outside -90 to 90</translation>
+    </message>
+    <message>
+        <source>longitud fuera de -180 a 180</source>
+        <translation>longitude outside -180 to 180</translation>
+    </message>
+    <message>
+        <source>falta la columna Strike (rumbo por la regla de la mano derecha)</source>
+        <translation>the column Strike (right-hand-rule strike) is missing</translation>
+    </message>
+    <message>
+        <source>falta la columna Dip (buzamiento)</source>
+        <translation>the column Dip is missing</translation>
+    </message>
+    <message>
+        <source>la falla %1 está repetida</source>
+        <translation>the fault %1 is repeated</translation>
+    </message>
+    <message>
+        <source>rumbo fuera de 0 a 360</source>
+        <translation>strike outside 0 to 360</translation>
+    </message>
+    <message>
+        <source>buzamiento fuera de 0 a 90</source>
+        <translation>dip outside 0 to 90</translation>
+    </message>
+    <message>
+        <source>longitud negativa</source>
+        <translation>negative length</translation>
+    </message>
+    <message>
+        <source>coeficiente de fricción negativo</source>
+        <translation>negative friction coefficient</translation>
+    </message>
+    <message>
+        <source>mezcla filas anuales (StartYear/EndYear) y mensuales (Year/Month)</source>
+        <translation>mixes annual (StartYear/EndYear) and monthly (Year/Month) rows</translation>
+    </message>
+    <message>
+        <source>faltan las columnas de tiempo: StartYear/EndYear o Year/Month</source>
+        <translation>the time columns are missing: StartYear/EndYear or Year/Month</translation>
+    </message>
+    <message>
+        <source>hay dos columnas de caudal</source>
+        <translation>there are two rate columns</translation>
+    </message>
+    <message>
+        <source>falta la columna InjectionRate(bbl/day) o InjectionRate(m3/day)</source>
+        <translation>the column InjectionRate(bbl/day) or InjectionRate(m3/day) is missing</translation>
+    </message>
+    <message>
+        <source>falta la columna InjectionVolume(bbl/month) o InjectionRate(bbl/month)</source>
+        <translation>the column InjectionVolume(bbl/month) or InjectionRate(bbl/month) is missing</translation>
+    </message>
+    <message>
+        <source>falta StartYear o EndYear</source>
+        <translation>StartYear or EndYear is missing</translation>
+    </message>
+    <message>
+        <source>falta Year o Month</source>
+        <translation>Year or Month is missing</translation>
+    </message>
+    <message>
+        <source>caudal negativo</source>
+        <translation>negative rate</translation>
+    </message>
+    <message>
+        <source>año no válido</source>
+        <translation>invalid year</translation>
+    </message>
+    <message>
+        <source>EndYear anterior a StartYear o no válido</source>
+        <translation>EndYear before StartYear or invalid</translation>
+    </message>
+    <message>
+        <source>mes fuera de 1 a 12</source>
+        <translation>month outside 1 to 12</translation>
+    </message>
+    <message>
+        <source>el pozo %1 cambia de posición respecto de la línea %2</source>
+        <translation>the well %1 moves from its position of line %2</translation>
+    </message>
+    <message>
+        <source>el pozo %1 tiene fechas desordenadas o intervalos solapados con su fila anterior</source>
+        <translation>the well %1 has dates out of order or intervals overlapping its previous row</translation>
+    </message>
+    <message>
+        <source>%1: sus posiciones están en %2 y las de %3 en %4: no se pueden poner en un mismo marco</source>
+        <translation>%1: its positions are in %2 and those of %3 in %4: they cannot be put in one frame</translation>
+    </message>
+    <message>
+        <source>latitud/longitud</source>
+        <translation>latitude/longitude</translation>
+    </message>
+    <message>
+        <source>coordenadas este/norte</source>
+        <translation>east/north coordinates</translation>
+    </message>
+    <message>
+        <source>no se puede cargar el módulo de mapas (PROJ y GDAL), libfaldoran_maps.so: %1</source>
+        <translation>cannot load the maps module (PROJ and GDAL), libfaldoran_maps.so: %1</translation>
+    </message>
+    <message>
+        <source>no se puede cargar el módulo de mapas (PROJ y GDAL), libfaldoran_maps.so</source>
+        <translation>cannot load the maps module (PROJ and GDAL), libfaldoran_maps.so</translation>
+    </message>
+    <message>
+        <source>PROJ no puede crear la proyección local azimutal equidistante</source>
+        <translation>PROJ cannot make the local azimuthal equidistant projection</translation>
+    </message>
+    <message>
+        <source>el pozo %1 no tiene caudales</source>
+        <translation>the well %1 has no rates</translation>
+    </message>
+    <message>
+        <source>el pozo %1 tiene un caudal negativo o no válido</source>
+        <translation>the well %1 has a negative or invalid rate</translation>
+    </message>
+    <message>
+        <source>el pozo %1 tiene intervalos de inyección desordenados o solapados</source>
+        <translation>the well %1 has injection intervals out of order or overlapping</translation>
+    </message>
+    <message>
+        <source>la falla %1 no tiene un rumbo válido</source>
+        <translation>the fault %1 has no valid strike</translation>
+    </message>
+    <message>
+        <source>la falla %1 tiene un buzamiento fuera de 0 a 90</source>
+        <translation>the fault %1 has a dip outside 0 to 90</translation>
+    </message>
+    <message>
+        <source>la falla %1 tiene un coeficiente de fricción no válido</source>
+        <translation>the fault %1 has an invalid friction coefficient</translation>
+    </message>
+    <message>
+        <source>A-phi debe estar entre 0 y 3</source>
+        <translation>A-phi must be between 0 and 3</translation>
+    </message>
+    <message>
+        <source>SHmax no puede ser menor que Shmin</source>
+        <translation>SHmax cannot be less than Shmin</translation>
+    </message>
+    <message>
+        <source>muestras por fallas pasan de %1: reduzca las muestras o las fallas</source>
+        <translation>samples times faults pass %1: use fewer samples or faults</translation>
+    </message>
+    <message>
+        <source>con A-phi de régimen normal, Shmin no puede superar a Sv</source>
+        <translation>with an A-phi of the normal regime, Shmin cannot exceed Sv</translation>
+    </message>
+    <message>
+        <source>con A-phi de desgarre, Shmin no puede superar a Sv</source>
+        <translation>with a strike-slip A-phi, Shmin cannot exceed Sv</translation>
+    </message>
+    <message>
+        <source>con A-phi de régimen inverso, Shmin no puede ser menor que Sv</source>
+        <translation>with an A-phi of the reverse regime, Shmin cannot be below Sv</translation>
+    </message>
+    <message>
+        <source>con A-phi = 2 y Shmin dado, SHmax no tiene límite (phi = 0)</source>
+        <translation>with A-phi = 2 and Shmin given, SHmax is unbounded (phi = 0)</translation>
+    </message>
+    <message>
+        <source>el espesor del acuífero debe ser positivo</source>
+        <translation>the aquifer&apos;s thickness must be positive</translation>
+    </message>
+    <message>
+        <source>la porosidad del acuífero debe estar entre 0 y 1</source>
+        <translation>the aquifer&apos;s porosity must be between 0 and 1</translation>
+    </message>
+    <message>
+        <source>la permeabilidad del acuífero debe ser positiva</source>
+        <translation>the aquifer&apos;s permeability must be positive</translation>
+    </message>
+    <message>
+        <source>la densidad del fluido debe ser positiva</source>
+        <translation>the fluid&apos;s density must be positive</translation>
+    </message>
+    <message>
+        <source>la viscosidad del fluido debe ser positiva</source>
+        <translation>the fluid&apos;s viscosity must be positive</translation>
+    </message>
+    <message>
+        <source>la compresibilidad del fluido no puede ser negativa</source>
+        <translation>the fluid&apos;s compressibility cannot be negative</translation>
+    </message>
+    <message>
+        <source>la compresibilidad de la roca no puede ser negativa</source>
+        <translation>the rock&apos;s compressibility cannot be negative</translation>
+    </message>
+    <message>
+        <source>el coeficiente de almacenamiento del acuífero es nulo</source>
+        <translation>the aquifer&apos;s storativity is zero</translation>
+    </message>
+    <message>
+        <source>esfuerzo no válido: %1</source>
+        <translation>invalid stress: %1</translation>
+    </message>
+    <message>
+        <source>unidad desconocida en %1: &quot;%2&quot; (se admiten %3)</source>
+        <translation>unknown unit in %1: &quot;%2&quot; (%3 are taken)</translation>
+    </message>
+    <message>
+        <source>elemento vacío en %1: &quot;%2&quot;</source>
+        <translation>empty item in %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--stress-gradients: nombre desconocido &quot;%1&quot; (Sv, SHmax, Shmin, Pp, depth)</source>
+        <translation>--stress-gradients: unknown name &quot;%1&quot; (Sv, SHmax, Shmin, Pp, depth)</translation>
+    </message>
+    <message>
+        <source>--stress-gradients: %1 necesita una unidad de gradiente (psi/ft, MPa/km)</source>
+        <translation>--stress-gradients: %1 needs a gradient&apos;s unit (psi/ft, MPa/km)</translation>
+    </message>
+    <message>
+        <source>--stress-gradients necesita Sv, SHmax, Shmin, Pp y depth</source>
+        <translation>--stress-gradients needs Sv, SHmax, Shmin, Pp and depth</translation>
+    </message>
+    <message>
+        <source>--stress-gradients necesita depth=PROFUNDIDAD positiva</source>
+        <translation>--stress-gradients needs a positive depth=DEPTH</translation>
+    </message>
+    <message>
+        <source>--stress: nombre desconocido &quot;%1&quot; (Sv, SHmax, Shmin, Pp)</source>
+        <translation>--stress: unknown name &quot;%1&quot; (Sv, SHmax, Shmin, Pp)</translation>
+    </message>
+    <message>
+        <source>--stress toma esfuerzos (MPa, psi); los gradientes van en --stress-gradients</source>
+        <translation>--stress takes stresses (MPa, psi); gradients go in --stress-gradients</translation>
+    </message>
+    <message>
+        <source>--stress necesita Sv, SHmax, Shmin y Pp</source>
+        <translation>--stress needs Sv, SHmax, Shmin and Pp</translation>
+    </message>
+    <message>
+        <source>--aphi: A-phi no válido &quot;%1&quot;</source>
+        <translation>--aphi: invalid A-phi &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--aphi: fricción no válida &quot;%1&quot;</source>
+        <translation>--aphi: invalid friction &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--aphi: nombre desconocido &quot;%1&quot; (A-phi, Sv, Shmin, Pp, depth, friction)</source>
+        <translation>--aphi: unknown name &quot;%1&quot; (A-phi, Sv, Shmin, Pp, depth, friction)</translation>
+    </message>
+    <message>
+        <source>--aphi necesita el valor de A-phi en primer lugar</source>
+        <translation>--aphi needs the value of A-phi first</translation>
+    </message>
+    <message>
+        <source>--aphi necesita Sv y Pp</source>
+        <translation>--aphi needs Sv and Pp</translation>
+    </message>
+    <message>
+        <source>--aphi con gradientes necesita depth=PROFUNDIDAD positiva</source>
+        <translation>--aphi with gradients needs a positive depth=DEPTH</translation>
+    </message>
+    <message>
+        <source>--aquifer: %1</source>
+        <translation>--aquifer: %1</translation>
+    </message>
+    <message>
+        <source>--aquifer: nombre desconocido &quot;%1&quot; (thickness, porosity, permeability, density, viscosity, fluid-compressibility, rock-compressibility)</source>
+        <translation>--aquifer: unknown name &quot;%1&quot; (thickness, porosity, permeability, density, viscosity, fluid-compressibility, rock-compressibility)</translation>
+    </message>
+    <message>
+        <source>--spread necesita Nombre=uniform:SEMIANCHO o Nombre=normal:DESVIACIÓN, no &quot;%1&quot;</source>
+        <translation>--spread needs Name=uniform:HALFWIDTH or Name=normal:SD, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--spread: nombre desconocido &quot;%1&quot; (Sv, SHmax, Shmin, Pp, APhi, ShmaxAzimuth, Strike, Dip, Friction, Thickness, Porosity, Permeability, Rates)</source>
+        <translation>--spread: unknown name &quot;%1&quot; (Sv, SHmax, Shmin, Pp, APhi, ShmaxAzimuth, Strike, Dip, Friction, Thickness, Porosity, Permeability, Rates)</translation>
+    </message>
+    <message>
+        <source>--spread: forma desconocida &quot;%1&quot; (uniform, normal)</source>
+        <translation>--spread: unknown shape &quot;%1&quot; (uniform, normal)</translation>
+    </message>
+    <message>
+        <source>--spread %1 se da más de una vez</source>
+        <translation>--spread %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1 necesita un valor</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 se da más de una vez</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1: dé el esfuerzo una sola vez (--stress-gradients, --stress, --aphi o --use-inversion)</source>
+        <translation>%1: give the stress once (--stress-gradients, --stress, --aphi or --use-inversion)</translation>
+    </message>
+    <message>
+        <source>--shmax-azimuth no válido</source>
+        <translation>invalid --shmax-azimuth</translation>
+    </message>
+    <message>
+        <source>--at: %1</source>
+        <translation>--at: %1</translation>
+    </message>
+    <message>
+        <source>la fecha &quot;%1&quot; no es AAAA-MM-DD</source>
+        <translation>the date &quot;%1&quot; is not YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>la fecha &quot;%1&quot; no existe</source>
+        <translation>the date &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>--years necesita PRIMERO:ÚLTIMO (años de 1000 a 9999, el último no antes del primero), no &quot;%1&quot;</source>
+        <translation>--years needs FIRST:LAST (years from 1000 to 9999, the last not before the first), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--monte-carlo necesita un número de muestras de 1 a %1</source>
+        <translation>--monte-carlo needs a number of samples from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--seed necesita un entero de 0 a 2^64 - 1</source>
+        <translation>--seed needs an integer from 0 to 2^64 - 1</translation>
+    </message>
+    <message>
+        <source>--units toma psi o MPa, no &quot;%1&quot;</source>
+        <translation>--units takes psi or MPa, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--pressure-at necesita x_km,y_km[;x_km,y_km...], no &quot;%1&quot;</source>
+        <translation>--pressure-at needs x_km,y_km[;x_km,y_km...], not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--threads necesita un número de 1 a %1</source>
+        <translation>--threads needs a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>opción desconocida en una ejecución de --fault-map/--wells: %1</source>
+        <translation>unknown option in a --fault-map/--wells run: %1</translation>
+    </message>
+    <message>
+        <source>--pressure-at necesita --wells y --at</source>
+        <translation>--pressure-at needs --wells and --at</translation>
+    </message>
+    <message>
+        <source>--wells necesita --fault-map (o --pressure-at con --at)</source>
+        <translation>--wells needs --fault-map (or --pressure-at with --at)</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita el esfuerzo: --stress-gradients, --stress, --aphi o --use-inversion --faults</source>
+        <translation>--fault-map needs the stress: --stress-gradients, --stress, --aphi or --use-inversion --faults</translation>
+    </message>
+    <message>
+        <source>--shmax-azimuth no se combina con --use-inversion: los ejes son los de la inversión</source>
+        <translation>--shmax-azimuth does not go with --use-inversion: the axes are the inversion&apos;s</translation>
+    </message>
+    <message>
+        <source>--faults y --sense van con --use-inversion</source>
+        <translation>--faults and --sense go with --use-inversion</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita --shmax-azimuth GRADOS</source>
+        <translation>--fault-map needs --shmax-azimuth DEGREES</translation>
+    </message>
+    <message>
+        <source>--wells necesita --at FECHA o --years PRIMERO:ÚLTIMO</source>
+        <translation>--wells needs --at DATE or --years FIRST:LAST</translation>
+    </message>
+    <message>
+        <source>--fault-map necesita una salida: --fault-table, --geojson, --json o una figura</source>
+        <translation>--fault-map needs an output: --fault-table, --geojson, --json or a figure</translation>
+    </message>
+    <message>
+        <source>%1 necesita un nombre terminado en .svg, .pdf o .png: &quot;%2&quot;</source>
+        <translation>%1 needs a name ending in .svg, .pdf or .png: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 no se combina con --use-inversion</source>
+        <translation>%1 does not go with --use-inversion</translation>
+    </message>
+    <message>
+        <source>%1: un gradiente necesita la profundidad de --stress-gradients o --aphi</source>
+        <translation>%1: a gradient needs the depth of --stress-gradients or --aphi</translation>
+    </message>
+    <message>
+        <source>%1: con --aphi, SHmax sale de A-phi</source>
+        <translation>%1: with --aphi, SHmax comes from A-phi</translation>
+    </message>
+    <message>
+        <source>%1: --aphi sin Shmin lo calcula</source>
+        <translation>%1: --aphi without Shmin computes it</translation>
+    </message>
+    <message>
+        <source>%1 necesita --aphi</source>
+        <translation>%1 needs --aphi</translation>
+    </message>
+    <message>
+        <source>%1: la anchura debe ser un número no negativo</source>
+        <translation>%1: the width must be a non-negative number</translation>
+    </message>
+    <message>
+        <source>%1 necesita --wells</source>
+        <translation>%1 needs --wells</translation>
+    </message>
+    <message>
+        <source>la fecha %1 no es posterior a ninguna inyección: la subida de presión es 0</source>
+        <translation>the date %1 is not after any injection: the pressure rise is 0</translation>
+    </message>
+    <message>
+        <source>hay fechas de evaluación no posteriores a ninguna inyección: allí la subida de presión es 0</source>
+        <translation>some evaluation dates are not after any injection: there the pressure rise is 0</translation>
+    </message>
+    <message>
+        <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
+        <translation>points of --pressure-at in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3053,10 +3641,141 @@ windows-1252), utf-8, utf-16le, utf-16be,
 windows-1252 or latin-1</translation>
     </message>
     <message>
+        <source>
+Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
+(--fault-map; Walsh y Zoback 2016, Walsh et al. 2017):
+  faldoran-cli --fault-map F (--stress-gradients Sv=1.1psi/ft,SHmax=1.22psi/ft,
+    Shmin=0.693psi/ft,Pp=0.43psi/ft,depth=11000ft | --stress Sv=..,SHmax=..,Shmin=..,
+    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S
+    [--sense N|I|D|S])
+    --shmax-azimuth 70 [--wells W [--aquifer CLAVE=VALOR,...]] [--at AAAA-MM-DD]
+    [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]
+    (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
+    [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
+  faldoran-cli --wells W --at AAAA-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
+  --fault-map: CSV o TSV con FaultID, Latitude(WGS84) y Longitude(WGS84) o Easting (km)
+  y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y
+  FrictionCoefficient optativos (por omisión Friction2, 0.6). La latitud y longitud
+  pasan por PROJ a una proyección azimutal equidistante centrada en la posición media
+  de los datos (km este y norte); Easting/Northing se toman tal cual. También trazas
+  de GeoJSON o shapefile (.geojson, .json, .shp, por GDAL): cada línea una falla en el
+  medio de sus extremos, LengthKm su distancia y, sin atributo Strike, el rumbo del
+  primer extremo al último (buza a la derecha); Dip y FrictionCoefficient, atributos.
+  --wells: WellID, la posición, y filas anuales StartYear,EndYear,
+  InjectionRate(bbl/day) (de 1 de enero de StartYear al 1 de enero siguiente a
+  EndYear) o mensuales Year,Month,InjectionVolume(bbl/month) (o InjectionRate
+  (bbl/month), volumen del mes); también m3/day y m3/month. Entre filas y tras la
+  última el pozo no inyecta.
+  Esfuerzos totales en MPa (compresión positiva) a la profundidad dada; los
+  gradientes (psi/ft, MPa/km) se multiplican por depth (ft, m, km). A-phi (Simpson
+  1997): Aφ = (n + 0.5) + (−1)^n (φ − 0.5), n = 0, 1, 2 normal, desgarre, inverso;
+  sin Shmin, el esfuerzo en equilibrio friccional con μ = 0.6 (friction=..).
+  --use-inversion: ejes y R de la inversión de --faults con las magnitudes de rotura
+  de los parámetros por omisión; con --monte-carlo, sus tensores de remuestreo.
+  Por falla: σn&apos; efectivo, τ, tendencia τ/σn&apos;, ΔPp para deslizar = máx(σn&apos; − τ/μ, 0)
+  (0 si ya desliza), CFF = τ − μσn&apos; y utilización de la capacidad τ/(μσn&apos;).
+  Hidrología (Theis 1935) por superposición de escalones de caudal:
+  Δp = ρg/(4πT) Σ ΔQ E1(r²S/(4T(t − ti))), S = ρgh(α + φβ), T = kρgh/μ. --aquifer:
+  thickness (100ft), porosity (0.10), permeability (200mD), density (1000 kg/m3),
+  viscosity (0.0008 Pa·s), fluid-compressibility (3.6e-10 /Pa), rock-compressibility
+  (1.08e-9 /Pa); cada clave puede faltar.
+  --monte-carlo N --spread Nombre=uniform:SEMIANCHO|normal:DESVIACIÓN con Sv, SHmax,
+  Shmin, Pp (MPa, psi o gradientes), APhi, ShmaxAzimuth, Strike, Dip (grados),
+  Friction, y de la hidrología Thickness, Porosity, Permeability y Rates (fracción de
+  los caudales). Cada muestra tiene su generador (semilla, número de muestra): el
+  resultado es el mismo con cualquier número de hilos.
+  FSP(t) = proporción de las muestras de ΔPp para deslizar que la subida de presión
+  de los pozos en la falla alcanza en t (≤); con hidrología dispersa, la muestra i
+  de ΔPp se empareja con la muestra i de presión. Sin --monte-carlo, 0 o 1.
+  --fault-table: una fila por falla en el orden del archivo: fault_id, x_km, y_km,
+  strike, dip, friction, sigma_n_mpa, tau_mpa, slip_tendency, dpp_to_slip_mpa, con
+  --monte-carlo dpp_to_slip_p05_mpa, dpp_to_slip_p50_mpa, dpp_to_slip_p95_mpa, luego
+  pressure_mpa (en --at, o el 1 de enero del último año de --years; 0 sin pozos),
+  fsp (en --at), fsp_AAAA por año de --years (el 1 de enero), already_slips, cff_mpa
+  y scu. Con --units psi las columnas terminan en _psi. --geojson: las mismas
+  columnas como propiedades de cada falla (traza de LengthKm a lo largo del rumbo).
+  --pressure-at escribe x_km,y_km,pressure_mpa por punto (marco local, km).
+  --json: el resumen y las mismas columnas por falla (fault_results) y, con
+  --monte-carlo, su tornado: ΔPp para deslizar con cada entrada dispersa sola en
+  cada extremo de su intervalo (input, low_mpa, high_mpa).
+  Figuras (SVG, PDF o PNG por la extensión, 160 mm de ancho, con un pie que da el
+  esfuerzo, la hidrología, la fecha y el Monte Carlo): --map-figure, el mapa de las
+  fallas coloreadas por su FSP (en --at, o en el último año) y los pozos por su
+  caudal; --cdf-figure, la distribución acumulada de ΔPp para deslizar de las cinco
+  fallas de mayor FSP con la subida de presión (línea discontinua); --fsp-figure,
+  FSP frente al tiempo de esas fallas.
+</source>
+        <translation>
+Slip potential of mapped faults near injection wells
+(--fault-map; Walsh and Zoback 2016, Walsh et al. 2017):
+  faldoran-cli --fault-map F (--stress-gradients Sv=1.1psi/ft,SHmax=1.22psi/ft,
+    Shmin=0.693psi/ft,Pp=0.43psi/ft,depth=11000ft | --stress Sv=..,SHmax=..,Shmin=..,
+    Pp=.. | --aphi A,Sv=..,Pp=..[,Shmin=..][,depth=..] | --use-inversion --faults S
+    [--sense N|I|D|S])
+    --shmax-azimuth 70 [--wells W [--aquifer KEY=VALUE,...]] [--at YYYY-MM-DD]
+    [--years FIRST:LAST] [--monte-carlo N [--seed S] --spread Name=uniform:W ...]
+    (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
+    [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
+  faldoran-cli --wells W --at YYYY-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
+  --fault-map: CSV or TSV with FaultID, Latitude(WGS84) and Longitude(WGS84) or Easting
+  (km) and Northing (km) (or in metres), Strike (right-hand rule), Dip, and optional
+  LengthKm and FrictionCoefficient (Friction2, 0.6, where absent). Latitude and
+  longitude go through PROJ to an azimuthal equidistant projection centred on the
+  data&apos;s mean position (km east and north); Easting/Northing are taken as given. Also
+  GeoJSON or shapefile traces (.geojson, .json, .shp, through GDAL): each line a fault
+  at the middle of its ends, LengthKm their distance and, without a Strike attribute,
+  the strike from the first end to the last (dipping to the right); Dip and
+  FrictionCoefficient from attributes.
+  --wells: WellID, the position, and annual rows StartYear,EndYear,
+  InjectionRate(bbl/day) (from 1 January of StartYear to the 1 January after
+  EndYear) or monthly rows Year,Month,InjectionVolume(bbl/month) (or InjectionRate
+  (bbl/month), the month&apos;s volume); also m3/day and m3/month. Between rows and after
+  the last one the well does not inject.
+  Total stresses in MPa (compression positive) at the given depth; gradients
+  (psi/ft, MPa/km) are multiplied by depth (ft, m, km). A-phi (Simpson 1997):
+  Aφ = (n + 0.5) + (−1)^n (φ − 0.5), n = 0, 1, 2 normal, strike-slip, reverse;
+  without Shmin, the stress in frictional equilibrium with μ = 0.6 (friction=..).
+  --use-inversion: axes and R of the inversion of --faults with the failure
+  magnitudes of the default parameters; with --monte-carlo, its bootstrap tensors.
+  Per fault: effective σn&apos;, τ, slip tendency τ/σn&apos;, ΔPp to slip = max(σn&apos; − τ/μ, 0)
+  (0 if it slips already), CFF = τ − μσn&apos; and shear capacity utilisation τ/(μσn&apos;).
+  Hydrology (Theis 1935) by superposition of rate steps:
+  Δp = ρg/(4πT) Σ ΔQ E1(r²S/(4T(t − ti))), S = ρgh(α + φβ), T = kρgh/μ. --aquifer:
+  thickness (100ft), porosity (0.10), permeability (200mD), density (1000 kg/m3),
+  viscosity (0.0008 Pa·s), fluid-compressibility (3.6e-10 /Pa), rock-compressibility
+  (1.08e-9 /Pa); every key may be left out.
+  --monte-carlo N --spread Name=uniform:HALFWIDTH|normal:SD with Sv, SHmax, Shmin, Pp
+  (MPa, psi or gradients), APhi, ShmaxAzimuth, Strike, Dip (degrees), Friction, and
+  of the hydrology Thickness, Porosity, Permeability and Rates (a fraction of the
+  rates). Each sample has its own generator (seed, sample number): the result is
+  the same with any number of threads.
+  FSP(t) = share of the samples of ΔPp to slip that the wells&apos; pressure rise at the
+  fault reaches at t (≤); with the hydrology spread, sample i of ΔPp is paired with
+  sample i of the pressure. Without --monte-carlo, 0 or 1.
+  --fault-table: one row per fault in the file&apos;s order: fault_id, x_km, y_km,
+  strike, dip, friction, sigma_n_mpa, tau_mpa, slip_tendency, dpp_to_slip_mpa, with
+  --monte-carlo dpp_to_slip_p05_mpa, dpp_to_slip_p50_mpa, dpp_to_slip_p95_mpa, then
+  pressure_mpa (at --at, or on 1 January of the last year of --years; 0 without
+  wells), fsp (at --at), fsp_YYYY per year of --years (on 1 January), already_slips,
+  cff_mpa and scu. With --units psi the columns end in _psi. --geojson: the same
+  columns as properties of each fault (a trace of LengthKm along strike).
+  --pressure-at writes x_km,y_km,pressure_mpa per point (local frame, km).
+  --json: the summary and the same columns per fault (fault_results) and, with
+  --monte-carlo, its tornado: ΔPp to slip with each spread input alone at either
+  end of its range (input, low_mpa, high_mpa).
+  Figures (SVG, PDF or PNG by the extension, 160 mm wide, with a caption stating the
+  stress, the hydrology, the date and the Monte Carlo): --map-figure, the map of the
+  faults coloured by their FSP (at --at, or in the last year) and the wells by their
+  rate; --cdf-figure, the cumulative distribution of ΔPp to slip of the five faults
+  of highest FSP with the pressure rise (dashed line); --fsp-figure, FSP against
+  time of those faults.
+</translation>
+    </message>
+    <message>
         <source>qué dice un sentido +1/-1 de --faults: down
 (por omisión, como apsg) +1 el bloque de techo
 baja, -1 sube; up al revés</source>
-        <translation>what a sense +1/-1 of --faults says: down
+        <translation>what a +1/-1 sense of --faults says: down
 (the default, as apsg) +1 the hanging wall
 goes down, -1 up; up the other way round</translation>
     </message>

@@ -26,7 +26,7 @@ from ._messages import DataWarning, get_language, reraise as _reraise, set_langu
 from ._messages import warn as _warn
 from ._tables import ClassifyResult, InversionResult, Result, has_pandas as _has_pandas, table as _table
 
-__all__ = ["sweep", "classify", "invert", "study", "monte_carlo", "figure", "Figure", "DataWarning",
+__all__ = ["sweep", "classify", "invert", "study", "monte_carlo", "fault_slip_potential", "figure", "Figure", "DataWarning",
            "FloatingPointFault", "set_language", "get_language", "ClassifyResult", "InversionResult", "Result"]
 __version__: str = _core.__version__
 __license__ = "MIT"
@@ -578,5 +578,8 @@ def monte_carlo(samples: int, spread: Mapping[str, tuple], params: Optional[Mapp
     finally:
         close()
 
+
+# The fault slip potential of mapped faults near wells (python/FaultSlipPotential.cpp).
+fault_slip_potential = _english(_core.fault_slip_potential)
 
 from ._figures import Figure, figure  # noqa: E402  (needs the functions above)

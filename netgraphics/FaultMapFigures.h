@@ -1,0 +1,80 @@
+#pragma once
+// The figures of a fault slip potential run: the map of the faults coloured
+// by their FSP at a time, with the wells sized by their rate; each chosen
+// fault's cumulative distribution of the pressure rise to slip with the
+// wells' pressure rise at the time; and FSP through time. Drawn with
+// QPainter into SVG (QSvgGenerator), PDF (QPdfWriter) or PNG, 160 mm wide,
+// with a caption under the chart (the run's stress, hydrology, time and
+// Monte Carlo size). Coordinates in km east and north of the run's frame;
+// pressures in the run's unit (MPa or psi), a rise of the pore pressure.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "FigureFormat.h"
+
+namespace faldoran {
+
+struct MapFigureFault {
+  std::string id;
+  double east = 0, north = 0;  ///< (km)
+  double strike = 0;           ///< (degrees) of the trace
+  double lengthKm = 0;         ///< 0: drawn as a dot
+  double fsp = 0;              ///< 0 to 1 at the figure's time
+};
+
+struct MapFigureWell {
+  double east = 0, north = 0;  ///< (km)
+  double rate = 0;             ///< (m3/day) at the figure's time
+};
+
+/// A contour line of the wells' pressure rise (km), with its level's label.
+struct MapFigureContour {
+  std::vector<std::array<double, 2>> points;
+  std::string label;
+};
+
+struct MapFigure {
+  std::vector<MapFigureFault> faults;
+  std::vector<MapFigureWell> wells;
+  std::vector<MapFigureContour> contours;
+  std::vector<std::string> caption;  ///< lines under the chart
+  std::string title;
+};
+
+/// One fault's curve of a chart.
+struct FigureSeries {
+  std::string label;
+  std::vector<double> x, y;  ///< the CDF's steps, or FSP against years
+  double marker = 0;         ///< the CDF's pressure rise at the time (vertical line)
+};
+
+struct ChartFigure {
+  std::string title, xLabel, yLabel;
+  std::vector<FigureSeries> series;
+  bool steps = false;  ///< a CDF (steps, with each series' marker line); else lines with points
+  std::vector<std::string> caption;
+};
+
+/// The square the map shows (km): the faults' and wells' extent with a
+/// margin; {centre east, centre north, side}.
+inline std::array<double, 3> MapFigureExtent(const MapFigure& f) {
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  const auto take = [&](double x, double y) {
+    x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
+  };
+  for (const auto& a : f.faults) take(a.east, a.north);
+  for (const auto& w : f.wells) take(w.east, w.north);
+  if (x0 > x1) { x0 = y0 = -1; x1 = y1 = 1; }
+  return {(x0 + x1) / 2, (y0 + y1) / 2, std::max({x1 - x0, y1 - y0, 1.0}) * 1.1};
+}
+
+
+/// The figure's bytes in `format` (160 mm wide; PNG at `dpi`). Throws
+/// EFigureInput for a PNG larger than kMaxFigurePixels.
+std::string DrawMapFigure(const MapFigure& figure, FigureFormat format, int dpi = 200);
+std::string DrawChartFigure(const ChartFigure& figure, FigureFormat format, int dpi = 200);
+
+}  // namespace faldoran
