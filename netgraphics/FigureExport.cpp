@@ -31,6 +31,7 @@
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StressLabels.h"
+#include "layers/SceneLayers.h"
 
 namespace faldoran {
 
@@ -64,15 +65,7 @@ using SetDensities = std::vector<std::optional<SceneDensityField>>;
 constexpr int kFigureDensityNodes = 181;
 
 SetDensities DensitiesOf(const NetScene& scene, const SceneFrame& frame) {
-  SetDensities out(scene.planes.size());
-  std::optional<NetNodes> nodes;
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    const ScenePlaneSet& set = scene.planes[k];
-    if (!set.density || set.poles.empty()) continue;
-    if (!nodes) nodes = SceneDensityNodes(frame, kFigureDensityNodes);
-    out[k] = SceneSetDensity(set, *nodes);
-  }
-  return out;
+  return SceneDensitiesOn(scene, frame, kFigureDensityNodes);
 }
 
 QString DensityMethodText(DensityMethod method) {
@@ -272,7 +265,10 @@ bool ReplaceSvgStandIns(QByteArray& bytes, const std::vector<QImage>& images) {
   return true;
 }
 
-class FigurePainter {
+// The vector canvas: a scene's layers laid out in tenths of a millimetre
+// (SVG, PDF, PNG figures). Lines are vectors with a thin white halo where
+// they cross shading; symbols and marks too.
+class FigurePainter final : public NetCanvas {
  public:
   FigurePainter(QPainter& p, const Layout& l, const NetScene& scene, const SceneFrame& frame,
                 const SweepCounts& counts, const FigureRequest& r, const SetDensities& densities,
@@ -283,21 +279,179 @@ class FigurePainter {
   void Paint() {
     p_.setRenderHint(QPainter::Antialiasing, true);
     p_.fillRect(QRectF(0, 0, l_.width, l_.height), Qt::white);
-    Title();
+    PaintSceneLayers(scene_, frame_, *this);
+  }
+
+  int DensityNodes() const override { return kFigureDensityNodes; }
+
+  void NetAndShading() override {
     Shading();
     Grid();
     if (scene_.contours.value_or(scene_.quantity != ShadeQuantity::Margin)) Contours();
-    Densities(true);
-    GreatCircles();
-    Densities(false);
-    Planes();
-    Statistics();
+  }
+
+  void Labels() override {
     StressAxes();
     AzimuthRing();
     ShmaxArrows();
-    ColourBar();
-    Legend();
-    Caption();
+  }
+
+  void Caption() override {
+    Title();
+    CaptionBlockText();
+  }
+
+  // A role's pen in layout units: great circles thin (0.13 mm, 0.25 mm
+  // re-activated) without a halo (a few hundred of them would hide the
+  // net); density lines 0.3 mm, 0.45 mm for the highest level, and the
+  // statistics 0.35 mm, over a white halo 0.4 mm wider; the pi-circle dashed.
+  static double WidthOf(LineRole role) {
+    switch (role) {
+      case LineRole::GreatCircle: return 0.13 * kUnitsPerMm;
+      case LineRole::ReactivatedGreatCircle: return 0.25 * kUnitsPerMm;
+      case LineRole::DensityLine: return 0.3 * kUnitsPerMm;
+      case LineRole::TopDensityLine: return 0.45 * kUnitsPerMm;
+      case LineRole::StatisticsCone:
+      case LineRole::StatisticsPiCircle: return 0.35 * kUnitsPerMm;
+    }
+    return 0.2 * kUnitsPerMm;
+  }
+  static bool HasHalo(LineRole role) { return role != LineRole::GreatCircle && role != LineRole::ReactivatedGreatCircle; }
+  static bool ClippedToNet(LineRole role) { return role == LineRole::DensityLine || role == LineRole::TopDensityLine; }
+
+  void StrokeLines(QPainter& p, const std::vector<NetLine>& lines, bool halo) const {
+    for (const NetLine& line : lines) {
+      if (halo && !HasHalo(line.role)) continue;
+      const double width = WidthOf(line.role);
+      const QColor colour = halo ? QColor(Qt::white) : QColor(line.colour.r, line.colour.g, line.colour.b, line.colour.a);
+      const bool dashed = !halo && line.role == LineRole::StatisticsPiCircle;
+      p.setPen(QPen(colour, halo ? width + (line.role == LineRole::StatisticsCone || line.role == LineRole::StatisticsPiCircle ? 0.35 : 0.4) * kUnitsPerMm : width,
+                    dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      QPolygonF poly;
+      for (const NetPosition& at : line.points) poly << l_.At(at.x, at.y);
+      if (line.closed) {
+        p.drawPolygon(poly);
+      } else {
+        p.drawPolyline(poly);
+      }
+    }
+  }
+
+  // Lines as vectors, the halos of a call's lines under them. In a vector
+  // figure more than kMaxVectorGreatCircles great circles are drawn into
+  // one image of the net at the figure's resolution, so the file and its
+  // memory follow the figure's size, not the number of planes.
+  void Lines(const std::vector<NetLine>& lines) override {
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    if (!lines.empty() && ClippedToNet(lines.front().role)) {
+      QPainterPath disc;
+      disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
+      p_.setClipPath(disc);
+    }
+    const bool circles = !lines.empty() && !HasHalo(lines.front().role);
+    if (circles && CircleCount() > kMaxVectorGreatCircles && p_.device()->devType() != QInternal::Image) {
+      const double perUnit = r_.dpi / 25.4 / kUnitsPerMm;  // pixels per layout unit
+      const int side = std::max(16, static_cast<int>(std::lround(2 * l_.radius * perUnit)));
+      QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+      if (image.isNull()) throw std::bad_alloc();
+      image.fill(Qt::transparent);
+      {
+        QPainter raster(&image);
+        raster.setRenderHint(QPainter::Antialiasing, true);
+        raster.scale(side / (2 * l_.radius), side / (2 * l_.radius));
+        raster.translate(-(l_.cx - l_.radius), -(l_.cy - l_.radius));
+        raster.setBrush(Qt::NoBrush);
+        StrokeLines(raster, lines, false);
+      }
+      DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+    } else {
+      StrokeLines(p_, lines, true);
+      StrokeLines(p_, lines, false);
+    }
+    p_.restore();
+  }
+
+  std::size_t CircleCount() const {
+    std::size_t circles = 0;
+    for (const ScenePlaneSet& set : scene_.planes)
+      if (DrawsCircles(set.drawing)) circles += set.poles.size();
+    return circles;
+  }
+
+  // A tint as one image of the net at the figure's resolution, clipped to it.
+  void Tint(const std::function<std::optional<NetTint>(double x, double y)>& tint) override {
+    const double mm = 2 * l_.radius / kUnitsPerMm;
+    const int side = std::max(16, static_cast<int>(std::lround(mm / 25.4 * r_.dpi)));
+    QImage image(side, side, QImage::Format_ARGB32);
+    if (image.isNull()) throw std::bad_alloc();
+    image.fill(Qt::transparent);
+    const std::vector<double> at = ShadingImagePositions(side);
+    for (int row = 0; row < side; ++row)
+      for (int col = 0; col < side; ++col) {
+        const std::optional<NetTint> t =
+            tint(at[static_cast<std::size_t>(col)], at[static_cast<std::size_t>(side - 1 - row)]);
+        if (!t) continue;
+        QColor c(t->colour.r, t->colour.g, t->colour.b);
+        c.setAlphaF(static_cast<float>(t->opacity));
+        image.setPixelColor(col, row, c);
+      }
+    p_.save();
+    QPainterPath disc;
+    disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
+    p_.setClipPath(disc);
+    DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+    p_.restore();
+  }
+
+  // The mean pole a filled diamond, the pi-circle's pole a hollow square,
+  // with a white halo.
+  void Mark(NetPosition at, MarkShape shape, Colour colour) override {
+    const QColor c(colour.r, colour.g, colour.b, colour.a);
+    const double r = 1.1 * kUnitsPerMm;
+    const QPointF centre = l_.At(at.x, at.y);
+    p_.save();
+    if (shape == MarkShape::PiPole) {
+      p_.setBrush(Qt::NoBrush);
+      for (const bool halo : {true, false}) {
+        p_.setPen(QPen(halo ? QColor(Qt::white) : c, (halo ? 0.7 : 0.3) * kUnitsPerMm));
+        p_.drawRect(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+      }
+    } else {
+      const QPolygonF diamond({QPointF(centre.x(), centre.y() - 1.3 * r), QPointF(centre.x() + 1.3 * r, centre.y()),
+                               QPointF(centre.x(), centre.y() + 1.3 * r), QPointF(centre.x() - 1.3 * r, centre.y())});
+      p_.setPen(QPen(Qt::white, 0.4 * kUnitsPerMm));
+      p_.setBrush(c);
+      p_.drawPolygon(diamond);
+    }
+    p_.restore();
+  }
+
+  // Each set in its look, the hollow symbols of every set first; the
+  // classic look's red and blue circles on a thin white halo, visible on
+  // any shading.
+  void Symbols(const std::vector<SetSymbols>& sets, bool classic) override {
+    const double size = 0.8 * kUnitsPerMm;
+    p_.save();
+    for (const bool filled : {false, true})
+      for (const SetSymbols& set : sets)
+        for (std::size_t i = 0; i < set.at.size(); ++i) {
+          if (set.reactivated[i] != filled) continue;
+          const QPointF at = l_.At(set.at[i].x, set.at[i].y);
+          if (!classic) {
+            PaintPlaneSetSymbol(p_, PlaneSymbolPath(set.look.symbol, at, size * set.look.size), set.look, filled,
+                                0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
+            continue;
+          }
+          const QColor colour = ColourOfRgb(filled ? kClassicReactivatedRgb : kClassicStableRgb);
+          p_.setPen(QPen(Qt::white, 0.6 * kUnitsPerMm));
+          p_.setBrush(Qt::NoBrush);
+          p_.drawEllipse(at, size + 0.2 * kUnitsPerMm, size + 0.2 * kUnitsPerMm);
+          p_.setPen(QPen(colour, 0.25 * kUnitsPerMm));
+          p_.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
+          p_.drawEllipse(at, size, size);
+        }
+    p_.restore();
   }
 
  private:
@@ -379,190 +533,6 @@ class FigurePainter {
       } else {
         p_.drawPolyline(poly);
       }
-    }
-    p_.restore();
-  }
-
-  // The pole densities, clipped to the net: the filled bands (one image,
-  // tints of the set's colour growing with the band) under the great
-  // circles, or the contour lines (vector polylines over a thin white halo)
-  // over them.
-  void Densities(bool bands) {
-    p_.save();
-    QPainterPath disc;
-    disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
-    p_.setClipPath(disc);
-    for (std::size_t k = 0; k < densities_.size(); ++k) {
-      if (!densities_[k]) continue;
-      const SceneDensityField& d = *densities_[k];
-      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-      const QColor colour = ColourOfRgb(DensityColour(look));
-      if (bands) {
-        if (!scene_.planes[k].densityFilled || d.levels.empty()) continue;
-        const double mm = 2 * l_.radius / kUnitsPerMm;
-        const int side = std::max(16, static_cast<int>(std::lround(mm / 25.4 * r_.dpi)));
-        QImage image(side, side, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        const std::vector<double> at = ShadingImagePositions(side);
-        for (int row = 0; row < side; ++row)
-          for (int col = 0; col < side; ++col) {
-            const int band = DensityBand(d.levels, GridValueAt(d.grid, at[static_cast<std::size_t>(col)],
-                                                                at[static_cast<std::size_t>(side - 1 - row)]));
-            if (band == 0) continue;
-            QColor c = colour;
-            c.setAlphaF(static_cast<float>(DensityBandOpacity(band, static_cast<int>(d.levels.size()))));
-            image.setPixelColor(col, row, c);
-          }
-        DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
-        continue;
-      }
-      p_.setBrush(Qt::NoBrush);
-      for (const bool halo : {true, false})
-        for (const ContourLine& line : d.lines) {
-          if (line.points.size() < 2) continue;
-          const bool top = line.level == d.levels.back();
-          const double width = (top ? 0.45 : 0.3) * kUnitsPerMm;
-          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, halo ? width + 0.4 * kUnitsPerMm : width, Qt::SolidLine,
-                         Qt::RoundCap, Qt::RoundJoin));
-          QPolygonF poly;
-          for (const ContourPoint& pt : line.points) poly << l_.At(pt.x, pt.y);
-          if (line.closed) {
-            p_.drawPolygon(poly);
-          } else {
-            p_.drawPolyline(poly);
-          }
-        }
-    }
-    p_.restore();
-  }
-
-  // Great circles as thin vector polylines (no halo: a few hundred of them
-  // would hide the net), thicker for a re-activated plane. In a vector
-  // figure more than kMaxVectorGreatCircles of them are drawn into one image
-  // of the net at the figure's resolution, so the file and its memory follow
-  // the figure's size, not the number of planes.
-  void GreatCircles() {
-    std::size_t circles = 0;
-    for (const ScenePlaneSet& set : scene_.planes)
-      if (DrawsCircles(set.drawing)) circles += set.poles.size();
-    if (circles == 0) return;
-    if (circles <= kMaxVectorGreatCircles || p_.device()->devType() == QInternal::Image) {
-      p_.save();
-      DrawGreatCircles(p_);
-      p_.restore();
-      return;
-    }
-    const double perUnit = r_.dpi / 25.4 / kUnitsPerMm;  // pixels per layout unit
-    const int side = std::max(16, static_cast<int>(std::lround(2 * l_.radius * perUnit)));
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) throw std::bad_alloc();
-    image.fill(Qt::transparent);
-    {
-      QPainter raster(&image);
-      raster.setRenderHint(QPainter::Antialiasing, true);
-      raster.scale(side / (2 * l_.radius), side / (2 * l_.radius));
-      raster.translate(-(l_.cx - l_.radius), -(l_.cy - l_.radius));
-      DrawGreatCircles(raster);
-    }
-    DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
-  }
-
-  void DrawGreatCircles(QPainter& p) const {
-    p.setBrush(Qt::NoBrush);
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
-      const ScenePlaneSet& set = scene_.planes[k];
-      if (!DrawsCircles(set.drawing)) continue;
-      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-      for (std::size_t i = 0; i < set.poles.size(); ++i) {
-        const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
-        const double width = (reactivated ? 0.25 : 0.13) * kUnitsPerMm;
-        const QColor colour = ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : SetLineColour(look));
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
-          QPolygonF poly;
-          for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
-          p.drawPolyline(poly);
-        }
-      }
-    }
-  }
-
-  // The statistics of the sets that ask for them: the 95 % cone and the
-  // dashed pi-circle, the mean pole a filled diamond and the pi-circle's
-  // pole a hollow square, with a white halo.
-  void Statistics() {
-    const QColor colour(32, 32, 90);
-    const double r = 1.1 * kUnitsPerMm;
-    for (const ScenePlaneSet& set : scene_.planes) {
-      if (!set.statistics) continue;
-      const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame_, set);
-      if (!st) continue;
-      p_.save();
-      p_.setBrush(Qt::NoBrush);
-      for (const auto* lines : {&st->cone, &st->piCircle})
-        for (const bool halo : {true, false}) {
-          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, (halo ? 0.7 : 0.35) * kUnitsPerMm,
-                         lines == &st->piCircle && !halo ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-          for (const NetPolyline& line : *lines) {
-            QPolygonF poly;
-            for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
-            p_.drawPolyline(poly);
-          }
-        }
-      if (st->girdlePole) {
-        const QPointF c = l_.At(st->girdlePole->x, st->girdlePole->y);
-        for (const bool halo : {true, false}) {
-          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, (halo ? 0.7 : 0.3) * kUnitsPerMm));
-          p_.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
-        }
-      }
-      if (st->mean) {
-        const QPointF c = l_.At(st->mean->x, st->mean->y);
-        const QPolygonF diamond({QPointF(c.x(), c.y() - 1.3 * r), QPointF(c.x() + 1.3 * r, c.y()),
-                                 QPointF(c.x(), c.y() + 1.3 * r), QPointF(c.x() - 1.3 * r, c.y())});
-        p_.setPen(QPen(Qt::white, 0.4 * kUnitsPerMm));
-        p_.setBrush(colour);
-        p_.drawPolygon(diamond);
-      }
-      p_.restore();
-    }
-  }
-
-  void Planes() {
-    const double size = 0.8 * kUnitsPerMm;
-    if (!ClassicPlaneLook(scene_)) {
-      // Each set in its look, the hollow symbols of every set first.
-      p_.save();
-      for (const bool filled : {false, true})
-        for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
-          const ScenePlaneSet& set = scene_.planes[k];
-          if (!DrawsPoles(set.drawing)) continue;
-          const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-          for (std::size_t i = 0; i < set.poles.size(); ++i) {
-            if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
-            const NetPosition pos = ScenePosition(frame_, set.poles[i]);
-            PaintPlaneSetSymbol(p_, PlaneSymbolPath(look.symbol, l_.At(pos.x, pos.y), size * look.size), look, filled,
-                                0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
-          }
-        }
-      p_.restore();
-      return;
-    }
-    p_.save();
-    for (const bool filled : {false, true}) {
-      const QColor colour = ColourOfRgb(filled ? 0xDC1414 : 0x0046DC);
-      for (const ScenePlaneSet& set : scene_.planes)
-        for (std::size_t i = 0; i < set.poles.size() && DrawsPoles(set.drawing); ++i) {
-          if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
-          const NetPosition pos = ScenePosition(frame_, set.poles[i]);
-          // A thin white halo keeps every symbol visible on any shading.
-          p_.setPen(QPen(Qt::white, 0.6 * kUnitsPerMm));
-          p_.setBrush(Qt::NoBrush);
-          p_.drawEllipse(l_.At(pos.x, pos.y), size + 0.2 * kUnitsPerMm, size + 0.2 * kUnitsPerMm);
-          p_.setPen(QPen(colour, 0.25 * kUnitsPerMm));
-          p_.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
-          p_.drawEllipse(l_.At(pos.x, pos.y), size, size);
-        }
     }
     p_.restore();
   }
@@ -682,7 +652,7 @@ class FigurePainter {
     p_.restore();
   }
 
-  void ColourBar() {
+  void ColourBar() override {
     const ShadeScale& scale = shading_.Scale();
     const bool margin = scene_.quantity == ShadeQuantity::Margin;
     // One vertical gradient through the map's entries: smooth, and a vector
@@ -720,14 +690,13 @@ class FigurePainter {
   // The sets of planes under the colour bar: each set's symbol
   // (re-activated, filled), name, count and re-activated count; a line
   // wider than the room is drawn smaller.
-  void Legend() {
-    if (!SceneHasLegend(scene_)) return;
+  void Legend(const std::vector<LegendEntry>& entries) override {
     const double size = 0.8 * kUnitsPerMm;
     double textSize = l_.smallSize;
     QStringList texts;
     double widest = 0;
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
-      texts << PlaneSetLegendText(scene_, k);
+    for (const LegendEntry& entry : entries) {
+      texts << entry.text;
       widest = std::max(widest, QFontMetricsF(FigureFont(textSize)).horizontalAdvance(texts.back()));
     }
     const double symbolRoom = 3 * size;
@@ -736,9 +705,9 @@ class FigurePainter {
     const QFont font = FigureFont(textSize);
     const QFontMetricsF fm(font);
     p_.save();
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
       const double y = l_.legendTop + (static_cast<double>(k) + 0.5) * l_.lineHeightOf(l_.smallSize);
-      PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      PlaneSetLook look = entries[k].look;
       const QPointF centre(l_.legendX + symbolRoom / 2, y);
       if (look.classic) {
         look.outline = look.reactivatedColour;
@@ -752,7 +721,7 @@ class FigurePainter {
     p_.restore();
   }
 
-  void Caption() {
+  void CaptionBlockText() {
     const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_, densities_);
     const int rows = std::max(1, l_.captionRows);
     // Two columns, the second after the first's widest line; a caption

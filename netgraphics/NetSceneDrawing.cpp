@@ -18,8 +18,10 @@
 #include "PlaneSetLooks.h"
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
+#include "RasterCanvas.h"
 #include "ShadedNet.h"
 #include "StressLabels.h"
+#include "layers/SceneLayers.h"
 
 namespace faldoran {
 
@@ -149,165 +151,6 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
   LabelAt(s, label, ax * 0.72, ay * 0.72);
 }
 
-// The pole densities of the sets that ask for them, over a grid of about
-// a node per 3 pixels; none for the others.
-std::vector<std::optional<SceneDensityField>> SceneDensities(const NetScene& scene, const SceneFrame& frame,
-                                                             const TMathImage& s) {
-  std::vector<std::optional<SceneDensityField>> out(scene.planes.size());
-  std::optional<NetNodes> nodes;
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    const ScenePlaneSet& set = scene.planes[k];
-    if (!set.density || set.poles.empty()) continue;
-    if (!nodes) nodes = SceneDensityNodes(frame, std::clamp(std::min(s.Width(), s.Height()) / 3, 41, 181));
-    out[k] = SceneSetDensity(set, *nodes);
-  }
-  return out;
-}
-
-// The filled density bands, blended into the net's pixels under the great
-// circles and symbols; each blended pixel is moved off the read-out's greys.
-void DrawDensityBands(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
-                      TMathImage& s) {
-  for (std::size_t k = 0; k < densities.size(); ++k) {
-    if (!densities[k] || !scene.planes[k].densityFilled || densities[k]->levels.empty()) continue;
-    const SceneDensityField& d = *densities[k];
-    const std::uint32_t tint = SurfaceColourOf(DensityColour(ScenePlaneSetLook(scene, k)));
-    const int bands = static_cast<int>(d.levels.size());
-    TMathImage::HoldChanges hold(s);
-    for (int row = 0; row < s.Height(); ++row)
-      for (int col = 0; col < s.Width(); ++col) {
-        const double x = s.PixelToWorldX(col), y = s.PixelToWorldY(row);
-        if (!(x * x + y * y < 1)) continue;
-        const int band = DensityBand(d.levels, GridValueAt(d.grid, x, y));
-        if (band == 0) continue;
-        const double a = DensityBandOpacity(band, bands);
-        const std::uint32_t old = s.Pixel(col, row);
-        std::uint32_t mixed = 0;
-        for (const int shift : {0, 8, 16}) {
-          const double c = (1 - a) * ((old >> shift) & 0xFF) + a * ((tint >> shift) & 0xFF);
-          mixed |= static_cast<std::uint32_t>(std::lround(c)) << shift;
-        }
-        s.SetPixel(col, row, NotReadoutGrey(mixed));
-      }
-  }
-}
-
-// The density contour lines over the great circles, under the symbols: 1
-// pixel wide, 2 for the highest level (one more each on a net of 300
-// pixels or more, to stand out of many circles), clipped to the net.
-void DrawDensityLines(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
-                      TMathImage& s) {
-  for (std::size_t k = 0; k < densities.size(); ++k) {
-    if (!densities[k] || densities[k]->levels.empty()) continue;
-    const SceneDensityField& d = *densities[k];
-    const std::uint32_t rgb = DensityColour(ScenePlaneSetLook(scene, k));
-    TMathImage::HoldChanges hold(s);
-    QPainter& p = s.DrawingCanvas();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const int left = s.WorldToPixelX(-1), top = s.WorldToPixelY(1);
-    p.setClipRegion(QRegion(left, top, s.WorldToPixelX(1) - left + 1, s.WorldToPixelY(-1) - top + 1, QRegion::Ellipse));
-    p.setBrush(Qt::NoBrush);
-    for (const ContourLine& line : d.lines) {
-      if (line.points.size() < 2) continue;
-      const int wide = std::min(s.Width(), s.Height()) >= 300 ? 1 : 0;
-      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)),
-                    (line.level == d.levels.back() ? 2 : 1) + wide, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      QPolygon poly;
-      for (const ContourPoint& pt : line.points) poly << QPoint(s.WorldToPixelX(pt.x), s.WorldToPixelY(pt.y));
-      if (line.closed) {
-        p.drawPolygon(poly);
-      } else {
-        p.drawPolyline(poly);
-      }
-    }
-    p.restore();
-    s.ResetPen();
-    s.ResetBrush();
-  }
-}
-
-// The great circles of the sets drawn so, under the labels and symbols:
-// 1 pixel wide, 2 for a re-activated plane, no antialiasing (every pixel
-// is the colour, none a grey the read-out would take for a margin).
-void DrawSceneGreatCircles(const NetScene& scene, const SceneFrame& frame, TMathImage& s) {
-  bool any = false;
-  for (const ScenePlaneSet& set : scene.planes) any = any || (DrawsCircles(set.drawing) && !set.poles.empty());
-  if (!any) return;
-  TMathImage::HoldChanges hold(s);
-  QPainter& p = s.DrawingCanvas();
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setBrush(Qt::NoBrush);
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    const ScenePlaneSet& set = scene.planes[k];
-    if (!DrawsCircles(set.drawing)) continue;
-    const PlaneSetLook look = ScenePlaneSetLook(scene, k);
-    for (const bool reactivated : {false, true}) {
-      const std::uint32_t rgb = look.classic && reactivated ? look.reactivatedColour : SetLineColour(look);
-      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)), reactivated ? 2 : 1, Qt::SolidLine,
-                    Qt::RoundCap, Qt::RoundJoin));
-      for (std::size_t i = 0; i < set.poles.size(); ++i) {
-        if ((i < set.reactivated.size() && set.reactivated[i] != 0) != reactivated) continue;
-        for (const NetPolyline& line : SceneGreatCircle(frame, set.poles[i])) {
-          QPolygon poly;
-          for (const NetPosition& at : line) poly << QPoint(s.WorldToPixelX(at.x), s.WorldToPixelY(at.y));
-          p.drawPolyline(poly);
-        }
-      }
-    }
-  }
-  p.restore();
-  s.ResetPen();
-  s.ResetBrush();
-}
-
-// The statistics of the sets that ask for them, over their symbols: the
-// 95 % cone and the pi-circle as lines, the mean pole a filled diamond and
-// the pi-circle's pole a hollow square, in a dark blue that is no grey.
-void DrawSceneStatistics(const NetScene& scene, const SceneFrame& frame, TMathImage& s) {
-  bool any = false;
-  for (const ScenePlaneSet& set : scene.planes) any = any || set.statistics;
-  if (!any) return;
-  constexpr QRgb kStatisticsColour = 0xFF20205A;  // (32, 32, 90): channel sum 154, not a grey
-  TMathImage::HoldChanges hold(s);
-  QPainter& p = s.DrawingCanvas();
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  const QColor colour = QColor::fromRgb(kStatisticsColour);
-  const int r = std::max(3, PlaneSymbolSize(std::min(s.Width(), s.Height())) + 2);
-  for (const ScenePlaneSet& set : scene.planes) {
-    if (!set.statistics) continue;
-    const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame, set);
-    if (!st) continue;
-    p.setBrush(Qt::NoBrush);
-    for (const auto* lines : {&st->cone, &st->piCircle}) {
-      p.setPen(QPen(colour, 2, lines == &st->piCircle ? Qt::DashLine : Qt::SolidLine));
-      for (const NetPolyline& line : *lines) {
-        QPolygon poly;
-        for (const NetPosition& at : line) poly << QPoint(s.WorldToPixelX(at.x), s.WorldToPixelY(at.y));
-        p.drawPolyline(poly);
-      }
-    }
-    p.setPen(QPen(colour, 2));
-    if (st->girdlePole) {
-      const QPoint c(s.WorldToPixelX(st->girdlePole->x), s.WorldToPixelY(st->girdlePole->y));
-      p.drawRect(QRect(c.x() - r, c.y() - r, 2 * r, 2 * r));
-    }
-    if (st->mean) {
-      const QPoint c(s.WorldToPixelX(st->mean->x), s.WorldToPixelY(st->mean->y));
-      p.setBrush(colour);
-      p.drawPolygon(QPolygon({QPoint(c.x(), c.y() - r - 1), QPoint(c.x() + r + 1, c.y()), QPoint(c.x(), c.y() + r + 1),
-                              QPoint(c.x() - r - 1, c.y())}));
-    }
-  }
-  p.restore();
-  s.ResetPen();
-  s.ResetBrush();
-}
-
 // The layers over the net, the labels among them when asked (DrawSceneOverlay).
 std::vector<PlaneSymbolPlace> DrawScenePlaneLayers(const NetScene& scene, const SceneFrame& frame,
                                                    TMathImage& surface, const QFont& font, bool labels);
@@ -323,7 +166,7 @@ struct LegendLayout {
   QRect box;
 };
 
-LegendLayout LegendLayoutOf(const NetScene& scene, const TMathImage& surface, const QFont& font) {
+LegendLayout LegendLayoutOf(const std::vector<LegendEntry>& entries, const TMathImage& surface, const QFont& font) {
   LegendLayout l;
   l.font = font;
   l.font.setPixelSize(std::max(9, font.pixelSize() * 3 / 4));
@@ -333,9 +176,9 @@ LegendLayout LegendLayoutOf(const NetScene& scene, const TMathImage& surface, co
   l.half = std::max(3, PlaneSymbolSize(std::min(surface.Width(), surface.Height())));
   int biggest = l.half;
   int widest = 0;
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    biggest = std::max(biggest, static_cast<int>(std::lround(l.half * ScenePlaneSetLook(scene, k).size)));
-    l.texts << PlaneSetLegendText(scene, k);
+  for (const LegendEntry& entry : entries) {
+    biggest = std::max(biggest, static_cast<int>(std::lround(l.half * entry.look.size)));
+    l.texts << entry.text;
     widest = std::max(widest, metrics.horizontalAdvance(l.texts.back()));
   }
   l.symbolWidth = 2 * (biggest + 2);
@@ -455,25 +298,12 @@ namespace {
 
 std::vector<PlaneSymbolPlace> DrawScenePlaneLayers(const NetScene& scene, const SceneFrame& frame,
                                                    TMathImage& surface, const QFont& font, bool labels) {
-  const std::vector<std::optional<SceneDensityField>> densities = SceneDensities(scene, frame, surface);
-  DrawDensityBands(scene, densities, surface);
-  DrawSceneGreatCircles(scene, frame, surface);
-  DrawDensityLines(scene, densities, surface);
-  if (labels) DrawSceneLabels(scene, frame, surface, font);
-  std::vector<PlaneSymbolPlace> places = ScenePlaneSymbols(scene, frame, surface);
-  if (ClassicPlaneLook(scene)) {
-    if (!places.empty()) DrawPlaneSymbolsAt(surface, places);
-  } else {
-    for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-      std::vector<PlaneSymbolPlace> own;
-      for (const PlaneSymbolPlace& p : places)
-        if (p.set == k) own.push_back(p);
-      if (!own.empty()) DrawSetSymbolsAt(surface, own, ScenePlaneSetLook(scene, k));
-    }
-  }
-  DrawSceneStatistics(scene, frame, surface);
-  if (SceneHasLegend(scene)) DrawSceneLegend(scene, surface, font);
-  return places;
+  RasterCanvas canvas(scene, frame, surface, font);
+  PaintSceneLayers(scene, frame, canvas, [labels](LayerId id) {
+    return id != LayerId::Net && id != LayerId::ColourBar && id != LayerId::Caption && (labels || id != LayerId::Labels);
+  });
+  // Every pole drawn with a symbol, in the scene's order of sets.
+  return ScenePlaneSymbols(scene, frame, surface);
 }
 
 }  // namespace
@@ -493,14 +323,26 @@ QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
       .arg(tally.reactivated);
 }
 
+std::vector<LegendEntry> SceneLegendEntries(const NetScene& scene) {
+  std::vector<LegendEntry> entries;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k)
+    entries.push_back({ScenePlaneSetLook(scene, k), PlaneSetLegendText(scene, k)});
+  return entries;
+}
+
 QRect SceneLegendBox(const NetScene& scene, const TMathImage& surface, const QFont& font) {
   if (!SceneHasLegend(scene)) return {};
-  return LegendLayoutOf(scene, surface, font).box;
+  return LegendLayoutOf(SceneLegendEntries(scene), surface, font).box;
 }
 
 QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font) {
   if (scene.planes.empty()) return {};
-  const LegendLayout layout = LegendLayoutOf(scene, surface, font);
+  return DrawLegendEntries(SceneLegendEntries(scene), surface, font);
+}
+
+QRect DrawLegendEntries(const std::vector<LegendEntry>& entries, TMathImage& surface, const QFont& font) {
+  if (entries.empty()) return {};
+  const LegendLayout layout = LegendLayoutOf(entries, surface, font);
   const QFont& small = layout.font;
   const QFontMetrics metrics(small);
   const int half = layout.half, pad = layout.pad, symbolWidth = layout.symbolWidth, row = layout.row;
@@ -517,10 +359,10 @@ QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& f
   p.setBrush(colour(kSymbolHaloColour));
   p.drawRect(box.adjusted(0, 0, -1, -1));
   p.setFont(small);
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+  for (std::size_t k = 0; k < entries.size(); ++k) {
     const int top = box.top() + pad + row * static_cast<int>(k);
     const QPointF centre(box.left() + pad + symbolWidth / 2 + 0.5, top + row / 2 + 0.5);
-    PlaneSetLook look = ScenePlaneSetLook(scene, k);
+    PlaneSetLook look = entries[k].look;
     const double size = std::max(3.0, std::round(half * look.size));
     if (look.classic) {
       // The classic look marks re-activation by colour: a filled red circle.

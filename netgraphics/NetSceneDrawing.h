@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "NetCanvas.h"
 #include "NetScene.h"
 #include "PlaneSymbols.h"
 #include "ProjectionNet.h"
@@ -94,6 +95,12 @@ QString PlaneSetLegendText(const NetScene& scene, std::size_t index);
 /// and its legend text. Returns the box. DrawSceneOverlay draws it when
 /// SceneHasLegend.
 QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font);
+
+/// The legend's rows of the scene's sets, in their order.
+std::vector<LegendEntry> SceneLegendEntries(const NetScene& scene);
+
+/// Draws a legend of these rows as DrawSceneLegend does. Returns the box.
+QRect DrawLegendEntries(const std::vector<LegendEntry>& entries, TMathImage& surface, const QFont& font);
 
 /// Where DrawSceneLegend draws the legend on `surface` in `font`; empty
 /// when the scene has none (SceneHasLegend).
