@@ -147,6 +147,9 @@ void RasterCanvas::Mark(NetPosition at, MarkShape shape, Colour colour) {
 
 void RasterCanvas::Labels() { DrawSceneLabels(scene_, frame_, s_, font_); }
 
-void RasterCanvas::Legend(const std::vector<LegendEntry>& entries) { DrawLegendEntries(entries, s_, font_); }
+void RasterCanvas::Legend(const std::vector<LegendEntry>& entries) {
+  const QRect box = SceneLegendBox(scene_, frame_, s_, font_);
+  DrawLegendEntries(entries, s_, font_, box.isEmpty() ? QPoint(2, 24) : box.topLeft());
+}
 
 }  // namespace faldoran

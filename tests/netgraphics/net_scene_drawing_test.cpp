@@ -407,9 +407,12 @@ TEST(NetSceneDrawing, SetsDrawInTheirLooksWithALegendAndNoReadoutGrey) {
     }
   }
   EXPECT_EQ(ScenePlaneSetLook(scene, 2).reactivatedColour, 0x00A000u);
-  // The legend's box in the top-left corner, one line per set.
-  EXPECT_EQ(d.surface.Pixel(2, 24), SurfaceColourOf(kSymbolOutlineColour));
-  EXPECT_EQ(d.surface.Pixel(5, 27), SurfaceColourOf(kSymbolHaloColour));
+  // The legend's box where the placement pass puts it (down the left edge,
+  // off N's label), one line per set.
+  const QRect legend = SceneLegendBox(scene, d.surface, StressLabelFont());
+  EXPECT_EQ(legend.left(), 2);
+  EXPECT_EQ(d.surface.Pixel(legend.left(), legend.top()), SurfaceColourOf(kSymbolOutlineColour));
+  EXPECT_EQ(d.surface.Pixel(legend.left() + 3, legend.top() + 3), SurfaceColourOf(kSymbolHaloColour));
   EXPECT_EQ(PlaneSetLegendText(scene, 0), QStringLiteral("Norte: 2 planos, 1 reactivados"));
   EXPECT_EQ(PlaneSetLegendText(scene, 1), QStringLiteral("Conjunto 2: 1 planos, 1 reactivados"));
   // Every pixel the planes and the legend changed reads as no margin.
