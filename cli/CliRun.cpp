@@ -589,6 +589,7 @@ int RunCli(const CliOptions& o, std::ostream& out, std::ostream& err) {
   if (inversion) scene.turnedAxes = inversion->stress.axes;
   scene.frame = o.geographic ? NetFrame::Geographic : NetFrame::Stress;
   scene.quantity = o.shade.value_or(ShadeQuantity::Margin);
+  scene.plain = o.plainNet;
   scene.projection = o.projection.value_or(EqualArea);
   scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
   if (planes) {

@@ -93,7 +93,11 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   lines << FigureText(QT_TRANSLATE_NOOP("Figures", "SHmax: %1°")).arg(static_cast<long>(std::lrint(frame.shmaxAzimuth)) % 360, 3, 10, QLatin1Char('0'));
   lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Proyección: %1, hemisferio %2"))
                .arg(ProjectionText(scene.projection), HemisphereText(scene.hemisphere));
-  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: %1")).arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  if (scene.plain) {
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: ninguno"));
+  } else {
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: %1")).arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  }
   if (!scene.measured) {
     lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Paso de muestreo: %1°")).arg(Number(scene.step, scene.step < 1 ? 2 : 0, r.decimalSeparator));
     lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Reactivadas: %1 de %2 (%3 %)"))
@@ -102,7 +106,7 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
                  .arg(GaugePercent(counts.reactivated, std::max(1L, counts.sampled)));
     if (counts.reactivated > 0) lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Dmax: %1 MPa")).arg(Number(counts.dmax, 2, r.decimalSeparator));
   }
-  if (scene.contours.value_or(scene.quantity != ShadeQuantity::Margin)) {
+  if (!scene.plain && scene.contours.value_or(scene.quantity != ShadeQuantity::Margin)) {
     const std::vector<double> values = DefaultContourLevels(shading);
     QStringList levels;
     for (double v : values) levels << Number(v, 1, r.decimalSeparator);
@@ -285,15 +289,20 @@ class FigurePainter final : public NetCanvas {
   int DensityNodes() const override { return kFigureDensityNodes; }
 
   void NetAndShading() override {
+    if (scene_.plain) {
+      Grid();
+      return;
+    }
     Shading();
     Grid();
     if (scene_.contours.value_or(scene_.quantity != ShadeQuantity::Margin)) Contours();
   }
 
   void Labels() override {
-    StressAxes();
+    // A plain net keeps the azimuth ring and north, no stress.
+    if (!scene_.plain) StressAxes();
     AzimuthRing();
-    ShmaxArrows();
+    if (!scene_.plain) ShmaxArrows();
   }
 
   void Caption() override {
@@ -482,6 +491,7 @@ class FigurePainter final : public NetCanvas {
   }
 
   QString QuantityTitle() const {
+    if (scene_.plain) return FigureText(QT_TRANSLATE_NOOP("Figures", "Red sin sombreado"));
     const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene_.quantity));
     const QString name = ShadeQuantityText(scene_.quantity);
     return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
@@ -653,6 +663,7 @@ class FigurePainter final : public NetCanvas {
   }
 
   void ColourBar() override {
+    if (scene_.plain) return;
     const ShadeScale& scale = shading_.Scale();
     const bool margin = scene_.quantity == ShadeQuantity::Margin;
     // One vertical gradient through the map's entries: smooth, and a vector

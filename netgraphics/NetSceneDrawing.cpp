@@ -140,7 +140,7 @@ QRect RectOf(const PlacementBox& b) {
 PlacementBox BoxOf(const QRect& r) { return {double(r.left()), double(r.top()), double(r.width()), double(r.height())}; }
 
 bool DrawsShmaxArrows(const NetScene& scene, const SceneFrame& frame) {
-  return scene.labels && ShowsRimMarks(frame) && (frame.shmaxAzimuth != 0 || !frame.analysis);
+  return scene.labels && !scene.plain && ShowsRimMarks(frame) && (frame.shmaxAzimuth != 0 || !frame.analysis);
 }
 
 LegendLayout LegendLayoutOf(const std::vector<LegendEntry>& entries, const TMathImage& surface, const QFont& font);
@@ -149,7 +149,7 @@ RasterRimPlan RasterRimPlanOf(const NetScene& scene, const SceneFrame& frame, co
   RasterRimPlan plan;
   const QFontMetrics metrics(font);
   if (scene.labels) {
-    if (ShowsRimMarks(frame)) {
+    if (ShowsRimMarks(frame) || scene.plain) {
       if (frame.frame == NetFrame::Geographic) {
         const int x = s.WorldToPixelX(0), top = s.WorldToPixelY(1);
         const int tick = std::max(3, (s.WorldToPixelY(0) - top) / 20);
@@ -182,7 +182,7 @@ RasterRimPlan RasterRimPlanOf(const NetScene& scene, const SceneFrame& frame, co
   // the rim marks, each other and, inside the net, the poles.
   for (const PlaneSymbolPlace& p : ScenePlaneSymbols(scene, frame, s)) problem.poles.push_back({double(p.col), double(p.row)});
   const std::vector<std::pair<QString, NetPosition>> axisPlaces =
-      scene.labels ? AxisLabelPlaces(frame) : std::vector<std::pair<QString, NetPosition>>{};
+      scene.labels && !scene.plain ? AxisLabelPlaces(frame) : std::vector<std::pair<QString, NetPosition>>{};
   for (const auto& [text, at] : axisPlaces) {
     PlacementItem item;
     item.avoidPoles = true;
@@ -359,7 +359,11 @@ SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole) {
 NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0;
   if (frame.analysis && !scene.turnedAxes) return NetShading(scene.parameters, scene.quantity, dmax);
-  return NetShading(frame.netStress, PlaneStrengthOf(scene.parameters), scene.quantity, dmax);
+  // A plain net draws no shading; with a measured stress, which has no
+  // margin, its unused scale is the slip tendency's.
+  const ShadeQuantity quantity =
+      scene.plain && scene.quantity == ShadeQuantity::Margin ? ShadeQuantity::Slip : scene.quantity;
+  return NetShading(frame.netStress, PlaneStrengthOf(scene.parameters), quantity, dmax);
 }
 
 SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMathImage& surface,
@@ -385,11 +389,23 @@ SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMat
   SweepDrawingResult result;
   result.counts = SampleOrientations(state, scene.step, {});
   result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
+  // A plain net counts the sweep for its summary and draws none of it.
+  if (scene.plain) {
+    net.Projection = scene.projection;
+    net.Redraw(surface);
+    return result;
+  }
   ShadeScene(scene, frame, result.counts, net, surface);
   return result;
 }
 
 void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectionNet& net, TMathImage& surface) {
+  if (scene.plain) {
+    net.ClearMarks(surface);
+    net.Projection = scene.projection;
+    net.Redraw(surface);
+    return;
+  }
   if (scene.IsSweepDrawing()) {
     net.Projection = EqualArea;
     net.Redraw(surface);
@@ -415,6 +431,15 @@ std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const Sce
 
 void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage& surface, const QFont& font) {
   if (!scene.labels) return;
+  if (scene.plain) {
+    // North alone: a plain net has no stress to label.
+    if (frame.frame == NetFrame::Geographic) {
+      DrawNorthMark(surface, font);
+    } else {
+      DrawNorthTick(surface, frame, font);
+    }
+    return;
+  }
   DrawStressAxesLabels(scene, surface, frame, font);
   if (ShowsRimMarks(frame)) {
     if (frame.frame == NetFrame::Geographic) {

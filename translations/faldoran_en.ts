@@ -305,6 +305,14 @@
         <source>Eje T (alargamiento)</source>
         <translation>T axis (lengthening)</translation>
     </message>
+    <message>
+        <source>Sombreado: ninguno</source>
+        <translation>Shading: none</translation>
+    </message>
+    <message>
+        <source>Red sin sombreado</source>
+        <translation>Net without shading</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -1379,10 +1387,6 @@
         <translation>Cannot save %1: %2</translation>
     </message>
     <message>
-        <source>sombreado desconocido: &quot;%1&quot; (margin, slip, slip-norm, dilation o dpf)</source>
-        <translation>unknown shading: &quot;%1&quot; (margin, slip, slip-norm, dilation or dpf)</translation>
-    </message>
-    <message>
         <source>proyección desconocida: &quot;%1&quot; (equal-area o equal-angle)</source>
         <translation>unknown projection: &quot;%1&quot; (equal-area or equal-angle)</translation>
     </message>
@@ -2022,6 +2026,10 @@
         <source>%1: %2 líneas rechazadas más (se muestran las %3 primeras de %4)</source>
         <translation>%1: %2 more lines rejected (the first %3 of %4 are shown)</translation>
     </message>
+    <message>
+        <source>sombreado desconocido: &quot;%1&quot; (margin, slip, slip-norm, dilation, dpf o none)</source>
+        <translation>unknown shading: &quot;%1&quot; (margin, slip, slip-norm, dilation, dpf or none)</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2496,16 +2504,6 @@ Parameter studies and uncertainty (--vary, --monte-carlo):
 </translation>
     </message>
     <message>
-        <source>lo que sombrea la red: margin el margen en
-grises (por omisión), slip la tendencia de
-deslizamiento, slip-norm la normalizada,
-dilation la de dilatación, dpf ΔPf en MPa</source>
-        <translation>what shades the net: margin the margin in
-greys (default), slip the slip tendency,
-slip-norm the normalised one, dilation
-the dilation tendency, dpf ΔPf in MPa</translation>
-    </message>
-    <message>
         <source>proyección de la red (por omisión equal-area)</source>
         <translation>projection of the net (default equal-area)</translation>
     </message>
@@ -2838,6 +2836,18 @@ rechazar su línea</source>
         <translation>takes the azimuths of --planes and --faults
 outside 0 to 360 modulo 360 (364 as 4),
 instead of rejecting their line</translation>
+    </message>
+    <message>
+        <source>lo que sombrea la red: margin el margen en
+grises (por omisión), slip la tendencia de
+deslizamiento, slip-norm la normalizada,
+dilation la de dilatación, dpf ΔPf en MPa,
+none ninguno (red de planos y contornos)</source>
+        <translation>what shades the net: margin the margin in
+greys (default), slip the slip tendency,
+slip-norm the normalised one, dilation
+the dilation tendency, dpf ΔPf in MPa,
+none nothing (planes and contours only)</translation>
     </message>
 </context>
 <context>

@@ -141,5 +141,48 @@ TEST(OnePainter, TheWindowAndTheFigureShowTheSamePixels) {
   }
 }
 
+// A plain stereonet ("--shade none"): the bare grid and primitive, with no
+// sweep marks or shading, no stress labels or SHmax arrows, only north; in
+// the figure no shading image, no colour bar and no sigma.
+TEST(OnePainter, APlainNetShowsNoStress) {
+  for (const NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
+    SCOPED_TRACE(NetFrameWord(frame));
+    NetScene scene;
+    scene.parameters = DefaultAnalysisParameters();
+    scene.parameters.ShmaxAzimuth = 30;
+    scene.step = 5;
+    scene.frame = frame;
+    scene.plain = true;
+    TMathImage window(241, 241);
+    TProjectionNet net(EqualArea, PolarGrid, true, window);
+    const SweepDrawingResult drawn = DrawNetScene(scene, net, window);
+    EXPECT_GT(drawn.counts.sampled, 0);  // the summary still counts the sweep
+    TMathImage bare(241, 241);
+    TProjectionNet grid(EqualArea, PolarGrid, true, bare);
+    grid.DrawNet(bare);
+    EXPECT_EQ(window.Picture(), bare.Picture());
+    // Labels: north, and nothing of the stress.
+    DrawSceneLabels(scene, ResolveSceneFrame(scene), window, StressLabelFont());
+    TMathImage north(241, 241);
+    TProjectionNet northGrid(EqualArea, PolarGrid, true, north);
+    northGrid.DrawNet(north);
+    NetScene labelled = scene;
+    labelled.plain = false;
+    DrawSceneLabels(labelled, ResolveSceneFrame(labelled), north, StressLabelFont());
+    EXPECT_NE(window.Picture(), bare.Picture());
+    EXPECT_NE(window.Picture(), north.Picture());
+
+    FigureRequest request;
+    request.widthMm = 100;
+    request.dpi = 100;
+    request.caption = CaptionMode::None;  // the caption names the frame's axes
+    const QByteArray svg = RenderFigure(FigureFormat::Svg, scene, drawn.counts, request);
+    EXPECT_FALSE(svg.contains("<image")) << "no shading image";
+    EXPECT_FALSE(svg.contains("σ"));
+    EXPECT_FALSE(svg.contains("SHmax 030"));
+    EXPECT_TRUE(svg.contains(">N<"));
+  }
+}
+
 }  // namespace
 }  // namespace faldoran
