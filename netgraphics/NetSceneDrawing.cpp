@@ -391,8 +391,9 @@ SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMat
   result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
   // A plain net counts the sweep for its summary and draws none of it.
   if (scene.plain) {
+    net.ClearNet(surface);
     net.Projection = scene.projection;
-    net.Redraw(surface);
+    net.DrawNet(surface);
     return result;
   }
   ShadeScene(scene, frame, result.counts, net, surface);
@@ -401,9 +402,10 @@ SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMat
 
 void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectionNet& net, TMathImage& surface) {
   if (scene.plain) {
-    net.ClearMarks(surface);
+    // The grid alone; the marks the net holds stay for the way back to the margin.
+    net.ClearNet(surface);
     net.Projection = scene.projection;
-    net.Redraw(surface);
+    net.DrawNet(surface);
     return;
   }
   if (scene.IsSweepDrawing()) {

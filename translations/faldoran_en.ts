@@ -3072,6 +3072,10 @@ none nothing (planes and contours only)</translation>
         <source>El % de área de planos de reactivación es el del barrido de los parámetros; con un esfuerzo medido no se calcula («Quitar esfuerzo medido» lo vuelve a mostrar)</source>
         <translation>The % of area of re-activated planes is that of the parameters&apos; sweep; under a measured stress it is not computed (“Remove measured stress” shows it again)</translation>
     </message>
+    <message>
+        <source>Nada</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TInversionForm</name>

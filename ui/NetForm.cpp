@@ -308,6 +308,7 @@ void TEANetForm::RetranslateUi() {
   ImmediateHelpAction->setText(tr("Ayuda sobre el cálculo inmediato"));
   ShadeMenu->setTitle(tr("Sombrear por"));
   for (int i = 0; i < ShadeActions.size(); ++i) ShadeActions[i]->setText(ShadeQuantityTitle(static_cast<ShadeQuantity>(i)));
+  NoShadeAction->setText(tr("Nada"));
   ProjectionMenu->setTitle(tr("Proyección"));
   EqualAreaAction->setText(ProjectionTitle(EqualArea));
   EqualAngleAction->setText(ProjectionTitle(Stereographic));
@@ -607,10 +608,21 @@ void TEANetForm::BuildShadeMenus() {
       RunGuarded([this, q] {
         NetShadeChoice c = shadeChoice_;
         c.quantity = q;
+        c.plain = false;
         SetShadeChoice(c);
       });
     });
   }
+  NoShadeAction = ShadeMenu->addAction(QString());
+  NoShadeAction->setCheckable(true);
+  shadeGroup->addAction(NoShadeAction);
+  connect(NoShadeAction, &QAction::triggered, this, [this] {
+    RunGuarded([this] {
+      NetShadeChoice c = shadeChoice_;
+      c.plain = true;
+      SetShadeChoice(c);
+    });
+  });
   ProjectionMenu = NetMenu->addMenu(QString());
   ProjectionMenu->setObjectName(QStringLiteral("ProjectionMenu"));
   auto* projectionGroup = new QActionGroup(this);
@@ -804,11 +816,11 @@ void TEANetForm::EditPlaneSets() {
 
 void TEANetForm::SetShadeChoice(const NetShadeChoice& choice) {
   shadeChoice_ = choice;
-  ShadeActions[static_cast<int>(choice.quantity)]->setChecked(true);
+  (choice.plain ? NoShadeAction : ShadeActions[static_cast<int>(choice.quantity)])->setChecked(true);
   (choice.view.projection == Stereographic ? EqualAngleAction : EqualAreaAction)->setChecked(true);
   (choice.view.hemisphere == Hemisphere::Upper ? UpperHemisphereAction : LowerHemisphereAction)->setChecked(true);
   if (choice.IsSweepDrawing()) shading_.reset();
-  ColourBar->setVisible(choice.quantity != ShadeQuantity::Margin);
+  ColourBar->setVisible(!choice.plain && choice.quantity != ShadeQuantity::Margin);
   // The read-out of the former mode no longer holds.
   for (int i = 0; i < 3; ++i) StatusBar1->SetPanelText(i, QString());
   StatusBar1->SetSimpleText(QString());
@@ -825,11 +837,12 @@ void TEANetForm::SetScene(const NetScene& scene) {
   shadeChoice_.quantity = scene.quantity;
   shadeChoice_.view.projection = scene.projection;
   shadeChoice_.view.hemisphere = scene.hemisphere;
-  ShadeActions[static_cast<int>(scene.quantity)]->setChecked(true);
+  shadeChoice_.plain = scene.plain;
+  (scene.plain ? NoShadeAction : ShadeActions[static_cast<int>(scene.quantity)])->setChecked(true);
   ShadeActions[static_cast<int>(ShadeQuantity::Margin)]->setEnabled(!scene.measured);
   (scene.projection == Stereographic ? EqualAngleAction : EqualAreaAction)->setChecked(true);
   (scene.hemisphere == Hemisphere::Upper ? UpperHemisphereAction : LowerHemisphereAction)->setChecked(true);
-  ColourBar->setVisible(scene.quantity != ShadeQuantity::Margin);
+  ColourBar->setVisible(!scene.plain && scene.quantity != ShadeQuantity::Margin);
   ClearMeasuredStressAction->setEnabled(scene.measured.has_value());
   ShowGauge();
   setWindowTitle(scene.projection == Stereographic ? tr("Proyección equiangular de polos de planos de reactivación")
