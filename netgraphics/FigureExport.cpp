@@ -31,6 +31,7 @@
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StressLabels.h"
+#include "LabelPlacement.h"
 #include "layers/SceneLayers.h"
 
 namespace faldoran {
@@ -269,6 +270,142 @@ bool ReplaceSvgStandIns(QByteArray& bytes, const std::vector<QImage>& images) {
   return true;
 }
 
+// Where the figure's labels go, from one placement pass (LabelPlacement.h):
+// each stress axis' label beside its dot (inside the ring near the rim),
+// "N" outside the ring where north is, the SHmax label beside its arrow,
+// each at its usual place when that is free, else the first place clear
+// of the arrows, the axes' dots, the title, the colour bar, the legend,
+// the caption, the poles and the labels placed before it. Boxes and
+// baselines in layout units.
+struct FigureLabelPlan {
+  std::vector<std::pair<QString, QPointF>> axes;  // text, baseline
+  QPointF north;
+  std::optional<QPointF> shmax;
+  std::vector<QRectF> boxes;  // every item's and fixed mark's box, for checks
+  bool clear = true;
+};
+
+QRectF TextBox(const QPointF& baseline, const QString& text, const QFontMetricsF& fm) {
+  return {baseline.x(), baseline.y() - fm.ascent(), fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
+}
+PlacementBox BoxOfF(const QRectF& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
+FigureLabelPlan PlanFigureLabels(const Layout& l, const NetScene& scene, const SceneFrame& frame, int legendRows) {
+  FigureLabelPlan plan;
+  PlacementProblem problem;
+  problem.bounds = {0, 0, l.width, l.height};
+  std::vector<QRectF> fixed;
+  const QFont bold = FigureFont(l.textSize, true), small = FigureFont(l.smallSize, true);
+  const QFontMetricsF fb(bold), fs(small);
+  // The title, the colour bar with its values and title, the legend, the caption.
+  const QFontMetricsF ft(FigureFont(l.textSize, true));
+  fixed.push_back(QRectF(0.04 * l.width, 0.04 * l.width + l.textSize - ft.ascent(), 0.6 * l.width, ft.height()));
+  if (!scene.plain) {
+    const QFontMetricsF fbar(FigureFont(l.smallSize));
+    fixed.push_back(QRectF(l.barX, l.barTop - fbar.height(), 1.7 * l.barWidth + fbar.horizontalAdvance("00000") + 2 * fbar.height(),
+                           l.barHeight + 2 * fbar.height()));
+  }
+  if (legendRows > 0)
+    fixed.push_back(QRectF(l.legendX, l.legendTop, l.width - l.legendX, legendRows * l.lineHeightOf(l.smallSize)));
+  fixed.push_back(QRectF(0, l.captionTop, l.width, std::max(0.0, l.height - l.captionTop)));
+  const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame);
+  const double dot = 0.7 * kUnitsPerMm;
+  const NetPosition shmax = ShmaxPosition(frame);
+  const double head = 1.6 * kUnitsPerMm;
+  if (!scene.plain) {
+    for (const NetPosition& a : at) {
+      const QPointF c = l.At(a.x, a.y);
+      fixed.push_back(QRectF(c.x() - dot, c.y() - dot, 2 * dot, 2 * dot));
+    }
+    for (const double sign : {1.0, -1.0}) {
+      const QPointF tip = l.At(sign * shmax.x * 1.085, sign * shmax.y * 1.085);
+      const QPointF tail = l.At(sign * shmax.x * 1.17, sign * shmax.y * 1.17);
+      fixed.push_back(QRectF(tip, tail).normalized().adjusted(-head / 2, -head / 2, head / 2, head / 2));
+    }
+  }
+  for (const QRectF& r : fixed) problem.fixed.push_back(BoxOfF(r));
+  for (const ScenePlaneSet& set : scene.planes)
+    if (DrawsPoles(set.drawing))
+      for (const Vector3& pole : set.poles) {
+        const NetPosition p = ScenePosition(frame, pole);
+        const QPointF c = l.At(p.x, p.y);
+        problem.poles.push_back({c.x(), c.y()});
+      }
+  // The stress axes' labels.
+  static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
+  const double gap = 1.0 * kUnitsPerMm;
+  std::vector<QString> axisTexts;
+  if (!scene.plain)
+    for (std::size_t i = 0; i < 3; ++i) {
+      const QString text = QString::fromUtf8(kNames[i]);
+      axisTexts.push_back(text);
+      const double w = fb.horizontalAdvance(text);
+      const double r = std::hypot(at[i].x, at[i].y);
+      PlacementItem item;
+      item.avoidPoles = true;
+      const QPointF c = l.At(at[i].x, at[i].y);
+      if (r < 0.75) {
+        for (const QPointF d : {QPointF(gap, -gap), QPointF(-gap - w, -gap), QPointF(gap, gap + fb.ascent()),
+                                QPointF(-gap - w, gap + fb.ascent())})
+          item.candidates.push_back(BoxOfF(TextBox(c + d, text, fb)));
+      } else {
+        const double angle = std::atan2(at[i].x, at[i].y);
+        for (const double rr : {0.86, 0.74})
+          for (const double turn : {0.0, 7.0, -7.0, 14.0, -14.0}) {
+            const double t = angle + qDegreesToRadians(turn);
+            const QPointF in = l.At(rr * std::sin(t), rr * std::cos(t));
+            item.candidates.push_back(BoxOfF(TextBox(QPointF(in.x() - w / 2, in.y() + fb.ascent() / 2), text, fb)));
+          }
+      }
+      problem.items.push_back(item);
+    }
+  // "N", a little counter-clockwise of an SHmax arrow it would meet.
+  {
+    const NetPosition north = NorthPosition(frame);
+    double north0 = std::atan2(north.x, north.y);
+    const double arrow = std::atan2(shmax.x, shmax.y);
+    if (!scene.plain)
+      for (const double end : {arrow, arrow + M_PI}) {
+        const double d = std::remainder(north0 - end, 2 * M_PI);
+        if (std::fabs(d) < qDegreesToRadians(8.0)) north0 = end - qDegreesToRadians(8.0);
+      }
+    PlacementItem item;
+    const QString n = QStringLiteral("N");
+    for (const double turn : {0.0, -8.0, 8.0, -16.0, 16.0, -24.0, 24.0}) {
+      const double t = north0 + qDegreesToRadians(turn);
+      const QPointF c = l.At(1.13 * std::sin(t), 1.13 * std::cos(t));
+      item.candidates.push_back(
+          BoxOfF(TextBox(QPointF(c.x() - fb.horizontalAdvance(n) / 2, c.y() + (fb.ascent() - fb.descent()) / 2), n, fb)));
+    }
+    problem.items.push_back(item);
+  }
+  // The SHmax label beside an arrow, clockwise of it first.
+  if (!scene.plain) {
+    const QString text = ShmaxLabel(frame.shmaxAzimuth);
+    const double w = fs.horizontalAdvance(text);
+    PlacementItem item;
+    for (const double end : {0.0, M_PI})
+      for (const double side : {9.0, -9.0, 16.0, -16.0}) {
+        const double t = std::atan2(shmax.x, shmax.y) + end + qDegreesToRadians(side);
+        const QPointF a = l.At(1.16 * std::sin(t), 1.16 * std::cos(t));
+        const double x = (side > 0 ? std::sin(t) >= -0.2 : std::sin(t) > 0.2) ? a.x() : a.x() - w;
+        const double y = a.y() + (fs.ascent() - fs.descent()) / 2;
+        item.candidates.push_back(BoxOfF(TextBox(QPointF(std::clamp(x, 0.0, l.width - w), y), text, fs)));
+      }
+    problem.items.push_back(item);
+  }
+  const Placement placed = PlaceItems(problem);
+  std::size_t k = 0;
+  const auto baseline = [&](const PlacementBox& b, const QFontMetricsF& fm) { return QPointF(b.left, b.top + fm.ascent()); };
+  for (const QString& text : axisTexts) plan.axes.push_back({text, baseline(placed.boxes[k++], fb)});
+  plan.north = baseline(placed.boxes[k++], fb);
+  if (!scene.plain) plan.shmax = baseline(placed.boxes[k++], fs);
+  plan.boxes = fixed;
+  for (const PlacementBox& b : placed.boxes) plan.boxes.push_back(QRectF(b.left, b.top, b.width, b.height));
+  plan.clear = placed.clear;
+  return plan;
+}
+
 // The vector canvas: a scene's layers laid out in tenths of a millimetre
 // (SVG, PDF, PNG figures). Lines are vectors with a thin white halo where
 // they cross shading; symbols and marks too.
@@ -279,6 +416,12 @@ class FigurePainter final : public NetCanvas {
                 std::vector<QImage>* standIns = nullptr)
       : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r), densities_(densities),
         shading_(SceneShading(scene, frame, counts)), standIns_(standIns) {}
+
+  // The labels' places, worked out once.
+  const FigureLabelPlan& Plan() {
+    if (!plan_) plan_ = PlanFigureLabels(l_, scene_, frame_, SceneHasLegend(scene_) ? static_cast<int>(scene_.planes.size()) : 0);
+    return *plan_;
+  }
 
   void Paint() {
     p_.setRenderHint(QPainter::Antialiasing, true);
@@ -564,29 +707,15 @@ class FigurePainter final : public NetCanvas {
   }
 
   void StressAxes() {
-    static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
     const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame_);
     const QFont font = FigureFont(l_.textSize, true);
-    const QFontMetricsF fm(font);
     p_.save();
     p_.setPen(QPen(Qt::black, 0.2 * kUnitsPerMm));
     p_.setBrush(Qt::black);
     const double dot = 0.7 * kUnitsPerMm;
     for (const NetPosition& a : at) p_.drawEllipse(l_.At(a.x, a.y), dot, dot);
     p_.restore();
-    const double gap = 1.0 * kUnitsPerMm;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const QString text = QString::fromUtf8(kNames[i]);
-      const double r = std::hypot(at[i].x, at[i].y);
-      if (r < 0.75) {
-        HaloText(l_.At(at[i].x, at[i].y) + QPointF(gap, -gap), text, font);
-      } else {
-        // Near the rim the label sits inside the circle, toward the centre,
-        // centred on its axis' direction.
-        const QPointF in = l_.At(at[i].x * 0.86 / r * std::min(r, 1.0), at[i].y * 0.86 / r * std::min(r, 1.0));
-        HaloText(in - QPointF(fm.horizontalAdvance(text) / 2, -fm.ascent() / 2), text, font);
-      }
-    }
+    for (const auto& [text, at] : Plan().axes) HaloText(at, text, font);
   }
 
   // A text centred on the direction (ux, uy) just outside the ring.
@@ -622,7 +751,8 @@ class FigurePainter final : public NetCanvas {
       }
       RimText(std::sin(angle), std::cos(angle), text, font);
     };
-    rimText(north0, QStringLiteral("N"));
+    (void)rimText;
+    DrawText(Plan().north, QStringLiteral("N"));
     // The axis at the top is named once, by its own label beside its dot
     // (StressAxes), not again outside the ring.
     p_.restore();
@@ -652,13 +782,7 @@ class FigurePainter final : public NetCanvas {
     const QFontMetricsF fm(font);
     p_.setFont(font);
     const QString text = ShmaxLabel(frame_.shmaxAzimuth);
-    // Beside the arrow, clockwise of it, so it clears the ring's labels.
-    const double w = fm.horizontalAdvance(text);
-    const double t = std::atan2(a.x, a.y) + qDegreesToRadians(9.0);
-    const QPointF at = l_.At(1.16 * std::sin(t), 1.16 * std::cos(t));
-    const double x = std::sin(t) >= -0.2 ? at.x() : at.x() - w;
-    const double y = at.y() + (fm.ascent() - fm.descent()) / 2;
-    DrawText(QPointF(std::clamp(x, 0.0, l_.width - w), y), text);
+    if (Plan().shmax) DrawText(*Plan().shmax, text);
     p_.restore();
   }
 
@@ -771,6 +895,7 @@ class FigurePainter final : public NetCanvas {
   const SetDensities& densities_;
   std::vector<QImage>* standIns_;
   NetShading shading_;
+  std::optional<FigureLabelPlan> plan_;
 };
 
 }  // namespace
@@ -809,6 +934,20 @@ QStringList MeasuredStressLines(const NetScene& scene, const QString& separator)
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);
   return CaptionBlock(scene, frame, counts, request, SceneShading(scene, frame, counts), DensitiesOf(scene, frame));
+}
+
+FigureOverlayBoxes FigureLabelBoxes(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
+  const SceneFrame frame = ResolveSceneFrame(scene);
+  const NetShading shading = SceneShading(scene, frame, counts);
+  const Layout layout = LayoutOf(scene, frame, counts, request, shading, DensitiesOf(scene, frame));
+  const FigureLabelPlan plan =
+      PlanFigureLabels(layout, scene, frame, SceneHasLegend(scene) ? static_cast<int>(scene.planes.size()) : 0);
+  FigureOverlayBoxes out;
+  out.width = layout.width;
+  out.height = layout.height;
+  out.boxes = plan.boxes;
+  out.clear = plan.clear;
+  return out;
 }
 
 QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {

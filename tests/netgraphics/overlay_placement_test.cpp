@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <cmath>
 
+#include "FigureExport.h"
 #include "LabelPlacement.h"
 #include "NetSceneDrawing.h"
 #include "RimCases.h"
@@ -50,6 +51,34 @@ TEST(OverlayPlacement, NothingHidesAnythingOnThePicture) {
         for (std::size_t j = i + 1; j < placed.boxes.size(); ++j)
           EXPECT_FALSE(placed.boxes[i].intersects(placed.boxes[j]))
               << i << " and " << j << ": " << placed.boxes[i].x() << "," << placed.boxes[i].y() << " " << placed.boxes[i].width() << "x" << placed.boxes[i].height() << " / " << placed.boxes[j].x() << "," << placed.boxes[j].y() << " " << placed.boxes[j].width() << "x" << placed.boxes[j].height();
+      }
+    });
+  }
+}
+
+// The same in the figure: the stress axes' labels, N and the SHmax label
+// overlap no other label, no SHmax arrow, no axis' dot, the title, the
+// colour bar, the legend or the caption, and lie inside the figure.
+TEST(OverlayPlacement, NothingHidesAnythingOnTheFigure) {
+  for (const int sets : {0, 1, 7}) {
+    SCOPED_TRACE(testing::Message() << sets << " sets");
+    test::ForEachRimCase([&](const NetScene& rim) {
+      NetScene scene = rim;
+      scene.planes = SetsOf(sets);
+      scene.step = 5;
+      SweepCounts counts;
+      counts.sampled = 100;
+      counts.reactivated = 50;
+      counts.dmax = 40;
+      FigureRequest request;
+      request.widthMm = 120;
+      const FigureOverlayBoxes placed = FigureLabelBoxes(scene, counts, request);
+      EXPECT_TRUE(placed.clear);
+      const QRectF figure(0, 0, placed.width, placed.height);
+      for (std::size_t i = 0; i < placed.boxes.size(); ++i) {
+        EXPECT_TRUE(figure.contains(placed.boxes[i])) << i;
+        for (std::size_t j = i + 1; j < placed.boxes.size(); ++j)
+          EXPECT_FALSE(placed.boxes[i].intersects(placed.boxes[j])) << i << " and " << j;
       }
     });
   }
