@@ -66,8 +66,7 @@ std::optional<Vector3> SquaredCosinesAt(const MohrStress& mohr, MohrPoint point,
   return q;
 }
 
-MohrSweep SampleMohrPoints(const AnalysisParameters& parameters, double step) {
-  CheckSweepStep(step);
+MohrSweep SampleMohrPoints(const AnalysisParameters& parameters, SamplingStep step) {
   const StressState stress = StressAtRockFailure(parameters);
   MohrSweep out;
   const auto add = [&](const Vector3& cosines, Real deltaD) {

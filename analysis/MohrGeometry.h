@@ -25,6 +25,7 @@
 #include "AnalysisState.h"
 #include "PlaneStress.h"
 #include "Regime.h"
+#include "SamplingStep.h"
 #include "StressState.h"
 
 namespace faldoran {
@@ -100,7 +101,7 @@ struct MohrSweep {
 /// (std::invalid_argument); parameters that give no finite stress throw
 /// EStressInput. Floating-point faults are the sweep's to report: a margin
 /// that is not finite is kept as it is.
-MohrSweep SampleMohrPoints(const AnalysisParameters& parameters, double step);
+MohrSweep SampleMohrPoints(const AnalysisParameters& parameters, SamplingStep step);
 
 /// The data box of a chart (MPa).
 struct MohrExtents {

@@ -16,7 +16,6 @@ namespace faldoran {
 void CheckMonteCarloInput(const AnalysisParameters& base, const MonteCarloInput& input) {
   if (input.samples < 1 || input.samples > kMaxMonteCarloSamples)
     throw EMonteCarloInput("el número de muestras debe estar entre 1 y " + std::to_string(kMaxMonteCarloSamples));
-  CheckSweepStep(input.step);
   for (std::size_t i = 0; i < input.spreads.size(); ++i) {
     const ParameterSpread& s = input.spreads[i];
     const auto range = s.field ? ValidRange(s.field) : std::nullopt;

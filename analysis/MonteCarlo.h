@@ -20,6 +20,7 @@
 
 #include "AnalysisState.h"
 #include "ParallelRuns.h"
+#include "Sweep.h"
 #include "ParameterRanges.h"
 #include "Quantiles.h"
 #include "StressInversion.h"
@@ -56,7 +57,7 @@ struct MonteCarloInput {
   long samples = 0;                       ///< 1 .. kMaxMonteCarloSamples
   std::uint64_t seed = kDefaultMonteCarloSeed;
   std::vector<ParameterSpread> spreads;   ///< each parameter at most once
-  double step = kCoarseStep;              ///< (degrees) the sweep's sampling step
+  SamplingStep step = kCoarseStep;        ///< the sweep's sampling step
   /// Principal axes and R found by inversion (the bootstrap's resampled
   /// fits, or the one fit), taken in turn: sample i takes fit i mod their
   /// number, both its orientation and its R. The sample's stress is then

@@ -44,7 +44,7 @@ std::vector<Real> GridValues(const VariedParameter& v) {
 
 namespace {
 
-std::vector<StudyRow> StudyRows(const AnalysisParameters& base, double step, const std::vector<VariedParameter>& varied,
+std::vector<StudyRow> StudyRows(const AnalysisParameters& base, SamplingStep step, const std::vector<VariedParameter>& varied,
                                 const std::vector<std::vector<Real>>& grids, const StudyPlanes* planes,
                                 const RunControl& control, std::size_t orientations) {
   const std::size_t inner = grids.size() == 2 ? grids[1].size() : 1;
@@ -91,13 +91,12 @@ std::vector<StudyRow> StudyRows(const AnalysisParameters& base, double step, con
 
 }  // namespace
 
-std::vector<StudyRow> RunParameterStudy(const AnalysisParameters& base, double step,
+std::vector<StudyRow> RunParameterStudy(const AnalysisParameters& base, SamplingStep step,
                                         const std::vector<VariedParameter>& varied, const StudyPlanes* planes,
                                         const RunControl& control) {
   if (varied.empty() || varied.size() > 2) throw EStudyInput("un estudio varía uno o dos parámetros");
   if (varied.size() == 2 && varied[0].field == varied[1].field)
     throw EStudyInput("el parámetro " + varied[0].name + " se varía dos veces");
-  CheckSweepStep(step);
   std::vector<std::vector<Real>> grids;
   for (const VariedParameter& v : varied) grids.push_back(GridValues(v));
   const std::size_t inner = grids.size() == 2 ? grids[1].size() : 1;

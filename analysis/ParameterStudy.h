@@ -61,7 +61,7 @@ struct StudyRow {
 /// parameter twice), and the sweep's errors (EFloatingPointFault,
 /// EStressInput) with the combination's values added to the message, as
 /// std::runtime_error.
-std::vector<StudyRow> RunParameterStudy(const AnalysisParameters& base, double step,
+std::vector<StudyRow> RunParameterStudy(const AnalysisParameters& base, SamplingStep step,
                                         const std::vector<VariedParameter>& varied, const StudyPlanes* planes,
                                         const RunControl& control = {});
 

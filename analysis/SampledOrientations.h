@@ -20,7 +20,7 @@ namespace faldoran {
 /// (0, 0, 0) for a regime vector that names no regime). No floating-point
 /// fault is tested here; `step` must have been checked.
 template <class Visit>
-void ForEachSampledOrientation(const AnalysisParameters& parameters, double step, Real diffRock, Visit&& visit) {
+void ForEachSampledOrientation(const AnalysisParameters& parameters, SamplingStep step, Real diffRock, Visit&& visit) {
   OrientationWork work;
   const SamplingWalk walk(step);
   for (const double theta : walk.Thetas()) {

@@ -23,15 +23,15 @@
 
 #include "AngleHelpers.h"
 #include "Real.h"
+#include "SamplingStep.h"
 
 namespace faldoran {
 
 class SamplingWalk {
  public:
-  /// The walk at a sampling step of `step` degrees, which the caller has
-  /// checked (CheckSweepStep: finite and positive).
-  explicit SamplingWalk(double step)
-      : step_(step), halfStepSine_(std::sin(static_cast<Real>(DegToRad(step * 0.5)))) {}
+  /// The walk at a sampling step of `step`.
+  explicit SamplingWalk(SamplingStep step)
+      : step_(step.Degrees()), halfStepSine_(std::sin(static_cast<Real>(DegToRad(step.Degrees() * 0.5)))) {}
 
   double Step() const { return step_; }
 

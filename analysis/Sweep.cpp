@@ -21,11 +21,6 @@
 
 namespace faldoran {
 
-void CheckSweepStep(double step) {
-  if (!(std::isfinite(step) && step > 0))
-    throw std::invalid_argument("El paso de muestreo debe ser un número positivo");
-}
-
 namespace {
 
 // Sweeps of fewer rings run on the caller's thread alone (the coarse sweep
@@ -247,9 +242,8 @@ SweepResult SweepRingsInBlocks(const SweepFrame& f, const std::vector<double>& t
 
 }  // namespace
 
-SweepResult SampleOrientations(const AnalysisParameters& parameters, double step, const PoleSink& onPole,
+SweepResult SampleOrientations(const AnalysisParameters& parameters, SamplingStep step, const PoleSink& onPole,
                                const Vector3& fallbackCosines) {
-  CheckSweepStep(step);
 
   ClearFloatFaults();
   // DiffRock depends on the parameters only, and each ring's cos/sin terms
@@ -277,7 +271,7 @@ SweepResult SampleOrientations(const AnalysisParameters& parameters, double step
   return {counts, work};
 }
 
-SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole) {
+SweepCounts SampleOrientations(AnalysisState& state, SamplingStep step, const PoleSink& onPole) {
   return SweepIntoState(state, [&] { return SampleOrientations(state.Parameters(), step, onPole, state.Cosines); });
 }
 

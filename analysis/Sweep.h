@@ -10,6 +10,7 @@
 #include "AnalysisState.h"
 #include "FloatFaults.h"
 #include "GreyShade.h"
+#include "SamplingStep.h"
 
 namespace faldoran {
 
@@ -20,10 +21,6 @@ inline constexpr double kFineStep = 0.2;
 /// Step for the sampling density: 0.2 when fine, else 1.0.
 inline double SweepStep(bool fine) { return fine ? kFineStep : kCoarseStep; }
 
-/// Refuses a sampling step (degrees) that is not finite and positive, NaN
-/// included, with std::invalid_argument "El paso de muestreo debe ser un
-/// número positivo".
-void CheckSweepStep(double step);
 
 /// One re-activated orientation, as the sweep plots it.
 struct ReactivatedPole {
@@ -62,7 +59,7 @@ struct SweepResult {
 /// otherwise). Floating-point faults raised by absurd parameters throw
 /// EFloatingPointFault at the orientation where they occur, carrying its
 /// working values; the poles reported until then stay reported.
-SweepResult SampleOrientations(const AnalysisParameters& parameters, double step, const PoleSink& onPole,
+SweepResult SampleOrientations(const AnalysisParameters& parameters, SamplingStep step, const PoleSink& onPole,
                                const Vector3& fallbackCosines = {0, 0, 0});
 
 /// Runs `sweep` (a callable giving a SweepResult) and writes the working
@@ -83,7 +80,7 @@ SweepCounts SweepIntoState(AnalysisState& state, Sweep&& sweep) {
 /// SampleOrientations on the parameters of the run's `state`, with the
 /// state's cosines as the fallback; the state ends with the working values
 /// of the last orientation evaluated (the faulting one after a fault).
-SweepCounts SampleOrientations(AnalysisState& state, double step, const PoleSink& onPole);
+SweepCounts SampleOrientations(AnalysisState& state, SamplingStep step, const PoleSink& onPole);
 
 /// Round(reactivated * 100 / sampled), halves to even. `sampled` >= 1.
 int GaugePercent(long reactivated, long sampled);

@@ -17,8 +17,7 @@
 
 namespace faldoran {
 
-std::vector<SweepOrientation> SweepOrientations(const Vector3& verticalAxis, double step) {
-  CheckSweepStep(step);
+std::vector<SweepOrientation> SweepOrientations(const Vector3& verticalAxis, SamplingStep step) {
   // The same rings and spacing as SampleOrientations; the direction cosines
   // come from the same evaluation, so every attitude is bit for bit the one
   // the sweep reports.
@@ -39,10 +38,10 @@ namespace {
 using OrientationList = std::shared_ptr<const std::vector<SweepOrientation>>;
 
 // The orientations of each sampling used so far, computed once.
-OrientationList CachedOrientations(const Vector3& verticalAxis, double step) {
+OrientationList CachedOrientations(const Vector3& verticalAxis, SamplingStep step) {
   static std::mutex mutex;
   static std::map<std::pair<int, double>, OrientationList> cache;
-  const std::pair<int, double> key{VerticalIndex(verticalAxis), step};
+  const std::pair<int, double> key{VerticalIndex(verticalAxis), step.Degrees()};
   std::lock_guard<std::mutex> lock(mutex);
   auto it = cache.find(key);
   if (it == cache.end())
@@ -55,21 +54,20 @@ OrientationList CachedOrientations(const Vector3& verticalAxis, double step) {
 
 // The warm geometry of each sampling used so far, built once and shared by
 // every thread (it is immutable).
-std::shared_ptr<const SweepGeometry> CachedGeometry(int vertical, double step) {
+std::shared_ptr<const SweepGeometry> CachedGeometry(int vertical, SamplingStep step) {
   return SharedSweepGeometry(static_cast<Regime>(vertical), step);
 }
 
 namespace {
 
 // One sweep; `indices` (may be null) gets the re-activated orientations.
-SweepRunResult SweepOnce(const AnalysisParameters& state, double step, std::vector<std::uint32_t>* indices) {
+SweepRunResult SweepOnce(const AnalysisParameters& state, SamplingStep step, std::vector<std::uint32_t>* indices) {
   SweepRunResult result;
   SweepResult swept;
   const int vertical = VerticalIndex(state.VerticalAxis);
   if (vertical >= 0) {
     // The warm sweep: bit for bit the cold sweep's counts, margins, poles in
     // order and faults, with the geometry of the sampling computed once.
-    CheckSweepStep(step);
     const std::shared_ptr<const SweepGeometry> geometry = CachedGeometry(vertical, step);
     WarmSweepPoles poles;
     swept = RunWarmSweep(*geometry, state, indices ? &poles : nullptr, 1);
@@ -99,7 +97,7 @@ SweepRunResult SweepOnce(const AnalysisParameters& state, double step, std::vect
 
 }  // namespace
 
-SweepRunResult RunOneSweep(const AnalysisParameters& state, double step, std::vector<std::uint8_t>* reactivated) {
+SweepRunResult RunOneSweep(const AnalysisParameters& state, SamplingStep step, std::vector<std::uint8_t>* reactivated) {
   if (!reactivated) return SweepOnce(state, step, nullptr);
   std::vector<std::uint32_t> indices;
   const SweepRunResult result = SweepOnce(state, step, &indices);
@@ -108,12 +106,11 @@ SweepRunResult RunOneSweep(const AnalysisParameters& state, double step, std::ve
   return result;
 }
 
-SweepRunResult RunOneSweepIndices(const AnalysisParameters& state, double step, std::vector<std::uint32_t>& reactivated) {
+SweepRunResult RunOneSweepIndices(const AnalysisParameters& state, SamplingStep step, std::vector<std::uint32_t>& reactivated) {
   return SweepOnce(state, step, &reactivated);
 }
 
-std::size_t SweepOrientationCount(const Vector3& verticalAxis, double step) {
-  CheckSweepStep(step);
+std::size_t SweepOrientationCount(const Vector3& verticalAxis, SamplingStep step) {
   const int vertical = VerticalIndex(verticalAxis);
   if (vertical >= 0) return CachedGeometry(vertical, step)->Size();
   return CachedOrientations(verticalAxis, step)->size();

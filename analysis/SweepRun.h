@@ -24,7 +24,7 @@ struct SweepOrientation {
 /// each with the azimuth and plunge it reports for a re-activated pole.
 /// The sampling depends on the step and the regime only, never on the
 /// parameters. Throws std::invalid_argument for a bad step.
-std::vector<SweepOrientation> SweepOrientations(const Vector3& verticalAxis, double step);
+std::vector<SweepOrientation> SweepOrientations(const Vector3& verticalAxis, SamplingStep step);
 
 /// What one sweep gives.
 struct SweepRunResult {
@@ -39,17 +39,17 @@ struct SweepRunResult {
 /// for each orientation that re-activates, 0 for the rest, in sweep order.
 /// Safe to call from several threads at once. Throws what SampleOrientations
 /// throws (EFloatingPointFault for absurd parameters).
-SweepRunResult RunOneSweep(const AnalysisParameters& parameters, double step, std::vector<std::uint8_t>* reactivated = nullptr);
+SweepRunResult RunOneSweep(const AnalysisParameters& parameters, SamplingStep step, std::vector<std::uint8_t>* reactivated = nullptr);
 
 /// RunOneSweep giving, instead of a flag per orientation, the indices of the
 /// re-activated orientations in sweep order (ascending): memory in
 /// proportion to what re-activates, for runs that only add them up.
-SweepRunResult RunOneSweepIndices(const AnalysisParameters& parameters, double step, std::vector<std::uint32_t>& reactivated);
+SweepRunResult RunOneSweepIndices(const AnalysisParameters& parameters, SamplingStep step, std::vector<std::uint32_t>& reactivated);
 
 /// The number of orientations a sweep of `step` samples in the regime of
 /// `verticalAxis` (SweepOrientations(...).size(), from the geometry kept for
 /// the runs). Throws std::invalid_argument for a bad step.
-std::size_t SweepOrientationCount(const Vector3& verticalAxis, double step);
+std::size_t SweepOrientationCount(const Vector3& verticalAxis, SamplingStep step);
 
 /// A bound (bytes) of what one RunOneSweep of `orientations` holds while it
 /// runs, with (`indices`) or without the re-activated orientations: what

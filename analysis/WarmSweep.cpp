@@ -59,8 +59,7 @@ struct ChunkResult {
 // The walk of SampleOrientations without the parameters (SamplingWalk):
 // the same rings, spacing and cosines, and the attitude of every
 // orientation.
-SweepGeometry::SweepGeometry(double step, Regime regime) : step_(step), regime_(regime) {
-  CheckSweepStep(step);
+SweepGeometry::SweepGeometry(SamplingStep step, Regime regime) : step_(step.Degrees()), regime_(regime) {
   std::feclearexcept(kFaultFlags);
   // Testing the flags after every orientation would cost more than the
   // orientation: they are tested once, and only a geometry that raised one
@@ -337,11 +336,10 @@ void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisParameters& p
   }
 }
 
-std::shared_ptr<const SweepGeometry> SharedSweepGeometry(Regime regime, double step) {
-  CheckSweepStep(step);
+std::shared_ptr<const SweepGeometry> SharedSweepGeometry(Regime regime, SamplingStep step) {
   static std::mutex mutex;
   static std::map<std::pair<int, double>, std::shared_ptr<const SweepGeometry>> kept;
-  const std::pair<int, double> key{static_cast<int>(regime), step};
+  const std::pair<int, double> key{static_cast<int>(regime), step.Degrees()};
   const std::lock_guard<std::mutex> lock(mutex);
   auto it = kept.find(key);
   if (it == kept.end()) it = kept.emplace(key, std::make_shared<const SweepGeometry>(step, regime)).first;

@@ -35,10 +35,9 @@ namespace faldoran {
 
 class SweepGeometry {
  public:
-  /// The orientations of a sweep at `step` degrees (finite and positive,
-  /// else std::invalid_argument as CheckSweepStep) in `regime`. Clears the
+  /// The orientations of a sweep at `step` in `regime`. Clears the
   /// invalid, divide-by-zero and overflow flags and leaves them clear.
-  SweepGeometry(double step, Regime regime);
+  SweepGeometry(SamplingStep step, Regime regime);
 
   double Step() const { return step_; }
   Regime GetRegime() const { return regime_; }
@@ -132,6 +131,6 @@ void WarmSweepMargins(const SweepGeometry& geometry, const AnalysisParameters& p
 /// The geometry of the sweep at `step` degrees in `regime`, built on first
 /// use and kept for the process (shared by every thread; step checked as
 /// SweepGeometry does).
-std::shared_ptr<const SweepGeometry> SharedSweepGeometry(Regime regime, double step);
+std::shared_ptr<const SweepGeometry> SharedSweepGeometry(Regime regime, SamplingStep step);
 
 }  // namespace faldoran

@@ -48,7 +48,7 @@ struct CliOptions {
   bool help = false;
   bool version = false;  ///< --version: the program's name and version, nothing else
   std::optional<Regime> regime;        ///< --regime; the default state's own otherwise
-  double step = 1.0;                   ///< (degrees) --fine is 0.2, --step S any in [0.01, 10]
+  SamplingStep step = kCoarseStep;     ///< --fine is 0.2 degrees, --step S any in [0.01, 10]
   std::vector<FieldSetting> settings;  ///< --set, in the order given
   bool json = false;
   std::string polesFile;               ///< --poles FILE (the bytes as given)

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "RejectedLines.h"
-#include "JsonText.h"
+#include "CliJob.h"
+#include "ProgressLine.h"
+#include "JsonWriter.h"
+#include "Language.h"
 #include "FaultFile.h"
 #include "StressInversion.h"
 
@@ -27,8 +30,15 @@ std::string Number(double v, std::chars_format format, int precision) {
 std::string Degrees(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 1) : "-"; }
 std::string Ratio(double v) { return std::isfinite(v) ? Number(v, std::chars_format::fixed, 2) : "-"; }
 
-std::string AxisJson(const LineAttitude& line) {
-  return "{\"trend\": " + JsonNumber(line.trend) + ", \"plunge\": " + JsonNumber(line.plunge) + "}";
+void WriteAxis(JsonWriter& json, const LineAttitude& line) {
+  json.BeginObject().Key("trend").Number(line.trend).Key("plunge").Number(line.plunge).EndObject();
+}
+
+void WriteAxes(JsonWriter& json, const InversionResult& r) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    json.Key("sigma" + std::to_string(k + 1));
+    WriteAxis(json, r.axisLines[k]);
+  }
 }
 
 struct Inversion {
@@ -41,33 +51,39 @@ struct Inversion {
 
 std::string InversionJson(const Inversion& v) {
   const InversionResult& r = v.result;
-  std::string json = "{\"inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
-                     "\", \"faults_read\": " + std::to_string(v.set.faults.size()) +
-                     ", \"faults_used\": " + std::to_string(v.set.faults.size() - r.dropped.size()) +
-                     ", \"faults_rejected\": " + std::to_string(v.set.rejectedCount);
-  for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
-  json += ", \"stress_ratio\": " + JsonNumber(r.fit.ratio) + ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) +
-          ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit) + ", \"confidence\": ";
+  JsonWriter json;
+  json.BeginObject().Key("inversion").BeginObject()
+      .Key("method").String(InversionMethodWord(r.method))
+      .Key("faults_read").Integer(static_cast<long long>(v.set.faults.size()))
+      .Key("faults_used").Integer(static_cast<long long>(v.set.faults.size() - r.dropped.size()))
+      .Key("faults_rejected").Integer(static_cast<long long>(v.set.rejectedCount));
+  WriteAxes(json, r);
+  json.Key("stress_ratio").Number(r.fit.ratio)
+      .Key("misfit_mean_deg").Number(r.meanMisfit)
+      .Key("misfit_max_deg").Number(r.maxMisfit)
+      .Key("confidence");
   if (v.bootstrap && v.bootstrap->level > 0) {
     const BootstrapResult& b = *v.bootstrap;
-    json += "{\"level\": 0.95";  // kConfidenceLevel, the only level given
-    for (std::size_t k = 0; k < 3; ++k)
-      json += ", \"sigma" + std::to_string(k + 1) + "_deg\": " + JsonNumber(b.axisConfidence[k]);
-    json += ", \"stress_ratio_low\": " + JsonNumber(b.ratioLow) + ", \"stress_ratio_high\": " +
-            JsonNumber(b.ratioHigh) + ", \"resamples\": " + std::to_string(b.resamples) +
-            ", \"resamples_left_out\": " + std::to_string(b.underDetermined) + ", \"seed\": " + std::to_string(v.seed) +
-            "}";
+    json.BeginObject().Key("level").NumberText("0.95");  // kConfidenceLevel, the only level given
+    for (std::size_t k = 0; k < 3; ++k) json.Key("sigma" + std::to_string(k + 1) + "_deg").Number(b.axisConfidence[k]);
+    json.Key("stress_ratio_low").Number(b.ratioLow)
+        .Key("stress_ratio_high").Number(b.ratioHigh)
+        .Key("resamples").Integer(b.resamples)
+        .Key("resamples_left_out").Integer(b.underDetermined)
+        .Key("seed").Unsigned(v.seed)
+        .EndObject();
   } else {
-    json += "null";
+    json.Null();
   }
-  json += "}, \"dropped\": [";
-  for (std::size_t i = 0; i < r.dropped.size(); ++i)
-    json += (i ? ", " : "") + std::to_string(v.set.faults[r.dropped[i]].line);
-  json += "], \"rejected\": [";
-  for (std::size_t i = 0; i < v.set.rejected.size(); ++i)
-    json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(v.set.rejected[i].line) +
-            ", \"reason\": " + JsonString(v.set.rejected[i].reason) + "}";
-  return json + "]}\n";
+  json.EndObject();
+  json.Key("dropped").BeginArray();
+  for (const std::size_t i : r.dropped) json.Integer(v.set.faults[i].line);
+  json.EndArray();
+  json.Key("rejected").BeginArray();
+  for (const RejectedLine& line : v.set.rejected)
+    json.BeginObject().Key("line").Integer(line.line).Key("reason").String(line.reason).EndObject();
+  json.EndArray().EndObject();
+  return json.Text() + "\n";
 }
 
 std::string InversionText(const Inversion& v, const CliOptions& o) {
@@ -104,11 +120,6 @@ std::string InversionText(const Inversion& v, const CliOptions& o) {
 
 }  // namespace
 
-void AddInversionFiles(const CliOptions& o, std::vector<OutputTarget>& targets, std::vector<InputFile>& inputs) {
-  if (!o.inversionTableFile.empty()) targets.push_back({"--inversion-table", o.inversionTableFile, OutputKind::Other});
-  if (!o.faultsFile.empty()) inputs.push_back({"--faults", o.faultsFile});
-}
-
 namespace {
 
 // Reads --faults, its warnings and rejected lines said on `err`; a file
@@ -127,16 +138,16 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
   try {
     set = ReadFaultFile(o.faultsFile, read);  // only a regular file of a bounded size
   } catch (const EPlaneFile& e) {
-    throw FileError(o.faultsFile + ": " + e.what());
+    throw FileError(MakeMessage(MessageId::AboutFile, o.faultsFile, SpanishMessage(e.what())));
   }
-  for (const std::string& warning : set.warnings) err << "faldoran-cli: aviso: " << o.faultsFile << ": " << warning << "\n";
+  for (const std::string& warning : set.warnings)
+    Warn(err, MakeMessage(MessageId::AboutFile, o.faultsFile, SpanishMessage(warning)));
   ReportRejectedLines(err, o.faultsFile, set.rejected, set.rejectedCount);
   if (set.faults.empty()) {
     if (set.rejected.empty())
-      throw FileError(o.faultsFile + ": ninguna falla aceptada (el archivo no tiene líneas de datos)");
+      throw FileError(MakeMessage(MessageId::NoFaultInFile, o.faultsFile));
     const RejectedLine& first = set.rejected.front();
-    throw FileError(o.faultsFile + ": ninguna falla aceptada (línea " + std::to_string(first.line) + ": " +
-                    first.reason + ")");
+    throw FileError(MakeMessage(MessageId::NoFaultAccepted, o.faultsFile, first.line, SpanishMessage(first.reason)));
   }
   return set;
 }
@@ -145,11 +156,9 @@ FaultSet ReadFaults(const CliOptions& o, std::ostream& err) {
 // that their axes are any two perpendicular lines of their plane.
 void WarnOfEqualStresses(const StressFit& fit, std::ostream& err) {
   if (AxisOfEqualStresses(fit, 2))
-    err << "faldoran-cli: aviso: R = " << Ratio(fit.ratio)
-        << ": σ2 y σ3 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ1 y entre sí\n";
+    Warn(err, MakeMessage(MessageId::EqualMinorStresses, Ratio(fit.ratio)));
   else if (AxisOfEqualStresses(fit, 0))
-    err << "faldoran-cli: aviso: R = " << Ratio(fit.ratio)
-        << ": σ1 y σ2 son iguales; sus ejes son cualquier par de rectas perpendiculares a σ3 y entre sí\n";
+    Warn(err, MakeMessage(MessageId::EqualMajorStresses, Ratio(fit.ratio)));
 }
 
 InversionResult Invert(const CliOptions& o, const std::vector<FaultSlip>& faults) {
@@ -165,7 +174,24 @@ InversionResult Invert(const CliOptions& o, const std::vector<FaultSlip>& faults
 
 }  // namespace
 
-int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err) {
+namespace {
+
+// --faults, --invert: the stress inversion of fault-slip data, with its
+// bootstrap confidence and its table (--inversion-table).
+class InversionRun final : public CliJob {
+ public:
+  std::string_view Name() const override { return "inversion"; }
+  bool Wanted(const CliOptions& o) const override { return o.invert; }
+  void Outputs(const CliOptions& o, std::vector<OutputTarget>& targets) const override {
+    if (!o.inversionTableFile.empty()) targets.push_back({"--inversion-table", o.inversionTableFile, OutputKind::Other});
+  }
+  int Run(JobContext& c) const override { return RunInversion(c.options, c.files, c.out, c.err); }
+
+ private:
+  static int RunInversion(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err);
+};
+
+int InversionRun::RunInversion(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err) {
   Inversion v;
   v.set = ReadFaults(o, err);
   const std::vector<FaultSlip> faults = FaultsOf(v.set);
@@ -181,18 +207,16 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
     RunControl control;
     control.threads = o.threads;
     try {
-      v.bootstrap = BootstrapStress(faults, v.result, bootstrap, control);
+      v.bootstrap = WithProgress(MessageId::ProgressResamples, control,
+                                 [&] { return BootstrapStress(faults, v.result, bootstrap, control); });
       if (v.bootstrap->underDetermined > 0)
-        err << "faldoran-cli: aviso: " << v.bootstrap->underDetermined << " de " << v.bootstrap->resamples
-            << " remuestreos no determinan el tensor y se dejan fuera de la confianza\n";
+        Warn(err, MakeMessage(MessageId::ResamplesLeftOut, v.bootstrap->underDetermined, v.bootstrap->resamples));
       if (!(v.bootstrap->level > 0))
-        err << "faldoran-cli: aviso: " << o.faultsFile << ": solo "
-            << v.bootstrap->resamples - v.bootstrap->underDetermined
-            << " remuestreos determinan el tensor; la confianza del 95 % necesita al menos "
-            << kMinConfidenceResamples << ": sin intervalos de confianza\n";
+        Warn(err, MakeMessage(MessageId::TooFewResamples, o.faultsFile,
+                              v.bootstrap->resamples - v.bootstrap->underDetermined, kMinConfidenceResamples));
     } catch (const EInversionData& e) {
       // Every resample under-determined: the fit stands, without confidence.
-      err << "faldoran-cli: aviso: " << o.faultsFile << ": " << e.what() << ": sin intervalos de confianza\n";
+      Warn(err, MakeMessage(MessageId::NoConfidence, o.faultsFile, SpanishMessage(e.what())));
     }
   }
 
@@ -204,6 +228,13 @@ int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, 
   // The summary goes out before the table is put in place.
   files.CommitAll([&] { PublishOutput(out); });
   return 0;
+}
+
+}  // namespace
+
+const CliJob& InversionJob() {
+  static const InversionRun job;
+  return job;
 }
 
 InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParameters& state, std::ostream& err) {
@@ -219,13 +250,13 @@ InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParame
     RunControl control;
     control.threads = o.threads;
     try {
-      v.bootstrap = BootstrapStress(faults, v.result, bootstrap, control);
+      v.bootstrap = WithProgress(MessageId::ProgressResamples, control,
+                                 [&] { return BootstrapStress(faults, v.result, bootstrap, control); });
     } catch (const EInversionData& e) {
       throw std::runtime_error(o.faultsFile + ": " + e.what());
     }
     if (v.bootstrap->underDetermined > 0)
-      err << "faldoran-cli: aviso: " << v.bootstrap->underDetermined << " de " << v.bootstrap->resamples
-          << " remuestreos no determinan el tensor y se dejan fuera de la confianza\n";
+      Warn(err, MakeMessage(MessageId::ResamplesLeftOut, v.bootstrap->underDetermined, v.bootstrap->resamples));
   }
   try {
     v.stress = StressAtRockFailureAlong(state, v.result.fit);
@@ -235,39 +266,36 @@ InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParame
   return v;
 }
 
-std::string StressFromInversionJson(const InversionForAnalysis& v) {
+void WriteStressFromInversionJson(JsonWriter& json, const InversionForAnalysis& v) {
   const InversionResult& r = v.result;
   const AnalysisParameters& a = *v.stress.analysis;
-  std::string json = "\"stress_from_inversion\": {\"method\": \"" + std::string(InversionMethodWord(r.method)) +
-                     "\", \"faults_read\": " + std::to_string(v.faultsRead) +
-                     ", \"faults_used\": " + std::to_string(v.faultsUsed) + ", \"regime\": \"" +
-                     RegimeWord(RegimeOfVerticalAxis(a.VerticalAxis)) +
-                     "\", \"stress_ratio\": " + JsonNumber(r.fit.ratio);
-  for (std::size_t k = 0; k < 3; ++k) json += ", \"sigma" + std::to_string(k + 1) + "\": " + AxisJson(r.axisLines[k]);
-  json += ", \"shmax_azimuth\": " + JsonNumber(static_cast<double>(a.ShmaxAzimuth));
+  json.BeginObject()
+      .Key("method").String(InversionMethodWord(r.method))
+      .Key("faults_read").Integer(v.faultsRead)
+      .Key("faults_used").Integer(v.faultsUsed)
+      .Key("regime").String(RegimeWord(RegimeOfVerticalAxis(a.VerticalAxis)))
+      .Key("stress_ratio").Number(r.fit.ratio);
+  WriteAxes(json, r);
+  json.Key("shmax_azimuth").Number(static_cast<double>(a.ShmaxAzimuth));
   for (std::size_t k = 0; k < 3; ++k)
-    json += ", \"sigma" + std::to_string(k + 1) + "_mpa\": " + JsonNumber(static_cast<double>(v.stress.principal[k]));
-  json += ", \"pore_pressure_mpa\": " + JsonNumber(static_cast<double>(v.stress.porePressure)) +
-          ", \"misfit_mean_deg\": " + JsonNumber(r.meanMisfit) + ", \"misfit_max_deg\": " + JsonNumber(r.maxMisfit);
+    json.Key("sigma" + std::to_string(k + 1) + "_mpa").Number(static_cast<double>(v.stress.principal[k]));
+  json.Key("pore_pressure_mpa").Number(static_cast<double>(v.stress.porePressure))
+      .Key("misfit_mean_deg").Number(r.meanMisfit)
+      .Key("misfit_max_deg").Number(r.maxMisfit);
   if (v.bootstrap)
-    json += ", \"resamples\": " + std::to_string(v.bootstrap->resamples) +
-            ", \"resamples_left_out\": " + std::to_string(v.bootstrap->underDetermined) +
-            ", \"seed\": " + std::to_string(kDefaultBootstrapSeed);
-  return json + "}";
+    json.Key("resamples").Integer(v.bootstrap->resamples)
+        .Key("resamples_left_out").Integer(v.bootstrap->underDetermined)
+        .Key("seed").Unsigned(kDefaultBootstrapSeed);
+  json.EndObject();
 }
 
 std::string StressFromInversionText(const InversionForAnalysis& v, const CliOptions& o) {
   const InversionResult& r = v.result;
   const Regime regime = RegimeOfVerticalAxis(v.stress.analysis->VerticalAxis);
-  std::string text = "faldoran-cli: esfuerzo de la inversión de " + o.faultsFile + " (" +
-                     InversionMethodWord(r.method) + ", " + std::to_string(v.faultsUsed) + " de " +
-                     std::to_string(v.faultsRead) + " fallas): régimen " + RegimeWord(regime) + ", R = " +
-                     Ratio(r.fit.ratio) + "\n";
-  text += "faldoran-cli: ejes (azimut/inmersión, grados): σ1 " + Degrees(r.axisLines[0].trend) + "/" +
-          Degrees(r.axisLines[0].plunge) + ", σ2 " + Degrees(r.axisLines[1].trend) + "/" +
-          Degrees(r.axisLines[1].plunge) + ", σ3 " + Degrees(r.axisLines[2].trend) + "/" +
-          Degrees(r.axisLines[2].plunge) + "\n";
-  return text;
+  const auto axis = [&r](std::size_t k) { return Degrees(r.axisLines[k].trend) + "/" + Degrees(r.axisLines[k].plunge); };
+  return ShownText(MakeMessage(MessageId::StressFromInversion, o.faultsFile, InversionMethodWord(r.method), v.faultsUsed,
+                               v.faultsRead, SpanishMessage(RegimeWord(regime)), Ratio(r.fit.ratio))) +
+         "\n" + ShownText(MakeMessage(MessageId::InversionAxes, axis(0), axis(1), axis(2))) + "\n";
 }
 
 }  // namespace faldoran::cli

@@ -11,22 +11,10 @@
 #include <vector>
 
 #include "CliOptions.h"
-#include "OutputTargets.h"
+#include "JsonWriter.h"
 #include "StressInversion.h"
 
 namespace faldoran::cli {
-
-/// Adds the inversion's output (--inversion-table) to `targets` and its
-/// input (--faults) to `inputs`, for CheckOutputTargets.
-void AddInversionFiles(const CliOptions& o, std::vector<OutputTarget>& targets, std::vector<InputFile>& inputs);
-
-/// Runs the inversion `o` asks for (o.invert): reads --faults (its rejected
-/// lines and warnings to `err`), inverts, resamples, fills and commits the
-/// run's `files` and writes the summary (or JSON) to `out`. Returns the exit
-/// status; errors throw as RunCli's (FileError for the file, a
-/// std::runtime_error for a set that cannot be inverted), before any file
-/// is committed.
-int RunInversionCli(const CliOptions& o, OutputFiles& files, std::ostream& out, std::ostream& err);
 
 /// The inversion of --faults that the analysis takes (--use-inversion,
 /// --spread inversion), and the analysis' failure state turned to it.
@@ -46,16 +34,17 @@ struct InversionForAnalysis {
 /// Reads --faults (its rejected lines and warnings to `err`; --columns and
 /// --notation are --planes' when both files are given), inverts it, with
 /// --spread inversion resamples it, and turns `state` to the fit. Errors
-/// throw as RunInversionCli's; parameters without a stress state as
+/// throw as the inversion job's (a FileError for the file, a
+/// std::runtime_error for a set that cannot be inverted); parameters without a stress state as
 /// std::runtime_error.
 InversionForAnalysis InvertForAnalysis(const CliOptions& o, const AnalysisParameters& state, std::ostream& err);
 
-/// The stress the analysis took, as the JSON field "stress_from_inversion"
-/// (an object: method, faults, regime, R, the axes' trend and plunge, SHmax
-/// azimuth, misfits, resamples), without a leading comma.
-std::string StressFromInversionJson(const InversionForAnalysis& v);
+/// The stress the analysis took, as the value of the JSON member
+/// "stress_from_inversion" (an object: method, faults, regime, R, the axes'
+/// trend and plunge, SHmax azimuth, misfits, resamples).
+void WriteStressFromInversionJson(JsonWriter& json, const InversionForAnalysis& v);
 
-/// The same in Spanish, two lines for standard error.
+/// The same in the program's language, two lines for standard error.
 std::string StressFromInversionText(const InversionForAnalysis& v, const CliOptions& o);
 
 }  // namespace faldoran::cli

@@ -7,7 +7,7 @@
 
 namespace faldoran::cli {
 
-QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisParameters& state, double step,
+QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisParameters& state, SamplingStep step,
                            const std::optional<StressState>& measured, const std::vector<PlaneValues>& values) {
   MohrScene scene;
   try {

@@ -10,6 +10,7 @@
 
 #include "AnalysisState.h"
 #include "PlaneStress.h"
+#include "SamplingStep.h"
 #include "StressState.h"
 
 namespace faldoran::cli {
@@ -27,12 +28,12 @@ std::optional<MohrFileKind> MohrFileKindOf(const std::string& path);
 const char* PictureFormatNotWritten(const std::string& path);
 
 /// The diagram's bytes. Without `measured` it is the stress at which intact
-/// rock fails for `state`, with the orientations sampled at `step` degrees;
+/// rock fails for `state`, with the orientations sampled at `step`;
 /// with it (--stress), that stress's circles and the planes' slip line, with
 /// no sampled orientations (the sweep belongs to the other stress). The
 /// planes' `values` (may be empty) are drawn as the net's symbols. Throws
 /// std::runtime_error for parameters without a finite stress.
-QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisParameters& state, double step,
+QByteArray MohrOutputBytes(MohrFileKind kind, const AnalysisParameters& state, SamplingStep step,
                            const std::optional<StressState>& measured, const std::vector<PlaneValues>& values);
 
 }  // namespace faldoran::cli

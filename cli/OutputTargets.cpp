@@ -14,11 +14,13 @@ namespace faldoran::cli {
 
 namespace {
 
-[[noreturn]] void Refuse(const OutputTarget& t, int error, const std::string& reason) {
+[[noreturn]] void Refuse(const OutputTarget& t, int error, const Message& reason) {
   throw FileError(OutputErrorMessage(t, error, reason));
 }
 
-[[noreturn]] void Refuse(const OutputTarget& t, int error) { Refuse(t, error, SystemErrorText(error)); }
+[[noreturn]] void Refuse(const OutputTarget& t, int error) {
+  Refuse(t, error, MakeMessage(MessageId::Alone, SpanishMessage(SystemErrorText(error))));
+}
 
 // What tells two names of one file apart from two files: device and inode
 // where the file exists, else the resolved path of the new file.
@@ -68,24 +70,26 @@ std::string ResolvedOutputPath(const std::string& given) {
   return (folder == "/" ? "" : folder) + "/" + name;
 }
 
-std::string OutputErrorMessage(const OutputTarget& t, int error, const std::string& reason) {
+Message OutputErrorMessage(const OutputTarget& t, int error, const Message& reason) {
   switch (t.kind) {
     case OutputKind::ParamFile:
-      return t.path + ": " + InOutErrorMessage(InOutCodeFromErrno(error != 0 ? error : EACCES, FileAccess::Write)) +
-             " (" + reason + ")";
+      return MakeMessage(MessageId::ClassicWriteError, t.path,
+                         SpanishMessage(InOutErrorMessage(InOutCodeFromErrno(error != 0 ? error : EACCES, FileAccess::Write))),
+                         reason);
     case OutputKind::Picture:
-      return "Cannot create file " + t.path + " (" + reason + ")";
+      return MakeMessage(MessageId::ClassicCannotCreate, t.path, reason);
     case OutputKind::Other:
     case OutputKind::ParamSidecar:
       break;
   }
-  return "no se puede escribir " + t.path + " (" + t.option + "): " + reason;
+  return MakeMessage(MessageId::CannotWrite, t.path, t.option, reason);
 }
 
 FileError SaveFailure(const OutputTarget& target, const ESafeSaveError& e) {
   if (target.kind == OutputKind::Picture && e.stage() == ESafeSaveError::Stage::Write)
-    return FileError(target.path + ": Stream write error (" + SystemErrorText(e.error()) + ")");
-  return FileError(OutputErrorMessage(target, e.error(), SystemErrorText(e.error())));
+    return FileError(MakeMessage(MessageId::ClassicStreamWriteError, target.path, SpanishMessage(SystemErrorText(e.error()))));
+  return FileError(
+      OutputErrorMessage(target, e.error(), MakeMessage(MessageId::Alone, SpanishMessage(SystemErrorText(e.error())))));
 }
 
 void CheckOutputTargets(const std::vector<OutputTarget>& targets, const std::vector<InputFile>& inputs) {
@@ -96,15 +100,15 @@ void CheckOutputTargets(const std::vector<OutputTarget>& targets, const std::vec
     const OutputTarget& t = targets[i];
     const FileIdentity id = IdentityOf(t.path);
     for (std::size_t j = 0; j < inputs.size(); ++j)
-      if (SameFile(id, read[j])) Refuse(t, EINVAL, "es el archivo que lee " + inputs[j].option);
+      if (SameFile(id, read[j])) Refuse(t, EINVAL, MakeMessage(MessageId::IsInputOf, inputs[j].option));
     for (std::size_t j = 0; j < i; ++j)
-      if (targets[j].path == t.path || SameFile(id, written[j])) Refuse(t, EINVAL, "ya es la salida de " + targets[j].option);
+      if (targets[j].path == t.path || SameFile(id, written[j])) Refuse(t, EINVAL, MakeMessage(MessageId::IsOutputOf, targets[j].option));
     written.push_back(id);
 
     struct stat st {};
     if (::stat(t.path.c_str(), &st) == 0) {
       if (S_ISDIR(st.st_mode)) Refuse(t, EISDIR);
-      if (!S_ISREG(st.st_mode)) Refuse(t, EACCES, "no es un archivo normal (dispositivo, tubería o socket)");
+      if (!S_ISREG(st.st_mode)) Refuse(t, EACCES, MakeMessage(MessageId::NotARegularOutput));
       if (::access(t.path.c_str(), W_OK) != 0) Refuse(t, errno);
       continue;
     }
@@ -116,8 +120,8 @@ void CheckOutputTargets(const std::vector<OutputTarget>& targets, const std::vec
     // the save creates, keeping the link.)
     const std::string folder = FolderOfPath(SaveTargetOf(t.path));
     struct stat fs {};
-    if (::stat(folder.c_str(), &fs) != 0) Refuse(t, ENOENT, "no existe la carpeta " + folder);
-    if (!S_ISDIR(fs.st_mode)) Refuse(t, ENOTDIR, folder + " no es una carpeta");
+    if (::stat(folder.c_str(), &fs) != 0) Refuse(t, ENOENT, MakeMessage(MessageId::NoFolder, folder));
+    if (!S_ISDIR(fs.st_mode)) Refuse(t, ENOTDIR, MakeMessage(MessageId::NotAFolder, folder));
     if (::access(folder.c_str(), W_OK | X_OK) != 0) Refuse(t, errno);
   }
 }
@@ -136,6 +140,12 @@ std::size_t OutputFiles::IndexOf(const std::string& option) const {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].target.option == option) return i;
   throw std::logic_error("no output " + option);
+}
+
+std::optional<std::size_t> OutputFiles::FindKind(OutputKind kind) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].target.kind == kind) return i;
+  return std::nullopt;
 }
 
 void OutputFiles::Write(std::size_t index, std::string_view bytes) {

@@ -5,20 +5,22 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Message.h"
 #include "SafeSave.h"
 
 namespace faldoran::cli {
 
 /// A file the run cannot read or write; what() names it and says why in
 /// Spanish. The program exits with status 1.
-class FileError : public std::runtime_error {
+class FileError : public EMessage {
  public:
-  using std::runtime_error::runtime_error;
+  using EMessage::EMessage;
 };
 
 /// How an output's errors read: the parameter file and the picture keep
@@ -42,8 +44,8 @@ struct InputFile {
 };
 
 /// The message for a target that cannot be written: `error` an errno value
-/// for the program's own message (0: none fits), `reason` in Spanish.
-std::string OutputErrorMessage(const OutputTarget& target, int error, const std::string& reason);
+/// for the program's own message (0: none fits), and the reason.
+Message OutputErrorMessage(const OutputTarget& target, int error, const Message& reason);
 
 /// The error of a failed save of `target`, in the words of its kind.
 FileError SaveFailure(const OutputTarget& target, const ESafeSaveError& error);
@@ -78,6 +80,8 @@ class OutputFiles {
 
   /// The index of the output of `option` (std::logic_error if none).
   std::size_t IndexOf(const std::string& option) const;
+  /// The index of the first output of `kind`, if there is one.
+  std::optional<std::size_t> FindKind(OutputKind kind) const;
 
   /// Appends bytes to output `index` (FileError on failure).
   void Write(std::size_t index, std::string_view bytes);

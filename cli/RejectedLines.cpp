@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Language.h"
+
 namespace faldoran::cli {
 
 void ReportRejectedLines(std::ostream& err, const std::string& file, const std::vector<RejectedLine>& shown,
@@ -9,13 +11,12 @@ void ReportRejectedLines(std::ostream& err, const std::string& file, const std::
   const std::size_t listed = std::min(shown.size(), kRejectedLinesShown);
   for (std::size_t i = 0; i < listed; ++i) {
     const RejectedLine& r = shown[i];
-    err << "faldoran-cli: " << file << ":" << r.line << ": línea rechazada: " << r.reason;
-    if (r.azimuthOutOfRange) err << "; --wrap-azimuths toma los azimuts módulo 360";
-    err << "\n";
+    err << ShownText(MakeMessage(r.azimuthOutOfRange ? MessageId::LineRejectedWrap : MessageId::LineRejected, file,
+                                 r.line, SpanishMessage(r.reason)))
+        << "\n";
   }
   if (count > listed)
-    err << "faldoran-cli: " << file << ": " << count - listed << " líneas rechazadas más (se muestran las "
-        << listed << " primeras de " << count << ")\n";
+    err << ShownText(MakeMessage(MessageId::MoreLinesRejected, file, count - listed, listed, count)) << "\n";
 }
 
 }  // namespace faldoran::cli

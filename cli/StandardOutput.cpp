@@ -58,15 +58,15 @@ bool ProtectStandardDescriptors() {
   return outputClosed;
 }
 
-std::string StandardOutputFailure(int error) {
-  if (error == EBADF) return "la salida estándar está cerrada";
-  return "no se puede escribir en la salida estándar: " + SystemErrorText(error);
+Message StandardOutputFailure(int error) {
+  if (error == EBADF) return MakeMessage(MessageId::OutputClosed);
+  return MakeMessage(MessageId::OutputFailed, SpanishMessage(SystemErrorText(error)));
 }
 
 void PublishOutput(std::ostream& out) {
   if (out.flush()) return;
   const auto* buffer = dynamic_cast<const StandardOutputBuffer*>(out.rdbuf());
-  throw std::runtime_error(StandardOutputFailure(buffer != nullptr && buffer->error() != 0 ? buffer->error() : EIO));
+  throw EMessage(StandardOutputFailure(buffer != nullptr && buffer->error() != 0 ? buffer->error() : EIO));
 }
 
 }  // namespace faldoran::cli

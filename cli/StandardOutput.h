@@ -7,6 +7,8 @@
 #include <streambuf>
 #include <string>
 
+#include "Message.h"
+
 namespace faldoran::cli {
 
 /// A stream buffer that keeps what is written to it and writes it to
@@ -39,12 +41,12 @@ class StandardOutputBuffer : public std::streambuf {
 bool ProtectStandardDescriptors();
 
 /// Writes what the run has put on `out` (flushes it). Throws
-/// std::runtime_error "no se puede escribir en la salida estándar: ..."
+/// EMessage "no se puede escribir en la salida estándar: ..."
 /// (or "la salida estándar está cerrada") when it cannot be written. The
 /// runs call it before they put their files in place.
 void PublishOutput(std::ostream& out);
 
 /// The message for a standard output that failed with `error` (errno).
-std::string StandardOutputFailure(int error);
+Message StandardOutputFailure(int error);
 
 }  // namespace faldoran::cli

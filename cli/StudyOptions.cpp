@@ -12,13 +12,13 @@ namespace {
 
 const ParamField& FieldNamed(const std::string& option, const std::string& name) {
   const ParamField* field = FindParamField(name);
-  if (!field) throw UsageError("parámetro desconocido en " + option + ": \"" + name + "\"");
+  if (!field) throw UsageError(MakeMessage(MessageId::UnknownParameterIn, option, name));
   return *field;
 }
 
 Real ValueOf(const std::string& option, const ParamField& field, const std::string& text) {
   const ParsedParamValue parsed = ParseParamValue(field, text);
-  if (!parsed.value) throw UsageError(option + " " + field.name + ": " + parsed.error);
+  if (!parsed.value) throw UsageError(MakeMessage(MessageId::OptionParameter, option, field.name, SpanishMessage(parsed.error)));
   return *parsed.value;
 }
 
@@ -29,7 +29,7 @@ VariedParameter ParseVary(const std::string& text) {
   const auto first = text.find(':', eq == std::string::npos ? 0 : eq);
   const auto second = first == std::string::npos ? std::string::npos : text.find(':', first + 1);
   if (eq == std::string::npos || second == std::string::npos || text.find(':', second + 1) != std::string::npos)
-    throw UsageError("--vary espera Nombre=DESDE:HASTA:N, no \"" + text + "\"");
+    throw UsageError(MakeMessage(MessageId::VaryForm, text));
   const ParamField& field = FieldNamed("--vary", text.substr(0, eq));
   VariedParameter v;
   v.name = field.name;
@@ -39,13 +39,12 @@ VariedParameter ParseVary(const std::string& text) {
   const std::string count = text.substr(second + 1);
   const auto n = ParseDecimalReal(count);
   if (!(n && *n >= 2 && *n <= kMaxStudyValues && *n == std::floor(*n)))
-    throw UsageError("--vary " + v.name + ": el número de valores debe ser un entero entre 2 y " +
-                     std::to_string(kMaxStudyValues) + ", no \"" + count + "\"");
+    throw UsageError(MakeMessage(MessageId::VaryCount, v.name, kMaxStudyValues, count));
   v.count = static_cast<int>(*n);
   try {
     CheckVariedParameter(v);
   } catch (const EStudyInput& e) {
-    throw UsageError(std::string("--vary: ") + e.what());
+    throw UsageError(MakeMessage(MessageId::AboutFile, "--vary", SpanishMessage(e.what())));
   }
   return v;
 }
@@ -54,7 +53,7 @@ ParameterSpread ParseSpread(const std::string& text) {
   const auto eq = text.find('=');
   const auto colon = eq == std::string::npos ? std::string::npos : text.find(':', eq);
   if (colon == std::string::npos)
-    throw UsageError("--spread espera Nombre=normal:DESVIACIÓN o Nombre=uniform:SEMIANCHO, no \"" + text + "\"");
+    throw UsageError(MakeMessage(MessageId::SpreadForm, text));
   const ParamField& field = FieldNamed("--spread", text.substr(0, eq));
   ParameterSpread s;
   s.name = field.name;
@@ -65,12 +64,11 @@ ParameterSpread ParseSpread(const std::string& text) {
   } else if (shape == "uniform") {
     s.shape = SpreadShape::Uniform;
   } else {
-    throw UsageError("--spread " + s.name + ": distribución desconocida \"" + shape + "\" (normal o uniform)");
+    throw UsageError(MakeMessage(MessageId::SpreadShape, s.name, shape));
   }
   s.width = ValueOf("--spread", field, text.substr(colon + 1));
   if (!(std::isfinite(s.width) && s.width >= 0))
-    throw UsageError("--spread " + s.name + ": la dispersión debe ser un número no negativo, no \"" +
-                     text.substr(colon + 1) + "\"");
+    throw UsageError(MakeMessage(MessageId::SpreadWidth, s.name, text.substr(colon + 1)));
   return s;
 }
 

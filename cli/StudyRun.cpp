@@ -1,4 +1,4 @@
-#include "StudyRun.h"
+#include "CliJob.h"
 
 #include "StandardOutput.h"
 
@@ -7,18 +7,16 @@
 #include <stdexcept>
 
 #include "CliDrawing.h"
+#include "CliJob.h"
+#include "CliRun.h"
+#include "ProgressLine.h"
+#include "JsonWriter.h"
 #include "UsageError.h"
 #include "StudyTables.h"
 
 namespace faldoran::cli {
 
 namespace {
-
-void AppendNumber(std::string& out, double value) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
-  out.append(buf, ec == std::errc() ? end : buf);
-}
 
 // Six significant digits, for the text summary.
 std::string Short(double value) {
@@ -27,19 +25,9 @@ std::string Short(double value) {
   return std::string(buf, ec == std::errc() ? end : buf);
 }
 
-std::string Num(double value) {
-  std::string s;
-  AppendNumber(s, value);
-  return s;
+void WriteQuantiles(JsonWriter& json, const std::string& prefix, const Quantiles& q) {
+  json.Key(prefix + "_p05").Number(q.p05).Key(prefix + "_p50").Number(q.p50).Key(prefix + "_p95").Number(q.p95);
 }
-
-std::string QuantileJson(const std::string& prefix, const Quantiles& q) {
-  return "\"" + prefix + "_p05\": " + Num(q.p05) + ", \"" + prefix + "_p50\": " + Num(q.p50) + ", \"" + prefix +
-         "_p95\": " + Num(q.p95);
-}
-
-// JSON has no infinities or NaN: those are written as null.
-std::string JsonNumber(double v) { return std::isfinite(v) ? Num(v) : "null"; }
 
 int RunStudy(const CliOptions& o, const AnalysisParameters& base, const StudyPlanes* planes,
              OutputFiles& files, std::ostream& out) {
@@ -47,15 +35,21 @@ int RunStudy(const CliOptions& o, const AnalysisParameters& base, const StudyPla
   control.threads = o.threads;
   std::vector<StudyRow> rows;
   try {
-    rows = RunParameterStudy(base, o.step, o.vary, planes, control);
+    rows = WithProgress(MessageId::ProgressCombinations, control,
+                        [&] { return RunParameterStudy(base, o.step, o.vary, planes, control); });
   } catch (const EStudyInput& e) {
     throw UsageError(std::string("--vary: ") + e.what());
   }
   const std::string csv = StudyCsv(o.vary, rows, planes != nullptr);
   files.Write(files.IndexOf("--study"), csv);
   if (o.json) {
-    out << "{\"regime\": \"" << RegimeWord(RegimeOfVerticalAxis(base.VerticalAxis)) << "\", \"step\": " << Num(o.step)
-        << ", \"combinations\": " << rows.size() << "}\n";
+    JsonWriter json;
+    json.BeginObject()
+        .Key("regime").String(RegimeWord(RegimeOfVerticalAxis(base.VerticalAxis)))
+        .Key("step").Number(o.step.Degrees())
+        .Key("combinations").Integer(static_cast<long long>(rows.size()))
+        .EndObject();
+    out << json.Text() << "\n";
   } else {
     out << "Estudio de parámetros: " << rows.size() << " combinaciones escritas en " << o.studyFile << "\n";
   }
@@ -82,21 +76,18 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
   control.threads = o.threads;
   MonteCarloResult result;
   try {
-    result = RunMonteCarlo(base, input, planes, control);
+    result = WithProgress(MessageId::ProgressSamples, control, [&] { return RunMonteCarlo(base, input, planes, control); });
   } catch (const EMonteCarloInput& e) {
     throw UsageError(std::string("--monte-carlo: ") + e.what());
   }
   for (std::size_t k = 0; k < input.spreads.size(); ++k) {
     if (result.clampedDraws[k] == 0) continue;
     const ParameterRange range = *ValidRange(input.spreads[k].field);
-    err << "faldoran-cli: aviso: " << result.clampedDraws[k] << " de " << input.samples << " valores sorteados de "
-        << input.spreads[k].name << " se recortaron a su intervalo válido, de " << StudyNumber(range.min) << " a "
-        << StudyNumber(range.max) << "\n";
+    Warn(err, MakeMessage(MessageId::DrawsClamped, result.clampedDraws[k], input.samples, input.spreads[k].name,
+                          StudyNumber(range.min), StudyNumber(range.max)));
   }
   if (result.otherRegime > 0)
-    err << "faldoran-cli: aviso: " << result.otherRegime << " de " << input.samples
-        << " muestras toman otro régimen que el del ajuste (otro eje es el más cercano a la vertical): la red de "
-           "probabilidad las cuenta en los mismos puntos, que para ellas son otros ejes\n";
+    Warn(err, MakeMessage(MessageId::SamplesOtherRegime, result.otherRegime, input.samples));
 
   const std::vector<SweepOrientation> orientations = SweepOrientations(base.VerticalAxis, o.step);
   std::string pictureBytes;
@@ -108,21 +99,31 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
 
   const Regime regime = RegimeOfVerticalAxis(base.VerticalAxis);
   if (o.json) {
-    out << "{\"regime\": \"" << RegimeWord(regime) << "\", \"step\": " << Num(o.step) << ", \"samples\": "
-        << input.samples << ", \"seed\": " << input.seed << ", \"gauge_mean\": " << Num(result.gaugeMean) << ", "
-        << QuantileJson("gauge", result.gauge);
+    JsonWriter json;
+    json.BeginObject()
+        .Key("regime").String(RegimeWord(regime))
+        .Key("step").Number(o.step.Degrees())
+        .Key("samples").Integer(input.samples)
+        .Key("seed").Unsigned(input.seed)
+        .Key("gauge_mean").Number(result.gaugeMean);
+    WriteQuantiles(json, "gauge", result.gauge);
     if (planes) {
-      out << ", \"planes\": [";
-      for (std::size_t p = 0; p < result.planes.size(); ++p) {
-        const PlaneUncertainty& u = result.planes[p];
-        out << (p ? ", " : "") << "{\"probability\": " << Num(u.probability) << ", \"dpf_p05\": "
-            << JsonNumber(u.dpf.p05) << ", \"dpf_p50\": " << JsonNumber(u.dpf.p50) << ", \"dpf_p95\": "
-            << JsonNumber(u.dpf.p95) << "}";
-      }
-      out << "]";
+      json.Key("planes").BeginArray();
+      for (const PlaneUncertainty& u : result.planes)
+        json.BeginObject()
+            .Key("probability").Number(u.probability)
+            .Key("dpf_p05").Number(u.dpf.p05)
+            .Key("dpf_p50").Number(u.dpf.p50)
+            .Key("dpf_p95").Number(u.dpf.p95)
+            .EndObject();
+      json.EndArray();
     }
-    if (inversion) out << ", \"samples_other_regime\": " << result.otherRegime << ", " << StressFromInversionJson(*inversion);
-    out << "}\n";
+    if (inversion) {
+      json.Key("samples_other_regime").Integer(result.otherRegime).Key("stress_from_inversion");
+      WriteStressFromInversionJson(json, *inversion);
+    }
+    json.EndObject();
+    out << json.Text() << "\n";
   } else {
     out << "Régimen: " << RegimeWord(regime) << "\n"
         << "Muestras: " << input.samples << " (semilla " << input.seed << ")\n"
@@ -142,12 +143,47 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
   return 0;
 }
 
+// --vary, --study: a parameter study.
+class Study final : public CliJob {
+ public:
+  std::string_view Name() const override { return "study"; }
+  bool Wanted(const CliOptions& o) const override { return !o.vary.empty(); }
+  void Outputs(const CliOptions& o, std::vector<OutputTarget>& targets) const override {
+    targets.push_back({"--study", o.studyFile, OutputKind::Other});
+  }
+  int Run(JobContext& c) const override {
+    const PreparedAnalysis a = PrepareAnalysis(c.options, c.err);
+    return RunStudy(c.options, a.given, a.planes ? &a.planes->study : nullptr, c.files, c.out);
+  }
+};
+
+// --monte-carlo, --spread: an uncertainty run, with its probability net
+// (--picture) and table (--probability).
+class MonteCarlo final : public CliJob {
+ public:
+  std::string_view Name() const override { return "monte-carlo"; }
+  bool Wanted(const CliOptions& o) const override { return o.monteCarlo > 0; }
+  void Outputs(const CliOptions& o, std::vector<OutputTarget>& targets) const override {
+    if (!o.pictureFile.empty()) targets.push_back({"--picture", o.pictureFile, OutputKind::Picture});
+    if (!o.probabilityFile.empty()) targets.push_back({"--probability", o.probabilityFile, OutputKind::Other});
+  }
+  int Run(JobContext& c) const override {
+    const PreparedAnalysis a = PrepareAnalysis(c.options, c.err);
+    return RunUncertainty(c.options, a.given, a.planes ? &a.planes->study : nullptr,
+                          a.inversion ? &*a.inversion : nullptr, c.files, c.out, c.err);
+  }
+};
+
 }  // namespace
 
-int RunStudyCli(const CliOptions& o, const AnalysisParameters& base, const StudyPlanes* planes,
-                const InversionForAnalysis* inversion, OutputFiles& files, std::ostream& out, std::ostream& err) {
-  if (!o.vary.empty()) return RunStudy(o, base, planes, files, out);
-  return RunUncertainty(o, base, planes, inversion, files, out, err);
+const CliJob& StudyJob() {
+  static const Study job;
+  return job;
+}
+
+const CliJob& MonteCarloJob() {
+  static const MonteCarlo job;
+  return job;
 }
 
 }  // namespace faldoran::cli

@@ -2,15 +2,16 @@
 // The error of a wrong command line, shared by every part of faldoran-cli
 // that reads an option.
 
-#include <stdexcept>
+#include "Message.h"
 
 namespace faldoran::cli {
 
 /// A wrong command line: unknown option or name, missing or malformed value.
 /// The program exits with status 2.
-class UsageError : public std::runtime_error {
+/// Its message by identity or as a Spanish text (EMessage).
+class UsageError : public EMessage {
  public:
-  using std::runtime_error::runtime_error;
+  using EMessage::EMessage;
 };
 
 }  // namespace faldoran::cli

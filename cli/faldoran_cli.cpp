@@ -13,8 +13,8 @@
 #include <new>
 #include <iostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "CliDrawing.h"
@@ -28,37 +28,6 @@
 #include "SystemErrorText.h"
 
 namespace {
-
-// Standard error in the language of --lang: each line, once complete, is
-// translated (TranslateMessage) and written to std::cerr, so the run's
-// warnings, made in Spanish, come out in English as they happen.
-class TranslatingErrorBuffer : public std::streambuf {
- public:
-  ~TranslatingErrorBuffer() override { Flush(); }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    if (traits_type::to_char_type(c) == '\n') {
-      std::cerr << faldoran::TranslateMessage(line_) << '\n';
-      line_.clear();
-    } else {
-      line_ += traits_type::to_char_type(c);
-    }
-    return c;
-  }
-  int sync() override {
-    std::cerr.flush();
-    return 0;
-  }
-
- private:
-  void Flush() {
-    if (!line_.empty()) std::cerr << faldoran::TranslateMessage(line_);
-    line_.clear();
-  }
-  std::string line_;
-};
 
 // faldoran-cli links no Qt Gui, so that a run that draws nothing starts
 // fast; a run that draws becomes faldoran-cli-draw, the same program with
@@ -77,7 +46,8 @@ class TranslatingErrorBuffer : public std::streambuf {
   const std::string installed = dir + "/../libexec/faldoran/faldoran-cli-draw";
   ::execv(beside.c_str(), argv);
   ::execv(installed.c_str(), argv);
-  throw std::runtime_error("no se puede ejecutar " + installed + ": " + faldoran::SystemErrorText(errno));
+  throw faldoran::EMessage(faldoran::MakeMessage(faldoran::MessageId::CannotRun, installed,
+                                                 faldoran::SpanishMessage(faldoran::SystemErrorText(errno))));
 }
 
 // The end of a run that cannot unwind: an exception that leaves a thread
@@ -90,23 +60,33 @@ class TranslatingErrorBuffer : public std::streambuf {
   static std::atomic<bool> ending{false};
   if (ending.exchange(true))
     for (;;) ::pause();
-  std::string reason = "error interno";
+  using faldoran::MessageId;
+  faldoran::Message reason = faldoran::MakeMessage(MessageId::InternalError);
   try {
     if (const std::exception_ptr error = std::current_exception()) std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
-    reason = "sin memoria suficiente para esta ejecución";
+    reason = faldoran::MakeMessage(MessageId::NoMemory);
+  } catch (const std::system_error& e) {
+    // A thread of the run that the system would not start.
+    reason = e.code() == std::errc::resource_unavailable_try_again
+                 ? faldoran::MakeMessage(MessageId::NoThread)
+                 : faldoran::MakeMessage(MessageId::InternalErrorWhat, faldoran::SpanishMessage(e.what()));
   } catch (const std::exception& e) {
+    // oneTBB reports a worker it cannot start only in words (its
+    // handle_perror throws a std::runtime_error "pthread_create ..."), with
+    // no type nor code to tell it by.
     const std::string what = e.what();
     reason = what.find("pthread_create") != std::string::npos
-                 ? "no se puede iniciar un hilo: sin memoria suficiente o el límite de procesos alcanzado"
-                 : "error interno: " + what;
+                 ? faldoran::MakeMessage(MessageId::NoThread)
+                 : faldoran::MakeMessage(MessageId::InternalErrorWhat, faldoran::SpanishMessage(what));
   } catch (...) {
   }
+  std::string shown = faldoran::SpanishText(reason);
   try {
-    reason = faldoran::TranslateMessage(reason);
+    shown = faldoran::ShownText(reason);
   } catch (...) {
   }
-  const std::string line = "faldoran-cli: " + reason + "\n";
+  const std::string line = "faldoran-cli: " + shown + "\n";
   (void)!::write(STDERR_FILENO, line.data(), line.size());
   std::_Exit(1);
 }
@@ -121,7 +101,8 @@ int main(int argc, char** argv) {
   faldoran::RemoveTemporaryFilesOnSignals();
   const std::vector<std::string> args(argv + 1, argv + argc);
   // --lang first: the help and every message below are made in it. Errors
-  // are made in Spanish and translated here, where they are written.
+  // carry their message (by identity, or in Spanish) and are put in words
+  // here, where they are written.
   AddCliMessageTemplates();
   // --lang, else the environment's locale (LANGUAGE, LC_ALL, LC_MESSAGES,
   // LANG); Spanish otherwise. Numbers in files and figures keep the point.
@@ -135,7 +116,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const auto say = [](const std::string& spanish) { return faldoran::TranslateMessage(spanish); };
   // The run's summary, written when the run publishes it (before its files
   // are put in place) or at the end.
   StandardOutputBuffer outBuffer;
@@ -157,24 +137,24 @@ int main(int argc, char** argv) {
     if (options.help) {
       out << CliUsage();
     } else {
-      TranslatingErrorBuffer translated;
-      std::ostream translatedErr(&translated);
-      const bool spanish = faldoran::ProgramLanguage() == faldoran::Language::Spanish;
-      status = RunCli(options, out, spanish ? std::cerr : translatedErr);
+      // The run's warnings are put in words in the program's language
+      // where they are written.
+      status = RunCli(options, out, std::cerr);
     }
   } catch (const UsageError& e) {
-    std::cerr << "faldoran-cli: " << say(e.what()) << "\n" << say("Use --help para ver las opciones.") << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n"
+              << faldoran::ShownText(faldoran::MakeMessage(faldoran::MessageId::SeeHelp)) << "\n";
     return 2;
   } catch (const std::bad_alloc&) {
     // The run's files are gone with it (their writers removed them).
-    std::cerr << "faldoran-cli: " << say("sin memoria suficiente para esta ejecución") << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownText(faldoran::MakeMessage(faldoran::MessageId::NoMemory)) << "\n";
     return 1;
   } catch (const std::exception& e) {
-    std::cerr << "faldoran-cli: " << say(e.what()) << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownError(e) << "\n";
     return 1;
   }
   if (!out.flush()) {
-    std::cerr << "faldoran-cli: " << say(StandardOutputFailure(outBuffer.error())) << "\n";
+    std::cerr << "faldoran-cli: " << faldoran::ShownText(StandardOutputFailure(outBuffer.error())) << "\n";
     return 1;
   }
   return status;

@@ -14,6 +14,17 @@ namespace faldoran {
 
 namespace {
 
+// A line whose striation gives no sense of slip, and no --sense or column
+// gives one.
+class ESenseMissing : public EFaultSlip {
+ public:
+  ESenseMissing() : EFaultSlip(SpanishText(MakeMessage(MessageId::SenseMissing))) {}
+};
+
+}  // namespace
+
+namespace {
+
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -242,7 +253,7 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
                            " (N, I, R, D, S, o normal, inversa, reverse, dextral, sinistral)");
       }
       const auto needSense = [&sense]() {
-        if (!sense) throw EFaultSlip("falta el sentido del movimiento: la estría no dice hacia dónde se movió el bloque de techo");
+        if (!sense) throw ESenseMissing();
         return *sense;
       };
       MeasuredFault f;
@@ -274,6 +285,8 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
       set.faults.push_back(std::move(f));
     } catch (const EStriationTrendRange& e) {
       reject({p.line, e.what(), true});
+    } catch (const ESenseMissing& e) {
+      reject({p.line, e.what(), false, MessageId::SenseMissing});
     } catch (const EFaultSlip& e) {
       reject({p.line, e.what()});
     } catch (const EPlaneNotation& e) {

@@ -165,6 +165,17 @@ std::string TranslateMessage(const std::string& spanishUtf8) {
   return TranslateMessage(QString::fromStdString(spanishUtf8)).toStdString();
 }
 
+std::string ShownText(const Message& message) {
+  const auto translate = [](const std::string& spanish) { return TranslateMessage(spanish); };
+  return MessageText(message, Current() == Language::English, +translate);
+}
+
+std::string ShownError(const std::exception& error) {
+  if (const auto* carrier = dynamic_cast<const EMessage*>(&error); carrier && carrier->message())
+    return ShownText(*carrier->message());
+  return TranslateMessage(std::string(error.what()));
+}
+
 void AddMessageTemplates(const std::vector<const char*>& templates) {
   AllTemplates();
   std::vector<CompiledTemplate> added;

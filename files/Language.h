@@ -14,9 +14,12 @@
 // as they are.
 
 #include <QString>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Message.h"
 
 class QTranslator;
 
@@ -50,6 +53,15 @@ std::string TranslateUtf8(const char* context, const char* spanish);
 /// A message made in Spanish, in the program's language (see above).
 QString TranslateMessage(const QString& spanish);
 std::string TranslateMessage(const std::string& spanishUtf8);
+
+/// A message by identity (Message.h) in the program's language: its
+/// texts from the table, its Spanish-message arguments through
+/// TranslateMessage.
+std::string ShownText(const Message& message);
+
+/// What an error says in the program's language: its message by identity
+/// when it carries one (EMessage), else its what() through TranslateMessage.
+std::string ShownError(const std::exception& error);
 
 /// Adds templates (UTF-8 Spanish, context "Messages", marked for lupdate
 /// with QT_TRANSLATE_NOOP) tried before those added earlier, so that a

@@ -45,6 +45,8 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "los esfuerzos medidos no dan un diagrama finito"),
       QT_TRANSLATE_NOOP("Messages", "un esfuerzo medido no admite ejes girados: ya da los suyos"),
       QT_TRANSLATE_NOOP("Messages", "los ejes principales girados deben ser unitarios y perpendiculares"),
+      QT_TRANSLATE_NOOP("Messages", "la profundidad de los gradientes debe ser positiva"),
+      QT_TRANSLATE_NOOP("Messages", "los ejes dados deben ser de dos esfuerzos principales distintos"),
       QT_TRANSLATE_NOOP("Messages", "ejes principales de la inversión no válidos"),
       QT_TRANSLATE_NOOP("Messages", "ShapeFactorR lo da la inversión: no se dispersa a la vez"),
       QT_TRANSLATE_NOOP("Messages", "un esfuerzo medido no se combina con los tensores de la inversión"),

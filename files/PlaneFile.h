@@ -68,6 +68,7 @@
 // quoted, so the table reads back to the same planes and columns. Saved
 // atomically.
 
+#include "Message.h"
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -224,6 +225,9 @@ struct RejectedLine {
   /// An azimuth outside 0 to 360 refused (PlaneReadOptions::wrapAzimuths
   /// would take it modulo 360): the report may say so.
   bool azimuthOutOfRange = false;
+  /// The reason by identity, where the reader gives one (a line without
+  /// a sense of slip: MessageId::SenseMissing), for callers that act on it.
+  std::optional<MessageId> reasonId{};
 };
 
 /// What a plane file gave.

@@ -100,7 +100,7 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
     lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: %1")).arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
   }
   if (!scene.measured) {
-    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Paso de muestreo: %1°")).arg(Number(scene.step, scene.step < 1 ? 2 : 0, r.decimalSeparator));
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Paso de muestreo: %1°")).arg(Number(scene.step.Degrees(), scene.step.Degrees() < 1 ? 2 : 0, r.decimalSeparator));
     lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Reactivadas: %1 de %2 (%3 %)"))
                  .arg(counts.reactivated)
                  .arg(counts.sampled)

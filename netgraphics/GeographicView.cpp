@@ -36,7 +36,7 @@ class TTurnedSymetricAxes : public TSymetricAxes {
 
 }  // namespace
 
-SweepDrawingResult DrawTurnedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
+SweepDrawingResult DrawTurnedSweep(AnalysisState& state, SamplingStep step, TProjectionNet& net, TMathImage& surface,
                                    double turnDegrees) {
   Real sine = 0, cosine = 1;
   SinCosDegrees(turnDegrees, sine, cosine);

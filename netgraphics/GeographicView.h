@@ -17,7 +17,7 @@ namespace faldoran {
 
 /// DrawSweep with every mark's four positions (the pole mirrored about
 /// both axes of the stress frame) turned by `turnDegrees` clockwise.
-SweepDrawingResult DrawTurnedSweep(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
+SweepDrawingResult DrawTurnedSweep(AnalysisState& state, SamplingStep step, TProjectionNet& net, TMathImage& surface,
                                    double turnDegrees);
 
 /// DrawStressLabels with the east and north labels at the turned east and

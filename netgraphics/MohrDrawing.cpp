@@ -333,7 +333,7 @@ QStringList MohrParameterLines(const AnalysisParameters& a, const MohrStress& m)
   return lines;
 }
 
-MohrScene AnalysisMohrScene(const AnalysisParameters& state, double step) {
+MohrScene AnalysisMohrScene(const AnalysisParameters& state, SamplingStep step) {
   const StressState stress = StressAtRockFailure(state);
   MohrScene scene;
   scene.stress = MohrStressOf(stress, PlaneStrengthOf(state));

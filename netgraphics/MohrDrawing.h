@@ -84,7 +84,7 @@ QByteArray MohrSvgBytes(const MohrScene& scene, QSize size);
 /// `step` degrees, and the parameter block of `state`. Throws EStressInput
 /// for parameters that give no finite stress, or no chart finite in double
 /// (MohrChartFinite).
-MohrScene AnalysisMohrScene(const AnalysisParameters& state, double step);
+MohrScene AnalysisMohrScene(const AnalysisParameters& state, SamplingStep step);
 
 /// The diagram of a measured stress (MPa, total, compression positive;
 /// drawn in effective stresses with its pore pressure) with the planes'

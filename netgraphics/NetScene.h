@@ -39,6 +39,7 @@
 #include "Regime.h"
 #include "ShadeQuantity.h"
 #include "StressState.h"
+#include "Sweep.h"
 
 namespace faldoran {
 
@@ -84,11 +85,15 @@ struct ScenePlaneSet {
   /// The set's statistics on the net: the mean pole with its 95 % cone and
   /// the pi-circle with its pole (SceneStatistics.h).
   bool statistics = false;
+  /// The set holds lines (lineations, striae, fold axes), not planes: each
+  /// point of `poles` is the line itself (its trend and plunge), never
+  /// re-activated, and the legend says so.
+  bool lines = false;
 };
 
 struct NetScene {
   AnalysisParameters parameters{};  ///< the analysis parameters (ShmaxAzimuth included)
-  double step = 0;             ///< (degrees) the sweep's step
+  SamplingStep step = kCoarseStep;  ///< the sweep's step
   /// When set, the stress of the scene instead of the parameters' failure
   /// state: shading, symbols, read-outs and captions use it.
   std::optional<MeasuredStress> measured;

@@ -351,7 +351,7 @@ QString ShmaxLabel(double azimuth) {
 }
 
 SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole) {
-  return [onPole](AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface, double turn) {
+  return [onPole](AnalysisState& state, SamplingStep step, TProjectionNet& net, TMathImage& surface, double turn) {
     return turn == 0 ? DrawSweep(state, step, net, surface, onPole) : DrawTurnedSweep(state, step, net, surface, turn);
   };
 }
@@ -383,7 +383,6 @@ SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMat
     net.Projection = EqualArea;
     return draw(state, scene.step, net, surface, frame.view.turn);
   }
-  CheckSweepStep(scene.step);
   TMathImage::HoldChanges hold(surface);
   net.ClearMarks(surface);
   SweepDrawingResult result;
@@ -496,6 +495,10 @@ QString PlaneSetLegendName(const NetScene& scene, std::size_t index) {
 
 QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
   const PlaneSetTally tally = TallyOf(scene.planes.at(index));
+  if (scene.planes.at(index).lines)
+    return FigureText(QT_TRANSLATE_NOOP("Figures", "%1 (líneas): %2 líneas"))
+        .arg(PlaneSetLegendName(scene, index))
+        .arg(tally.count);
   return FigureText(QT_TRANSLATE_NOOP("Figures", "%1: %2 planos, %3 reactivados"))
       .arg(PlaneSetLegendName(scene, index))
       .arg(tally.count)

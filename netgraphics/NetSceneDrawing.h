@@ -26,7 +26,7 @@ namespace faldoran {
 /// `turn` degrees clockwise (0: DrawSweep); the window passes one that
 /// keeps its warm layouts.
 using SceneSweepDrawer =
-    std::function<SweepDrawingResult(AnalysisState& state, double step, TProjectionNet& net, TMathImage& surface,
+    std::function<SweepDrawingResult(AnalysisState& state, SamplingStep step, TProjectionNet& net, TMathImage& surface,
                                      double turn)>;
 
 /// The drawer used when none is given: DrawSweep (with `onPole`) or

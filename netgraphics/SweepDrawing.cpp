@@ -6,7 +6,7 @@
 
 namespace faldoran {
 
-SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
+SweepDrawingResult DrawSweep(AnalysisState& state, SamplingStep step, TProjectionNet& net,
                              TMathImage& surface, const PoleSink& onPole) {
   return DrawSweepWith(
       state, step, net, surface,
@@ -17,11 +17,10 @@ SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& 
       onPole);
 }
 
-SweepDrawingResult DrawSweepWith(AnalysisState& state, double step, TProjectionNet& net,
+SweepDrawingResult DrawSweepWith(AnalysisState& state, SamplingStep step, TProjectionNet& net,
                                  TMathImage& surface, const SweepMarkMaker& makeMark,
                                  const PoleSink& onPole) {
   // A bad step is refused before the net and its marks are touched.
-  CheckSweepStep(step);
   const TMathImage::HoldChanges hold(surface);
   net.ClearMarks(surface);
   net.ClearNet(surface);
@@ -45,7 +44,7 @@ SweepDrawingResult DrawSweepWith(AnalysisState& state, double step, TProjectionN
   return result;
 }
 
-SweepPicture RenderSweepPicture(AnalysisState& state, double step, int side) {
+SweepPicture RenderSweepPicture(AnalysisState& state, SamplingStep step, int side) {
   TMathImage surface(side, side);
   TProjectionNet net(EqualArea, PolarGrid, true, surface);
   SweepPicture out;

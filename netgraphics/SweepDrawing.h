@@ -36,7 +36,7 @@ struct SweepDrawingResult {
 ///
 /// A floating-point fault in the sampling throws EFloatingPointFault; the
 /// marks made until then stay in the net, not shaded and not shown.
-SweepDrawingResult DrawSweep(AnalysisState& state, double step, TProjectionNet& net,
+SweepDrawingResult DrawSweep(AnalysisState& state, SamplingStep step, TProjectionNet& net,
                              TMathImage& surface, const PoleSink& onPole = {});
 
 /// Makes the mark of one re-activated pole; DrawSweep's makes the plain
@@ -46,7 +46,7 @@ using SweepMarkMaker = std::function<std::unique_ptr<TSymetricAxes>(const Reacti
 /// DrawSweep with the marks made by `makeMark` (it must keep the pole's
 /// margin as the mark's Value): the same clearing, sampling, shading and
 /// redrawing, in the same order.
-SweepDrawingResult DrawSweepWith(AnalysisState& state, double step, TProjectionNet& net,
+SweepDrawingResult DrawSweepWith(AnalysisState& state, SamplingStep step, TProjectionNet& net,
                                  TMathImage& surface, const SweepMarkMaker& makeMark,
                                  const PoleSink& onPole = {});
 
@@ -59,6 +59,6 @@ struct SweepPicture {
 /// Draws the sweep of `state` at `step` degrees on a new side x side surface
 /// (side >= 1, else std::invalid_argument) with an equal-area net and its
 /// polar grid, and returns the picture (RGB32).
-SweepPicture RenderSweepPicture(AnalysisState& state, double step, int side);
+SweepPicture RenderSweepPicture(AnalysisState& state, SamplingStep step, int side);
 
 }  // namespace faldoran

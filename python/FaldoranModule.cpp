@@ -43,16 +43,38 @@ namespace {
 // fifth of a second), waits for them and raises the handler's exception.
 // The work's own exceptions come out as they are.
 template <class Work>
-void RunInterruptibly(faldoran::RunControl& control, Work&& work) {
+void RunInterruptibly(faldoran::RunControl& control, Work&& work, const py::object& progress = py::none()) {
   std::atomic<bool> cancel{false};
   control.cancel = &cancel;
+  // The runs report (done, total) from their threads; this thread hands the
+  // last report to `progress` (under the GIL) as it checks the signals.
+  std::atomic<long> done{0}, total{0};
+  const bool reporting = !progress.is_none();
+  if (reporting)
+    control.progress = [&](long d, long t) {
+      total = t;
+      done = d;
+    };
+  long reported = -1;
+  std::optional<py::error_already_set> callbackFailure;
   std::exception_ptr failure;
   bool interrupted = false;
+  const auto report = [&] {
+    const long d = done, t = total;
+    if (!reporting || d == reported || t == 0 || callbackFailure) return;
+    reported = d;
+    try {
+      progress(d, t);
+    } catch (py::error_already_set& e) {
+      callbackFailure = std::move(e);
+      cancel = true;
+    }
+  };
   {
     py::gil_scoped_release release;
     std::mutex mutex;
     std::condition_variable finished;
-    bool done = false;
+    bool ended = false;
     std::thread worker([&] {
       faldoran::SetFloatingPointEnvironment();
       try {
@@ -61,24 +83,29 @@ void RunInterruptibly(faldoran::RunControl& control, Work&& work) {
         failure = std::current_exception();
       }
       std::lock_guard<std::mutex> lock(mutex);
-      done = true;
+      ended = true;
       finished.notify_all();
     });
     for (;;) {
       std::unique_lock<std::mutex> lock(mutex);
-      if (finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; })) break;
+      if (finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return ended; })) break;
       lock.unlock();
       if (interrupted) continue;
       py::gil_scoped_acquire gil;
       if (PyErr_CheckSignals() != 0) {
         interrupted = true;
         cancel = true;
+        continue;
       }
+      report();
     }
     worker.join();
   }
   if (interrupted) throw py::error_already_set();
+  if (callbackFailure) throw std::move(*callbackFailure);
   if (failure) std::rethrow_exception(failure);
+  report();  // the last runs, finished after the last look
+  if (callbackFailure) throw std::move(*callbackFailure);
 }
 
 // A numpy array that owns a copy of the column.
@@ -210,11 +237,12 @@ py::dict DictArg(const std::string& what, const py::handle& value, const std::st
   return py::reinterpret_borrow<py::dict>(value);
 }
 
-// The sampling step of every sweep, as --step: 0.01 to 10 degrees.
-double StepArg(const py::handle& value) {
+// The sampling step of every sweep, as --step: 0.01 to 10 degrees; made
+// here, where the number enters, and passed inward as it is.
+faldoran::SamplingStep StepArg(const py::handle& value) {
   const double step = RealArg("step", value);
   if (!(step >= 0.01 && step <= 10)) throw py::value_error("el paso debe estar entre 0.01 y 10 grados");
-  return step;
+  return faldoran::SamplingStep(step);
 }
 
 // An azimuth of SHmax in degrees, as --shmax-azimuth takes it.
@@ -296,7 +324,7 @@ std::vector<std::pair<std::string, std::string>> Settings(const py::object& para
 
 py::dict Sweep(const py::object& params, const std::string& regime, const py::object& stepArg) {
   const auto settings = Settings(params);
-  const double step = StepArg(stepArg);
+  const faldoran::SamplingStep step = StepArg(stepArg);
   faldoran::python::PoleTable table;
   {
     const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, settings);
@@ -305,7 +333,7 @@ py::dict Sweep(const py::object& params, const std::string& regime, const py::ob
   }
   py::dict result;
   result["regime"] = regime;
-  result["step"] = step;
+  result["step"] = step.Degrees();
   result["sampled"] = table.sampled;
   result["reactivated"] = table.reactivated;
   result["gauge"] = table.gauge;
@@ -365,10 +393,79 @@ faldoran::PlaneSet PlanesOf(const py::object& planes, const faldoran::PlaneReadO
   return set;
 }
 
-// A UserWarning for the caller's line (an exception when warnings are errors).
-void Warn(const std::string& text) {
-  py::module_::import("warnings").attr("warn")(Text(text), py::handle(PyExc_UserWarning), 1);
+// Numeric columns as one contiguous float64 array each: numpy's own
+// arrays of that type pass as they are, others are converted once, whole.
+using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+Doubles DoublesArg(const std::string& what, const py::handle& value) {
+  Doubles a = Doubles::ensure(value);
+  if (!a) {
+    PyErr_Clear();
+    throw py::type_error(what + " debe ser una columna de números, no " + TypeName(value));
+  }
+  if (a.ndim() != 1) throw py::value_error(what + " debe ser una columna (un array de una dimensión)");
+  return a;
 }
+
+// An azimuth of a column: taken modulo 360 when `wrap`, refused outside 0
+// to 360 otherwise, as the reader does.
+double ColumnAzimuth(double a, bool wrap, const char* what) {
+  if (wrap && std::isfinite(a)) {
+    a = std::fmod(a, 360.0);
+    if (a < 0) a += 360;
+  }
+  if (!(a >= 0 && a <= 360)) throw faldoran::EPlaneNotation(std::string(what) + " fuera de rango (0 a 360)");
+  return a;
+}
+
+// The planes of two numeric columns in a notation ("dd": dip direction and
+// dip; "rhr": right-hand-rule strike and dip; "pole": the pole's trend and
+// plunge), degrees. A row the reader would refuse (an angle out of range,
+// NaN) is a rejected line numbered from 1 in row order, with the reader's
+// reason; the others are planes. Runs without the GIL.
+faldoran::PlaneSet PlanesOfColumns(const std::string& notation, const py::handle& first, const py::handle& second,
+                                   bool wrap) {
+  const Doubles a = DoublesArg("la primera columna de las orientaciones", first);
+  const Doubles b = DoublesArg("la segunda columna de las orientaciones", second);
+  if (a.shape(0) != b.shape(0)) throw py::value_error("las columnas de las orientaciones no tienen la misma longitud");
+  const auto n = static_cast<std::size_t>(a.shape(0));
+  const double* x = a.data();
+  const double* y = b.data();
+  faldoran::PlaneSet set;
+  const auto kind = notation == "dd" ? 0 : notation == "rhr" ? 1 : notation == "pole" ? 2 : -1;
+  if (kind < 0) throw py::value_error("notación desconocida: \"" + notation + "\" (dd, rhr o pole)");
+  set.notation = kind == 0 ? faldoran::PlaneNotation::DipDirection
+                 : kind == 1 ? faldoran::PlaneNotation::RightHandRule
+                             : faldoran::PlaneNotation::Pole;
+  py::gil_scoped_release release;
+  set.planes.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const int line = static_cast<int>(i + 1);
+    try {
+      faldoran::PlaneAttitude plane{0, 0};
+      if (kind == 0) {
+        plane = faldoran::MeasuredDipDirectionPlane(ColumnAzimuth(x[i], wrap, "dirección de buzamiento"), y[i]);
+      } else if (kind == 1) {
+        const double strike = ColumnAzimuth(x[i], wrap, "rumbo");
+        plane = faldoran::MeasuredDipDirectionPlane(std::fmod(strike + 90.0, 360.0), y[i]);
+      } else {
+        const double trend = ColumnAzimuth(x[i], wrap, "dirección del polo");
+        if (!(y[i] >= 0 && y[i] <= 90)) throw faldoran::EPlaneNotation("inmersión del polo fuera de rango (0 a 90)");
+        const faldoran::PlaneAttitude p = faldoran::PlaneFromPole(trend, y[i]);
+        plane = faldoran::MeasuredDipDirectionPlane(p.dipDirection, p.dip);
+      }
+      set.planes.push_back({line, plane, {}});
+    } catch (const faldoran::EPlaneNotation& e) {
+      set.rejected.push_back({line, e.what()});
+      ++set.rejectedCount;
+    }
+  }
+  return set;
+}
+
+// A faldoran.DataWarning (a UserWarning) for the caller's line, in the
+// package's language (an exception when warnings are errors).
+void Warn(const std::string& text) { py::module_::import("faldoran._messages").attr("warn")(Text(text)); }
 
 py::dict AxisDict(const faldoran::LineAttitude& line) {
   py::dict axis;
@@ -415,12 +512,36 @@ faldoran::StressFit FitOfDict(const py::handle& value) {
 
 // The reading options of a planes file, as --columns, --notation and
 // --wrap-azimuths give them; refused for planes that are no file.
+// The encodings a file may be read in, by the names Python's codecs give
+// them (the package passes codecs.lookup(name).name).
+std::optional<faldoran::TextEncoding> EncodingOfName(const std::string& name) {
+  using E = faldoran::TextEncoding;
+  static const std::pair<const char*, E> kNames[] = {{"auto", E::Auto},         {"utf-8", E::Utf8},
+                                                     {"utf-8-sig", E::Utf8Bom}, {"utf-16-le", E::Utf16LE},
+                                                     {"utf-16-be", E::Utf16BE}, {"cp1252", E::Windows1252},
+                                                     {"iso8859-1", E::Latin1},  {"latin-1", E::Latin1}};
+  for (const auto& [word, encoding] : kNames)
+    if (name == word) return encoding;
+  return std::nullopt;
+}
+
 faldoran::PlaneReadOptions ReadOptionsOf(const py::object& planes, const py::object& columns,
-                                         const std::optional<std::string>& notation, bool wrapAzimuths) {
+                                         const std::optional<std::string>& notation, bool wrapAzimuths,
+                                         const py::object& skip = py::none(),
+                                         const std::optional<std::string>& encoding = std::nullopt) {
   faldoran::PlaneReadOptions options;
   const bool file = PathArg(planes).has_value();
-  if (!file && (!columns.is_none() || notation || wrapAzimuths))
-    throw py::value_error("columns, notation y wrap_azimuths se usan con un archivo de planos");
+  if (!file && (!columns.is_none() || notation || wrapAzimuths || !skip.is_none() || encoding))
+    throw py::value_error("columns, notation, wrap_azimuths, skip y encoding se usan con un archivo");
+  if (!skip.is_none())
+    options.skipLines = static_cast<std::size_t>(IntegerArg("skip", skip, 0, 1000000, "entre 0 y 1000000"));
+  if (encoding) {
+    const auto e = EncodingOfName(*encoding);
+    if (!e)
+      throw py::value_error("codificación no admitida: \"" + *encoding +
+                            "\" (utf-8, utf-8-sig, utf-16-le, utf-16-be, cp1252 o latin-1)");
+    options.encoding = *e;
+  }
   if (!columns.is_none()) {
     if (py::isinstance<py::str>(columns)) {
       const std::string text = columns.cast<std::string>();
@@ -449,8 +570,12 @@ faldoran::PlaneReadOptions ReadOptionsOf(const py::object& planes, const py::obj
 
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
                   const py::object& shmaxAzimuthArg, const py::object& stress, const py::object& useInversion,
-                  const py::object& columns, const std::optional<std::string>& notation, bool wrapAzimuths) {
-  const faldoran::PlaneReadOptions readOptions = ReadOptionsOf(planes, columns, notation, wrapAzimuths);
+                  const py::object& columns, const std::optional<std::string>& notation, bool wrapAzimuths,
+                  const py::object& skip, const std::optional<std::string>& encoding, const py::object& arrays) {
+  if (!arrays.is_none() && !planes.is_none()) throw py::value_error("planes o arrays, no ambos");
+  const faldoran::PlaneReadOptions readOptions =
+      arrays.is_none() ? ReadOptionsOf(planes, columns, notation, wrapAzimuths, skip, encoding)
+                       : faldoran::PlaneReadOptions{};
   faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
   const double shmaxAzimuth = AzimuthArg("shmax_azimuth", shmaxAzimuthArg);
   state.ShmaxAzimuth = shmaxAzimuth;
@@ -477,7 +602,18 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
     magnitudes = faldoran::python::StressMagnitudes{mpa("sv"), mpa("shmax"), mpa("shmin"), mpa("pp"),
                                                     AzimuthArg("stress[\"shmax_azimuth\"]", s["shmax_azimuth"])};
   }
-  faldoran::PlaneSet set = PlanesOf(planes, readOptions);
+  faldoran::PlaneSet set;
+  if (arrays.is_none()) {
+    set = PlanesOf(planes, readOptions);
+  } else {
+    const py::tuple t = py::reinterpret_borrow<py::tuple>(arrays);
+    set = PlanesOfColumns(t[0].cast<std::string>(), t[1], t[2], wrapAzimuths);
+    if (set.planes.empty())
+      throw py::value_error(set.rejected.empty()
+                                ? std::string("ningún plano aceptado (no hay filas)")
+                                : "ningún plano aceptado (fila " + std::to_string(set.rejected.front().line) + ": " +
+                                      set.rejected.front().reason + ")");
+  }
   // What the reader assumed (the notation of a file that does not say it)
   // is said as the CLI says it on stderr, not only kept in the result.
   for (const std::string& warning : set.warnings) Warn(warning);
@@ -486,7 +622,11 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
     for (const std::string& text : faldoran::QuestionableStress(
              {{"Sv", magnitudes->sv}, {"SHmax", magnitudes->shmax}, {"Shmin", magnitudes->shmin}}, magnitudes->pp))
       Warn(text);
-  const faldoran::python::PlaneTable table = faldoran::python::ClassifyPlanes(std::move(set), stressState, state);
+  faldoran::python::PlaneTable table;
+  {
+    py::gil_scoped_release release;
+    table = faldoran::python::ClassifyPlanes(std::move(set), stressState, state);
+  }
   long open = 0;
   for (const faldoran::PlaneValues& v : table.values) open += v.sigmaN <= 0;
   if (open > 0) Warn(faldoran::EmptySlipTendencyNote(open, static_cast<long>(table.values.size())));
@@ -596,10 +736,10 @@ std::pair<const faldoran::ParamField*, faldoran::Real> FieldValue(const std::str
 }
 
 py::dict Study(const py::object& vary, const py::object& params, const std::string& regime, const py::object& stepArg,
-               const py::object& threadsArg) {
+               const py::object& threadsArg, const py::object& progress) {
   const int threads = CheckedThreads(threadsArg);
   const faldoran::AnalysisParameters state = faldoran::python::StateFor(regime, Settings(params));
-  const double step = StepArg(stepArg);
+  const faldoran::SamplingStep step = StepArg(stepArg);
   if (!py::isinstance<py::sequence>(vary) || IsText(vary))
     throw py::type_error("vary debe ser una lista de tuplas (nombre, desde, hasta, n), no " + TypeName(vary));
   std::vector<faldoran::VariedParameter> varied;
@@ -620,7 +760,7 @@ py::dict Study(const py::object& vary, const py::object& params, const std::stri
     control.threads = threads;
     RunInterruptibly(control, [&](const faldoran::RunControl& c) {
       rows = faldoran::RunParameterStudy(state, step, varied, nullptr, c);
-    });
+    }, progress);
   } catch (const faldoran::EStudyInput& e) {
     throw py::value_error(e.what());
   }
@@ -647,13 +787,13 @@ py::dict Study(const py::object& vary, const py::object& params, const std::stri
 
 py::dict MonteCarlo(const py::object& samples, const py::object& spreadArg, const py::object& params,
                     const std::string& regime, const py::object& stepArg, const py::object& seed,
-                    const py::object& threadsArg) {
+                    const py::object& threadsArg, const py::object& progress) {
   const int threads = CheckedThreads(threadsArg);
   faldoran::MonteCarloInput input;
   input.samples = static_cast<long>(IntegerArg("el número de muestras (samples)", samples, 1, faldoran::kMaxMonteCarloSamples,
                                                "entre 1 y " + std::to_string(faldoran::kMaxMonteCarloSamples)));
   input.seed = SeedArg(seed);
-  const double step = StepArg(stepArg);
+  const faldoran::SamplingStep step = StepArg(stepArg);
   input.step = step;
   const py::dict spread = DictArg("spread", spreadArg, "{nombre: (\"normal\" o \"uniform\", anchura)}");
   for (const auto& [key, value] : spread) {
@@ -674,7 +814,7 @@ py::dict MonteCarlo(const py::object& samples, const py::object& spreadArg, cons
   try {
     faldoran::RunControl control;
     control.threads = threads;
-    RunInterruptibly(control, [&](const faldoran::RunControl& c) { r = faldoran::RunMonteCarlo(state, input, nullptr, c); });
+    RunInterruptibly(control, [&](const faldoran::RunControl& c) { r = faldoran::RunMonteCarlo(state, input, nullptr, c); }, progress);
     orientations = faldoran::SweepOrientations(state.VerticalAxis, step);
   } catch (const std::invalid_argument& e) {
     throw py::value_error(e.what());
@@ -705,9 +845,54 @@ py::dict MonteCarlo(const py::object& samples, const py::object& spreadArg, cons
 // The faults: a file's path (read as faldoran-cli --faults reads it, with
 // `sense` for lines that give none), or (dip direction, dip, rake) triples
 // in degrees, the rake signed (Aki-Richards).
-faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldoran::SlipSense>& sense) {
+// Faults of numeric columns (the package's DataFrames and arrays): the
+// plane's dip direction and dip, and the slip as ("rake", rakes) or
+// ("striae", trends, plunges, senses), the senses as codes 0 normal,
+// 1 reverse, 2 dextral, 3 sinistral, -1 none (then `sense`). Rows the
+// reader would refuse are rejected lines numbered from 1.
+faldoran::FaultSet FaultsOfColumns(const py::tuple& t, const std::optional<faldoran::SlipSense>& sense, bool wrap) {
+  const std::string kind = t[0].cast<std::string>();
+  const Doubles dd = DoublesArg("la columna de la dirección de buzamiento", t[1]);
+  const Doubles dip = DoublesArg("la columna del buzamiento", t[2]);
+  const Doubles third = DoublesArg(kind == "rake" ? "la columna del rake" : "la columna de la dirección de la estría", t[3]);
+  const bool striae = kind == "striae";
+  const Doubles fourth = striae ? DoublesArg("la columna de la inmersión de la estría", t[4]) : dd;
+  const py::array_t<int, py::array::c_style | py::array::forcecast> codes =
+      striae ? py::array_t<int, py::array::c_style | py::array::forcecast>::ensure(t[5])
+             : py::array_t<int, py::array::c_style | py::array::forcecast>(0);
+  const py::ssize_t n = dd.shape(0);
+  if (dip.shape(0) != n || third.shape(0) != n || fourth.shape(0) != n || (striae && codes.shape(0) != n))
+    throw py::value_error("las columnas de las fallas no tienen la misma longitud");
+  faldoran::FaultSet set;
+  py::gil_scoped_release release;
+  for (py::ssize_t i = 0; i < n; ++i) {
+    const int line = static_cast<int>(i + 1);
+    try {
+      const faldoran::PlaneAttitude plane =
+          faldoran::MeasuredDipDirectionPlane(ColumnAzimuth(dd.data()[i], wrap, "dirección de buzamiento"), dip.data()[i]);
+      if (!striae) {
+        set.faults.push_back({line, faldoran::FaultFromRake(plane, third.data()[i]), {}});
+        continue;
+      }
+      std::optional<faldoran::SlipSense> s = sense;
+      const int code = codes.data()[i];
+      if (code >= 0 && code <= 3) s = static_cast<faldoran::SlipSense>(code);
+      if (!s) throw faldoran::EFaultSlip("falta el sentido del deslizamiento");
+      const double trend = ColumnAzimuth(third.data()[i], wrap, "dirección de la estría");
+      set.faults.push_back({line, faldoran::FaultFromStriation(plane, {trend, fourth.data()[i]}, *s), {}});
+    } catch (const std::invalid_argument& e) {  // EPlaneNotation, EFaultSlip
+      set.rejected.push_back({line, e.what()});
+      ++set.rejectedCount;
+    }
+  }
+  return set;
+}
+
+faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldoran::SlipSense>& sense,
+                            faldoran::PlaneReadOptions planeOptions = {}) {
   if (const std::optional<FilePath> path = PathArg(faults)) {
     faldoran::FaultReadOptions options;
+    options.planes = std::move(planeOptions);
     options.sense = sense;
     try {
       return faldoran::ReadFaultFile(path->bytes, options);
@@ -741,7 +926,9 @@ faldoran::FaultSet FaultsOf(const py::object& faults, const std::optional<faldor
 
 py::dict Invert(const py::object& faults, const std::string& method, const py::object& bootstrapArg,
                 const py::object& seedArg, const py::object& threadsArg, const py::object& maxMisfitArg,
-                const std::optional<std::string>& sense) {
+                const std::optional<std::string>& sense, const py::object& columns,
+                const std::optional<std::string>& notation, bool wrapAzimuths, const py::object& skip,
+                const std::optional<std::string>& encoding, const py::object& arrays, const py::object& progress) {
   const int threads = CheckedThreads(threadsArg);
   const auto inversionMethod = faldoran::InversionMethodOfWord(method);
   if (!inversionMethod) throw py::value_error("método desconocido: \"" + method + "\" (michael o angelier)");
@@ -759,7 +946,10 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
     slipSense = faldoran::SlipSenseOfWord(*sense);
     if (!slipSense) throw py::value_error("sentido desconocido: \"" + *sense + "\" (N, I, D o S)");
   }
-  const faldoran::FaultSet set = FaultsOf(faults, slipSense);
+  if (!arrays.is_none() && !faults.is_none()) throw py::value_error("faults o arrays, no ambos");
+  const faldoran::FaultSet set =
+      arrays.is_none() ? FaultsOf(faults, slipSense, ReadOptionsOf(faults, columns, notation, wrapAzimuths, skip, encoding))
+                       : FaultsOfColumns(py::reinterpret_borrow<py::tuple>(arrays), slipSense, wrapAzimuths);
   if (set.faults.empty()) {
     if (set.rejected.empty()) throw py::value_error("ninguna falla aceptada (no hay datos)");
     throw py::value_error("ninguna falla aceptada (línea " + std::to_string(set.rejected.front().line) + ": " +
@@ -788,7 +978,7 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
         } catch (const faldoran::EInversionData& e) {
           bootstrapFailure = e.what();  // every resample under-determined: no confidence
         }
-      });
+      }, progress);
     }
   } catch (const faldoran::EInversionData& e) {
     throw py::value_error(e.what());
@@ -869,13 +1059,13 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
   py::list dropped;
   for (const std::size_t i : r.dropped) dropped.append(set.faults[i].line);
   result["dropped"] = dropped;
-  py::dict columns;
+  py::dict extraColumns;
   for (std::size_t c = 0; c < set.extraNames.size(); ++c) {
     py::list column;
     for (const faldoran::MeasuredFault& f : set.faults) column.append(Text(c < f.extra.size() ? f.extra[c] : ""));
-    columns[Text(set.extraNames[c])] = column;
+    extraColumns[Text(set.extraNames[c])] = column;
   }
-  result["columns"] = columns;
+  result["columns"] = extraColumns;
   py::list rejected;
   for (const faldoran::RejectedLine& rl : set.rejected) rejected.append(py::make_tuple(rl.line, Text(rl.reason)));
   result["rejected"] = rejected;
@@ -885,7 +1075,7 @@ py::dict Invert(const py::object& faults, const std::string& method, const py::o
 
 }  // namespace
 
-PYBIND11_MODULE(faldoran, m) {
+PYBIND11_MODULE(_faldoran, m) {
   m.doc() =
       "Faldoran: reactivación de planos de debilidad bajo un estado de esfuerzos.\n"
       "Compresión positiva; los márgenes y los esfuerzos diferenciales (sigma1 - sigma3)\n"
@@ -911,6 +1101,20 @@ PYBIND11_MODULE(faldoran, m) {
     } catch (const faldoran::EFloatingPointFault& e) {
       floatFault(e.what());
     }
+  });
+  // For the package's DataFrames: what the reader takes a column name for,
+  // and the slip sense of a word (codes as FaultsOfColumns takes them).
+  m.def("_column_role", [](const std::string& name) {
+    static const char* const kWords[] = {
+        "dip_direction", "strike", "trend",  "dip",    "plunge",   "quadrant", "extra",     "ignored",
+        "line_trend",    "line_plunge", "rake", "striae_trend", "striae_plunge", "sense", "set", "site",
+        "weight",        "friction", "x",     "y",      "latitude", "longitude", "id"};
+    const auto role = static_cast<std::size_t>(faldoran::ColumnRoleOfName(name));
+    return std::string(role < std::size(kWords) ? kWords[role] : "extra");
+  });
+  m.def("_sense_code", [](const std::string& word) {
+    const auto sense = faldoran::SlipSenseOfWord(word);
+    return sense ? static_cast<int>(*sense) : -1;
   });
   m.def("sweep", &Sweep, py::arg("params") = py::none(), py::arg("regime") = "normal", py::arg("step") = 1.0,
         R"doc(Recorre todas las orientaciones de planos de debilidad, como faldoran-cli.
@@ -944,7 +1148,8 @@ FloatingPointFault (un FloatingPointError) si la aritmética fallara.)doc");
   m.def("classify", &Classify, py::arg("planes"), py::arg("params") = py::none(), py::arg("regime") = "normal",
         py::arg("shmax_azimuth") = 0.0, py::arg("stress") = py::none(), py::arg("use_inversion") = py::none(),
         py::kw_only(), py::arg("columns") = py::none(), py::arg("notation") = py::none(),
-        py::arg("wrap_azimuths") = false,
+        py::arg("wrap_azimuths") = false, py::arg("skip") = py::none(), py::arg("encoding") = py::none(),
+        py::arg("arrays") = py::none(),
         R"doc(Clasifica planos medidos bajo un estado de esfuerzos.
 
 planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
@@ -991,7 +1196,7 @@ UserWarning; otro avisa de un esfuerzo medido dudoso (magnitudes <= 0, pp
 negativa o mayor que el esfuerzo mínimo), que se calcula igual. NaN e
 infinitos se rechazan.)doc");
   m.def("study", &Study, py::arg("vary"), py::arg("params") = py::none(), py::arg("regime") = "normal",
-        py::arg("step") = 1.0, py::arg("threads") = 0,
+        py::arg("step") = 1.0, py::arg("threads") = 0, py::arg("progress") = py::none(),
         R"doc(Estudio de parámetros, como faldoran-cli --vary ... --study.
 
 vary: lista de una o dos tuplas (nombre, desde, hasta, n): n valores de desde
@@ -1005,7 +1210,10 @@ parámetro por fuera): los parámetros variados por su nombre (SI), sampled,
 reactivated, gauge (%), dmax (MPa, 0 si no se reactiva ninguno).)doc");
   m.def("invert", &Invert, py::arg("faults"), py::arg("method") = "michael",
         py::arg("bootstrap") = faldoran::kDefaultBootstrapResamples, py::arg("seed") = faldoran::kDefaultBootstrapSeed,
-        py::arg("threads") = 0, py::arg("max_misfit") = py::none(), py::arg("sense") = py::none(),
+        py::arg("threads") = 0, py::arg("max_misfit") = py::none(), py::arg("sense") = py::none(), py::kw_only(),
+        py::arg("columns") = py::none(), py::arg("notation") = py::none(), py::arg("wrap_azimuths") = false,
+        py::arg("skip") = py::none(), py::arg("encoding") = py::none(), py::arg("arrays") = py::none(),
+        py::arg("progress") = py::none(),
         R"doc(Inversión de esfuerzos con fallas estriadas, como faldoran-cli --faults --invert.
 
 Ejes norte-este-abajo (azimut desde el norte en sentido horario, inmersión
@@ -1039,7 +1247,7 @@ Lanza OSError si el archivo no se puede leer y ValueError si no da ninguna
 falla, si las fallas no determinan el tensor o ante un argumento no válido.)doc");
   m.def("monte_carlo", &MonteCarlo, py::arg("samples"), py::arg("spread"), py::arg("params") = py::none(),
         py::arg("regime") = "normal", py::arg("step") = 1.0, py::arg("seed") = faldoran::kDefaultMonteCarloSeed,
-        py::arg("threads") = 0,
+        py::arg("threads") = 0, py::arg("progress") = py::none(),
         R"doc(Incertidumbre por Monte Carlo, como faldoran-cli --monte-carlo.
 
 samples: número de muestras (de 1 a 10 000 000). spread: dict {nombre:

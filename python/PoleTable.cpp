@@ -57,8 +57,7 @@ AnalysisParameters StateFor(const std::string& regime, const std::vector<std::pa
   return state;
 }
 
-PoleTable SweepPoles(const AnalysisParameters& state, double step) {
-  if (!(step >= 0.01 && step <= 10)) throw std::invalid_argument("el paso debe estar entre 0.01 y 10 grados");
+PoleTable SweepPoles(const AnalysisParameters& state, SamplingStep step) {
   PoleTable table;
   SweepCounts counts;
   Real diffRock = 0;

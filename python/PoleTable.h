@@ -11,6 +11,7 @@
 #include "AnalysisState.h"
 #include "ParamFields.h"
 #include "ParameterRanges.h"
+#include "SamplingStep.h"
 
 namespace faldoran::python {
 
@@ -46,10 +47,10 @@ AnalysisParameters StateFor(const std::string& regime, const std::vector<std::pa
 /// (given in the field's SI unit, which the message names).
 std::string OutOfRangeText(const ParamField& field, const std::string& text, const ParameterRange& range);
 
-/// Sweeps `state` at `step` degrees (0.01 to 10, else std::invalid_argument)
-/// under the analysis's own floating-point environment, restoring the
-/// caller's afterwards. A floating-point fault throws EFloatingPointFault; a
+/// Sweeps `state` at `step` (the module takes 0.01 to 10 degrees) under
+/// the analysis's own floating-point environment, restoring the caller's
+/// afterwards. A floating-point fault throws EFloatingPointFault; a
 /// differential stress a double cannot hold throws std::overflow_error.
-PoleTable SweepPoles(const AnalysisParameters& parameters, double step);
+PoleTable SweepPoles(const AnalysisParameters& parameters, SamplingStep step);
 
 }  // namespace faldoran::python

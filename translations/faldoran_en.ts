@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>AboutFaldoran</name>
+    <message>
+        <source>Barrido de orientaciones de planos: rotura de la roca intacta frente a reactivación friccional de planos de debilidad.</source>
+        <translation>A sweep of plane orientations: failure of intact rock against frictional re-activation of planes of weakness.</translation>
+    </message>
+    <message>
+        <source>Licencia MIT. Véase el archivo LICENSE.</source>
+        <translation>MIT licence. See the file LICENSE.</translation>
+    </message>
+    <message>
+        <source>Bibliotecas:</source>
+        <translation>Libraries:</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Error desconocido</source>
@@ -304,6 +319,10 @@
     <message>
         <source>Eje T (alargamiento)</source>
         <translation>T axis (lengthening)</translation>
+    </message>
+    <message>
+        <source>%1 (líneas): %2 líneas</source>
+        <translation>%1 (lines): %2 lines</translation>
     </message>
     <message>
         <source>Sombreado: ninguno</source>
@@ -2027,6 +2046,38 @@
         <translation>%1: %2 more lines rejected (the first %3 of %4 are shown)</translation>
     </message>
     <message>
+        <source>falta la dirección o la inmersión de la línea</source>
+        <translation>the line&apos;s trend or plunge is missing</translation>
+    </message>
+    <message>
+        <source>dirección de la línea no válida: %1</source>
+        <translation>invalid trend of the line: %1</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea no válida: %1</source>
+        <translation>invalid plunge of the line: %1</translation>
+    </message>
+    <message>
+        <source>dirección de la línea fuera de rango (0 a 360): %1</source>
+        <translation>trend of the line out of range (0 to 360): %1</translation>
+    </message>
+    <message>
+        <source>inmersión de la línea fuera de rango (0 a 90): %1</source>
+        <translation>plunge of the line out of range (0 to 90): %1</translation>
+    </message>
+    <message>
+        <source>la profundidad de los gradientes debe ser positiva</source>
+        <translation>the depth of the gradients must be positive</translation>
+    </message>
+    <message>
+        <source>los ejes dados deben ser de dos esfuerzos principales distintos</source>
+        <translation>the axes given must be those of two different principal stresses</translation>
+    </message>
+    <message>
+        <source>no hay columnas de dirección e inmersión de la línea</source>
+        <translation>there are no trend and plunge columns of the line</translation>
+    </message>
+    <message>
         <source>sombreado desconocido: &quot;%1&quot; (margin, slip, slip-norm, dilation, dpf o none)</source>
         <translation>unknown shading: &quot;%1&quot; (margin, slip, slip-norm, dilation, dpf or none)</translation>
     </message>
@@ -2170,6 +2221,10 @@ Line %1: %2</translation>
 … y %1 más</source>
         <translation>
 … and %1 more</translation>
+    </message>
+    <message>
+        <source>Línea %1/%2</source>
+        <translation>Line %1/%2</translation>
     </message>
 </context>
 <context>
@@ -2989,18 +3044,6 @@ none nothing (planes and contours only)</translation>
         <translation>SHmax at %1° (from the last session; menu “SHmax orientation…”)</translation>
     </message>
     <message>
-        <source>Esfuerzo medido</source>
-        <translation>Measured stress</translation>
-    </message>
-    <message>
-        <source>Esfuerzos totales en MPa, compresión positiva; Sv vertical, SHmax y Shmin horizontales; Pp presión de poros de los planos.</source>
-        <translation>Total stresses in MPa, compression positive; Sv vertical, SHmax and Shmin horizontal; Pp the planes&apos; pore pressure.</translation>
-    </message>
-    <message>
-        <source>Azimut de SHmax (grados)</source>
-        <translation>SHmax azimuth (degrees)</translation>
-    </message>
-    <message>
         <source>Añadir planos medidos…</source>
         <translation>Add measured planes…</translation>
     </message>
@@ -3071,6 +3114,82 @@ none nothing (planes and contours only)</translation>
     <message>
         <source>El % de área de planos de reactivación es el del barrido de los parámetros; con un esfuerzo medido no se calcula («Quitar esfuerzo medido» lo vuelve a mostrar)</source>
         <translation>The % of area of re-activated planes is that of the parameters&apos; sweep; under a measured stress it is not computed (“Remove measured stress” shows it again)</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Datos</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>A&amp;nálisis</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>Ve&amp;ntana</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Abrir…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Archivos recientes</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Parámetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Ayuda de Faldoran</source>
+        <translation>Faldoran help</translation>
+    </message>
+    <message>
+        <source>Acerca de Faldoran…</source>
+        <translation>About Faldoran…</translation>
+    </message>
+    <message>
+        <source>%1 (ya no existe)</source>
+        <translation>%1 (no longer exists)</translation>
+    </message>
+    <message>
+        <source>Acerca de Faldoran</source>
+        <translation>About Faldoran</translation>
+    </message>
+    <message>
+        <source>Importar…</source>
+        <translation>Import…</translation>
     </message>
     <message>
         <source>Nada</source>
@@ -3325,6 +3444,125 @@ none nothing (planes and contours only)</translation>
     <message>
         <source>El esfuerzo de la inversión da sus propios ejes: pulse «Quitar» en la ventana de la inversión antes de cambiar la orientación de SHmax</source>
         <translation>The stress from the inversion gives its own axes: press “Remove” in the inversion window before changing the orientation of SHmax</translation>
+    </message>
+    <message>
+        <source>La fila %1 no está en la tabla</source>
+        <translation>Row %1 is not in the table</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>La dirección de una línea debe estar entre 0 y 360 grados</source>
+        <translation>The trend of a line must be between 0 and 360 degrees</translation>
+    </message>
+    <message>
+        <source>La inmersión de una línea debe estar entre 0 y 90 grados</source>
+        <translation>The plunge of a line must be between 0 and 90 degrees</translation>
+    </message>
+    <message>
+        <source>Esta columna se calcula: no se edita</source>
+        <translation>This column is computed: it cannot be edited</translation>
+    </message>
+    <message>
+        <source>La columna del conjunto no se edita: es el nombre del conjunto</source>
+        <translation>The set&apos;s column cannot be edited: it is the set&apos;s name</translation>
+    </message>
+    <message>
+        <source>Un valor no puede tener saltos de línea ni caracteres de control</source>
+        <translation>A value cannot hold line breaks or control characters</translation>
+    </message>
+    <message>
+        <source>El conjunto «%1» no tiene la columna «%2»</source>
+        <translation>The set “%1” has no column “%2”</translation>
+    </message>
+    <message>
+        <source>La fila no está en la tabla</source>
+        <translation>The row is not in the table</translation>
+    </message>
+    <message>
+        <source>No hay líneas que guardar</source>
+        <translation>There are no lines to save</translation>
+    </message>
+    <message>
+        <source>No hay planos que guardar</source>
+        <translation>There are no planes to save</translation>
+    </message>
+    <message>
+        <source>esfuerzo medido</source>
+        <translation>measured stress</translation>
+    </message>
+    <message>
+        <source>quitar esfuerzo medido</source>
+        <translation>remove measured stress</translation>
+    </message>
+    <message>
+        <source>%1: el archivo no da ninguna línea</source>
+        <translation>%1: the file gives no line</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TMeasuredStressDlg</name>
+    <message>
+        <source>Azimut de SHmax</source>
+        <translation>SHmax azimuth</translation>
+    </message>
+    <message>
+        <source>Ejes dados</source>
+        <translation>Axes given</translation>
+    </message>
+    <message>
+        <source>Primer eje: azimut</source>
+        <translation>First axis: trend</translation>
+    </message>
+    <message>
+        <source>Primer eje: inmersión</source>
+        <translation>First axis: plunge</translation>
+    </message>
+    <message>
+        <source>Segundo eje: azimut</source>
+        <translation>Second axis: trend</translation>
+    </message>
+    <message>
+        <source>Segundo eje: inmersión</source>
+        <translation>Second axis: plunge</translation>
+    </message>
+    <message>
+        <source>Unidad de los gradientes</source>
+        <translation>Unit of the gradients</translation>
+    </message>
+    <message>
+        <source>Unidad de la profundidad</source>
+        <translation>Unit of the depth</translation>
+    </message>
+    <message>
+        <source>Profundidad</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Esfuerzo medido</source>
+        <translation>Measured stress</translation>
+    </message>
+    <message>
+        <source>Esfuerzos totales, compresión positiva; Sv vertical, SHmax y Shmin horizontales; Pp presión de poros de los planos. Azimut en grados desde el norte en sentido horario, inmersión hacia abajo desde la horizontal.</source>
+        <translation>Total stresses, compression positive; Sv vertical, SHmax and Shmin horizontal; Pp the planes&apos; pore pressure. Azimuths in degrees clockwise from north, plunges downwards from the horizontal.</translation>
+    </message>
+    <message>
+        <source>Sv, SHmax, Shmin y azimut de SHmax</source>
+        <translation>Sv, SHmax, Shmin and the azimuth of SHmax</translation>
+    </message>
+    <message>
+        <source>S1, S2, S3 y los ejes de dos de ellos</source>
+        <translation>S1, S2, S3 and the axes of two of them</translation>
+    </message>
+    <message>
+        <source>Gradientes a una profundidad</source>
+        <translation>Gradients at a depth</translation>
+    </message>
+    <message>
+        <source>No se puede usar este esfuerzo: %1</source>
+        <translation>This stress cannot be used: %1</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +4050,50 @@ none nothing (planes and contours only)</translation>
         <source>Identificador</source>
         <translation>ID</translation>
     </message>
+    <message>
+        <source>Planos</source>
+        <translation>Planes</translation>
+    </message>
+    <message>
+        <source>Líneas (lineaciones, estrías, ejes de pliegue)</source>
+        <translation>Lines (lineations, striae, fold axes)</translation>
+    </message>
+    <message>
+        <source>Fallas con estrías</source>
+        <translation>Faults with striations</translation>
+    </message>
+    <message>
+        <source>Automático (coma tras «;»)</source>
+        <translation>Automatic (comma after “;”)</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>UTF-8 con BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Contiene:</source>
+        <translation>Holds:</translation>
+    </message>
+    <message>
+        <source>Líneas que saltar al principio:</source>
+        <translation>Lines to skip at the top:</translation>
+    </message>
+    <message>
+        <source>Codificación:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>Separador decimal:</source>
+        <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <source>Líneas estructurales aceptadas: %1    Líneas rechazadas: %2</source>
+        <translation>Structural lines accepted: %1    Lines rejected: %2</translation>
+    </message>
 </context>
 <context>
     <name>faldoran::TPlanesTableForm</name>
@@ -3826,6 +4108,38 @@ none nothing (planes and contours only)</translation>
     <message>
         <source>Diagrama de rosas…</source>
         <translation>Rose diagram…</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Añadir fila</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Borrar fila</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Guardar CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Editar la fila %1</source>
+        <translation>Edit row %1</translation>
+    </message>
+    <message>
+        <source>Añadir una fila</source>
+        <translation>Add a row</translation>
+    </message>
+    <message>
+        <source>Borrar la fila %1</source>
+        <translation>Delete row %1</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +4175,30 @@ none nothing (planes and contours only)</translation>
     <message>
         <source>σn&apos; ≤ 0: la presión de fluido mantiene abierto el plano; sin fricción, no hay tendencia al deslizamiento</source>
         <translation>σn&apos; ≤ 0: the fluid pressure holds the plane open; without friction there is no slip tendency</translation>
+    </message>
+    <message>
+        <source>Línea: dirección y inmersión (grados, desde el norte y bajo la horizontal); una línea no se clasifica como plano</source>
+        <translation>Line: trend and plunge (degrees, from north and below the horizontal); a line is not classified as a plane</translation>
+    </message>
+    <message>
+        <source>línea</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Dirección (°)</source>
+        <translation>Trend (°)</translation>
+    </message>
+    <message>
+        <source>Inmersión (°)</source>
+        <translation>Plunge (°)</translation>
+    </message>
+    <message>
+        <source>Dir. buz. / dirección (°)</source>
+        <translation>Dip dir. / trend (°)</translation>
+    </message>
+    <message>
+        <source>Buz. / inmersión (°)</source>
+        <translation>Dip / plunge (°)</translation>
     </message>
 </context>
 <context>
@@ -3924,6 +4262,30 @@ none nothing (planes and contours only)</translation>
     <message>
         <source>no definido</source>
         <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Datos:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Polos de los planos</source>
+        <translation>Poles of the planes</translation>
+    </message>
+    <message>
+        <source>Líneas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Líneas:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>Línea media (dir./inm.):</source>
+        <translation>Mean line (trend/plunge):</translation>
+    </message>
+    <message>
+        <source>Las líneas se tratan como ejes (una línea y su opuesta son la misma orientación): hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e inmersión en grados bajo la horizontal. K &gt; 1: agrupamiento; K &lt; 1: guirnalda (su polo, el del círculo π, es p. ej. el eje de un pliegue).</source>
+        <translation>Lines are taken as axes (a line and its opposite are the same orientation): lower hemisphere in north-east-down axes, trend in degrees from north and plunge in degrees below the horizontal. K &gt; 1: cluster; K &lt; 1: girdle (its pole, that of the π-circle, is e.g. a fold axis).</translation>
     </message>
 </context>
 <context>

@@ -11,14 +11,6 @@
 
 namespace faldoran {
 
-QString ShadeValueText(ShadeQuantity quantity, double value) {
-  if (std::isnan(value)) return QStringLiteral("—");
-  if (std::isinf(value)) return value > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  const bool mpa = quantity == ShadeQuantity::Margin || quantity == ShadeQuantity::Dpf;
-  return locale.toString(value, 'f', mpa ? 2 : 3);
-}
 
 namespace {
 

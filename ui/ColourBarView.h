@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "NetView.h"
+#include "NetStatusTexts.h"  // ShadeValueText
 #include "ShadeQuantity.h"
 
 namespace faldoran {
@@ -35,11 +36,6 @@ class TColourBarView : public QWidget {
   ShadeScale scale_;
   QString title_, low_, high_;
 };
-
-/// A value of a shaded quantity as the net window writes it: the default
-/// locale's decimals, no grouping, 3 decimals for the tendencies and 2 for
-/// MPa; "∞" and "−∞" for infinities, "—" where not defined.
-QString ShadeValueText(ShadeQuantity quantity, double value);
 
 /// The name of a shaded quantity and of a projection as the windows show
 /// them, in the program's language (saved figures keep the Spanish names).

@@ -36,7 +36,7 @@ void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
       if (DroppedFileKindOf(path) == DroppedFileKind::Parameters) {
         forms.ParameterDlg->OpenParameterFile(path);
       } else {
-        forms.MainForm->LoadPlanesFile(path);
+        forms.EANetForm->OpenPlanesFile(path, false);
       }
     });
   }
@@ -113,14 +113,12 @@ void ConnectForms(const TForms& forms) {
                    &TEANetForm::SetRegime, Qt::DirectConnection);
   // Measured planes: the net window's menu asks, the frame window loads,
   // classifies and draws them over the net after every redraw.
-  QObject::connect(EANetForm, &TEANetForm::OpenPlanesRequested, MainForm,
-                   [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::PlanesRead, MainForm,
+                   [=](const TPlanesFileRead& planes, bool add) { RunGuarded([&] { MainForm->TakePlanes(planes, add); }); },
+                   Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ClearPlanesRequested, MainForm, &TMainForm::ClearPlanes,
                    Qt::DirectConnection);
-  // Sets of planes: added from a file, drawn as the menus and the sets'
-  // editor say.
-  QObject::connect(EANetForm, &TEANetForm::AddPlanesRequested, MainForm,
-                   [=](const QString& path) { RunGuarded([&] { MainForm->LoadPlanesFile(path, true); }); }, Qt::DirectConnection);
+  // Sets of planes: drawn as the menus and the sets' editor say.
   QObject::connect(EANetForm, &TEANetForm::PlaneSetsEdited, MainForm,
                    [=](const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
                      RunGuarded([&] { MainForm->EditPlaneSets(styles, kept); });
@@ -138,9 +136,7 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::PlanesDrawn, EANetForm, &TEANetForm::SetPlaneMarkers,
                    Qt::DirectConnection);
-  QObject::connect(MainForm, &TMainForm::ShmaxAzimuthChanged, EANetForm, &TEANetForm::SetShmaxAzimuth,
-                   Qt::DirectConnection);
-  QObject::connect(MainForm, &TMainForm::PlanesClassified, PlanesTableForm, &TPlanesTableForm::SetPlanes,
+  QObject::connect(MainForm, &TMainForm::RowsClassified, PlanesTableForm, &TPlanesTableForm::SetRows,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::TableRequested, PlanesTableForm,
                    [=] {
@@ -153,6 +149,11 @@ void ConnectForms(const TForms& forms) {
   QObject::connect(PlanesTableForm, &TPlanesTableForm::PlaneSelected, EANetForm, &TEANetForm::HighlightPlane,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::PlaneClicked, PlanesTableForm, &TPlanesTableForm::SelectPlane,
+                   Qt::DirectConnection);
+  // The table's edits go through the session, which every view follows.
+  PlanesTableForm->SetRowsEditor(MainForm);
+  QObject::connect(PlanesTableForm, &TPlanesTableForm::SaveRequested, MainForm,
+                   [=](const QString& path, DataKind kind) { RunGuarded([&] { MainForm->SaveRowsCsv(path, kind); }); },
                    Qt::DirectConnection);
   QObject::connect(PlanesTableForm, &TPlanesTableForm::ExportRequested, MainForm,
                    [=](const QString& path) { RunGuarded([&] { MainForm->ExportPlanes(path); }); }, Qt::DirectConnection);
@@ -222,10 +223,40 @@ void ConnectForms(const TForms& forms) {
   QObject::connect(MainForm, &TMainForm::ShmaxRestored, EANetForm, &TEANetForm::ShowShmaxRestored,
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MeasuredStressChosen, MainForm,
-                   [=](const MeasuredStress& m) { RunGuarded([=, &m] { MainForm->SetMeasuredStress(m); }); },
+                   [=](const MeasuredStress& m) { RunGuarded([=, &m] { MainForm->ChooseMeasuredStress(m); }); },
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::MeasuredStressCleared, MainForm,
-                   [=] { RunGuarded([=] { MainForm->ClearMeasuredStress(); }); }, Qt::DirectConnection);
+                   [=] { RunGuarded([=] { MainForm->ChooseMeasuredStress(std::nullopt); }); }, Qt::DirectConnection);
+  // The menu bar's file commands are the dialog's; undo and redo the
+  // session's stack; recent files open as dropped ones.
+  QObject::connect(EANetForm, &TEANetForm::OpenRequested, ParameterDlg,
+                   [=] { RunGuarded([=] { ParameterDlg->sbOpenFileClick(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::SaveRequested, ParameterDlg,
+                   [=] { RunGuarded([=] { ParameterDlg->SaveToCurrentFile(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::SaveAsRequested, ParameterDlg,
+                   [=] { RunGuarded([=] { ParameterDlg->sbSaveFileClick(); }); }, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::QuitRequested, ParameterDlg, &QWidget::close, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::ParametersWindowRequested, ParameterDlg,
+                   [=] {
+                     ParameterDlg->show();
+                     ParameterDlg->raise();
+                     ParameterDlg->activateWindow();
+                   },
+                   Qt::DirectConnection);
+  QUndoStack* undo = MainForm->UndoStack();
+  QObject::connect(EANetForm, &TEANetForm::UndoRequested, undo, [=] { RunGuarded([=] { undo->undo(); }); },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::RedoRequested, undo, [=] { RunGuarded([=] { undo->redo(); }); },
+                   Qt::DirectConnection);
+  const auto followUndo = [=] { EANetForm->SetUndoAvailable(undo->canUndo(), undo->canRedo()); };
+  QObject::connect(undo, &QUndoStack::canUndoChanged, EANetForm, followUndo, Qt::DirectConnection);
+  QObject::connect(undo, &QUndoStack::canRedoChanged, EANetForm, followUndo, Qt::DirectConnection);
+  const auto remember = [=](const QString& path) { EANetForm->SetRecentFiles(RememberRecentFile(path)); };
+  QObject::connect(ParameterDlg, &TParameterDlg::ParameterFileUsed, EANetForm, remember, Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::PlanesFileLoaded, EANetForm, remember, Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::RecentFileChosen, EANetForm,
+                   [=](const QString& path) { OpenDroppedFiles(forms, {path}); }, Qt::DirectConnection);
+  EANetForm->SetRecentFiles(SavedRecentFiles());
   // The Mohr diagram: redrawn after every sweep, linked to the net and the
   // table by hovering and by selecting measured planes.
   QObject::connect(MainForm, &TMainForm::Swept, MohrForm,
@@ -321,7 +352,11 @@ void ConnectForms(const TForms& forms) {
       },
       Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::ResetPreferencesRequested, EANetForm,
-                   [=] { RunGuarded([=] { AskResetPreferences(); }); }, Qt::DirectConnection);
+                   [=] {
+                     RunGuarded([=] { AskResetPreferences(); });
+                     EANetForm->SetRecentFiles(SavedRecentFiles());
+                   },
+                   Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::FilesDropped, EANetForm, [=](const QStringList& paths) { OpenDroppedFiles(forms, paths); }, Qt::DirectConnection);
   QObject::connect(ParameterDlg, &TParameterDlg::FilesDropped, ParameterDlg, [=](const QStringList& paths) { OpenDroppedFiles(forms, paths); },
                    Qt::DirectConnection);
@@ -387,6 +422,7 @@ TForms StartUp() {
 
 void DestroyForms(TForms& forms) {
   delete forms.SplashForm;
+  if (forms.PlanesTableForm) forms.PlanesTableForm->SetRowsEditor(nullptr);  // the session goes first
   delete forms.MainForm;
   delete forms.PlanesTableForm;
   delete forms.UncertaintyForm;

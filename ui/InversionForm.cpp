@@ -34,10 +34,6 @@ namespace faldoran {
 
 namespace {
 
-// The reader's reason for a line that needs a sense and has none: such
-// lines make the window ask for one.
-constexpr std::string_view kSenseMissing = "falta el sentido del movimiento";
-
 SenseChoicePresenter& SensePresenter() {
   static SenseChoicePresenter presenter;
   return presenter;
@@ -391,9 +387,8 @@ void TInversionForm::LoadFaultsFile(const QString& path) {
     }
   };
   FaultSet set = read();
-  const bool senseMissing = std::any_of(set.rejected.begin(), set.rejected.end(), [](const RejectedLine& r) {
-    return std::string_view(r.reason).substr(0, kSenseMissing.size()) == kSenseMissing;
-  });
+  const bool senseMissing = std::any_of(set.rejected.begin(), set.rejected.end(),
+                                       [](const RejectedLine& r) { return r.reasonId == MessageId::SenseMissing; });
   if (senseMissing) {
     options.sense = AskSense(shortName);
     if (!options.sense) return;  // cancelled

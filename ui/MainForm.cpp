@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 
 #include "BusyCursor.h"
+#include "DataSetCsv.h"
+#include "PlanesTableModel.h"
+#include <QLocale>
 #include "ErrorBox.h"
 #include "GeographicView.h"
 #include "NetSceneDrawing.h"
@@ -71,7 +74,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
                                                      : 0.0;
     emit ViewTurned(GeographicView, turn);
     outcome.found = DrawNetScene(scene, net, surface,
-                                 [this](::faldoran::AnalysisState& state, double s, TProjectionNet& n, TMathImage& m,
+                                 [this](::faldoran::AnalysisState& state, SamplingStep s, TProjectionNet& n, TMathImage& m,
                                         double t) {
                                    return t == 0 ? DrawCurrentSweep(n, m, s) : DrawTurnedSweep(state, s, n, m, t);
                                  },
@@ -103,7 +106,7 @@ SweepOutcome TMainForm::FaultPlanes(TProjectionNet& net, TMathImage& surface, do
   if (MeasuredPlanes.Loaded()) {
     MeasuredPlanes.Classify(scene_);
     scene_.planes = ScenePlanes();
-    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+    EmitClassified();
     DrawPlanes();
   }
   return outcome;
@@ -205,6 +208,46 @@ void TMainForm::ClearMeasuredStress() {
   RedrawSweptNet();
 }
 
+namespace {
+
+// A change of the net's measured stress, done already when pushed: undo
+// and redo set the stress before and after again.
+class MeasuredStressCommand : public QUndoCommand {
+ public:
+  MeasuredStressCommand(TMainForm& session, std::optional<MeasuredStress> before, std::optional<MeasuredStress> after)
+      : session_(session), before_(std::move(before)), after_(std::move(after)) {
+    setText(after_ ? QCoreApplication::translate("faldoran::TMainForm", "esfuerzo medido")
+                   : QCoreApplication::translate("faldoran::TMainForm", "quitar esfuerzo medido"));
+  }
+  void undo() override { Set(before_); }
+  void redo() override {
+    if (done_) {
+      done_ = false;  // pushed once done
+      return;
+    }
+    Set(after_);
+  }
+
+ private:
+  void Set(const std::optional<MeasuredStress>& m) {
+    if (m) session_.SetMeasuredStress(*m);
+    else session_.ClearMeasuredStress();
+  }
+  TMainForm& session_;
+  std::optional<MeasuredStress> before_, after_;
+  bool done_ = true;
+};
+
+}  // namespace
+
+void TMainForm::ChooseMeasuredStress(const std::optional<MeasuredStress>& stress) {
+  const std::optional<MeasuredStress> before = measured_;
+  if (stress) SetMeasuredStress(*stress);
+  else if (!measured_) return;  // nothing to clear, nothing to undo
+  else ClearMeasuredStress();
+  undoStack_.push(new MeasuredStressCommand(*this, before, stress));
+}
+
 void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
   // A measured stress gives its own axes: the inversion's are refused while
   // it is shown, whether or not a net is drawn to find that out.
@@ -221,11 +264,10 @@ void TMainForm::UseInvertedStress(const std::optional<StressFit>& fit) {
   emit InvertedStressChanged(inverted_);
 }
 
-SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step) {
+SweepDrawingResult TMainForm::DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step) {
   const int vertical = VerticalIndex(AnalysisState.VerticalAxis);
   if (vertical < 0) return DrawSweep(AnalysisState, step, net, surface);
-  CheckSweepStep(step);
-  std::unique_ptr<SweepMarkLayout>& layout = warmLayouts_[{step, vertical}];
+  std::unique_ptr<SweepMarkLayout>& layout = warmLayouts_[{step.Degrees(), vertical}];
   if (!layout)
     layout = std::make_unique<SweepMarkLayout>(std::make_shared<const SweepGeometry>(step, static_cast<Regime>(vertical)));
   return DrawWarmSweep(*layout, AnalysisState, net, surface);
@@ -245,13 +287,16 @@ void TMainForm::DrawPlanes() {
     });
     if (crossed && sweptRegime_ >= 0) DrawSceneLabels(scene_, frame, *NetSurface, StressLabelFont());
     // Each symbol found at its set's size.
-    std::vector<int> radii;
+    // Each symbol found at its set's size (the rows of set k begin at its
+    // combined offset: the lines' sets come after the planes').
+    std::vector<int> radii(MeasuredPlanes.Set().planes.size(), 0);
     const int surfaceSize = PlaneSymbolSize(std::min(NetSurface->Width(), NetSurface->Height()));
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+    for (std::size_t k = 0; k < scene_.planes.size() && k < planeSets_.size(); ++k) {
       const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
       const int r = look.classic ? surfaceSize
                                  : static_cast<int>(std::max(3.0, std::round(surfaceSize * look.size)));
-      radii.insert(radii.end(), scene_.planes[k].poles.size(), r);
+      const std::size_t at = CombinedOffset(planeSets_, k);
+      for (std::size_t i = at; i < at + scene_.planes[k].poles.size() && i < radii.size(); ++i) radii[i] = r;
     }
     markers = MeasuredPlanes.Markers(*NetSurface, frame, radii);
   }
@@ -263,11 +308,15 @@ std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
   if (!MeasuredPlanes.Loaded()) return out;
   const ScenePlaneSet all = MeasuredPlanes.OnNet();
   const bool named = NamedPlaneSets(planeSets_);
-  std::size_t at = 0;
-  for (const TPlaneSetEntry& entry : planeSets_) {
+  for (std::size_t k = 0; k < planeSets_.size(); ++k) {
+    const TPlaneSetEntry& entry = planeSets_[k];
+    const std::size_t at = std::min(CombinedOffset(planeSets_, k), all.poles.size());
     const std::size_t n = std::min(entry.planes.planes.size(), all.poles.size() - at);
     ScenePlaneSet set;
-    if (named) set.name = entry.name;
+    // A set of lines is always named: its legend tells what it holds.
+    const bool lines = entry.kind == DataKind::Lines;
+    if (named || lines) set.name = entry.name;
+    set.lines = lines;
     set.poles.assign(all.poles.begin() + static_cast<std::ptrdiff_t>(at),
                      all.poles.begin() + static_cast<std::ptrdiff_t>(at + n));
     set.reactivated.assign(all.reactivated.begin() + static_cast<std::ptrdiff_t>(at),
@@ -280,22 +329,148 @@ std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
     set.densityFilled = entry.style.densityFilled;
     set.densityConvention = entry.style.densityConvention;
     set.statistics = entry.style.statistics;
+    if (lines) set.drawing = PlaneDrawing::Poles;  // a line is a point: it has no great circle
     out.push_back(std::move(set));
-    at += n;
   }
   return out;
 }
 
 void TMainForm::AssignPlaneSets(std::vector<TPlaneSetEntry> sets) {
   TMeasuredPlanes loaded;
-  loaded.Assign(CombinedPlaneSet(sets, tr("Conjunto").toStdString()));
+  loaded.Assign(CombinedPlaneSet(sets, tr("Conjunto").toStdString()), CombinedFirstLine(sets));
   loaded.Classify(scene_);  // a failure here keeps the planes loaded before
   planeSets_ = std::move(sets);
   MeasuredPlanes = std::move(loaded);
+  if (!editing_) ++setsGeneration_;  // other sets: the table's edits of the ones before are forgotten
   scene_.planes = ScenePlanes();
-  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  EmitClassified();
   emit SceneChanged(scene_);
   emit PlanesChanged(MeasuredPlanes.Loaded());
+}
+
+void TMainForm::AssignEditedSets(std::vector<TPlaneSetEntry> sets) {
+  editing_ = true;
+  try {
+    AssignPlaneSets(std::move(sets));
+  } catch (...) {
+    editing_ = false;
+    throw;
+  }
+  editing_ = false;
+}
+
+TRowPlace TMainForm::PlaceOf(int row) const {
+  for (std::size_t k = 0; k < planeSets_.size(); ++k) {
+    const std::size_t at = CombinedOffset(planeSets_, k);
+    if (row >= 0 && static_cast<std::size_t>(row) >= at &&
+        static_cast<std::size_t>(row) < at + planeSets_[k].planes.planes.size())
+      return {k, static_cast<std::size_t>(row) - at};
+  }
+  throw std::out_of_range(tr("La fila %1 no está en la tabla").arg(row + 1).toStdString());
+}
+
+int TMainForm::RowOf(const TRowPlace& place) const {
+  if (place.set >= planeSets_.size() || place.row >= planeSets_[place.set].planes.planes.size()) return -1;
+  return static_cast<int>(CombinedOffset(planeSets_, place.set) + place.row);
+}
+
+MeasuredPlane TMainForm::Row(const TRowPlace& place) const {
+  return planeSets_.at(place.set).planes.planes.at(place.row);
+}
+
+namespace {
+
+// A number typed in a cell: in the user's notation, or with a point.
+double TypedNumber(const QString& text) {
+  bool ok = false;
+  double v = QLocale().toDouble(text.trimmed(), &ok);
+  if (!ok) v = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(v))
+    throw std::invalid_argument(TMainForm::tr("«%1» no es un número").arg(text).toStdString());
+  return v;
+}
+
+}  // namespace
+
+MeasuredPlane TMainForm::Edited(const TRowPlace& place, int column, const QString& text) const {
+  const TPlaneSetEntry& entry = planeSets_.at(place.set);
+  MeasuredPlane row = entry.planes.planes.at(place.row);
+  const bool lines = entry.kind == DataKind::Lines;
+  if (column == 0 || column == 1) {
+    const double v = TypedNumber(text);
+    double direction = column == 0 ? v : row.plane.dipDirection;
+    const double dip = column == 1 ? v : row.plane.dip;
+    if (lines) {
+      if (!(direction >= 0 && direction <= 360))
+        throw std::invalid_argument(tr("La dirección de una línea debe estar entre 0 y 360 grados").toStdString());
+      if (!(dip >= 0 && dip <= 90))
+        throw std::invalid_argument(tr("La inmersión de una línea debe estar entre 0 y 90 grados").toStdString());
+      if (direction == 360) direction = 0;
+      row.plane = RowOfLine({direction + 0.0, dip + 0.0});
+    } else {
+      try {
+        row.plane = MeasuredDipDirectionPlane(direction, dip);  // the reader's rule
+      } catch (const EPlaneNotation& e) {
+        throw std::invalid_argument(TranslateMessage(std::string(e.what())));
+      }
+    }
+    return row;
+  }
+  // A passed-through column, by its name among the table's.
+  const std::vector<std::string>& names = MeasuredPlanes.Set().extraNames;
+  const int extra = column - TPlanesTableModel::kColumns;
+  if (extra < 0 || static_cast<std::size_t>(extra) >= names.size())
+    throw std::invalid_argument(tr("Esta columna se calcula: no se edita").toStdString());
+  if (NamedPlaneSets(planeSets_) && extra == 0)
+    throw std::invalid_argument(tr("La columna del conjunto no se edita: es el nombre del conjunto").toStdString());
+  const std::string value = text.toStdString();
+  if (HasControlCharacters(value) || value.find_first_of("\r\n") != std::string::npos)
+    throw std::invalid_argument(tr("Un valor no puede tener saltos de línea ni caracteres de control").toStdString());
+  const std::string& name = names[static_cast<std::size_t>(extra)];
+  const auto own = std::find(entry.planes.extraNames.begin(), entry.planes.extraNames.end(), name);
+  if (own == entry.planes.extraNames.end())
+    throw std::invalid_argument(
+        tr("El conjunto «%1» no tiene la columna «%2»").arg(QString::fromStdString(entry.name), QString::fromStdString(name)).toStdString());
+  const std::size_t c = static_cast<std::size_t>(own - entry.planes.extraNames.begin());
+  if (row.extra.size() < entry.planes.extraNames.size()) row.extra.resize(entry.planes.extraNames.size());
+  row.extra[c] = value;
+  return row;
+}
+
+void TMainForm::ReplaceRow(const TRowPlace& place, const MeasuredPlane& row) {
+  std::vector<TPlaneSetEntry> next = planeSets_;
+  next.at(place.set).planes.planes.at(place.row) = row;
+  AssignEditedSets(std::move(next));
+}
+
+void TMainForm::InsertRow(const TRowPlace& place, const MeasuredPlane& row) {
+  std::vector<TPlaneSetEntry> next = planeSets_;
+  std::vector<MeasuredPlane>& rows = next.at(place.set).planes.planes;
+  if (place.row > rows.size()) throw std::out_of_range(tr("La fila no está en la tabla").toStdString());
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(place.row), row);
+  AssignEditedSets(std::move(next));
+}
+
+void TMainForm::RemoveRow(const TRowPlace& place) {
+  std::vector<TPlaneSetEntry> next = planeSets_;
+  std::vector<MeasuredPlane>& rows = next.at(place.set).planes.planes;
+  if (place.row >= rows.size()) throw std::out_of_range(tr("La fila no está en la tabla").toStdString());
+  rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(place.row));
+  AssignEditedSets(std::move(next));
+}
+
+void TMainForm::SaveRowsCsv(const QString& path, DataKind kind) {
+  const bool lines = kind == DataKind::Lines;
+  std::vector<TPlaneSetEntry> chosen;
+  for (const TPlaneSetEntry& entry : planeSets_)
+    if ((entry.kind == DataKind::Lines) == lines) chosen.push_back(entry);
+  // Named as the table names them: by their sets when the table does.
+  if (chosen.size() == 1 && NamedPlaneSets(planeSets_)) chosen.front().grouped = true;
+  const PlaneSet set = CombinedPlaneSet(chosen, tr("Conjunto").toStdString());
+  if (set.planes.empty())
+    throw std::runtime_error((lines ? tr("No hay líneas que guardar") : tr("No hay planos que guardar")).toStdString());
+  TBusyCursor busy;
+  SaveDataSetCsv(QFile::encodeName(path).toStdString(), set, lines ? DataKind::Lines : DataKind::Planes);
 }
 
 void TMainForm::EditPlaneSets(const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
@@ -336,39 +511,16 @@ void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
   emit PlanesChanged(MeasuredPlanes.Loaded());
 }
 
-void TMainForm::LoadPlanesFile(const QString& path, bool add) {
-  const QString shortName = QFileInfo(path).fileName();
-  PlaneSet set;
-  std::string bytes;
-  bool needsImport = false;
-  {
-    TBusyCursor busy;
-    bytes = ReadPlanesFileText(path);
-    // A header that tells the columns and the notation loads at once;
-    // otherwise the user tells them in the import dialog.
-    try {
-      PlaneReadOptions alone;
-      alone.rejectedKept = kRejectedLinesShown;  // the others only counted
-      set = ReadPlaneText(bytes, alone);
-      needsImport = NeedsPlanesImport(set);
-    } catch (const EPlaneFile&) {
-      needsImport = true;
-    }
-  }
-  std::optional<std::size_t> groupColumn;
-  if (needsImport) {
-    std::optional<TImportedPlanes> imported = ExecutePlanesImport(std::move(bytes), shortName);
-    if (!imported) return;  // cancelled: the planes loaded stay
-    set = std::move(imported->set);
-    groupColumn = imported->groupColumn;
-  }
-  for (const std::string& warning : set.warnings)
-    ShowMessage(shortName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
-  // The import dialog has shown the rejected lines already.
-  if (!needsImport && set.rejectedCount > 0)
-    ShowMessage(RejectedLinesText(shortName, set.rejected, set.rejectedCount, 10));
+void TMainForm::TakePlanes(const TPlanesFileRead& planes, bool add) {
+  PlaneSet set = planes.set;
+  const std::optional<std::size_t> groupColumn = planes.groupColumn;
+  const QString shortName = planes.fileName;
+  const DataKind kind = planes.kind;
   if (set.planes.empty())
-    throw std::runtime_error(tr("%1: el archivo no da ningún plano").arg(shortName).toStdString());
+    throw std::runtime_error((kind == DataKind::Lines ? tr("%1: el archivo no da ninguna línea")
+                                                      : tr("%1: el archivo no da ningún plano"))
+                                 .arg(shortName)
+                                 .toStdString());
   TPlaneSetStyle style;
   style.drawing = drawChoice_.drawing;
   style.density = drawChoice_.density;
@@ -384,17 +536,22 @@ void TMainForm::LoadPlanesFile(const QString& path, bool add) {
     entry.planes = std::move(set);
     read.push_back(std::move(entry));
   }
-  for (TPlaneSetEntry& entry : read) entry.style = style;
+  for (TPlaneSetEntry& entry : read) {
+    entry.style = style;
+    entry.kind = kind;
+  }
   std::vector<TPlaneSetEntry> sets = add ? planeSets_ : std::vector<TPlaneSetEntry>{};
   for (TPlaneSetEntry& entry : read) sets.push_back(std::move(entry));
   AssignPlaneSets(std::move(sets));
+  emit PlanesFileLoaded(planes.path);
 }
 
 void TMainForm::ClearPlanes() {
   MeasuredPlanes.Clear();
   planeSets_.clear();
+  ++setsGeneration_;
   scene_.planes.clear();
-  emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  EmitClassified();
   emit SceneChanged(scene_);
   emit PlanesChanged(false);
 }
@@ -428,7 +585,7 @@ void TMainForm::SetShmaxAzimuth(double degrees) {
   if (MeasuredPlanes.Loaded() && swept_) {
     MeasuredPlanes.Classify(scene_);
     scene_.planes = ScenePlanes();
-    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+    EmitClassified();
   }
   emit SceneChanged(scene_);
   emit PlanesChanged(MeasuredPlanes.Loaded());  // the net is redrawn with SHmax on its rim
@@ -451,9 +608,19 @@ void TMainForm::RestoreShmaxAzimuth() {
 }
 
 void TMainForm::ExportPlanes(const QString& path) {
-  if (!MeasuredPlanes.Loaded()) return;
+  if (MeasuredPlanes.FirstLine() == 0) return;  // no plane (lines are not classified)
   TBusyCursor busy;
-  SaveClassificationCsv(QFile::encodeName(path).toStdString(), MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  SaveClassificationCsv(QFile::encodeName(path).toStdString(), MeasuredPlanes.PlanesOnly(),
+                        MeasuredPlanes.PlaneValuesOnly());
+}
+
+void TMainForm::EmitClassified() {
+  // The views of planes take the planes alone; the table every row.
+  if (MeasuredPlanes.FirstLine() == MeasuredPlanes.Set().planes.size())
+    emit PlanesClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values());
+  else
+    emit PlanesClassified(MeasuredPlanes.PlanesOnly(), MeasuredPlanes.PlaneValuesOnly());
+  emit RowsClassified(MeasuredPlanes.Set(), MeasuredPlanes.Values(), MeasuredPlanes.FirstLine());
 }
 
 double TMainForm::ViewTurn() const {

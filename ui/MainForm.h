@@ -5,6 +5,7 @@
 // learn from its signals, wired by StartUp.
 
 #include <QObject>
+#include <QUndoStack>
 #include <QString>
 #include <map>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "FileDialogs.h"
 #include "MathImage.h"
 #include "MeasuredPlanes.h"
+#include "PlanesImportDlg.h"
 #include "NetScene.h"
+#include "PlaneRowsEditor.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
 #include "StressInversion.h"
@@ -33,7 +36,7 @@ struct SweepOutcome {
   ::faldoran::AnalysisParameters state{};  ///< the parameters swept (a shaded net is computed from them)
 };
 
-class TMainForm : public QObject {
+class TMainForm : public QObject, public TPlaneRowsEditor {
   Q_OBJECT
  public:
   /// Every field zero, no net; FormCreate sets them up.
@@ -104,17 +107,14 @@ class TMainForm : public QObject {
   /// that failed) and as FaultPlanes.
   void Compute(double step, int regime);
 
-  /// Loads the planes file `path` (chosen in the net window's dialog, or
-  /// dropped): a file whose header tells its columns and notation at once,
-  /// any other through the import dialog (ExecutePlanesImport; cancelling
-  /// it keeps the planes loaded). The rejected lines are reported once: in
-  /// the import dialog, or in a message box when the file loads at once
-  /// (the first of them, and their count); a file that gives no plane is an error and the planes
-  /// loaded stay. Then PlanesChanged. Its planes replace the sets loaded, or with `add`
-  /// join them as new sets. A column chosen in the import dialog's
-  /// "Agrupar por" splits the file into one set per value. On any failure
-  /// the planes loaded before stay.
-  void LoadPlanesFile(const QString& path, bool add = false);
+  /// Takes the planes of a file (read, and confirmed in the import dialog
+  /// where it asked, by the window that asked: AskPlanesOfFile): they
+  /// replace the sets loaded, or with `add` join them as new sets; a column
+  /// of "Agrupar por" splits them into one set per value. They are
+  /// classified under the scene's stress, then PlanesChanged and
+  /// PlanesFileLoaded. None (an empty set) or a failure keeps the planes
+  /// loaded before.
+  void TakePlanes(const ::faldoran::TPlanesFileRead& planes, bool add = false);
   /// The sets' looks as the editor left them, and the sets kept (indices
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and
@@ -161,6 +161,10 @@ class TMainForm : public QObject {
   void SetMeasuredStress(const ::faldoran::MeasuredStress& stress);
   /// Goes back to the stress at rock failure of the parameters.
   void ClearMeasuredStress();
+  /// SetMeasuredStress (`stress`) or ClearMeasuredStress (none) as the
+  /// user's change: done, then pushed on UndoStack() so that "Deshacer"
+  /// brings back the stress before. A change refused pushes nothing.
+  void ChooseMeasuredStress(const std::optional<::faldoran::MeasuredStress>& stress);
   /// Makes a stress inversion's fit the analysis' stress ("Usar este
   /// esfuerzo"): the parameters' failure-state magnitudes with the fit's
   /// axes, R and regime (StressAtRockFailureAlong), for this and every later
@@ -172,6 +176,28 @@ class TMainForm : public QObject {
   /// while the parameters' own regime and R are in force.
   const std::optional<StressFit>& InvertedStress() const { return inverted_; }
 
+  /// The planes table's edits (TPlaneRowsEditor): one row of a set
+  /// replaced, inserted or removed, then classified and shown as a load
+  /// is. The table's rows are CombinedPlaneSet's: the planes' sets, then
+  /// the lines'.
+  std::uint64_t Generation() const override { return setsGeneration_; }
+  TRowPlace PlaceOf(int row) const override;
+  int RowOf(const TRowPlace& place) const override;
+  MeasuredPlane Row(const TRowPlace& place) const override;
+  MeasuredPlane Edited(const TRowPlace& place, int column, const QString& text) const override;
+  void ReplaceRow(const TRowPlace& place, const MeasuredPlane& row) override;
+  void InsertRow(const TRowPlace& place, const MeasuredPlane& row) override;
+  void RemoveRow(const TRowPlace& place) override;
+  /// Saves the rows of every set of `kind` (planes and faults, or lines)
+  /// as a table the readers take again (FormatDataSetCsv; with their sets'
+  /// names in a first column when the sets are named), atomically.
+  void SaveRowsCsv(const QString& path, ::faldoran::DataKind kind);
+  /// The session's one undo stack: every change that can be undone is
+  /// pushed here (a measured stress set or cleared; the planes table's
+  /// edits), and the net window's "Deshacer"/"Rehacer" (Ctrl+Z, Ctrl+Y)
+  /// undo and redo it.
+  QUndoStack* UndoStack() { return &undoStack_; }
+
  private:
 
  signals:
@@ -182,8 +208,13 @@ class TMainForm : public QObject {
   void PlanesChanged(bool loaded);
   /// The symbols now on the net, with their read-out texts.
   void PlanesDrawn(const std::vector<::faldoran::TPlaneMarker>& markers);
-  /// The planes and their values now (both empty when none are loaded).
+  /// The planes and their values now (both empty when none are loaded);
+  /// lines are left out.
   void PlanesClassified(const ::faldoran::PlaneSet& set, const std::vector<::faldoran::PlaneValues>& values);
+  /// Every row now, planes and then lines from `firstLine` on, with their
+  /// values (a line's the default ones): what the table shows.
+  void RowsClassified(const ::faldoran::PlaneSet& rows, const std::vector<::faldoran::PlaneValues>& values,
+                      std::size_t firstLine);
   /// The azimuth of SHmax (degrees) now in AnalysisState.
   void ShmaxAzimuthChanged(double degrees);
   /// The defaults are in AnalysisState.
@@ -208,6 +239,8 @@ class TMainForm : public QObject {
   void SceneChanged(const ::faldoran::NetScene& scene);
   /// The inversion's fit the analysis now takes, or none ("Quitar").
   void InvertedStressChanged(const std::optional<::faldoran::StressFit>& fit);
+  /// The planes file `path` was loaded (its planes replace or join those loaded).
+  void PlanesFileLoaded(const QString& path);
   /// A start-up restored an azimuth of SHmax other than 0 (degrees).
   void ShmaxRestored(double degrees);
 
@@ -218,6 +251,7 @@ class TMainForm : public QObject {
 
   NetScene scene_;
   NetShadeChoice choice_;
+  QUndoStack undoStack_;
   std::vector<TPlaneSetEntry> planeSets_;
   TPlanesDrawChoice drawChoice_;
   // The sets as the scene carries them: each set's poles and re-activation
@@ -226,6 +260,13 @@ class TMainForm : public QObject {
   // Makes `sets` the sets loaded: combined, classified under the scene's
   // stress (a failure keeps the sets before), then the table, scene and net follow.
   void AssignPlaneSets(std::vector<TPlaneSetEntry> sets);
+  // PlanesClassified with the planes, RowsClassified with every row.
+  void EmitClassified();
+  // The sets after an edit of the table's rows: assigned as a load is,
+  // without a new generation.
+  void AssignEditedSets(std::vector<TPlaneSetEntry> sets);
+  std::uint64_t setsGeneration_ = 0;
+  bool editing_ = false;
   std::optional<MeasuredStress> measured_;
   // The measured stress with SHmax at `degrees` (the same one when it is
   // there already or none is set); one given by its own axes is refused.
@@ -240,7 +281,7 @@ class TMainForm : public QObject {
   /// The sweep of FaultPlanes drawn through the warm sweep, with the marks'
   /// layout of its step and regime made on first use and kept; a regime
   /// vector of no regime takes the cold sweep.
-  SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, double step);
+  SweepDrawingResult DrawCurrentSweep(TProjectionNet& net, TMathImage& surface, SamplingStep step);
   std::map<std::pair<double, int>, std::unique_ptr<SweepMarkLayout>> warmLayouts_;
 };
 

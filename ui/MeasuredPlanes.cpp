@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "AngleHelpers.h"
+#include "OrientationStatistics.h"
 #include "ProjectionFormulas.h"
 #include "Regime.h"
 #include "StressState.h"
@@ -15,14 +16,39 @@
 
 namespace faldoran {
 
-void TMeasuredPlanes::Assign(PlaneSet set) {
+void TMeasuredPlanes::Assign(PlaneSet set, std::size_t firstLine) {
   auto planes = std::make_shared<TPlaneReadouts::Planes>();
   planes->set = std::move(set);
+  firstLine = std::min(firstLine, planes->set.planes.size());
   planes->poles.reserve(planes->set.planes.size());
-  for (const MeasuredPlane& plane : planes->set.planes) planes->poles.push_back(PoleVector(plane.plane));
+  // A plane is drawn at its pole, a line at itself.
+  for (std::size_t i = 0; i < planes->set.planes.size(); ++i) {
+    const MeasuredPlane& row = planes->set.planes[i];
+    if (i < firstLine) {
+      planes->poles.push_back(PoleVector(row.plane));
+    } else {
+      const UnitVector v = LineVector(row.plane.dipDirection, row.plane.dip);
+      planes->poles.push_back({v[0], v[1], v[2]});
+    }
+  }
   auto readouts = std::make_shared<TPlaneReadouts>();
   readouts->planes = std::move(planes);
+  readouts->firstLine = firstLine;
   readouts_ = std::move(readouts);
+}
+
+PlaneSet TMeasuredPlanes::PlanesOnly() const {
+  const PlaneSet& all = Set();
+  if (FirstLine() == all.planes.size()) return all;
+  PlaneSet planes = all;
+  planes.planes.resize(FirstLine());
+  return planes;
+}
+
+std::vector<PlaneValues> TMeasuredPlanes::PlaneValuesOnly() const {
+  std::vector<PlaneValues> values = Values();
+  if (values.size() > FirstLine()) values.resize(FirstLine());
+  return values;
 }
 
 void TMeasuredPlanes::Clear() { Assign(PlaneSet{}); }
@@ -32,17 +58,22 @@ void TMeasuredPlanes::Classify(const NetScene& scene) {
   if (!readouts_->values.empty()) {
     auto unclassified = std::make_shared<TPlaneReadouts>();
     unclassified->planes = readouts_->planes;
+    unclassified->firstLine = readouts_->firstLine;
     readouts_ = std::move(unclassified);
   }
   if (!Loaded()) return;
   auto readouts = std::make_shared<TPlaneReadouts>();
   readouts->planes = readouts_->planes;
+  readouts->firstLine = readouts_->firstLine;
   std::vector<PlaneValues>& values = readouts->values;
   // The planes' own stress in geographic axes: the same values as the CLI's table.
   const StressState stress = scene.measured ? scene.measured->stress : StressAtRockFailure(scene.parameters);
   const PlaneClassifier classifier(stress, PlaneStrengthOf(scene.parameters));
   values.reserve(readouts->planes->poles.size());
-  for (const Vector3& pole : readouts->planes->poles) values.push_back(classifier.ClassifyPole(pole));
+  // Lines are no planes: they keep the default values, never re-activated.
+  const std::size_t firstLine = std::min(readouts->firstLine, readouts->planes->poles.size());
+  for (std::size_t i = 0; i < firstLine; ++i) values.push_back(classifier.ClassifyPole(readouts->planes->poles[i]));
+  values.resize(readouts->planes->poles.size(), PlaneValues{});
   readouts_ = std::move(readouts);
 }
 
@@ -98,6 +129,14 @@ QString Number(double v, int decimals) {
 
 QString TPlaneReadouts::Text(std::size_t i) const {
   const PlaneAttitude& p = planes->set.planes.at(i).plane;
+  if (i >= firstLine) {
+    // A line: its trend and plunge, as read; lines have no stress values.
+    long trend = std::lrint(p.dipDirection);
+    if (trend == 360) trend = 0;
+    return QCoreApplication::translate("TMeasuredPlanes", "Línea %1/%2")
+        .arg(trend, 3, 10, QLatin1Char('0'))
+        .arg(std::lrint(p.dip), 2, 10, QLatin1Char('0'));
+  }
   // Rounded as the grey read-out writes attitudes: three digits and two.
   long dd = std::lrint(p.dipDirection);
   if (dd == 360) dd = 0;
@@ -145,9 +184,29 @@ bool NamedPlaneSets(const std::vector<TPlaneSetEntry>& sets) {
   return sets.size() > 1 || (sets.size() == 1 && sets.front().grouped);
 }
 
+std::size_t CombinedFirstLine(const std::vector<TPlaneSetEntry>& sets) {
+  std::size_t planes = 0;
+  for (const TPlaneSetEntry& entry : sets)
+    if (entry.kind != DataKind::Lines) planes += entry.planes.planes.size();
+  return planes;
+}
+
+std::size_t CombinedOffset(const std::vector<TPlaneSetEntry>& sets, std::size_t k) {
+  const bool lines = sets.at(k).kind == DataKind::Lines;
+  std::size_t at = lines ? CombinedFirstLine(sets) : 0;
+  for (std::size_t j = 0; j < k; ++j)
+    if ((sets[j].kind == DataKind::Lines) == lines) at += sets[j].planes.planes.size();
+  return at;
+}
+
 PlaneSet CombinedPlaneSet(const std::vector<TPlaneSetEntry>& sets, const std::string& setColumn) {
   if (sets.empty()) return {};
   if (!NamedPlaneSets(sets)) return sets.front().planes;
+  // The planes' sets first, then the lines'.
+  std::vector<const TPlaneSetEntry*> ordered;
+  for (const bool lines : {false, true})
+    for (const TPlaneSetEntry& entry : sets)
+      if ((entry.kind == DataKind::Lines) == lines) ordered.push_back(&entry);
   PlaneSet all;
   all.notation = sets.front().planes.notation;
   all.header = sets.front().planes.header;
@@ -157,7 +216,8 @@ PlaneSet CombinedPlaneSet(const std::vector<TPlaneSetEntry>& sets, const std::st
     for (const std::string& name : entry.planes.extraNames)
       if (std::find(all.extraNames.begin() + 1, all.extraNames.end(), name) == all.extraNames.end())
         all.extraNames.push_back(name);
-  for (const TPlaneSetEntry& entry : sets) {
+  for (const TPlaneSetEntry* set : ordered) {
+    const TPlaneSetEntry& entry = *set;
     // Where each of the set's own columns goes among the union's.
     std::vector<std::size_t> place;
     for (const std::string& name : entry.planes.extraNames)

@@ -5,6 +5,7 @@
 // positive, effective normal stress (sigma_n - Pp); angles in degrees.
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,8 @@ struct TPlaneReadouts {
     std::vector<Vector3> poles;
   };
   std::shared_ptr<const Planes> planes = std::make_shared<const Planes>();
+  /// The rows from this one on are lines (LineOfRow), not planes.
+  std::size_t firstLine = static_cast<std::size_t>(-1);
   std::vector<PlaneValues> values;  ///< empty until classified
   /// The status-bar text of plane `i`: dip direction/dip, ΔPf and Ts.
   QString Text(std::size_t i) const;
@@ -52,14 +55,30 @@ struct TPlaneMarker {
   QString Text() const { return readouts ? readouts->Text(plane) : QString(); }
 };
 
+/// The line (trend, plunge; degrees, north-east-down, plunge downward) of a
+/// row of a lines set: such a set keeps each line's trend and plunge in
+/// its row's attitude, as read and unrounded.
+inline LineAttitude LineOfRow(const MeasuredPlane& row) { return {row.plane.dipDirection, row.plane.dip}; }
+/// The row of a lines set for the line (trend, plunge).
+inline PlaneAttitude RowOfLine(const LineAttitude& line) { return {line.trend, line.plunge}; }
+
 class TMeasuredPlanes {
  public:
   bool Loaded() const { return !readouts_->planes->set.planes.empty(); }
+  /// Every row: the planes first, then the lines (from FirstLine() on).
   const PlaneSet& Set() const { return readouts_->planes->set; }
+  /// Every row's values; a line's are the default ones, never re-activated.
   const std::vector<PlaneValues>& Values() const { return readouts_->values; }
+  /// The index of the first line among the rows (their count when none).
+  std::size_t FirstLine() const { return std::min(readouts_->firstLine, Set().planes.size()); }
+  /// The planes alone (the rows before FirstLine()) and their values: what
+  /// the Mohr diagram, the rose, the studies and the classification take.
+  PlaneSet PlanesOnly() const;
+  std::vector<PlaneValues> PlaneValuesOnly() const;
 
-  /// Keeps the planes of `set` (unclassified until Classify).
-  void Assign(PlaneSet set);
+  /// Keeps the rows of `set` (unclassified until Classify): planes, then
+  /// from `firstLine` on lines.
+  void Assign(PlaneSet set, std::size_t firstLine = static_cast<std::size_t>(-1));
   /// Forgets every plane.
   void Clear();
   /// Classifies every plane under the scene's stress (the analysis
@@ -121,6 +140,10 @@ struct TPlanesDrawChoice {
 struct TPlaneSetEntry {
   std::string name;
   bool grouped = false;  ///< split from a file by a column: named even when alone
+  /// What the set holds. A lines set's rows keep each line's trend and
+  /// plunge in their attitude (LineOfRow); a faults set is drawn and
+  /// classified as its planes.
+  DataKind kind = DataKind::Planes;
   PlaneSet planes;
   TPlaneSetStyle style;
 };
@@ -135,7 +158,14 @@ bool NamedPlaneSets(const std::vector<TPlaneSetEntry>& sets);
 /// name; the other passed-through columns are the union of the sets', by
 /// name in order of first appearance (empty where a set lacks one). One
 /// unnamed set is given back as it is.
+/// The sets of lines come after every set of planes (their rows from
+/// CombinedFirstLine on), so that the planes keep their indices in the
+/// views that take planes only.
 PlaneSet CombinedPlaneSet(const std::vector<TPlaneSetEntry>& sets, const std::string& setColumn);
+/// The index of the first line among CombinedPlaneSet's rows.
+std::size_t CombinedFirstLine(const std::vector<TPlaneSetEntry>& sets);
+/// Where the rows of set `k` begin among CombinedPlaneSet's rows.
+std::size_t CombinedOffset(const std::vector<TPlaneSetEntry>& sets, std::size_t k);
 
 /// Splits `set` by its passed-through column `column`: one set per value,
 /// in the order the values first appear, named by the value (an empty

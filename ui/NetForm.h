@@ -11,11 +11,16 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QKeySequence>
+#include <QStringList>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,12 +32,48 @@
 #include "MathImageView.h"
 #include "ExactReadout.h"
 #include "MeasuredPlanes.h"
+#include "PlanesImportDlg.h"
 #include "NetScene.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
 #include "StatusBar.h"
 
 namespace faldoran {
+
+class TEANetForm;
+
+/// The menu bar's menus: Archivo, Ver, Datos, Análisis, Ventana, Ayuda.
+enum class NetBarMenu : std::uint8_t { File, View, Data, Analysis, Window, Help };
+/// An entry of the net window's menus in the menu bar only.
+inline constexpr int kMenuBarOnly = -1;
+
+/// One entry of the net window's menus: the context menu and the menu bar
+/// are both built from one table of these (TEANetForm::MenuTable()).
+struct NetMenuEntry {
+  const char* name;      ///< the action's object name
+  const char* text;      ///< Spanish (context faldoran::TEANetForm), translated when shown
+  QKeySequence shortcut; ///< none: empty
+  NetBarMenu bar;        ///< the menu bar's menu it is in
+  int contextGroup;      ///< the context menu's group (0..4), or kMenuBarOnly
+  const char* inside = nullptr;  ///< the object name of the submenu it is in; none: a menu's own entry
+  bool submenu = false;          ///< it is a submenu (its entries name it in `inside`)
+  bool separatorBefore = false;  ///< a separator before it in the menu bar's menu
+  bool fixedText = false;        ///< the same text in every language (not translated)
+  /// What choosing it does (`checked`: the state a checkable entry now has).
+  std::function<void(TEANetForm&, bool checked)> run;
+  /// When it can be chosen; none: always.
+  std::function<bool(const TEANetForm&)> enabled;
+  /// Whether it is checked; none: it is not checkable.
+  std::function<bool(const TEANetForm&)> checked;
+  /// A checkable entry changed by the program runs `run` too (toggled, not
+  /// only triggered): the immediate mode and the north-up view.
+  bool onToggle = false;
+  /// One of its submenu's exclusive choices.
+  bool radio = false;
+  /// Its text when it is not a fixed Spanish one (the names of shadings
+  /// and projections, shared with the figures).
+  std::function<QString()> title;
+};
 
 class TEANetForm : public QWidget {
   Q_OBJECT
@@ -54,7 +95,41 @@ class TEANetForm : public QWidget {
   /// "Planos medidos…", "Orientación de SHmax…", "Quitar planos medidos"
   /// (disabled while no planes are loaded), "Ayuda sobre planos medidos".
   QMenu* NetMenu;
+  /// The menu bar over the net: Archivo, Ver, Datos, Análisis, Ventana and
+  /// Ayuda, holding every entry of the context menu (the same actions) and
+  /// the program's file commands, undo, recent files and "Acerca de".
+  QMenuBar* MenuBar;
+  /// (pixels) the menu bar's height: the window is this much taller than
+  /// its net and status bar.
+  int MenuBarHeight() const { return barHeight_; }
+  QMenu* FileMenu;
+  QMenu* ViewMenu;
+  QMenu* DataMenu;
+  QMenu* AnalysisMenu;
+  QMenu* WindowMenu;
+  QMenu* HelpMenu;
+  /// "Archivos recientes": the files last opened (parameters or planes),
+  /// newest first; a missing one is greyed and says so in its tooltip.
+  QMenu* RecentFilesMenu;
+  QAction* OpenAction;      ///< "Abrir…" (Ctrl+O): a parameter file
+  QAction* SaveAction;      ///< "Guardar" (Ctrl+S)
+  QAction* SaveAsAction;    ///< "Guardar como…" (Ctrl+Shift+S)
+  QAction* QuitAction;      ///< "Salir" (Ctrl+Q)
+  QAction* UndoAction;      ///< "Deshacer" (Ctrl+Z): the session's undo stack
+  QAction* RedoAction;      ///< "Rehacer" (Ctrl+Y)
+  QAction* ParametersWindowAction;  ///< "Parámetros": the parameter dialog to the front
+  QAction* HelpAction;      ///< "Ayuda de Faldoran" (F1)
+  QAction* AboutAction;     ///< "Acerca de Faldoran…"
+  /// The entries of both menus, in the menu bar's order.
+  static const std::vector<NetMenuEntry>& MenuTable();
+  /// The action of the entry named `name` (its object name); null if none.
+  QAction* EntryAction(const char* name) const;
+  /// Every entry's enabled and checked state from its rule.
+  void UpdateMenus();
   QAction* OpenPlanesAction;
+  /// "Importar…": any file through the import dialog (columns, kind,
+  /// encoding chosen there), whether its header tells its columns or not.
+  QAction* ImportPlanesAction;
   QAction* ShmaxAction;
   QAction* ClearPlanesAction;
   QAction* TableAction;  ///< "Tabla de planos medidos…", disabled while none are loaded
@@ -87,6 +162,9 @@ class TEANetForm : public QWidget {
   const TPlanesDrawChoice& PlanesDrawChoice() const { return drawChoice_; }
   /// The menus' checks follow `choice`, then PlanesDrawChoiceChanged.
   void SetPlanesDrawChoice(const ::faldoran::TPlanesDrawChoice& choice);
+  /// Reads the planes file `path`, asking what is to ask (AskPlanesOfFile),
+  /// then PlanesRead; throws as AskPlanesOfFile.
+  void OpenPlanesFile(const QString& path, bool add, bool import = false);
   /// Opens the sets' editor on the sets the scene shows; when accepted,
   /// PlaneSetsEdited.
   void EditPlaneSets();
@@ -136,9 +214,10 @@ class TEANetForm : public QWidget {
   TColourBarView* ColourBar;
 
   /// What the net shows; the default is the sweep's grey net.
-  const NetShadeChoice& ShadeChoice() const { return shadeChoice_; }
-  /// Shows the net as `choice` says: the menus' checks follow, then
-  /// ShadeChoiceChanged, then the net is redrawn (FormResize).
+  NetShadeChoice ShadeChoice() const;
+  /// Asks for the net as `choice` says (ShadeChoiceChanged), then redraws
+  /// it (FormResize): the menus' checks follow the scene the session
+  /// answers with, so a choice refused leaves them as they were.
   void SetShadeChoice(const NetShadeChoice& choice);
 
   // The Mohr diagram: "Diagrama de Mohr…" (Ctrl+M, also while the net
@@ -195,8 +274,6 @@ class TEANetForm : public QWidget {
   void PlanesChanged(bool loaded);
   /// The places and texts of the symbols now drawn, for the read-out.
   void SetPlaneMarkers(const std::vector<::faldoran::TPlaneMarker>& markers);
-  /// Follows the azimuth of SHmax, proposed by AskShmaxAzimuth.
-  void SetShmaxAzimuth(double degrees) { shmaxAzimuth_ = degrees; }
   /// Rings the symbol of plane `index` (file order) on screen; -1: none.
   void HighlightPlane(int index);
   /// The view about to be drawn: stress frame, or north up with the labels
@@ -222,6 +299,12 @@ class TEANetForm : public QWidget {
     net_ = net;
     wired_ = true;
   }
+  /// Whether "Deshacer" and "Rehacer" can be chosen (the session's stack).
+  void SetUndoAvailable(bool canUndo, bool canRedo);
+  /// The files "Archivos recientes" lists, newest first.
+  void SetRecentFiles(const QStringList& paths);
+  /// Shows "Acerca de Faldoran" (a window named "AboutDialog").
+  void ShowAbout();
   /// Marks these net positions (radius 1, x east, y north) on screen only,
   /// never in the net's bitmap; empty: none.
   void HighlightOrientations(const std::vector<std::array<double, 2>>& positions);
@@ -231,11 +314,10 @@ class TEANetForm : public QWidget {
   void ImmediateModeToggled(bool on);
   /// The net and its labels have been redrawn: what lies over them follows.
   void NetRedrawn();
-  /// "Planos medidos…" chose the file `path` (its planes replace the
-  /// loaded ones).
-  void OpenPlanesRequested(const QString& path);
-  /// "Añadir planos medidos…" chose the file `path`.
-  void AddPlanesRequested(const QString& path);
+  /// The planes of a file the user chose and confirmed ("Planos
+  /// medidos…", or with `add` "Añadir planos medidos…", or a dropped file):
+  /// they replace the loaded ones, or join them.
+  void PlanesRead(const ::faldoran::TPlanesFileRead& planes, bool add);
   /// Every set is to be drawn as `choice` says.
   void PlanesDrawChoiceChanged(const ::faldoran::TPlanesDrawChoice& choice);
   /// The sets' editor was accepted: each set's looks, and the sets kept.
@@ -272,6 +354,18 @@ class TEANetForm : public QWidget {
   void MeasuredStressCleared();
   /// "Diagrama de Mohr…" was chosen.
   void MohrRequested();
+  /// "Abrir…", "Guardar", "Guardar como…" (a parameter file), "Salir".
+  void OpenRequested();
+  void SaveRequested();
+  void SaveAsRequested();
+  void QuitRequested();
+  /// "Deshacer" and "Rehacer".
+  void UndoRequested();
+  void RedoRequested();
+  /// "Parámetros" (menu Ventana).
+  void ParametersWindowRequested();
+  /// A file of "Archivos recientes" was chosen (it exists).
+  void RecentFileChosen(const QString& path);
   /// "Exportar diagrama de Mohr…" was chosen.
   void MohrExportRequested();
   /// The cursor is at (x, y) on the net (radius 1, x east, y north); NaN
@@ -299,17 +393,15 @@ class TEANetForm : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // Puts the context menu's entries in their groups, once every one exists.
-  void ArrangeNetMenu();
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int regime_ = 0;
-  double shmaxAzimuth_ = 0;
   std::optional<int> gaugePercent_;  // the last sweep's, none before one or after a failure
   void ShowGauge();
   std::function<QString()> notice_;
@@ -332,17 +424,20 @@ class TEANetForm : public QWidget {
   double viewTurn_ = 0;
   // Shaded nets: the choice, the parameters and counts of the sweep shown,
   // and the shading the read-out computes with.
-  NetShadeChoice shadeChoice_;
-  std::optional<AnalysisParameters> sweptState_;
+  bool swept_ = false;  // the scene's parameters are a sweep shown (none before one or after a failure)
   SweepCounts sweptCounts_;
   std::unique_ptr<NetShading> shading_;
-  void BuildShadeMenus();
-  void BuildPlanesMenus();
+  void BuildMenus();
+  void FillRecentFilesMenu();
+  QWidget* client_ = nullptr;  // everything below the menu bar
+  int barHeight_ = 0;
+  std::map<std::string, QAction*> actions_;  // the menus' entries by name
+  bool canUndo_ = false;
+  bool canRedo_ = false;
+  QStringList recentFiles_;
   TPlanesDrawChoice drawChoice_;
-  static QString AttitudeText(const PlaneAttitude& plane);
   /// Asks for a planes file (PlanesDialog); none when cancelled.
   std::optional<QString> AskPlanesFile();
-  bool ShadedReadout(double x, double y);
   TExactReadout readout_;
   std::vector<std::array<double, 2>> orientations_;
 };

@@ -391,6 +391,8 @@ void TParameterDlg::OpenParameterFile(const QString& name) {
   parameters_ = loaded.state;
   emit ParametersLoaded(loaded.state);
   ShowLoadedParameters(*this, loaded);
+  currentFile_ = name;
+  emit ParameterFileUsed(name);
   RunSweep();
   if (!loaded.clamped.empty()) ShowMessage(ClampedParametersText(QFileInfo(name).fileName(), loaded.clamped));
 }
@@ -432,6 +434,16 @@ void TParameterDlg::SaveParameterFile(const QString& name) {
   } catch (const ESafeSaveError& e) {
     throw EInOutError(InOutCodeFromErrno(e.error(), FileAccess::Write));
   }
+  currentFile_ = name;
+  emit ParameterFileUsed(name);
+}
+
+void TParameterDlg::SaveToCurrentFile() {
+  if (currentFile_.isEmpty()) {
+    sbSaveFileClick();
+    return;
+  }
+  SaveParameterFile(currentFile_);
 }
 
 // Saves the net with the parameters written on it: a PNG file for a name

@@ -76,6 +76,9 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   /// chosen it, with the analysis file of the SHmax azimuth beside it.
   void SaveParameterFile(const QString& name);
   void sbSaveImageClick();                      ///< save the annotated picture
+  /// "Guardar" of the menu bar: the parameter file last opened or saved
+  /// again, or, before there is one, "Guardar como…" (sbSaveFileClick).
+  void SaveToCurrentFile();
 
   /// Reads the parameter file `name` as "Abrir" does once its dialog has
   /// chosen it (a dropped file): loads, shows and computes; a file that
@@ -151,9 +154,12 @@ class TParameterDlg : public QWidget, public Ui_TParameterDlg {
   void ComputeRequested(double step, int regime);
   /// Local files were dropped on the dialog, in the order given.
   void FilesDropped(const QStringList& paths);
+  /// The parameter file `path` was opened or saved.
+  void ParameterFileUsed(const QString& path);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  QString currentFile_;  // the parameter file last opened or saved; none yet
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -3,6 +3,8 @@
 #include <QSignalBlocker>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QSettings>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -10,6 +12,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "ErrorBox.h"
 #include "Glyphs.h"
@@ -17,14 +20,88 @@
 #include "HelpViewer.h"
 #include "Language.h"
 #include "UiFonts.h"
+#include "BusyCursor.h"
+#include "MeasuredPlanes.h"
+#include <QCoreApplication>
+#include <stdexcept>
 
 namespace faldoran {
 
 namespace {
 
-constexpr PlaneColumn kRoles[] = {PlaneColumn::DipDirection, PlaneColumn::Strike,       PlaneColumn::Trend,
-                                  PlaneColumn::Dip,          PlaneColumn::Plunge,       PlaneColumn::QuadrantText,
-                                  PlaneColumn::Extra,        PlaneColumn::Ignored};
+constexpr PlaneColumn kRoles[] = {
+    PlaneColumn::DipDirection, PlaneColumn::Strike,      PlaneColumn::Trend,        PlaneColumn::Dip,
+    PlaneColumn::Plunge,       PlaneColumn::QuadrantText, PlaneColumn::Extra,       PlaneColumn::Ignored,
+    PlaneColumn::LineTrend,    PlaneColumn::LinePlunge,   PlaneColumn::Rake,        PlaneColumn::StriaeTrend,
+    PlaneColumn::StriaePlunge, PlaneColumn::Sense,        PlaneColumn::Set,         PlaneColumn::Site,
+    PlaneColumn::Weight,       PlaneColumn::Friction,     PlaneColumn::X,           PlaneColumn::Y,
+    PlaneColumn::Latitude,     PlaneColumn::Longitude,    PlaneColumn::Id};
+
+// Whether a role is the attitude of a plane or a line (not passed through).
+bool IsAttitude(PlaneColumn r) {
+  switch (r) {
+    case PlaneColumn::DipDirection:
+    case PlaneColumn::Strike:
+    case PlaneColumn::Trend:
+    case PlaneColumn::Dip:
+    case PlaneColumn::Plunge:
+    case PlaneColumn::QuadrantText:
+    case PlaneColumn::Ignored: return true;
+    default: return false;
+  }
+}
+
+// The meaning of a header's name: the reader's, or for a name the reader
+// passes through, the field's other columns by their usual names.
+PlaneColumn ProposedRole(const std::string& name) {
+  const PlaneColumn known = ColumnRoleOfName(name);
+  if (known != PlaneColumn::Extra) return known;
+  static const std::pair<const char*, PlaneColumn> kNames[] = {
+      {"linetrend", PlaneColumn::LineTrend},       {"lineationtrend", PlaneColumn::LineTrend},
+      {"direcciondelalinea", PlaneColumn::LineTrend}, {"lineplunge", PlaneColumn::LinePlunge},
+      {"lineationplunge", PlaneColumn::LinePlunge}, {"inmersiondelalinea", PlaneColumn::LinePlunge},
+      {"rake", PlaneColumn::Rake},                 {"pitch", PlaneColumn::Rake},
+      {"cabeceo", PlaneColumn::Rake},              {"striaetrend", PlaneColumn::StriaeTrend},
+      {"striationtrend", PlaneColumn::StriaeTrend}, {"slickenlinetrend", PlaneColumn::StriaeTrend},
+      {"direcciondelaestria", PlaneColumn::StriaeTrend}, {"striaeplunge", PlaneColumn::StriaePlunge},
+      {"striationplunge", PlaneColumn::StriaePlunge}, {"slickenlineplunge", PlaneColumn::StriaePlunge},
+      {"inmersiondelaestria", PlaneColumn::StriaePlunge}, {"sense", PlaneColumn::Sense},
+      {"sentido", PlaneColumn::Sense},             {"set", PlaneColumn::Set},
+      {"familia", PlaneColumn::Set},               {"group", PlaneColumn::Set},
+      {"grupo", PlaneColumn::Set},                 {"site", PlaneColumn::Site},
+      {"sitio", PlaneColumn::Site},                {"station", PlaneColumn::Site},
+      {"estacion", PlaneColumn::Site},             {"weight", PlaneColumn::Weight},
+      {"peso", PlaneColumn::Weight},               {"friction", PlaneColumn::Friction},
+      {"friccion", PlaneColumn::Friction},         {"x", PlaneColumn::X},
+      {"easting", PlaneColumn::X},                 {"y", PlaneColumn::Y},
+      {"northing", PlaneColumn::Y},                {"lat", PlaneColumn::Latitude},
+      {"latitude", PlaneColumn::Latitude},         {"latitud", PlaneColumn::Latitude},
+      {"lon", PlaneColumn::Longitude},             {"long", PlaneColumn::Longitude},
+      {"longitude", PlaneColumn::Longitude},       {"longitud", PlaneColumn::Longitude},
+      {"id", PlaneColumn::Id},                     {"name", PlaneColumn::Id},
+      {"nombre", PlaneColumn::Id},                 {"identificador", PlaneColumn::Id}};
+  const std::string key = ColumnNameKey(name);
+  for (const auto& [n, role] : kNames)
+    if (key == n) return role;
+  return PlaneColumn::Extra;
+}
+
+// What a file holds, as its columns' meanings tell: lines without a plane,
+// faults with a slip.
+DataKind KindOfRoles(const std::vector<PlaneColumn>& roles) {
+  const auto has = [&](std::initializer_list<PlaneColumn> any) {
+    return std::any_of(roles.begin(), roles.end(),
+                       [&](PlaneColumn r) { return std::find(any.begin(), any.end(), r) != any.end(); });
+  };
+  const bool plane = has({PlaneColumn::DipDirection, PlaneColumn::Strike, PlaneColumn::Dip, PlaneColumn::QuadrantText});
+  if (!plane && has({PlaneColumn::LineTrend, PlaneColumn::LinePlunge})) return DataKind::Lines;
+  if (plane && has({PlaneColumn::Rake, PlaneColumn::StriaeTrend, PlaneColumn::StriaePlunge})) return DataKind::Faults;
+  return DataKind::Planes;
+}
+
+constexpr TextEncoding kEncodings[] = {TextEncoding::Auto,    TextEncoding::Utf8,    TextEncoding::Utf8Bom,
+                                       TextEncoding::Utf16LE, TextEncoding::Utf16BE, TextEncoding::Windows1252,
+                                       TextEncoding::Latin1};
 
 constexpr FieldSeparator kSeparators[] = {FieldSeparator::Auto, FieldSeparator::Comma, FieldSeparator::Semicolon,
                                           FieldSeparator::Tab, FieldSeparator::Blanks};
@@ -119,8 +196,21 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   setWindowTitle(tr("Importar planos medidos: %1").arg(fileName));
   setWindowIcon(AppIcon());
   setFont(UiFont(10));
-  resize(720, 480);
+  resize(760, 640);  // room for the file's choices and a preview of several lines
 
+  KindBox = new QComboBox(this);
+  KindBox->setObjectName(QStringLiteral("KindBox"));
+  KindBox->addItems({tr("Planos"), tr("Líneas (lineaciones, estrías, ejes de pliegue)"), tr("Fallas con estrías")});
+  SkipBox = new QSpinBox(this);
+  SkipBox->setObjectName(QStringLiteral("SkipBox"));
+  SkipBox->setRange(0, 1000);
+  DecimalBox = new QComboBox(this);
+  DecimalBox->setObjectName(QStringLiteral("DecimalBox"));
+  DecimalBox->addItems({tr("Automático (coma tras «;»)"), tr("Punto"), tr("Coma")});
+  EncodingBox = new QComboBox(this);
+  EncodingBox->setObjectName(QStringLiteral("EncodingBox"));
+  EncodingBox->addItems({tr("Automático"), QStringLiteral("UTF-8"), tr("UTF-8 con BOM"), QStringLiteral("UTF-16 LE"),
+                         QStringLiteral("UTF-16 BE"), QStringLiteral("Windows-1252"), QStringLiteral("Latin-1")});
   SeparatorBox = new QComboBox(this);
   SeparatorBox->setObjectName(QStringLiteral("SeparatorBox"));
   SeparatorBox->addItems({tr("Automático"), tr("Coma"), tr("Punto y coma"), tr("Tabulador"),
@@ -167,7 +257,11 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   LoadButton->setDefault(true);
 
   auto* form = new QFormLayout;
+  form->addRow(tr("Contiene:"), KindBox);
+  form->addRow(tr("Líneas que saltar al principio:"), SkipBox);
+  form->addRow(tr("Codificación:"), EncodingBox);
   form->addRow(tr("Separador:"), SeparatorBox);
+  form->addRow(tr("Separador decimal:"), DecimalBox);
   form->addRow(QString(), HeaderBox);
   form->addRow(QString(), WrapBox);
   form->addRow(tr("Notación:"), NotationBox);
@@ -200,9 +294,50 @@ TPlanesImportDlg::TPlanesImportDlg(std::string text, const QString& fileName, QW
   updating_ = true;
   HeaderBox->setChecked(alone.header);
   NotationBox->setCurrentIndex(static_cast<int>(notation));
+  // The encoding guessed is shown (and can be changed).
+  const TextEncoding guessed = GuessedEncoding(text_);
+  EncodingBox->setCurrentIndex(
+      static_cast<int>(std::find(std::begin(kEncodings), std::end(kEncodings), guessed) - std::begin(kEncodings)));
+  // What the columns' names tell the file holds.
+  if (const PlaneTextPreview p = PreviewPlaneText(Decoded(guessed), FieldSeparator::Auto, 1);
+      alone.header && !p.fields.empty()) {
+    std::vector<PlaneColumn> roles;
+    for (const std::string& name : p.fields.front()) roles.push_back(ProposedRole(name));
+    KindBox->setCurrentIndex(static_cast<int>(KindOfRoles(roles)));
+  }
   updating_ = false;
   RebuildColumns();
+  connect(KindBox, &QComboBox::currentIndexChanged, this, [this] { RebuildColumns(); });
+  // The signature of this file's columns, and the choices made for one like it.
+  {
+    const PlaneTextPreview first = PreviewPlaneText(Decoded(guessed), FieldSeparator::Auto, kPreviewLines);
+    QStringList parts;
+    // Names that tell a column (not a title above the table) sign it.
+    const bool names = alone.header && !first.fields.empty() &&
+                       std::any_of(first.fields.front().begin(), first.fields.front().end(),
+                                   [](const std::string& n) { return ProposedRole(n) != PlaneColumn::Extra; });
+    if (names) {
+      parts << QStringLiteral("names");
+      for (const std::string& name : first.fields.front()) parts << QString::fromStdString(ColumnNameKey(name));
+    } else if (!first.fields.empty()) {
+      // Without names, the columns of most of the first lines (a title
+      // above them aside): how many, and which hold numbers.
+      std::map<QString, int> seen;
+      QString most;
+      for (const std::vector<std::string>& row : first.fields) {
+        QString pattern = QString::number(row.size()) + u'|';
+        for (const std::string& field : row) pattern += AttitudeLike(field) ? u'n' : u't';
+        if (++seen[pattern] >= seen[most]) most = pattern;
+      }
+      parts << QStringLiteral("columns") << most;
+    }
+    signature_ = parts.join(u'|');
+  }
+  ApplyRemembered();
 
+  connect(SkipBox, &QSpinBox::valueChanged, this, [this] { RebuildColumns(); });
+  connect(EncodingBox, &QComboBox::currentIndexChanged, this, [this] { RebuildColumns(); });
+  connect(DecimalBox, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(SeparatorBox, &QComboBox::currentIndexChanged, this, [this] { RebuildColumns(); });
   connect(HeaderBox, &QCheckBox::toggled, this, [this] { RebuildColumns(); });
   connect(WrapBox, &QCheckBox::toggled, this, [this] { Refresh(); });
@@ -253,8 +388,17 @@ void TPlanesImportDlg::SetColumnRole(int i, PlaneColumn role) {
                                                  std::begin(kRoles)));
 }
 
+DataKind TPlanesImportDlg::Kind() const { return static_cast<DataKind>(std::clamp(KindBox->currentIndex(), 0, 2)); }
+
+DecimalMark TPlanesImportDlg::Decimal() const {
+  return static_cast<DecimalMark>(std::clamp(DecimalBox->currentIndex(), 0, 2));
+}
+
 PlaneReadOptions TPlanesImportDlg::Options() const {
   PlaneReadOptions o;
+  o.kind = Kind();
+  o.skipLines = static_cast<std::size_t>(SkipBox->value());
+  o.encoding = kEncodings[std::clamp(EncodingBox->currentIndex(), 0, static_cast<int>(std::size(kEncodings)) - 1)];
   o.separator = kSeparators[std::max(0, SeparatorBox->currentIndex())];
   o.header = HeaderBox->isChecked() ? HeaderLine::Present : HeaderLine::Absent;
   o.notation = static_cast<PlaneNotation>(std::max(0, NotationBox->currentIndex()));
@@ -264,7 +408,7 @@ PlaneReadOptions TPlanesImportDlg::Options() const {
   for (int i = 0; i < ColumnCount(); ++i) {
     ColumnSpec c;
     c.role = RoleOf(i);
-    if (c.role == PlaneColumn::Extra) {
+    if (!IsAttitude(c.role)) {  // passed through under its name
       const auto& names = header ? preview_.fields.front() : std::vector<std::string>{};
       const std::size_t at = static_cast<std::size_t>(i);
       c.name = at < names.size() && !names[at].empty() ? names[at] : "col" + std::to_string(i + 1);
@@ -278,7 +422,26 @@ void TPlanesImportDlg::RebuildColumns() {
   if (updating_) return;
   updating_ = true;
   const FieldSeparator separator = kSeparators[std::max(0, SeparatorBox->currentIndex())];
-  preview_ = PreviewPlaneText(text_, separator, kPreviewLines);
+  const PlaneReadOptions chosen = Options();
+  // The text as decoded, without the lines skipped at the top.
+  preview_ = PreviewPlaneText(Decoded(chosen.encoding), separator, kPreviewLines + chosen.skipLines);
+  {
+    std::size_t skipped = 0;
+    while (skipped < preview_.lines.size() && preview_.lines[skipped] <= static_cast<int>(chosen.skipLines))
+      ++skipped;
+    preview_.lines.erase(preview_.lines.begin(), preview_.lines.begin() + static_cast<std::ptrdiff_t>(skipped));
+    preview_.fields.erase(preview_.fields.begin(), preview_.fields.begin() + static_cast<std::ptrdiff_t>(skipped));
+    if (preview_.lines.size() > kPreviewLines) {
+      preview_.lines.resize(kPreviewLines);
+      preview_.fields.resize(kPreviewLines);
+    }
+  }
+  const bool lines = chosen.kind == DataKind::Lines;
+  NotationBox->setEnabled(!lines);
+  // The planes reader tells the decimal mark by the separator (a comma
+  // after ";"): only the lines' reading takes another.
+  DecimalBox->setEnabled(lines);
+  if (!lines) DecimalBox->setCurrentIndex(0);
   std::size_t count = 1;
   for (const auto& row : preview_.fields) count = std::max(count, row.size());
   const bool header = HeaderBox->isChecked();
@@ -291,11 +454,21 @@ void TPlanesImportDlg::RebuildColumns() {
   bool named = false;
   if (header && !preview_.fields.empty()) {
     for (std::size_t i = 0; i < preview_.fields.front().size(); ++i) {
-      roles[i] = ColumnRoleOfName(preview_.fields.front()[i]);
-      named = named || roles[i] != PlaneColumn::Extra;
+      roles[i] = ProposedRole(preview_.fields.front()[i]);
+      // A lines file's trend and plunge are the line's, not a pole's.
+      if (lines && roles[i] == PlaneColumn::Trend) roles[i] = PlaneColumn::LineTrend;
+      if (lines && roles[i] == PlaneColumn::Plunge) roles[i] = PlaneColumn::LinePlunge;
+      if (!lines && (roles[i] == PlaneColumn::LineTrend || roles[i] == PlaneColumn::LinePlunge))
+        roles[i] = PlaneColumn::Extra;
+      named = named || (lines ? roles[i] == PlaneColumn::LineTrend
+                              : IsAttitude(roles[i]) && roles[i] != PlaneColumn::Ignored);
     }
   }
-  if (!named) {
+  if (!named && lines) {
+    const auto [trend, plunge] = ProposedAttitudeColumns(preview_, header, count);
+    roles[trend] = PlaneColumn::LineTrend;
+    if (plunge < count) roles[plunge] = PlaneColumn::LinePlunge;
+  } else if (!named) {
     const auto [direction, dip] = ProposedAttitudeColumns(preview_, header, count);
     const std::string first = FirstPlaneField(preview_, header, direction);
     const bool whole = notation == PlaneNotation::Quadrant && first.find_first_of("/ ") != std::string::npos;
@@ -379,8 +552,11 @@ void TPlanesImportDlg::Refresh() {
   if (updating_) return;
   QString rejected;
   try {
-    result_ = ReadPlaneText(text_, Options());
-    CountsLabel->setText(tr("Planos aceptados: %1    Líneas rechazadas: %2")
+    const bool lines = Kind() == DataKind::Lines;
+    // The bytes as read, decoded by the reader as the encoding chosen says.
+    result_ = lines ? ReadLineText(text_, Options(), Decimal()) : ReadPlaneText(text_, Options());
+    CountsLabel->setText((lines ? tr("Líneas estructurales aceptadas: %1    Líneas rechazadas: %2")
+                                : tr("Planos aceptados: %1    Líneas rechazadas: %2"))
                              .arg(result_.planes.size())
                              .arg(result_.rejectedCount));
     const std::size_t listed = std::min(result_.rejected.size(), kImportRejectedListed);
@@ -456,7 +632,117 @@ std::optional<TImportedPlanes> ExecutePlanesImport(std::string text, const QStri
   TPlanesImportDlg dialog(std::move(text), fileName, QApplication::activeWindow());
   const bool loaded = Presenter() ? Presenter()(dialog) : dialog.exec() == QDialog::Accepted;
   if (!loaded || dialog.Result().planes.empty()) return std::nullopt;
-  return TImportedPlanes{dialog.Result(), dialog.GroupColumn()};
+  dialog.RememberChoices();
+  return TImportedPlanes{dialog.Result(), dialog.GroupColumn(), dialog.Kind()};
+}
+
+const std::string& TPlanesImportDlg::Decoded(TextEncoding encoding) {
+  if (encoding == TextEncoding::Auto) encoding = GuessedEncoding(text_);
+  if (!decodedAs_ || *decodedAs_ != encoding) {
+    decoded_ = DecodedText(text_, encoding);
+    decodedAs_ = encoding;
+  }
+  return decoded_;
+}
+
+QString TPlanesImportDlg::SettingsGroup() const {
+  const QByteArray hash = QCryptographicHash::hash(signature_.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  return QStringLiteral("PlanesImport/") + QString::fromLatin1(hash);
+}
+
+void TPlanesImportDlg::RememberChoices() const {
+  if (signature_.isEmpty()) return;
+  QSettings settings;
+  settings.beginGroup(SettingsGroup());
+  settings.setValue(QStringLiteral("signature"), signature_);
+  settings.setValue(QStringLiteral("kind"), KindBox->currentIndex());
+  settings.setValue(QStringLiteral("skip"), SkipBox->value());
+  settings.setValue(QStringLiteral("encoding"), EncodingBox->currentIndex());
+  settings.setValue(QStringLiteral("separator"), SeparatorBox->currentIndex());
+  settings.setValue(QStringLiteral("decimal"), DecimalBox->currentIndex());
+  settings.setValue(QStringLiteral("header"), HeaderBox->isChecked());
+  settings.setValue(QStringLiteral("wrap"), WrapBox->isChecked());
+  settings.setValue(QStringLiteral("notation"), NotationBox->currentIndex());
+  QStringList roles;
+  for (int i = 0; i < ColumnCount(); ++i) roles << QString::number(static_cast<int>(RoleOf(i)));
+  settings.setValue(QStringLiteral("roles"), roles.join(u','));
+}
+
+// The choices made for a file of the same signature, each within its box's
+// range (a settings file edited by hand gives nothing out of place).
+void TPlanesImportDlg::ApplyRemembered() {
+  QSettings settings;
+  settings.beginGroup(SettingsGroup());
+  if (signature_.isEmpty() || settings.value(QStringLiteral("signature")).toString() != signature_) return;
+  const auto index = [&](const char* key, QComboBox* box) {
+    const int i = settings.value(QLatin1String(key), box->currentIndex()).toInt();
+    if (i >= 0 && i < box->count()) box->setCurrentIndex(i);
+  };
+  updating_ = true;
+  index("kind", KindBox);
+  index("encoding", EncodingBox);
+  index("separator", SeparatorBox);
+  index("decimal", DecimalBox);
+  index("notation", NotationBox);
+  SkipBox->setValue(std::clamp(settings.value(QStringLiteral("skip"), 0).toInt(), 0, SkipBox->maximum()));
+  HeaderBox->setChecked(settings.value(QStringLiteral("header"), HeaderBox->isChecked()).toBool());
+  WrapBox->setChecked(settings.value(QStringLiteral("wrap"), false).toBool());
+  updating_ = false;
+  RebuildColumns();
+  const QStringList roles = settings.value(QStringLiteral("roles")).toString().split(u',', Qt::SkipEmptyParts);
+  if (roles.size() == ColumnCount()) {
+    updating_ = true;
+    for (int i = 0; i < ColumnCount(); ++i) {
+      const int r = roles[i].toInt();
+      const auto known = std::find_if(std::begin(kRoles), std::end(kRoles),
+                                      [r](PlaneColumn c) { return static_cast<int>(c) == r; });
+      if (known != std::end(kRoles)) SetColumnRole(i, *known);
+    }
+    updating_ = false;
+  }
+  Refresh();
+  remembered_ = true;
+}
+
+std::optional<TPlanesFileRead> AskPlanesOfFile(const QString& path, bool import) {
+  TPlanesFileRead read;
+  read.path = path;
+  read.fileName = QFileInfo(path).fileName();
+  std::string bytes;
+  bool needsImport = false;
+  {
+    TBusyCursor busy;
+    bytes = ReadPlanesFileText(path);
+    // A header that tells the columns and the notation loads at once;
+    // otherwise the user tells them in the import dialog.
+    try {
+      PlaneReadOptions alone;
+      alone.rejectedKept = kRejectedLinesShown;  // the others only counted
+      read.set = ReadPlaneText(bytes, alone);
+      needsImport = import || NeedsPlanesImport(read.set);
+    } catch (const EPlaneFile&) {
+      needsImport = true;
+    }
+  }
+  if (needsImport) {
+    std::optional<TImportedPlanes> imported = ExecutePlanesImport(std::move(bytes), read.fileName);
+    if (!imported) return std::nullopt;  // cancelled: the planes loaded stay
+    read.set = std::move(imported->set);
+    read.groupColumn = imported->groupColumn;
+    read.kind = imported->kind;
+  }
+  for (const std::string& warning : read.set.warnings)
+    ShowMessage(read.fileName + QStringLiteral(": ") + TranslateMessage(QString::fromStdString(warning)));
+  // The import dialog has shown the rejected lines already.
+  if (!needsImport && read.set.rejectedCount > 0)
+    ShowMessage(RejectedLinesText(read.fileName, read.set.rejected, read.set.rejectedCount, 10));
+  if (read.set.planes.empty())
+    throw std::runtime_error((read.kind == DataKind::Lines
+                                  ? QCoreApplication::translate("faldoran::TMainForm", "%1: el archivo no da ninguna línea")
+                                  : QCoreApplication::translate("faldoran::TMainForm", "%1: el archivo no da ningún plano"))
+                                 .arg(read.fileName)
+                                 .toStdString());
+  return read;
 }
 
 }  // namespace faldoran

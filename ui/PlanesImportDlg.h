@@ -1,9 +1,12 @@
 #pragma once
 // The import dialog of a planes file whose layout the file does not tell
-// (no header, or a header that does not say the notation): the first lines
-// as a table, the separator, whether the first line is a header, the
+// (no header, or a header that does not say the notation), or of any file
+// through "Importar…": the first lines as a table, what the file holds
+// (planes, lines, faults), the lines to skip at the top, the separator, the
+// decimal mark, the encoding, whether the first line is a header, the
 // notation, the meaning of each column and whether azimuths are taken
-// modulo 360, chosen by the user; the count of accepted and rejected lines,
+// modulo 360, chosen by the user and remembered for the next file whose
+// columns look the same; the count of accepted and rejected lines,
 // with the first reasons, follows every choice (the only report of the
 // rejected lines: only those listed are kept, the others counted).
 // The file is read by the same reader as everywhere (ReadPlaneText), with
@@ -15,12 +18,14 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "LineReading.h"
 #include "PlaneFile.h"
 
 namespace faldoran {
@@ -36,7 +41,17 @@ class TPlanesImportDlg : public QDialog {
   /// How many lines with content the preview shows.
   static constexpr std::size_t kPreviewLines = 20;
 
+  /// What the file holds: "Planos", "Líneas", "Fallas" (DataKind's order);
+  /// proposed from the columns' names.
+  QComboBox* KindBox;
+  QSpinBox* SkipBox;        ///< lines skipped at the top (a title above the header)
   QComboBox* SeparatorBox;  ///< "Automático", "Coma", "Punto y coma", "Tabulador", "Espacios"
+  /// The decimal mark: "Automático" (a comma after ";"), "Punto", "Coma";
+  /// chosen for lines only (the planes reader tells it by the separator,
+  /// and the box stays at "Automático", disabled).
+  QComboBox* DecimalBox;
+  /// The text's encoding, in TextEncoding's order; the one guessed is chosen.
+  QComboBox* EncodingBox;
   QCheckBox* HeaderBox;     ///< "La primera línea es una cabecera"
   /// "Tomar los azimuts módulo 360": azimuths outside 0 to 360 wrapped
   /// (PlaneReadOptions::wrapAzimuths) instead of their lines rejected.
@@ -62,6 +77,19 @@ class TPlanesImportDlg : public QDialog {
 
   /// The reader's options that the choices make.
   PlaneReadOptions Options() const;
+  /// What the file holds, as chosen.
+  DataKind Kind() const;
+  DecimalMark Decimal() const;
+  /// The signature of the file's columns the choices are remembered under:
+  /// its header's names, or without one the count of columns and which
+  /// hold numbers.
+  const QString& Signature() const { return signature_; }
+  /// Remembers the choices (all but "Agrupar por") for the next file of
+  /// the same signature (settings "PlanesImport/..."): ExecutePlanesImport
+  /// does it on "Cargar".
+  void RememberChoices() const;
+  /// Whether the choices shown were remembered from an earlier file.
+  bool ChoicesRemembered() const { return remembered_; }
   /// What those options read (empty when the layout is refused).
   const PlaneSet& Result() const { return result_; }
   /// The passed-through column chosen in "Agrupar por" (an index into
@@ -74,6 +102,12 @@ class TPlanesImportDlg : public QDialog {
  private:
   void RebuildColumns();
   void Refresh();
+  void ApplyRemembered();
+  QString SettingsGroup() const;
+  // The file's text decoded as `encoding` (UTF-8), kept for the next choice.
+  const std::string& Decoded(TextEncoding encoding);
+  std::string decoded_;
+  std::optional<TextEncoding> decodedAs_;
   void NotationChosen();
   void RoleChosen(int column);
   PlaneColumn RoleOf(int column) const;
@@ -83,6 +117,8 @@ class TPlanesImportDlg : public QDialog {
   std::vector<QComboBox*> columnBoxes_;
   PlaneSet result_;
   bool updating_ = false;
+  QString signature_;
+  bool remembered_ = false;
 };
 
 /// How many rejected lines the dialog lists (the others are counted).
@@ -117,10 +153,30 @@ PlanesImportPresenter SetPlanesImportPresenter(PlanesImportPresenter presenter);
 struct TImportedPlanes {
   PlaneSet set;
   std::optional<std::size_t> groupColumn;
+  DataKind kind = DataKind::Planes;  ///< a lines set's rows hold trend and plunge (LineOfRow)
 };
 
 /// Shows the import dialog for `text` through the current presenter: the
 /// planes it reads as chosen, or nothing when cancelled.
 std::optional<TImportedPlanes> ExecutePlanesImport(std::string text, const QString& fileName);
+
+/// The planes of a file as the user confirmed them, for the session to take.
+struct TPlanesFileRead {
+  QString path;      ///< as chosen
+  QString fileName;  ///< its name without the folder (the set's name)
+  PlaneSet set;
+  std::optional<std::size_t> groupColumn;  ///< "Agrupar por": one set per value of this column
+  DataKind kind = DataKind::Planes;        ///< a lines set's rows hold trend and plunge (LineOfRow)
+};
+
+/// Reads the planes file `path`, asking the user what is to ask: a file
+/// whose header tells its columns and notation loads at once, any other
+/// through the import dialog (cancelled: nothing). The rejected lines are
+/// reported once (in the import dialog, or in a message box when the file
+/// loads at once: the first of them and their count), and the reader's
+/// warnings in message boxes. A file that cannot be read or gives no plane
+/// throws; nothing is loaded anywhere. With `import` ("Importar…") the
+/// import dialog is shown whatever the file tells.
+std::optional<TPlanesFileRead> AskPlanesOfFile(const QString& path, bool import = false);
 
 }  // namespace faldoran

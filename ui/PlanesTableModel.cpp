@@ -52,7 +52,12 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 }  // namespace
 
 void TPlanesTableModel::SetPlanes(const PlaneSet& set, const std::vector<PlaneValues>& values) {
+  SetRows(set, values, set.planes.size());
+}
+
+void TPlanesTableModel::SetRows(const PlaneSet& set, const std::vector<PlaneValues>& values, std::size_t firstLine) {
   beginResetModel();
+  firstLine_ = firstLine;
   planes_.clear();
   extras_.clear();
   for (const MeasuredPlane& p : set.planes) {
@@ -95,6 +100,9 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   if (index.column() >= kColumns) return ExtraData(index, role);
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ToolTipRole) {
+    if (IsLine(index.row()))
+      return tr("Línea: dirección y inmersión (grados, desde el norte y bajo la horizontal); una línea no se "
+                "clasifica como plano");
     // Why the slip tendencies of a plane held open are empty.
     const std::size_t row = static_cast<std::size_t>(index.row());
     if ((index.column() == 4 || index.column() == 5) && row < values_.size() && values_[row].sigmaN <= 0)
@@ -102,14 +110,27 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
                 "deslizamiento");
     return {};
   }
+  if (role == Qt::EditRole && index.column() < 2) {
+    // The value as kept, to the last digit, in the user's notation.
+    const PlaneAttitude& a = planes_[static_cast<std::size_t>(index.row())];
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(index.column() == 0 ? a.dipDirection : a.dip, 'g', QLocale::FloatingPointShortest);
+  }
   if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
   const std::size_t r = static_cast<std::size_t>(index.row());
   const int c = index.column();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double v = nan;
+  // A line: its trend and plunge, no stress values.
+  const bool line = IsLine(index.row());
+  if (line && c == 9) {
+    if (role == Qt::UserRole) return -1.0;
+    return tr("línea");
+  }
   if (c == 0) v = planes_[r].dipDirection;
   else if (c == 1) v = planes_[r].dip;
-  else if (r < values_.size()) {
+  else if (r < values_.size() && !line) {
     const PlaneValues& p = values_[r];
     switch (c) {
       case 2: v = p.sigmaN; break;
@@ -129,6 +150,18 @@ QVariant TPlanesTableModel::data(const QModelIndex& index, int role) const {
   return Text(v, kDecimals[c]);
 }
 
+Qt::ItemFlags TPlanesTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (editable_ && index.isValid() && (index.column() < 2 || index.column() >= kColumns)) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool TPlanesTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
+  emit CellEdited(index.row(), index.column(), value.toString());
+  return false;
+}
+
 // A passed-through cell: shown as read; its sort key a number in a numeric
 // column (an empty cell first), the text itself in any other.
 QVariant TPlanesTableModel::ExtraData(const QModelIndex& index, int role) const {
@@ -139,7 +172,7 @@ QVariant TPlanesTableModel::ExtraData(const QModelIndex& index, int role) const 
   const bool numeric = ExtraColumnIsNumeric(extra);
   if (role == Qt::TextAlignmentRole)
     return numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-  if (role == Qt::DisplayRole) return QString::fromStdString(text);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return QString::fromStdString(text);
   if (role != Qt::UserRole) return {};
   if (!numeric) return QString::fromStdString(text);
   return FieldNumber(text).value_or(-std::numeric_limits<double>::infinity());
@@ -156,6 +189,11 @@ QVariant TPlanesTableModel::headerData(int section, Qt::Orientation orientation,
   if (section >= kColumns && section < columnCount())
     return QString::fromStdString(extraNames_[static_cast<std::size_t>(section - kColumns)]);
   if (section < 0 || section >= kColumns) return {};
+  // With lines the first two columns hold their trends and plunges too.
+  if (section < 2 && FirstLine() < planes_.size()) {
+    if (FirstLine() == 0) return section == 0 ? tr("Dirección (°)") : tr("Inmersión (°)");
+    return section == 0 ? tr("Dir. buz. / dirección (°)") : tr("Buz. / inmersión (°)");
+  }
   return QCoreApplication::translate("faldoran::TPlanesTableModel", kHeaders[section]);
 }
 

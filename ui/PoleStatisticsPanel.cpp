@@ -3,9 +3,12 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 #include <vector>
+
+#include "MeasuredPlanes.h"
 
 namespace faldoran {
 
@@ -39,7 +42,18 @@ TPoleStatisticsPanel::TPoleStatisticsPanel(QWidget* parent) : QWidget(parent) {
   Hint->setObjectName(QStringLiteral("StatisticsHint"));
   Hint->setWordWrap(true);
 
+  KindBox = new QComboBox(this);
+  KindBox->setObjectName(QStringLiteral("StatisticsKindBox"));
+  KindBox->addItems({QString(), QString()});
+  KindBox->setEnabled(false);
+  connect(KindBox, &QComboBox::currentIndexChanged, this, [this](int i) {
+    kind_ = i == 1 ? DataKind::Lines : DataKind::Planes;
+    Recompute();
+  });
+
   auto* form = new QFormLayout;
+  kindName_ = new QLabel(this);
+  form->addRow(kindName_, KindBox);
   QLabel* const values[] = {Count,           MeanPole,        FisherK,         Alpha95,
                             Eigenvalues[0],  Eigenvalues[1],  Eigenvalues[2],  Eigenvectors[0],
                             Eigenvectors[1], Eigenvectors[2], WoodcockK,       WoodcockC};
@@ -60,23 +74,49 @@ TPoleStatisticsPanel::TPoleStatisticsPanel(QWidget* parent) : QWidget(parent) {
 
 // The poles of the planes as CLI's --json takes them: each plane's unit
 // normal, lower hemisphere, north-east-down.
-void TPoleStatisticsPanel::SetPlanes(const PlaneSet& set) {
-  statistics_.reset();
-  if (!set.planes.empty()) {
-    std::vector<UnitVector> poles;
-    poles.reserve(set.planes.size());
-    for (const MeasuredPlane& plane : set.planes) {
-      const Vector3 p = PoleVector(plane.plane);
-      poles.push_back({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])});
+void TPoleStatisticsPanel::SetPlanes(const PlaneSet& set) { SetRows(set, set.planes.size()); }
+
+// A line's own unit vector: the same statistics on the lines themselves.
+void TPoleStatisticsPanel::SetRows(const PlaneSet& rows, std::size_t firstLine) {
+  poles_.clear();
+  lines_.clear();
+  for (std::size_t i = 0; i < rows.planes.size(); ++i) {
+    const MeasuredPlane& row = rows.planes[i];
+    if (i < firstLine) {
+      const Vector3 p = PoleVector(row.plane);
+      poles_.push_back({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])});
+    } else {
+      const LineAttitude line = LineOfRow(row);
+      lines_.push_back(LineVector(line.trend, line.plunge));
     }
-    statistics_ = OrientationStatisticsOfVectors(poles);
   }
-  ShowValues();
+  // The planes while there are any; the lines when they are all there is,
+  // or when chosen and still loaded.
+  DataKind kind = poles_.empty() && !lines_.empty() ? DataKind::Lines : DataKind::Planes;
+  if (kind_ == DataKind::Lines && !lines_.empty()) kind = DataKind::Lines;
+  {
+    const QSignalBlocker block(KindBox);
+    KindBox->setCurrentIndex(kind == DataKind::Lines ? 1 : 0);
+    KindBox->setEnabled(!poles_.empty() && !lines_.empty());
+  }
+  kind_ = kind;
+  Recompute();
+}
+
+void TPoleStatisticsPanel::Recompute() {
+  statistics_.reset();
+  const std::vector<UnitVector>& data = kind_ == DataKind::Lines ? lines_ : poles_;
+  if (!data.empty()) statistics_ = OrientationStatisticsOfVectors(data);
+  RetranslateUi();
 }
 
 void TPoleStatisticsPanel::RetranslateUi() {
-  const QString texts[] = {tr("Polos:"),
-                           tr("Polo medio (dir./inm.):"),
+  const bool lines = kind_ == DataKind::Lines;
+  kindName_->setText(tr("Datos:"));
+  KindBox->setItemText(0, tr("Polos de los planos"));
+  KindBox->setItemText(1, tr("Líneas"));
+  const QString texts[] = {lines ? tr("Líneas:") : tr("Polos:"),
+                           lines ? tr("Línea media (dir./inm.):") : tr("Polo medio (dir./inm.):"),
                            tr("κ de Fisher:"),
                            tr("α95:"),
                            tr("Autovalor S1:"),
@@ -89,9 +129,15 @@ void TPoleStatisticsPanel::RetranslateUi() {
                            tr("C de Woodcock:")};
   for (std::size_t i = 0; i < names_.size(); ++i) names_[i]->setText(texts[i]);
   findChild<QLabel*>(QStringLiteral("GirdlePoleName"))->setText(tr("Polo del círculo π (dir./inm.):"));
-  Hint->setText(tr("Los polos se tratan como ejes (un polo y su opuesto son la misma orientación): líneas del "
-                   "hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e "
-                   "inmersión en grados bajo la horizontal. K > 1: agrupamiento; K < 1: guirnalda."));
+  if (lines)
+    Hint->setText(tr("Las líneas se tratan como ejes (una línea y su opuesta son la misma orientación): "
+                     "hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e "
+                     "inmersión en grados bajo la horizontal. K > 1: agrupamiento; K < 1: guirnalda (su polo, "
+                     "el del círculo π, es p. ej. el eje de un pliegue)."));
+  else
+    Hint->setText(tr("Los polos se tratan como ejes (un polo y su opuesto son la misma orientación): líneas del "
+                     "hemisferio inferior en ejes norte-este-abajo, dirección en grados desde el norte e "
+                     "inmersión en grados bajo la horizontal. K > 1: agrupamiento; K < 1: guirnalda."));
   ShowValues();
 }
 

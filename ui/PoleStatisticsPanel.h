@@ -8,10 +8,12 @@
 // (degrees below the horizontal), in north-east-down axes. Numbers in the
 // user's locale; a value the statistics leave undefined says so.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "OrientationStatistics.h"
 #include "PlaneFile.h"
@@ -26,6 +28,15 @@ class TPoleStatisticsPanel : public QWidget {
   /// Shows the statistics of the planes' poles; a set without planes shows
   /// no values.
   void SetPlanes(const PlaneSet& set);
+  /// The rows before `firstLine` are planes (taken by their poles), the
+  /// others lines (LineOfRow, taken as themselves). KindBox chooses which
+  /// of the two the statistics are of; the planes while there are any.
+  void SetRows(const PlaneSet& rows, std::size_t firstLine);
+  /// What the statistics shown are of.
+  DataKind Kind() const { return kind_; }
+
+  /// "Datos:": "Polos de los planos", "Líneas"; enabled when both are loaded.
+  QComboBox* KindBox;
   /// The statistics shown; none without planes.
   const std::optional<OrientationStatistics>& Statistics() const { return statistics_; }
 
@@ -51,8 +62,12 @@ class TPoleStatisticsPanel : public QWidget {
 
  private:
   void ShowValues();
+  void Recompute();
 
   std::optional<OrientationStatistics> statistics_;
+  std::vector<UnitVector> poles_, lines_;
+  DataKind kind_ = DataKind::Planes;
+  QLabel* kindName_ = nullptr;
   std::array<QLabel*, 12> names_{};
 };
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QFileInfo>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,26 @@ std::optional<double> SavedShmaxAzimuth() {
 }
 
 void SaveShmaxAzimuth(double degrees) { QSettings().setValue(QLatin1String(kShmaxAzimuthKey), degrees); }
+
+QStringList SavedRecentFiles() {
+  QStringList list = QSettings().value(QLatin1String(kRecentFilesKey)).toStringList();
+  while (list.size() > kMaxRecentFiles) list.removeLast();
+  return list;
+}
+
+QStringList WithRecentFile(const QStringList& list, const QString& path) {
+  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  QStringList out{clean};
+  for (const QString& p : list)
+    if (p != clean && out.size() < kMaxRecentFiles) out << p;
+  return out;
+}
+
+QStringList RememberRecentFile(const QString& path) {
+  const QStringList list = WithRecentFile(SavedRecentFiles(), path);
+  QSettings().setValue(QLatin1String(kRecentFilesKey), list);
+  return list;
+}
 
 std::optional<NetShadeChoice> SavedShadeChoice() {
   QSettings settings;

@@ -27,6 +27,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,7 @@ inline constexpr const char* kShadingKey = "Figures/Shading";
 inline constexpr const char* kProjectionKey = "Figures/Projection";
 inline constexpr const char* kPlaneDrawingKey = "Figures/PlaneDrawing";
 inline constexpr const char* kDensityKey = "Figures/Density";
+inline constexpr const char* kRecentFilesKey = "RecentFiles";
 
 /// Folder keys of the file dialogs (the part after "Folders/").
 inline constexpr const char* kParamOpenFolder = "ParamOpen";
@@ -84,6 +86,16 @@ void SaveShadeChoice(const NetShadeChoice& choice);
 /// nothing when none was chosen or what is stored is not understood.
 std::optional<TPlanesDrawChoice> SavedPlanesDrawChoice();
 void SavePlanesDrawChoice(const TPlanesDrawChoice& choice);
+
+/// The files opened last (parameters or planes), newest first, at most
+/// kMaxRecentFiles; what is stored is kept as it is, missing files too.
+QStringList SavedRecentFiles();
+/// `list` with `path` first (its absolute, clean form), once, and at most
+/// kMaxRecentFiles entries (the oldest go).
+QStringList WithRecentFile(const QStringList& list, const QString& path);
+/// Puts `path` first in the remembered list; gives the list.
+QStringList RememberRecentFile(const QString& path);
+inline constexpr int kMaxRecentFiles = 8;
 
 /// Gives `window` the place and size remembered under `key`; nothing
 /// happens when none is remembered or the place is off every screen.

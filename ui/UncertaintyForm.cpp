@@ -175,7 +175,7 @@ void TUncertaintyForm::Start() {
   for (std::size_t i = 0; i < shown.size(); ++i)
     if (ShapeBoxes[i]->currentIndex() != 0) spreadParameters_.push_back(i);
   seed_ = input.seed;
-  step_ = input.step;
+  step_ = input.step.Degrees();
   result_.reset();
   pending_.reset();
   StatusText->setText(tr("Calculando…"));

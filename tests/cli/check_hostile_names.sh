@@ -19,6 +19,15 @@ cp "$dir/hostile.csv" "$dir/a&b <c>.csv"
 summary=$("$cli" --planes "$dir/hostile.csv" --group-by site)
 [ "$(printf '%s' "$summary" | tr -d '\n\t' | LC_ALL=C grep -c '[[:cntrl:]]')" = 0 ] || fail "a control character on the terminal"
 echo "$summary" | grep -qF 'Grupo c\x01tl\x1b[2J: 1 planos' || fail "summary: $summary"
+# The JSON summary is valid UTF-8 whatever the column holds: a byte that
+# is no UTF-8 becomes U+FFFD, a control character an escape.
+"$cli" --planes "$dir/hostile.csv" --group-by site --json > "$dir/summary.json"
+python3 - "$dir/summary.json" <<'PY' || fail "json: $(cat "$dir/summary.json")"
+import json, sys
+names = [g["name"] for g in json.loads(open(sys.argv[1], "rb").read().decode("utf-8"))["groups"]]
+assert names == ["</desc><script>alert(1)</script><desc>", "A&B", "q\"uote's <x a='b'>", "c\x01tl\x1b[2J",
+                 "bad\ufffd\ufffdutf"], names
+PY
 "$check" "$dir/sets.svg" '</desc><script>alert(1)</script><desc>: ' 'A&B: ' "q\"uote's <x a='b'>: " 'c\x01tl\x1b[2J: ' || fail "figure"
 "$cli" --planes "$dir/a&b <c>.csv" --group-by site --draw both --shade slip --figure "$dir/slip.svg" > /dev/null
 "$check" "$dir/slip.svg" 'A&B: ' || fail "slip figure"

@@ -139,6 +139,9 @@ TEST(ReadFaultText, LinesRefusedWithTheirReasons) {
     ASSERT_EQ(set.rejected.size(), 1u);
     EXPECT_EQ(set.rejected[0].line, 2);
     EXPECT_EQ(set.rejected[0].reason, c.reason);
+    // The missing sense, which the program asks for, is told by identity.
+    const bool senseMissing = c.reason == SpanishText(MakeMessage(MessageId::SenseMissing));
+    EXPECT_EQ(set.rejected[0].reasonId, senseMissing ? std::optional(MessageId::SenseMissing) : std::nullopt);
   }
 }
 

@@ -38,7 +38,7 @@ inline std::string CheckCliParser(std::string_view bytes) {
     return {};
   }
   if (o.help) return {};
-  if (!(o.step >= 0.01 && o.step <= 10)) return "a step outside [0.01, 10]";
+  if (!(o.step.Degrees() >= 0.01 && o.step.Degrees() <= 10)) return "a step outside [0.01, 10]";
   if (o.pictureSize < cli::kMinPictureSize || o.pictureSize > cli::kMaxPictureSize) return "a picture size out of range";
   if (o.planesFile.empty() && o.faultsFile.empty() && (o.wrapAzimuths || o.notation || !o.columns.empty()))
     return "a planes file's option without a planes file";

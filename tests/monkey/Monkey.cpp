@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -530,6 +531,14 @@ ActionResult TMonkey::KeyOnFocus() {
   if ((mods & Qt::ControlModifier) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) r.tabbed = true;
   Begin(r);
   QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+  if (qobject_cast<QMenuBar*>(target) && QApplication::activePopupWidget()) {
+    // The menu bar's keyboard way opens its menus: the user closes it again.
+    r.description += " (a menu opened, closed)";
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i) {
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+      QCoreApplication::processEvents();
+    }
+  }
   return r;
 }
 

@@ -198,6 +198,11 @@ class TMonkey {
   ActionResult StudyAction();
   ActionResult UncertaintyAction();
   bool ChooseFromMenu(QMenu* menu, QAction* action, QMenu* submenu, ActionResult& r);
+  // The same entry through the net window's menu bar: a click on the title
+  // of the menu that holds it, then as in the context menu.
+  bool ChooseFromMenuBar(QAction* action, QMenu* submenu, ActionResult& r);
+  // The entry of `menu`, open already (in `submenu` of it when given).
+  bool ChooseInOpenMenu(QMenu* menu, QAction* action, QMenu* submenu, ActionResult& r);
   void AnswerNextModal(std::function<void(QWidget*)> answer);
   void WaitForRun(TBackgroundRun* run, bool cancel, ActionResult& r);
   void CancelRun(TBackgroundRun* run, QPushButton* cancel, ActionResult& r);

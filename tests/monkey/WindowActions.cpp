@@ -28,6 +28,8 @@
 #include "BackgroundRun.h"
 #include "DroppedFiles.h"
 #include "NetForm.h"
+#include "MeasuredStressDlg.h"
+#include <QMenuBar>
 #include "ExactReadout.h"
 #include "StartedForms.h"
 #include "Language.h"
@@ -187,6 +189,31 @@ bool TMonkey::ChooseFromMenu(QMenu* menu, QAction* action, QMenu* submenu, Actio
     CloseMenus();
     return false;
   }
+  return ChooseInOpenMenu(menu, action, submenu, r);
+}
+
+bool TMonkey::ChooseFromMenuBar(QAction* action, QMenu* submenu, ActionResult& r) {
+  QMenuBar* bar = EANetForm->MenuBar;
+  const QAction* entry = submenu ? submenu->menuAction() : action;
+  QMenu* menu = nullptr;
+  for (QAction* title : bar->actions())
+    if (title->menu() && title->menu()->actions().contains(const_cast<QAction*>(entry))) menu = title->menu();
+  if (!menu) {
+    Fail("menu-bar", "'" + Str(entry->text()) + "' is in no menu of the menu bar");
+    return false;
+  }
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+  Settle();
+  if (QApplication::activePopupWidget() != menu) {
+    Fail("menu-bar", "a click on '" + Str(menu->title()) + "' did not open its menu");
+    CloseMenus();
+    return false;
+  }
+  r.description += " (menu bar)";
+  return ChooseInOpenMenu(menu, action, submenu, r);
+}
+
+bool TMonkey::ChooseInOpenMenu(QMenu* menu, QAction* action, QMenu* submenu, ActionResult& r) {
   QMenu* target = menu;
   if (submenu) {
     if (!submenu->menuAction()->isEnabled()) {
@@ -247,7 +274,8 @@ ActionResult TMonkey::NetMenuCommand() {
   ActionResult r;
   QAction* action = nullptr;
   QMenu* submenu = nullptr;
-  const int entry = Pick(0, 29);
+  const int entry = Pick(0, 32);
+  bool barOnly = false;  // an entry of the menu bar alone
   switch (entry) {
     case 0: case 1: case 21: {
       action = entry == 21 ? net.AddPlanesAction : net.OpenPlanesAction;
@@ -434,29 +462,63 @@ ActionResult TMonkey::NetMenuCommand() {
       action = net.MeasuredStressAction;
       r.kind = "menu measured stress";
       const bool accept = Pick(0, 3) != 0;
-      // Magnitudes of a normal regime now and then in disorder (refused).
+      // One of the dialog's three forms; magnitudes now and then in
+      // disorder and axes not perpendicular (refused: the dialog stays
+      // open and says why).
+      const int form = Pick(0, 2);
       const double sv = Pick(20, 120), shmax = Pick(10, 110), shmin = Pick(0, 100), pp = Pick(0, 40);
       const double azimuth = Pick(0, 3600) / 10.0;
-      r.description = "menu \"Esfuerzo medido…\": Sv " + std::to_string(int(sv)) + ", SHmax " +
-                      std::to_string(int(shmax)) + ", Shmin " + std::to_string(int(shmin)) + ", Pp " +
-                      std::to_string(int(pp)) + ", azimuth " + std::to_string(azimuth) + (accept ? ", OK" : ", cancel");
+      const double trend = Pick(0, 3600) / 10.0, plunge = Pick(0, 900) / 10.0;
+      const double off = Pick(0, 2) == 0 ? Pick(1, 200) / 10.0 : 0;
+      const double depth = Pick(0, 5000), gradientUnit = Pick(0, 1), depthUnit = Pick(0, 1);
+      r.description = "menu \"Esfuerzo medido…\" form " + std::to_string(form) + ": " + std::to_string(int(sv)) +
+                      ", " + std::to_string(int(shmax)) + ", " + std::to_string(int(shmin)) + ", Pp " +
+                      std::to_string(int(pp)) + ", azimuth " + std::to_string(azimuth) + ", axis " +
+                      std::to_string(trend) + "/" + std::to_string(plunge) + " off " + std::to_string(off) +
+                      ", depth " + std::to_string(int(depth)) + (accept ? ", OK" : ", cancel");
       r.mayCompute = true;
-      r.errorsAllowed << QString();  // magnitudes out of order are refused in the stress's own words
-      AnswerNextModal([this, accept, sv, shmax, shmin, pp, azimuth](QWidget* modal) {
-        if (modal->objectName() != QLatin1String("MeasuredStressDialog")) {
+      r.errorsAllowed << QString();  // a stress the session refuses in its own words
+      AnswerNextModal([=](QWidget* modal) {
+        auto* dialog = qobject_cast<TMeasuredStressDlg*>(modal);
+        if (!dialog || modal->objectName() != QLatin1String("MeasuredStressDialog")) {
           Fail("net-menu", std::string("another dialog than the measured stress' opened: ") +
                                modal->metaObject()->className());
           modal->close();
           return;
         }
-        const std::pair<const char*, double> values[] = {
-            {"Sv", sv}, {"SHmax", shmax}, {"Shmin", shmin}, {"Pp", pp}, {"Azimuth", azimuth}};
-        for (const auto& [name, value] : values)
+        const auto set = [&](const char* name, double value) {
           if (auto* box = modal->findChild<QDoubleSpinBox*>(QLatin1String(name))) box->setValue(value);
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!dialog) return;
-        if (accept) dialog->accept();
-        else dialog->reject();
+          else Fail("net-menu", std::string("the measured stress has no field ") + name);
+        };
+        if (auto* kind = modal->findChild<QComboBox*>(QStringLiteral("StressKind"))) kind->setCurrentIndex(form);
+        if (form == 0) {
+          for (const auto& [name, value] : {std::pair<const char*, double>{"Sv", sv}, {"SHmax", shmax},
+                                            {"Shmin", shmin}, {"Pp", pp}, {"Azimuth", azimuth}})
+            set(name, value);
+        } else if (form == 1) {
+          for (const auto& [name, value] : {std::pair<const char*, double>{"S1", sv}, {"S2", shmax}, {"S3", shmin},
+                                            {"PrincipalPp", pp}, {"FirstTrend", trend}, {"FirstPlunge", plunge},
+                                            {"SecondTrend", std::fmod(trend + 180, 360)},
+                                            {"SecondPlunge", std::min(90.0, 90 - plunge + off)}})
+            set(name, value);
+        } else {
+          if (auto* unit = modal->findChild<QComboBox*>(QStringLiteral("GradientUnit"))) unit->setCurrentIndex(int(gradientUnit));
+          if (auto* unit = modal->findChild<QComboBox*>(QStringLiteral("DepthUnit"))) unit->setCurrentIndex(int(depthUnit));
+          for (const auto& [name, value] :
+               {std::pair<const char*, double>{"SvGradient", sv / 4}, {"SHmaxGradient", shmax / 4},
+                {"ShminGradient", shmin / 4}, {"PpGradient", pp / 4}, {"Depth", depth}, {"GradientAzimuth", azimuth}})
+            set(name, value);
+        }
+        if (!accept) {
+          dialog->reject();
+          return;
+        }
+        dialog->accept();
+        if (dialog->isVisible()) {
+          // Refused: the dialog says why, keeps what was typed, and is cancelled.
+          if (dialog->ErrorText().isEmpty()) Fail("net-menu", "a refused measured stress stayed open without a reason");
+          dialog->reject();
+        }
       });
       break;
     }
@@ -479,6 +541,29 @@ ActionResult TMonkey::NetMenuCommand() {
       faultsLoad_ = c.loads;
       break;
     }
+    case 30: {
+      // Undo or redo of the session's stack: a measured stress set or
+      // cleared comes back, which may be refused (the inversion's axes).
+      action = Pick(0, 1) ? net.UndoAction : net.RedoAction;
+      barOnly = true;
+      r.kind = "menu undo";
+      r.description = "menu \"" + Str(action->text()) + "\"";
+      r.mayCompute = true;
+      r.errorsAllowed << QString();
+      break;
+    }
+    case 31:
+      action = net.AboutAction;
+      barOnly = true;
+      r.kind = "menu about";
+      r.description = "menu \"Acerca de Faldoran…\"";
+      break;
+    case 32:
+      action = net.ParametersWindowAction;
+      barOnly = true;
+      r.kind = "menu parameters window";
+      r.description = "menu \"Parámetros\"";
+      break;
     default: {
       QAction* helps[] = {net.PlanesHelpAction, net.FiguresHelpAction, net.ImmediateHelpAction, net.LanguageHelpAction};
       action = helps[Pick(0, 3)];
@@ -501,7 +586,14 @@ ActionResult TMonkey::NetMenuCommand() {
   importLoaded_ = false;
   questionsAsked_ = 0;
   Begin(r);
-  const bool chosen = ChooseFromMenu(net.NetMenu, action, submenu, r);
+  // Every entry of the context menu is also in the menu bar: either way.
+  const bool chosen =
+      barOnly || Pick(0, 1) == 0 ? ChooseFromMenuBar(action, submenu, r) : ChooseFromMenu(net.NetMenu, action, submenu, r);
+  if (chosen && entry == 31) {
+    auto* about = net.findChild<QDialog*>(QStringLiteral("AboutDialog"));
+    if (!about || !about->isVisible()) Fail("menu-bar", "\"Acerca de Faldoran…\" showed no window");
+    if (about) about->close();
+  }
   if (modalAnswer_) {
     modalAnswer_ = nullptr;
     if (chosen) Fail("net-menu", "\"" + Str(action->text()) + "\" showed no dialog");

@@ -20,7 +20,7 @@ deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
 # dpkg-deb -c lists directories too; only files and links are compared.
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed -E 's/faldoran\.cpython-[^/]*\.so$/faldoran.PYTHON-TAG.so/' | sort >"$work/actual"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed -E 's/\.cpython-[^/]*\.so$/.PYTHON-TAG.so/' | sort >"$work/actual"
 expected_files "$expected" "$python" >"$work/expected"
 compare_lists "$work/actual" "$work/expected"
 

@@ -5,7 +5,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The files (and links) under $1, one per line as ./usr/..., with the Python
 # module's interpreter tag replaced by PYTHON-TAG.
 list_files() {
-  (cd "$1" && find . \( -type f -o -type l \) | sort) | sed -E 's/faldoran\.cpython-[^/]*\.so$/faldoran.PYTHON-TAG.so/'
+  (cd "$1" && find . \( -type f -o -type l \) | sort) | sed -E 's/\.cpython-[^/]*\.so$/.PYTHON-TAG.so/'
 }
 
 # The expected list; the Python module's files only where it is built.

@@ -17,3 +17,15 @@ def cli():
 @pytest.fixture(scope="session")
 def source_dir():
     return pathlib.Path(__file__).resolve().parents[2]
+
+
+@pytest.fixture(autouse=True)
+def language(request):
+    """The language of the package during a test: a module's LANGUAGE, else
+    Spanish, the CLI's own words, which the tests that compare with the CLI
+    hold its messages to."""
+    import faldoran
+
+    faldoran.set_language(getattr(request.module, "LANGUAGE", "es"))
+    yield
+    faldoran.set_language("en")

@@ -220,7 +220,8 @@ TEST_F(NetFormTest, LayoutKeepsTheSurfaceSquareAndTheGaugeAboveItsFoot) {
   } cases[] = {{{434, 440}, 421}, {{300, 500}, 300}, {{400, 300}, 281}, {{319, 338}, 319}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
-    EANetForm->setFixedSize(c.client);  // the resize runs the layout
+    // The client area below the menu bar; the resize runs the layout.
+    EANetForm->setFixedSize(c.client + QSize(0, EANetForm->MenuBarHeight()));
     EXPECT_EQ(Surface().Width(), c.side);
     EXPECT_EQ(Surface().Height(), c.side);
     EXPECT_EQ(EANetForm->MathImage1->size(), QSize(c.side, c.side));
@@ -246,8 +247,9 @@ TEST_F(NetFormTest, LayoutKeepsTheSurfaceSquareAndTheGaugeAboveItsFoot) {
 // the designed size gives the designed picture back exactly.
 TEST_F(NetFormTest, AnEnlargedNetIsDrawnAtItsSizeAndShrinksBackToTheSamePicture) {
   const QImage designed = Surface().Picture().copy();
-  ASSERT_EQ(EANetForm->size(), QSize(434, 440));
-  EANetForm->resize(800, 819);
+  const int bar = EANetForm->MenuBarHeight();
+  ASSERT_EQ(EANetForm->size(), QSize(434, 440 + bar));
+  EANetForm->resize(800, 819 + bar);
   ASSERT_EQ(Surface().Width(), 800);
   ASSERT_EQ(Surface().Height(), 800);
   EXPECT_EQ(EANetForm->MathImage1->size(), QSize(800, 800));
@@ -271,7 +273,7 @@ TEST_F(NetFormTest, AnEnlargedNetIsDrawnAtItsSizeAndShrinksBackToTheSamePicture)
     EXPECT_EQ(Panel(0), "Azimut/Inclinación:");
     EXPECT_TRUE(Panel(1).startsWith(QLatin1String(k.attitude))) << Panel(1).toStdString();
   }
-  EANetForm->resize(434, 440);
+  EANetForm->resize(434, 440 + bar);
   ASSERT_EQ(Surface().Width(), 421);
   EXPECT_TRUE(Surface().Picture() == designed);
 }

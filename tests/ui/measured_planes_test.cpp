@@ -91,7 +91,7 @@ TEST_F(MeasuredPlanesTest, ContextMenuOpensOnRightClickAndMenuKeyWithQuitarDisab
   QStringList texts;
   for (QAction* a : EANetForm->NetMenu->actions())
     if (!a->isSeparator()) texts << a->text();
-  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Añadir planos medidos…", "Tabla de planos medidos…",
+  EXPECT_EQ(texts, (QStringList{"Planos medidos…", "Importar…", "Añadir planos medidos…", "Tabla de planos medidos…",
                                 "Conjuntos de planos…", "Quitar planos medidos", "Fallas con estrías…",
                                 "Orientación de SHmax…", "Esfuerzo medido…", "Quitar esfuerzo medido",
                                 "Vista geográfica (norte arriba)",

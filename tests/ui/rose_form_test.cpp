@@ -19,7 +19,7 @@ class RoseFormTest : public FileCommandTest {
   /// Loads `text` as the planes file `name` (its header tells the columns).
   void LoadPlanes(const QString& name, const QByteArray& text) {
     WriteBytes(Path(name), text);
-    MainForm->LoadPlanesFile(Path(name));
+    EANetForm->OpenPlanesFile(Path(name), false);
   }
 };
 

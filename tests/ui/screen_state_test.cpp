@@ -355,7 +355,8 @@ TEST_F(ScreenStateTest, TheEnglishTitleNamesThePlanesAlikeInBothProjections) {
 }
 
 TEST_F(ScreenStateTest, AMaximisedNetIsInTheMiddleOfItsWindow) {
-  EANetForm->resize(1200, 619);
+  const int bar = EANetForm->MenuBarHeight();  // the menu bar over the net
+  EANetForm->resize(1200, 619 + bar);
   const int side = 600;
   ASSERT_EQ(EANetForm->Surface().Width(), side);
   const int left = (1200 - side) / 2;
@@ -363,7 +364,7 @@ TEST_F(ScreenStateTest, AMaximisedNetIsInTheMiddleOfItsWindow) {
   EXPECT_EQ(EANetForm->Gauge1->pos(), QPoint(left + 7, side - 30));
   EXPECT_EQ(EANetForm->Label1->x(), left);
   EXPECT_EQ(EANetForm->StatusBar1->geometry(), QRect(0, 600, 1200, 19));
-  EANetForm->resize(434, 440);  // the designed size: at the left edge again
+  EANetForm->resize(434, 440 + bar);  // the designed size: at the left edge again
   EXPECT_EQ(EANetForm->MathImage1->pos(), QPoint(0, 0));
   EXPECT_EQ(EANetForm->Gauge1->pos(), QPoint(7, 421 - 30));
 }

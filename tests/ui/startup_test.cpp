@@ -109,9 +109,10 @@ TEST_F(StartUpTest, WindowsHaveTheirFramesPlacesAndCaptions) {
 
   const TEANetForm* n = EANetForm;
   EXPECT_EQ(n->windowTitle(), "Proyección equiareal de polos de planos de reactivación");
-  EXPECT_EQ(n->size(), QSize(434, 440));
+  // The net and its status bar below the menu bar.
+  EXPECT_EQ(n->size(), QSize(434, 440 + n->MenuBarHeight()));
   // It starts at its designed size and can be enlarged, down to a 300-pixel net.
-  EXPECT_EQ(n->minimumSize(), QSize(300, 319));
+  EXPECT_EQ(n->minimumSize(), QSize(300, 319 + n->MenuBarHeight()));
   EXPECT_GT(n->maximumSize().width(), 2000);
   EXPECT_EQ(n->pos(), QPoint(295, 1));
   const Qt::WindowFlags nf = n->windowFlags();
@@ -176,6 +177,7 @@ TEST_F(StartUpTest, EveryTextShowsWhole) {
       EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()), g->width() - 8);
     }
     for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(form)) continue;  // shows no text (the menu bar's overflow button)
       SCOPED_TRACE(b->objectName().toStdString());
       QString text = b->text();
       text.remove('&');
