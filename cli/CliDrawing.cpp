@@ -108,10 +108,14 @@ std::string DrawRose(const CliOptions& o, const PlaneSet& planes) {
 }
 
 std::string DrawProbabilityPicture(const CliOptions& o, const std::vector<SweepOrientation>& orientations,
-                                   const std::vector<double>& probability, long samples, std::uint64_t seed) {
+                                   const std::vector<double>& probability, long samples, std::uint64_t seed,
+                                   const AnalysisParameters& base) {
   EnsureGuiApplication();
   const QString caption = FigureText(QT_TRANSLATE_NOOP("Figures", "%1 muestras, semilla %2")).arg(samples).arg(seed);
-  const QImage picture = RenderProbabilityPicture(orientations, probability, o.pictureSize, caption);
+  NetScene scene;
+  scene.parameters = base;
+  scene.step = o.step;
+  const QImage picture = RenderProbabilityPicture(orientations, probability, o.pictureSize, caption, scene);
   const bool png = o.pictureFile.size() >= 4 &&
                    QString::fromStdString(o.pictureFile).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
   return BytesOf(png ? EncodePng(picture) : EncodeBmp(picture));

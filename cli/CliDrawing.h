@@ -59,8 +59,10 @@ std::string DrawMohr(const CliOptions& options, const AnalysisParameters& given,
 std::string DrawRose(const CliOptions& options, const PlaneSet& planes);
 
 /// The bytes of the --picture of an uncertainty run: the probability net
-/// of side options.pictureSize with the caption "N muestras, semilla S".
+/// of side options.pictureSize with the caption "N muestras, semilla S",
+/// labelled as the net of `base` (its stress axes, north and SHmax).
 std::string DrawProbabilityPicture(const CliOptions& options, const std::vector<SweepOrientation>& orientations,
-                                   const std::vector<double>& probability, long samples, std::uint64_t seed);
+                                   const std::vector<double>& probability, long samples, std::uint64_t seed,
+                                   const AnalysisParameters& base);
 
 }  // namespace faldoran::cli

@@ -124,7 +124,7 @@ void AddCliMessageTemplates() {
         QT_TRANSLATE_NOOP("Messages", "no se puede leer como archivo de planos (es una carpeta)"),
         QT_TRANSLATE_NOOP("Messages", "no se puede leer como archivo de planos (no es un archivo normal)"),
         // The options of figures, studies, uncertainty runs and the Mohr diagram.
-        QT_TRANSLATE_NOOP("Messages", "sombreado desconocido: \"%1\" (margin, slip, slip-norm, dilation o dpf)"),
+        QT_TRANSLATE_NOOP("Messages", "sombreado desconocido: \"%1\" (margin, slip, slip-norm, dilation, dpf o none)"),
         QT_TRANSLATE_NOOP("Messages", "proyección desconocida: \"%1\" (equal-area o equal-angle)"),
         QT_TRANSLATE_NOOP("Messages", "hemisferio desconocido: \"%1\" (lower o upper)"),
         QT_TRANSLATE_NOOP("Messages", "la resolución debe ser un número entero de puntos por pulgada entre 36 y 2400"),

@@ -494,15 +494,17 @@ void CliParser::Define() {
            &CliOptions::classifyFile);
 
   // Figures.
-  Value("--shade", "margin|slip|slip-norm|dilation|dpf",
+  Value("--shade", "margin|slip|slip-norm|dilation|dpf|none",
         QT_TRANSLATE_NOOP("faldoran-cli", "lo que sombrea la red: margin el margen en\n"
         "grises (por omisión), slip la tendencia de\n"
         "deslizamiento, slip-norm la normalizada,\n"
-        "dilation la de dilatación, dpf ΔPf en MPa"),
+        "dilation la de dilatación, dpf ΔPf en MPa,\n"
+        "none ninguno (red de planos y contornos)"),
         [this](const std::string& word) {
-          o_.shade = ShadeQuantityOfWord(word);
-          if (!o_.shade)
-            throw UsageError("sombreado desconocido: \"" + word + "\" (margin, slip, slip-norm, dilation o dpf)");
+          o_.plainNet = word == "none";
+          o_.shade = o_.plainNet ? std::nullopt : ShadeQuantityOfWord(word);
+          if (!o_.shade && !o_.plainNet)
+            throw UsageError("sombreado desconocido: \"" + word + "\" (margin, slip, slip-norm, dilation, dpf o none)");
         });
   Value("--projection", "equal-area|equal-angle", QT_TRANSLATE_NOOP("faldoran-cli", "proyección de la red (por omisión equal-area)"),
         [this](const std::string& word) {
@@ -759,7 +761,7 @@ void CliParser::CheckCombinations() const {
   if (o_.stress && o_.planesFile.empty() && o_.pictureFile.empty() && o_.figureFile.empty() && o_.mohrFile.empty())
     throw UsageError("--stress necesita --planes, --picture, --figure o --mohr");
   if (o_.stress && (!o_.pictureFile.empty() || !o_.figureFile.empty()) &&
-      o_.shade.value_or(ShadeQuantity::Margin) == ShadeQuantity::Margin)
+      !o_.plainNet && o_.shade.value_or(ShadeQuantity::Margin) == ShadeQuantity::Margin)
     throw UsageError("--stress con --picture o --figure necesita --shade slip, slip-norm, dilation o dpf: el margen "
                      "solo existe para el estado de rotura de los parámetros del análisis");
   if (o_.shmaxAzimuth && o_.planesFile.empty() && !o_.geographic && o_.pictureFile.empty() && o_.figureFile.empty())
@@ -793,7 +795,7 @@ void CliParser::CheckCombinations() const {
     throw UsageError("--geographic necesita --picture ARCHIVO o --figure ARCHIVO");
   // Figures.
   if (o_.pictureFile.empty() && o_.figureFile.empty()) {
-    const char* needsOutput = o_.shade ? "--shade" : o_.projection ? "--projection" : o_.hemisphere ? "--hemisphere" : nullptr;
+    const char* needsOutput = o_.shade || o_.plainNet ? "--shade" : o_.projection ? "--projection" : o_.hemisphere ? "--hemisphere" : nullptr;
     if (needsOutput) throw UsageError(std::string(needsOutput) + " necesita --picture ARCHIVO o --figure ARCHIVO");
   }
   if (o_.figureFile.empty() && (o_.figureDpi || o_.figureWidthMm))

@@ -85,6 +85,7 @@ struct CliOptions {
   bool geographic = false;             ///< --geographic: the picture north up
   // Figures: what the net shades, how it is seen, and the figure file.
   std::optional<ShadeQuantity> shade;          ///< --shade; the margin otherwise
+  bool plainNet = false;                       ///< --shade none: a plain stereonet
   std::optional<ProjectionKind> projection;    ///< --projection; equal-area otherwise
   std::optional<Hemisphere> hemisphere;        ///< --hemisphere; lower otherwise
   std::string figureFile;                      ///< --figure FILE.svg|pdf|png

@@ -35,7 +35,7 @@ std::string DrawMohr(const CliOptions&, const AnalysisParameters&, const std::op
 std::string DrawRose(const CliOptions&, const PlaneSet&) { NotBuiltIn(); }
 
 std::string DrawProbabilityPicture(const CliOptions&, const std::vector<SweepOrientation>&, const std::vector<double>&,
-                                   long, std::uint64_t) {
+                                   long, std::uint64_t, const AnalysisParameters&) {
   NotBuiltIn();
 }
 

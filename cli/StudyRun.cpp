@@ -92,7 +92,7 @@ int RunUncertainty(const CliOptions& o, const AnalysisParameters& base, const St
   const std::vector<SweepOrientation> orientations = SweepOrientations(base.VerticalAxis, o.step);
   std::string pictureBytes;
   if (!o.pictureFile.empty())
-    pictureBytes = DrawProbabilityPicture(o, orientations, result.probability, input.samples, input.seed);
+    pictureBytes = DrawProbabilityPicture(o, orientations, result.probability, input.samples, input.seed, base);
   if (!o.probabilityFile.empty()) files.Write(files.IndexOf("--probability"), ProbabilityCsv(orientations, result.probability));
   if (!o.pictureFile.empty())
     files.Write(files.IndexOf("--picture"), pictureBytes);

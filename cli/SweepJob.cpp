@@ -215,6 +215,7 @@ int Sweep::Run(JobContext& context) const {
   if (a.inversion) scene.turnedAxes = a.inversion->stress.axes;
   scene.frame = o.geographic ? NetFrame::Geographic : NetFrame::Stress;
   scene.quantity = o.shade.value_or(ShadeQuantity::Margin);
+  scene.plain = o.plainNet;
   scene.projection = o.projection.value_or(EqualArea);
   scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
   if (a.planes) {

@@ -31,6 +31,8 @@
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
 #include "StressLabels.h"
+#include "LabelPlacement.h"
+#include "layers/SceneLayers.h"
 
 namespace faldoran {
 
@@ -64,15 +66,7 @@ using SetDensities = std::vector<std::optional<SceneDensityField>>;
 constexpr int kFigureDensityNodes = 181;
 
 SetDensities DensitiesOf(const NetScene& scene, const SceneFrame& frame) {
-  SetDensities out(scene.planes.size());
-  std::optional<NetNodes> nodes;
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    const ScenePlaneSet& set = scene.planes[k];
-    if (!set.density || set.poles.empty()) continue;
-    if (!nodes) nodes = SceneDensityNodes(frame, kFigureDensityNodes);
-    out[k] = SceneSetDensity(set, *nodes);
-  }
-  return out;
+  return SceneDensitiesOn(scene, frame, kFigureDensityNodes);
 }
 
 QString DensityMethodText(DensityMethod method) {
@@ -100,7 +94,11 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   lines << FigureText(QT_TRANSLATE_NOOP("Figures", "SHmax: %1°")).arg(static_cast<long>(std::lrint(frame.shmaxAzimuth)) % 360, 3, 10, QLatin1Char('0'));
   lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Proyección: %1, hemisferio %2"))
                .arg(ProjectionText(scene.projection), HemisphereText(scene.hemisphere));
-  lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: %1")).arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  if (scene.plain) {
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: ninguno"));
+  } else {
+    lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Sombreado: %1")).arg(unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')'));
+  }
   if (!scene.measured) {
     lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Paso de muestreo: %1°")).arg(Number(scene.step.Degrees(), scene.step.Degrees() < 1 ? 2 : 0, r.decimalSeparator));
     lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Reactivadas: %1 de %2 (%3 %)"))
@@ -109,7 +107,7 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
                  .arg(GaugePercent(counts.reactivated, std::max(1L, counts.sampled)));
     if (counts.reactivated > 0) lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Dmax: %1 MPa")).arg(Number(counts.dmax, 2, r.decimalSeparator));
   }
-  if (scene.contours.value_or(scene.quantity != ShadeQuantity::Margin)) {
+  if (!scene.plain && scene.contours.value_or(scene.quantity != ShadeQuantity::Margin)) {
     const std::vector<double> values = DefaultContourLevels(shading);
     QStringList levels;
     for (double v : values) levels << Number(v, 1, r.decimalSeparator);
@@ -272,7 +270,146 @@ bool ReplaceSvgStandIns(QByteArray& bytes, const std::vector<QImage>& images) {
   return true;
 }
 
-class FigurePainter {
+// Where the figure's labels go, from one placement pass (LabelPlacement.h):
+// each stress axis' label beside its dot (inside the ring near the rim),
+// "N" outside the ring where north is, the SHmax label beside its arrow,
+// each at its usual place when that is free, else the first place clear
+// of the arrows, the axes' dots, the title, the colour bar, the legend,
+// the caption, the poles and the labels placed before it. Boxes and
+// baselines in layout units.
+struct FigureLabelPlan {
+  std::vector<std::pair<QString, QPointF>> axes;  // text, baseline
+  QPointF north;
+  std::optional<QPointF> shmax;
+  std::vector<QRectF> boxes;  // every item's and fixed mark's box, for checks
+  bool clear = true;
+};
+
+QRectF TextBox(const QPointF& baseline, const QString& text, const QFontMetricsF& fm) {
+  return {baseline.x(), baseline.y() - fm.ascent(), fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
+}
+PlacementBox BoxOfF(const QRectF& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
+FigureLabelPlan PlanFigureLabels(const Layout& l, const NetScene& scene, const SceneFrame& frame, int legendRows) {
+  FigureLabelPlan plan;
+  PlacementProblem problem;
+  problem.bounds = {0, 0, l.width, l.height};
+  std::vector<QRectF> fixed;
+  const QFont bold = FigureFont(l.textSize, true), small = FigureFont(l.smallSize, true);
+  const QFontMetricsF fb(bold), fs(small);
+  // The title, the colour bar with its values and title, the legend, the caption.
+  const QFontMetricsF ft(FigureFont(l.textSize, true));
+  fixed.push_back(QRectF(0.04 * l.width, 0.04 * l.width + l.textSize - ft.ascent(), 0.6 * l.width, ft.height()));
+  if (!scene.plain) {
+    const QFontMetricsF fbar(FigureFont(l.smallSize));
+    fixed.push_back(QRectF(l.barX, l.barTop - fbar.height(), 1.7 * l.barWidth + fbar.horizontalAdvance("00000") + 2 * fbar.height(),
+                           l.barHeight + 2 * fbar.height()));
+  }
+  if (legendRows > 0)
+    fixed.push_back(QRectF(l.legendX, l.legendTop, l.width - l.legendX, legendRows * l.lineHeightOf(l.smallSize)));
+  fixed.push_back(QRectF(0, l.captionTop, l.width, std::max(0.0, l.height - l.captionTop)));
+  const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame);
+  const double dot = 0.7 * kUnitsPerMm;
+  const NetPosition shmax = ShmaxPosition(frame);
+  const double head = 1.6 * kUnitsPerMm;
+  if (!scene.plain) {
+    for (const NetPosition& a : at) {
+      const QPointF c = l.At(a.x, a.y);
+      fixed.push_back(QRectF(c.x() - dot, c.y() - dot, 2 * dot, 2 * dot));
+    }
+    for (const double sign : {1.0, -1.0}) {
+      const QPointF tip = l.At(sign * shmax.x * 1.085, sign * shmax.y * 1.085);
+      const QPointF tail = l.At(sign * shmax.x * 1.17, sign * shmax.y * 1.17);
+      fixed.push_back(QRectF(tip, tail).normalized().adjusted(-head / 2, -head / 2, head / 2, head / 2));
+    }
+  }
+  for (const QRectF& r : fixed) problem.fixed.push_back(BoxOfF(r));
+  for (const ScenePlaneSet& set : scene.planes)
+    if (DrawsPoles(set.drawing))
+      for (const Vector3& pole : set.poles) {
+        const NetPosition p = ScenePosition(frame, pole);
+        const QPointF c = l.At(p.x, p.y);
+        problem.poles.push_back({c.x(), c.y()});
+      }
+  // The stress axes' labels.
+  static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
+  const double gap = 1.0 * kUnitsPerMm;
+  std::vector<QString> axisTexts;
+  if (!scene.plain)
+    for (std::size_t i = 0; i < 3; ++i) {
+      const QString text = QString::fromUtf8(kNames[i]);
+      axisTexts.push_back(text);
+      const double w = fb.horizontalAdvance(text);
+      const double r = std::hypot(at[i].x, at[i].y);
+      PlacementItem item;
+      item.avoidPoles = true;
+      const QPointF c = l.At(at[i].x, at[i].y);
+      if (r < 0.75) {
+        for (const QPointF d : {QPointF(gap, -gap), QPointF(-gap - w, -gap), QPointF(gap, gap + fb.ascent()),
+                                QPointF(-gap - w, gap + fb.ascent())})
+          item.candidates.push_back(BoxOfF(TextBox(c + d, text, fb)));
+      } else {
+        const double angle = std::atan2(at[i].x, at[i].y);
+        for (const double rr : {0.86, 0.74})
+          for (const double turn : {0.0, 7.0, -7.0, 14.0, -14.0}) {
+            const double t = angle + qDegreesToRadians(turn);
+            const QPointF in = l.At(rr * std::sin(t), rr * std::cos(t));
+            item.candidates.push_back(BoxOfF(TextBox(QPointF(in.x() - w / 2, in.y() + fb.ascent() / 2), text, fb)));
+          }
+      }
+      problem.items.push_back(item);
+    }
+  // "N", a little counter-clockwise of an SHmax arrow it would meet.
+  {
+    const NetPosition north = NorthPosition(frame);
+    double north0 = std::atan2(north.x, north.y);
+    const double arrow = std::atan2(shmax.x, shmax.y);
+    if (!scene.plain)
+      for (const double end : {arrow, arrow + M_PI}) {
+        const double d = std::remainder(north0 - end, 2 * M_PI);
+        if (std::fabs(d) < qDegreesToRadians(8.0)) north0 = end - qDegreesToRadians(8.0);
+      }
+    PlacementItem item;
+    const QString n = QStringLiteral("N");
+    for (const double turn : {0.0, -8.0, 8.0, -16.0, 16.0, -24.0, 24.0}) {
+      const double t = north0 + qDegreesToRadians(turn);
+      const QPointF c = l.At(1.13 * std::sin(t), 1.13 * std::cos(t));
+      item.candidates.push_back(
+          BoxOfF(TextBox(QPointF(c.x() - fb.horizontalAdvance(n) / 2, c.y() + (fb.ascent() - fb.descent()) / 2), n, fb)));
+    }
+    problem.items.push_back(item);
+  }
+  // The SHmax label beside an arrow, clockwise of it first.
+  if (!scene.plain) {
+    const QString text = ShmaxLabel(frame.shmaxAzimuth);
+    const double w = fs.horizontalAdvance(text);
+    PlacementItem item;
+    for (const double end : {0.0, M_PI})
+      for (const double side : {9.0, -9.0, 16.0, -16.0}) {
+        const double t = std::atan2(shmax.x, shmax.y) + end + qDegreesToRadians(side);
+        const QPointF a = l.At(1.16 * std::sin(t), 1.16 * std::cos(t));
+        const double x = (side > 0 ? std::sin(t) >= -0.2 : std::sin(t) > 0.2) ? a.x() : a.x() - w;
+        const double y = a.y() + (fs.ascent() - fs.descent()) / 2;
+        item.candidates.push_back(BoxOfF(TextBox(QPointF(std::clamp(x, 0.0, l.width - w), y), text, fs)));
+      }
+    problem.items.push_back(item);
+  }
+  const Placement placed = PlaceItems(problem);
+  std::size_t k = 0;
+  const auto baseline = [&](const PlacementBox& b, const QFontMetricsF& fm) { return QPointF(b.left, b.top + fm.ascent()); };
+  for (const QString& text : axisTexts) plan.axes.push_back({text, baseline(placed.boxes[k++], fb)});
+  plan.north = baseline(placed.boxes[k++], fb);
+  if (!scene.plain) plan.shmax = baseline(placed.boxes[k++], fs);
+  plan.boxes = fixed;
+  for (const PlacementBox& b : placed.boxes) plan.boxes.push_back(QRectF(b.left, b.top, b.width, b.height));
+  plan.clear = placed.clear;
+  return plan;
+}
+
+// The vector canvas: a scene's layers laid out in tenths of a millimetre
+// (SVG, PDF, PNG figures). Lines are vectors with a thin white halo where
+// they cross shading; symbols and marks too.
+class FigurePainter final : public NetCanvas {
  public:
   FigurePainter(QPainter& p, const Layout& l, const NetScene& scene, const SceneFrame& frame,
                 const SweepCounts& counts, const FigureRequest& r, const SetDensities& densities,
@@ -280,24 +417,193 @@ class FigurePainter {
       : p_(p), l_(l), scene_(scene), frame_(frame), counts_(counts), r_(r), densities_(densities),
         shading_(SceneShading(scene, frame, counts)), standIns_(standIns) {}
 
+  // The labels' places, worked out once.
+  const FigureLabelPlan& Plan() {
+    if (!plan_) plan_ = PlanFigureLabels(l_, scene_, frame_, SceneHasLegend(scene_) ? static_cast<int>(scene_.planes.size()) : 0);
+    return *plan_;
+  }
+
   void Paint() {
     p_.setRenderHint(QPainter::Antialiasing, true);
     p_.fillRect(QRectF(0, 0, l_.width, l_.height), Qt::white);
-    Title();
+    PaintSceneLayers(scene_, frame_, *this);
+  }
+
+  int DensityNodes() const override { return kFigureDensityNodes; }
+
+  void NetAndShading() override {
+    if (scene_.plain) {
+      Grid();
+      return;
+    }
     Shading();
     Grid();
     if (scene_.contours.value_or(scene_.quantity != ShadeQuantity::Margin)) Contours();
-    Densities(true);
-    GreatCircles();
-    Densities(false);
-    Planes();
-    Statistics();
-    StressAxes();
+  }
+
+  void Labels() override {
+    // A plain net keeps the azimuth ring and north, no stress.
+    if (!scene_.plain) StressAxes();
     AzimuthRing();
-    ShmaxArrows();
-    ColourBar();
-    Legend();
-    Caption();
+    if (!scene_.plain) ShmaxArrows();
+  }
+
+  void Caption() override {
+    Title();
+    CaptionBlockText();
+  }
+
+  // A role's pen in layout units: great circles thin (0.13 mm, 0.25 mm
+  // re-activated) without a halo (a few hundred of them would hide the
+  // net); density lines 0.3 mm, 0.45 mm for the highest level, and the
+  // statistics 0.35 mm, over a white halo 0.4 mm wider; the pi-circle dashed.
+  static double WidthOf(LineRole role) {
+    switch (role) {
+      case LineRole::GreatCircle: return 0.13 * kUnitsPerMm;
+      case LineRole::ReactivatedGreatCircle: return 0.25 * kUnitsPerMm;
+      case LineRole::DensityLine: return 0.3 * kUnitsPerMm;
+      case LineRole::TopDensityLine: return 0.45 * kUnitsPerMm;
+      case LineRole::StatisticsCone:
+      case LineRole::StatisticsPiCircle: return 0.35 * kUnitsPerMm;
+    }
+    return 0.2 * kUnitsPerMm;
+  }
+  static bool HasHalo(LineRole role) { return role != LineRole::GreatCircle && role != LineRole::ReactivatedGreatCircle; }
+  static bool ClippedToNet(LineRole role) { return role == LineRole::DensityLine || role == LineRole::TopDensityLine; }
+
+  void StrokeLines(QPainter& p, const std::vector<NetLine>& lines, bool halo) const {
+    for (const NetLine& line : lines) {
+      if (halo && !HasHalo(line.role)) continue;
+      const double width = WidthOf(line.role);
+      const QColor colour = halo ? QColor(Qt::white) : QColor(line.colour.r, line.colour.g, line.colour.b, line.colour.a);
+      const bool dashed = !halo && line.role == LineRole::StatisticsPiCircle;
+      p.setPen(QPen(colour, halo ? width + (line.role == LineRole::StatisticsCone || line.role == LineRole::StatisticsPiCircle ? 0.35 : 0.4) * kUnitsPerMm : width,
+                    dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      QPolygonF poly;
+      for (const NetPosition& at : line.points) poly << l_.At(at.x, at.y);
+      if (line.closed) {
+        p.drawPolygon(poly);
+      } else {
+        p.drawPolyline(poly);
+      }
+    }
+  }
+
+  // Lines as vectors, the halos of a call's lines under them. In a vector
+  // figure more than kMaxVectorGreatCircles great circles are drawn into
+  // one image of the net at the figure's resolution, so the file and its
+  // memory follow the figure's size, not the number of planes.
+  void Lines(const std::vector<NetLine>& lines) override {
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    if (!lines.empty() && ClippedToNet(lines.front().role)) {
+      QPainterPath disc;
+      disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
+      p_.setClipPath(disc);
+    }
+    const bool circles = !lines.empty() && !HasHalo(lines.front().role);
+    if (circles && CircleCount() > kMaxVectorGreatCircles && p_.device()->devType() != QInternal::Image) {
+      const double perUnit = r_.dpi / 25.4 / kUnitsPerMm;  // pixels per layout unit
+      const int side = std::max(16, static_cast<int>(std::lround(2 * l_.radius * perUnit)));
+      QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+      if (image.isNull()) throw std::bad_alloc();
+      image.fill(Qt::transparent);
+      {
+        QPainter raster(&image);
+        raster.setRenderHint(QPainter::Antialiasing, true);
+        raster.scale(side / (2 * l_.radius), side / (2 * l_.radius));
+        raster.translate(-(l_.cx - l_.radius), -(l_.cy - l_.radius));
+        raster.setBrush(Qt::NoBrush);
+        StrokeLines(raster, lines, false);
+      }
+      DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+    } else {
+      StrokeLines(p_, lines, true);
+      StrokeLines(p_, lines, false);
+    }
+    p_.restore();
+  }
+
+  std::size_t CircleCount() const {
+    std::size_t circles = 0;
+    for (const ScenePlaneSet& set : scene_.planes)
+      if (DrawsCircles(set.drawing)) circles += set.poles.size();
+    return circles;
+  }
+
+  // A tint as one image of the net at the figure's resolution, clipped to it.
+  void Tint(const std::function<std::optional<NetTint>(double x, double y)>& tint) override {
+    const double mm = 2 * l_.radius / kUnitsPerMm;
+    const int side = std::max(16, static_cast<int>(std::lround(mm / 25.4 * r_.dpi)));
+    QImage image(side, side, QImage::Format_ARGB32);
+    if (image.isNull()) throw std::bad_alloc();
+    image.fill(Qt::transparent);
+    const std::vector<double> at = ShadingImagePositions(side);
+    for (int row = 0; row < side; ++row)
+      for (int col = 0; col < side; ++col) {
+        const std::optional<NetTint> t =
+            tint(at[static_cast<std::size_t>(col)], at[static_cast<std::size_t>(side - 1 - row)]);
+        if (!t) continue;
+        QColor c(t->colour.r, t->colour.g, t->colour.b);
+        c.setAlphaF(static_cast<float>(t->opacity));
+        image.setPixelColor(col, row, c);
+      }
+    p_.save();
+    QPainterPath disc;
+    disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
+    p_.setClipPath(disc);
+    DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
+    p_.restore();
+  }
+
+  // The mean pole a filled diamond, the pi-circle's pole a hollow square,
+  // with a white halo.
+  void Mark(NetPosition at, MarkShape shape, Colour colour) override {
+    const QColor c(colour.r, colour.g, colour.b, colour.a);
+    const double r = 1.1 * kUnitsPerMm;
+    const QPointF centre = l_.At(at.x, at.y);
+    p_.save();
+    if (shape == MarkShape::PiPole) {
+      p_.setBrush(Qt::NoBrush);
+      for (const bool halo : {true, false}) {
+        p_.setPen(QPen(halo ? QColor(Qt::white) : c, (halo ? 0.7 : 0.3) * kUnitsPerMm));
+        p_.drawRect(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+      }
+    } else {
+      const QPolygonF diamond({QPointF(centre.x(), centre.y() - 1.3 * r), QPointF(centre.x() + 1.3 * r, centre.y()),
+                               QPointF(centre.x(), centre.y() + 1.3 * r), QPointF(centre.x() - 1.3 * r, centre.y())});
+      p_.setPen(QPen(Qt::white, 0.4 * kUnitsPerMm));
+      p_.setBrush(c);
+      p_.drawPolygon(diamond);
+    }
+    p_.restore();
+  }
+
+  // Each set in its look, the hollow symbols of every set first; the
+  // classic look's red and blue circles on a thin white halo, visible on
+  // any shading.
+  void Symbols(const std::vector<SetSymbols>& sets, bool classic) override {
+    const double size = 0.8 * kUnitsPerMm;
+    p_.save();
+    for (const bool filled : {false, true})
+      for (const SetSymbols& set : sets)
+        for (std::size_t i = 0; i < set.at.size(); ++i) {
+          if (set.reactivated[i] != filled) continue;
+          const QPointF at = l_.At(set.at[i].x, set.at[i].y);
+          if (!classic) {
+            PaintPlaneSetSymbol(p_, PlaneSymbolPath(set.look.symbol, at, size * set.look.size), set.look, filled,
+                                0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
+            continue;
+          }
+          const QColor colour = ColourOfRgb(filled ? kClassicReactivatedRgb : kClassicStableRgb);
+          p_.setPen(QPen(Qt::white, 0.6 * kUnitsPerMm));
+          p_.setBrush(Qt::NoBrush);
+          p_.drawEllipse(at, size + 0.2 * kUnitsPerMm, size + 0.2 * kUnitsPerMm);
+          p_.setPen(QPen(colour, 0.25 * kUnitsPerMm));
+          p_.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
+          p_.drawEllipse(at, size, size);
+        }
+    p_.restore();
   }
 
  private:
@@ -328,6 +634,7 @@ class FigurePainter {
   }
 
   QString QuantityTitle() const {
+    if (scene_.plain) return FigureText(QT_TRANSLATE_NOOP("Figures", "Red sin sombreado"));
     const QString unit = QString::fromUtf8(ShadeQuantityUnit(scene_.quantity));
     const QString name = ShadeQuantityText(scene_.quantity);
     return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
@@ -383,190 +690,6 @@ class FigurePainter {
     p_.restore();
   }
 
-  // The pole densities, clipped to the net: the filled bands (one image,
-  // tints of the set's colour growing with the band) under the great
-  // circles, or the contour lines (vector polylines over a thin white halo)
-  // over them.
-  void Densities(bool bands) {
-    p_.save();
-    QPainterPath disc;
-    disc.addEllipse(QPointF(l_.cx, l_.cy), l_.radius, l_.radius);
-    p_.setClipPath(disc);
-    for (std::size_t k = 0; k < densities_.size(); ++k) {
-      if (!densities_[k]) continue;
-      const SceneDensityField& d = *densities_[k];
-      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-      const QColor colour = ColourOfRgb(DensityColour(look));
-      if (bands) {
-        if (!scene_.planes[k].densityFilled || d.levels.empty()) continue;
-        const double mm = 2 * l_.radius / kUnitsPerMm;
-        const int side = std::max(16, static_cast<int>(std::lround(mm / 25.4 * r_.dpi)));
-        QImage image(side, side, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        const std::vector<double> at = ShadingImagePositions(side);
-        for (int row = 0; row < side; ++row)
-          for (int col = 0; col < side; ++col) {
-            const int band = DensityBand(d.levels, GridValueAt(d.grid, at[static_cast<std::size_t>(col)],
-                                                                at[static_cast<std::size_t>(side - 1 - row)]));
-            if (band == 0) continue;
-            QColor c = colour;
-            c.setAlphaF(static_cast<float>(DensityBandOpacity(band, static_cast<int>(d.levels.size()))));
-            image.setPixelColor(col, row, c);
-          }
-        DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
-        continue;
-      }
-      p_.setBrush(Qt::NoBrush);
-      for (const bool halo : {true, false})
-        for (const ContourLine& line : d.lines) {
-          if (line.points.size() < 2) continue;
-          const bool top = line.level == d.levels.back();
-          const double width = (top ? 0.45 : 0.3) * kUnitsPerMm;
-          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, halo ? width + 0.4 * kUnitsPerMm : width, Qt::SolidLine,
-                         Qt::RoundCap, Qt::RoundJoin));
-          QPolygonF poly;
-          for (const ContourPoint& pt : line.points) poly << l_.At(pt.x, pt.y);
-          if (line.closed) {
-            p_.drawPolygon(poly);
-          } else {
-            p_.drawPolyline(poly);
-          }
-        }
-    }
-    p_.restore();
-  }
-
-  // Great circles as thin vector polylines (no halo: a few hundred of them
-  // would hide the net), thicker for a re-activated plane. In a vector
-  // figure more than kMaxVectorGreatCircles of them are drawn into one image
-  // of the net at the figure's resolution, so the file and its memory follow
-  // the figure's size, not the number of planes.
-  void GreatCircles() {
-    std::size_t circles = 0;
-    for (const ScenePlaneSet& set : scene_.planes)
-      if (DrawsCircles(set.drawing)) circles += set.poles.size();
-    if (circles == 0) return;
-    if (circles <= kMaxVectorGreatCircles || p_.device()->devType() == QInternal::Image) {
-      p_.save();
-      DrawGreatCircles(p_);
-      p_.restore();
-      return;
-    }
-    const double perUnit = r_.dpi / 25.4 / kUnitsPerMm;  // pixels per layout unit
-    const int side = std::max(16, static_cast<int>(std::lround(2 * l_.radius * perUnit)));
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) throw std::bad_alloc();
-    image.fill(Qt::transparent);
-    {
-      QPainter raster(&image);
-      raster.setRenderHint(QPainter::Antialiasing, true);
-      raster.scale(side / (2 * l_.radius), side / (2 * l_.radius));
-      raster.translate(-(l_.cx - l_.radius), -(l_.cy - l_.radius));
-      DrawGreatCircles(raster);
-    }
-    DrawImage(QRectF(l_.cx - l_.radius, l_.cy - l_.radius, 2 * l_.radius, 2 * l_.radius), image);
-  }
-
-  void DrawGreatCircles(QPainter& p) const {
-    p.setBrush(Qt::NoBrush);
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
-      const ScenePlaneSet& set = scene_.planes[k];
-      if (!DrawsCircles(set.drawing)) continue;
-      const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-      for (std::size_t i = 0; i < set.poles.size(); ++i) {
-        const bool reactivated = i < set.reactivated.size() && set.reactivated[i] != 0;
-        const double width = (reactivated ? 0.25 : 0.13) * kUnitsPerMm;
-        const QColor colour = ColourOfRgb(look.classic && reactivated ? look.reactivatedColour : SetLineColour(look));
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const NetPolyline& line : SceneGreatCircle(frame_, set.poles[i])) {
-          QPolygonF poly;
-          for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
-          p.drawPolyline(poly);
-        }
-      }
-    }
-  }
-
-  // The statistics of the sets that ask for them: the 95 % cone and the
-  // dashed pi-circle, the mean pole a filled diamond and the pi-circle's
-  // pole a hollow square, with a white halo.
-  void Statistics() {
-    const QColor colour(32, 32, 90);
-    const double r = 1.1 * kUnitsPerMm;
-    for (const ScenePlaneSet& set : scene_.planes) {
-      if (!set.statistics) continue;
-      const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame_, set);
-      if (!st) continue;
-      p_.save();
-      p_.setBrush(Qt::NoBrush);
-      for (const auto* lines : {&st->cone, &st->piCircle})
-        for (const bool halo : {true, false}) {
-          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, (halo ? 0.7 : 0.35) * kUnitsPerMm,
-                         lines == &st->piCircle && !halo ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-          for (const NetPolyline& line : *lines) {
-            QPolygonF poly;
-            for (const NetPosition& at : line) poly << l_.At(at.x, at.y);
-            p_.drawPolyline(poly);
-          }
-        }
-      if (st->girdlePole) {
-        const QPointF c = l_.At(st->girdlePole->x, st->girdlePole->y);
-        for (const bool halo : {true, false}) {
-          p_.setPen(QPen(halo ? QColor(Qt::white) : colour, (halo ? 0.7 : 0.3) * kUnitsPerMm));
-          p_.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
-        }
-      }
-      if (st->mean) {
-        const QPointF c = l_.At(st->mean->x, st->mean->y);
-        const QPolygonF diamond({QPointF(c.x(), c.y() - 1.3 * r), QPointF(c.x() + 1.3 * r, c.y()),
-                                 QPointF(c.x(), c.y() + 1.3 * r), QPointF(c.x() - 1.3 * r, c.y())});
-        p_.setPen(QPen(Qt::white, 0.4 * kUnitsPerMm));
-        p_.setBrush(colour);
-        p_.drawPolygon(diamond);
-      }
-      p_.restore();
-    }
-  }
-
-  void Planes() {
-    const double size = 0.8 * kUnitsPerMm;
-    if (!ClassicPlaneLook(scene_)) {
-      // Each set in its look, the hollow symbols of every set first.
-      p_.save();
-      for (const bool filled : {false, true})
-        for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
-          const ScenePlaneSet& set = scene_.planes[k];
-          if (!DrawsPoles(set.drawing)) continue;
-          const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
-          for (std::size_t i = 0; i < set.poles.size(); ++i) {
-            if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
-            const NetPosition pos = ScenePosition(frame_, set.poles[i]);
-            PaintPlaneSetSymbol(p_, PlaneSymbolPath(look.symbol, l_.At(pos.x, pos.y), size * look.size), look, filled,
-                                0.2 * kUnitsPerMm, 0.25 * kUnitsPerMm);
-          }
-        }
-      p_.restore();
-      return;
-    }
-    p_.save();
-    for (const bool filled : {false, true}) {
-      const QColor colour = ColourOfRgb(filled ? 0xDC1414 : 0x0046DC);
-      for (const ScenePlaneSet& set : scene_.planes)
-        for (std::size_t i = 0; i < set.poles.size() && DrawsPoles(set.drawing); ++i) {
-          if ((i < set.reactivated.size() && set.reactivated[i] != 0) != filled) continue;
-          const NetPosition pos = ScenePosition(frame_, set.poles[i]);
-          // A thin white halo keeps every symbol visible on any shading.
-          p_.setPen(QPen(Qt::white, 0.6 * kUnitsPerMm));
-          p_.setBrush(Qt::NoBrush);
-          p_.drawEllipse(l_.At(pos.x, pos.y), size + 0.2 * kUnitsPerMm, size + 0.2 * kUnitsPerMm);
-          p_.setPen(QPen(colour, 0.25 * kUnitsPerMm));
-          p_.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
-          p_.drawEllipse(l_.At(pos.x, pos.y), size, size);
-        }
-    }
-    p_.restore();
-  }
-
   // A label with a thin white halo, readable over any shading.
   void HaloText(const QPointF& at, const QString& text, const QFont& font) {
     QPainterPath path;
@@ -584,29 +707,15 @@ class FigurePainter {
   }
 
   void StressAxes() {
-    static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
     const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame_);
     const QFont font = FigureFont(l_.textSize, true);
-    const QFontMetricsF fm(font);
     p_.save();
     p_.setPen(QPen(Qt::black, 0.2 * kUnitsPerMm));
     p_.setBrush(Qt::black);
     const double dot = 0.7 * kUnitsPerMm;
     for (const NetPosition& a : at) p_.drawEllipse(l_.At(a.x, a.y), dot, dot);
     p_.restore();
-    const double gap = 1.0 * kUnitsPerMm;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const QString text = QString::fromUtf8(kNames[i]);
-      const double r = std::hypot(at[i].x, at[i].y);
-      if (r < 0.75) {
-        HaloText(l_.At(at[i].x, at[i].y) + QPointF(gap, -gap), text, font);
-      } else {
-        // Near the rim the label sits inside the circle, toward the centre,
-        // centred on its axis' direction.
-        const QPointF in = l_.At(at[i].x * 0.86 / r * std::min(r, 1.0), at[i].y * 0.86 / r * std::min(r, 1.0));
-        HaloText(in - QPointF(fm.horizontalAdvance(text) / 2, -fm.ascent() / 2), text, font);
-      }
-    }
+    for (const auto& [text, at] : Plan().axes) HaloText(at, text, font);
   }
 
   // A text centred on the direction (ux, uy) just outside the ring.
@@ -642,7 +751,8 @@ class FigurePainter {
       }
       RimText(std::sin(angle), std::cos(angle), text, font);
     };
-    rimText(north0, QStringLiteral("N"));
+    (void)rimText;
+    DrawText(Plan().north, QStringLiteral("N"));
     // The axis at the top is named once, by its own label beside its dot
     // (StressAxes), not again outside the ring.
     p_.restore();
@@ -672,17 +782,12 @@ class FigurePainter {
     const QFontMetricsF fm(font);
     p_.setFont(font);
     const QString text = ShmaxLabel(frame_.shmaxAzimuth);
-    // Beside the arrow, clockwise of it, so it clears the ring's labels.
-    const double w = fm.horizontalAdvance(text);
-    const double t = std::atan2(a.x, a.y) + qDegreesToRadians(9.0);
-    const QPointF at = l_.At(1.16 * std::sin(t), 1.16 * std::cos(t));
-    const double x = std::sin(t) >= -0.2 ? at.x() : at.x() - w;
-    const double y = at.y() + (fm.ascent() - fm.descent()) / 2;
-    DrawText(QPointF(std::clamp(x, 0.0, l_.width - w), y), text);
+    if (Plan().shmax) DrawText(*Plan().shmax, text);
     p_.restore();
   }
 
-  void ColourBar() {
+  void ColourBar() override {
+    if (scene_.plain) return;
     const ShadeScale& scale = shading_.Scale();
     const bool margin = scene_.quantity == ShadeQuantity::Margin;
     // One vertical gradient through the map's entries: smooth, and a vector
@@ -720,14 +825,13 @@ class FigurePainter {
   // The sets of planes under the colour bar: each set's symbol
   // (re-activated, filled), name, count and re-activated count; a line
   // wider than the room is drawn smaller.
-  void Legend() {
-    if (!SceneHasLegend(scene_)) return;
+  void Legend(const std::vector<LegendEntry>& entries) override {
     const double size = 0.8 * kUnitsPerMm;
     double textSize = l_.smallSize;
     QStringList texts;
     double widest = 0;
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
-      texts << PlaneSetLegendText(scene_, k);
+    for (const LegendEntry& entry : entries) {
+      texts << entry.text;
       widest = std::max(widest, QFontMetricsF(FigureFont(textSize)).horizontalAdvance(texts.back()));
     }
     const double symbolRoom = 3 * size;
@@ -736,9 +840,9 @@ class FigurePainter {
     const QFont font = FigureFont(textSize);
     const QFontMetricsF fm(font);
     p_.save();
-    for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
       const double y = l_.legendTop + (static_cast<double>(k) + 0.5) * l_.lineHeightOf(l_.smallSize);
-      PlaneSetLook look = ScenePlaneSetLook(scene_, k);
+      PlaneSetLook look = entries[k].look;
       const QPointF centre(l_.legendX + symbolRoom / 2, y);
       if (look.classic) {
         look.outline = look.reactivatedColour;
@@ -752,7 +856,7 @@ class FigurePainter {
     p_.restore();
   }
 
-  void Caption() {
+  void CaptionBlockText() {
     const QStringList lines = CaptionBlock(scene_, frame_, counts_, r_, shading_, densities_);
     const int rows = std::max(1, l_.captionRows);
     // Two columns, the second after the first's widest line; a caption
@@ -791,6 +895,7 @@ class FigurePainter {
   const SetDensities& densities_;
   std::vector<QImage>* standIns_;
   NetShading shading_;
+  std::optional<FigureLabelPlan> plan_;
 };
 
 }  // namespace
@@ -829,6 +934,20 @@ QStringList MeasuredStressLines(const NetScene& scene, const QString& separator)
 QStringList FigureCaptionLines(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
   const SceneFrame frame = ResolveSceneFrame(scene);
   return CaptionBlock(scene, frame, counts, request, SceneShading(scene, frame, counts), DensitiesOf(scene, frame));
+}
+
+FigureOverlayBoxes FigureLabelBoxes(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {
+  const SceneFrame frame = ResolveSceneFrame(scene);
+  const NetShading shading = SceneShading(scene, frame, counts);
+  const Layout layout = LayoutOf(scene, frame, counts, request, shading, DensitiesOf(scene, frame));
+  const FigureLabelPlan plan =
+      PlanFigureLabels(layout, scene, frame, SceneHasLegend(scene) ? static_cast<int>(scene.planes.size()) : 0);
+  FigureOverlayBoxes out;
+  out.width = layout.width;
+  out.height = layout.height;
+  out.boxes = plan.boxes;
+  out.clear = plan.clear;
+  return out;
 }
 
 QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request) {

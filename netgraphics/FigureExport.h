@@ -16,6 +16,7 @@
 // height follows from the layout.
 
 #include <QByteArray>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,17 @@ struct FigureRequest {
 /// (the PNG's size; the SVG's nominal size), from the same layout.
 QSize FigurePixelSize(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);
 
+
+/// The boxes (layout units, tenths of a millimetre) of the figure's labels
+/// and of what they must clear (title, colour bar, legend, caption, SHmax
+/// arrows, the axes' dots), as its placement pass puts them; `clear` when
+/// none had to overlap another or leave the figure.
+struct FigureOverlayBoxes {
+  std::vector<QRectF> boxes;
+  double width = 0, height = 0;
+  bool clear = true;
+};
+FigureOverlayBoxes FigureLabelBoxes(const NetScene& scene, const SweepCounts& counts, const FigureRequest& request);
 
 /// The lines that state a measured stress (the scene's `measured`; none
 /// without one): the magnitudes as given and Pp (MPa, total stresses,

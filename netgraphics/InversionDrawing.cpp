@@ -59,12 +59,28 @@ QImage RightDihedraImage(const std::vector<FaultSlip>& faults, int diameter) {
   return image;
 }
 
+namespace {
+
+// The labels' font size (pixels) on a net of radius `radius`.
+int LabelPixelSize(double radius) { return std::max(9, static_cast<int>(radius / 16)); }
+
+}  // namespace
+
 InversionNetFrame InversionNetFrameIn(const QRectF& target) {
   InversionNetFrame f;
   const double barHeight = std::max(30.0, target.height() * 0.09);
-  const double side = std::max(10.0, std::min(target.width(), target.height() - barHeight) - 40);
+  double side = std::max(10.0, std::min(target.width(), target.height() - barHeight) - 40);
+  // Room above the net for north's tick and "N", below it for the colour
+  // bar, its values and its title, so that no text is cut at the edge.
+  double top = 20;
+  for (int pass = 0; pass < 2; ++pass) {
+    const double font = LabelPixelSize(side / 2);
+    top = std::max(20.0, 0.04 * side / 2 + 1.4 * font + 3);
+    const double bottom = std::max(barHeight + 20, 12 + barHeight * 0.35 + 2 + 3.2 * font + 2);
+    side = std::max(10.0, std::min(target.width() - 40, target.height() - top - bottom));
+  }
   f.radius = side / 2;
-  f.centre = QPointF(target.center().x(), target.top() + 20 + f.radius);
+  f.centre = QPointF(target.center().x(), target.top() + top + f.radius);
   f.bar = QRectF(f.centre.x() - f.radius, f.centre.y() + f.radius + 12, 2 * f.radius, barHeight * 0.35);
   return f;
 }
@@ -76,8 +92,17 @@ void DrawInversionNet(QPainter& painter, const QRectF& target, const InversionNe
   const InversionNetFrame f = InversionNetFrameIn(target);
   const QRectF circle(f.centre.x() - f.radius, f.centre.y() - f.radius, 2 * f.radius, 2 * f.radius);
   QFont font = painter.font();
-  font.setPixelSize(std::max(9, static_cast<int>(f.radius / 16)));
+  font.setPixelSize(LabelPixelSize(f.radius));
   painter.setFont(font);
+  const QFontMetricsF metrics0(font);
+  // A text's box moved whole inside the target.
+  const auto inside = [&](QRectF box) {
+    if (box.right() > target.right()) box.moveRight(target.right());
+    if (box.left() < target.left()) box.moveLeft(target.left());
+    if (box.top() < target.top()) box.moveTop(target.top());
+    if (box.bottom() > target.bottom()) box.moveBottom(target.bottom());
+    return box;
+  };
 
   if (data.plot == InversionPlot::RightDihedra) {
     const int diameter = std::max(1, static_cast<int>(std::lround(2 * f.radius)));
@@ -92,8 +117,9 @@ void DrawInversionNet(QPainter& painter, const QRectF& target, const InversionNe
     const double textTop = f.bar.bottom() + 2;
     for (const int percent : {0, 50, 100}) {
       const double x = f.bar.left() + f.bar.width() * percent / 100.0;
-      painter.drawText(QRectF(x - 40, textTop, 80, font.pixelSize() * 1.5), Qt::AlignHCenter | Qt::AlignTop,
-                       QStringLiteral("%1 %").arg(percent));
+      const QString text = QStringLiteral("%1 %").arg(percent);
+      const double w = metrics0.horizontalAdvance(text) + 2;
+      painter.drawText(inside(QRectF(x - w / 2, textTop, w, metrics0.height())), Qt::AlignHCenter | Qt::AlignTop, text);
     }
     painter.drawText(QRectF(f.bar.left(), textTop + font.pixelSize() * 1.4, f.bar.width(), font.pixelSize() * 1.6),
                      Qt::AlignHCenter | Qt::AlignTop,
@@ -108,8 +134,9 @@ void DrawInversionNet(QPainter& painter, const QRectF& target, const InversionNe
   painter.drawLine(OnNet(f, {0, -0.03}), OnNet(f, {0, 0.03}));
   painter.setPen(Qt::black);
   painter.drawLine(OnNet(f, {0, 1}), OnNet(f, {0, 1.04}));
-  painter.drawText(QRectF(f.centre.x() - 20, f.centre.y() - f.radius - 20, 40, 18), Qt::AlignHCenter | Qt::AlignBottom,
-                   QStringLiteral("N"));
+  const double northHeight = metrics0.height();
+  painter.drawText(inside(QRectF(f.centre.x() - 20, f.centre.y() - 1.04 * f.radius - northHeight - 1, 40, northHeight)),
+                   Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("N"));
 
   const double arrow = std::max(6.0, f.radius * 0.06);
   if (data.plot == InversionPlot::Angelier) {
@@ -147,12 +174,21 @@ void DrawInversionNet(QPainter& painter, const QRectF& target, const InversionNe
     // each symbol with what it stands for.
     const QString entries[2] = {FigureText(QT_TRANSLATE_NOOP("Figures", "Eje P (acortamiento)")),
                                 FigureText(QT_TRANSLATE_NOOP("Figures", "Eje T (alargamiento)"))};
-    const double rowHeight = std::max(f.bar.height(), font.pixelSize() * 1.4);
-    const QFontMetricsF metrics(font);
+    // A legend wider than the picture is drawn smaller.
+    QFont legendFont = font;
     const double gap = 2.5 * r;
+    const auto widthIn = [&](const QFont& f2) {
+      const QFontMetricsF m(f2);
+      return 4 * r + 2 * gap + m.horizontalAdvance(entries[0]) + m.horizontalAdvance(entries[1]) + 3 * f2.pixelSize();
+    };
+    while (legendFont.pixelSize() > 5 && widthIn(legendFont) > target.width() - 4)
+      legendFont.setPixelSize(legendFont.pixelSize() - 1);
+    painter.setFont(legendFont);
+    const double rowHeight = std::max(f.bar.height(), legendFont.pixelSize() * 1.4);
+    const QFontMetricsF metrics(legendFont);
     const double width0 = 2 * r + gap + metrics.horizontalAdvance(entries[0]);
     const double width1 = 2 * r + gap + metrics.horizontalAdvance(entries[1]);
-    const double spacing = 3 * font.pixelSize();
+    const double spacing = 3 * legendFont.pixelSize();
     double x = f.centre.x() - (width0 + spacing + width1) / 2;
     const double y = f.bar.top() + rowHeight / 2;
     for (int k = 0; k < 2; ++k) {
@@ -164,6 +200,7 @@ void DrawInversionNet(QPainter& painter, const QRectF& target, const InversionNe
                        Qt::AlignLeft | Qt::AlignVCenter, entries[k]);
       x += (k == 0 ? width0 : width1) + spacing;
     }
+    painter.setFont(font);
   }
 
   // The bootstrap's clouds, then the fit's axes over them.
@@ -193,8 +230,11 @@ void DrawInversionNet(QPainter& painter, const QRectF& target, const InversionNe
       painter.drawEllipse(at, s, s);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.drawText(QRectF(at.x() + s + 2, at.y() - s - font.pixelSize(), 60, font.pixelSize() * 1.4),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kNames[k]));
+    const QString name = QString::fromUtf8(kNames[k]);
+    const double w = metrics0.horizontalAdvance(name) + 2;
+    QRectF box(at.x() + s + 2, at.y() - s - font.pixelSize(), w, font.pixelSize() * 1.4);
+    if (box.right() > target.right()) box.moveRight(at.x() - s - 2);  // on the mark's left by the right edge
+    painter.drawText(inside(box), Qt::AlignLeft | Qt::AlignVCenter, name);
   }
   painter.restore();
 }

@@ -104,7 +104,7 @@ void CheckScene(const NetScene& scene) {
         throw EStressInput("los ejes principales girados deben ser unitarios y perpendiculares");
     }
   }
-  if (scene.measured && scene.quantity == ShadeQuantity::Margin)
+  if (scene.measured && scene.quantity == ShadeQuantity::Margin && !scene.plain)
     throw EStressInput(
         "el margen necesita el estado de rotura de los parámetros del análisis; con un esfuerzo medido, sombree "
         "por ΔPf, la tendencia de deslizamiento o la de dilatación");

@@ -113,13 +113,16 @@ struct NetScene {
   std::optional<bool> contours;
   std::vector<ScenePlaneSet> planes;
   bool labels = true;  ///< stress labels, north and SHmax marks
+  /// A plain stereonet: grid, planes, contours and statistics, with no
+  /// stress shading, stress labels, SHmax marks or colour bar (north kept).
+  bool plain = false;
   int size = 0;        ///< (pixels) the side of the drawn net; 0: the surface's
 
   /// Whether the net is the sweep's own drawing: the analysis stress's
   /// margin on the equal-area lower net (turned in the geographic frame;
   /// axes turned otherwise than about the vertical only in the stress frame).
   bool IsSweepDrawing() const {
-    return !measured && !(turnedAxes && frame == NetFrame::Geographic) && quantity == ShadeQuantity::Margin &&
+    return !plain && !measured && !(turnedAxes && frame == NetFrame::Geographic) && quantity == ShadeQuantity::Margin &&
            projection == EqualArea && hemisphere == Hemisphere::Lower;
   }
 };

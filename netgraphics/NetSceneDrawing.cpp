@@ -18,8 +18,12 @@
 #include "PlaneSetLooks.h"
 #include "SceneDensity.h"
 #include "SceneGreatCircles.h"
+#include "RasterCanvas.h"
 #include "ShadedNet.h"
 #include "StressLabels.h"
+#include "LabelPlacement.h"
+#include "AngleHelpers.h"
+#include "layers/SceneLayers.h"
 
 namespace faldoran {
 
@@ -41,8 +45,19 @@ void ShadeScene(const NetScene& scene, const SceneFrame& frame, const SweepCount
   DrawShadedNetWith(net, surface, SceneShading(scene, frame, counts), frame.view);
 }
 
-// Where LabelAt puts a text (pixels): beside the rim point (ux, uy),
-// pushed outward; inside the circle centred on its point.
+// Where LabelAt puts a text (pixels) in `font`: beside the rim point
+// (ux, uy), pushed outward; inside the circle centred on its point.
+QRect LabelRectIn(const TMathImage& s, const QFont& font, const QString& text, double ux, double uy) {
+  const QFontMetrics metrics(font);
+  const int tw = metrics.horizontalAdvance(text);
+  const int th = metrics.height();
+  const double r = std::hypot(ux, uy);
+  if (r < 0.999) return {s.WorldToPixelX(ux) - tw / 2, s.WorldToPixelY(uy) - th / 2, tw, th};
+  const int left = s.WorldToPixelX(ux) - tw / 2 + static_cast<int>(std::lrint(ux * 2 * (tw / 2)));
+  const int top = s.WorldToPixelY(uy) - th / 2 - static_cast<int>(std::lrint(uy * (th - th / 2 + 3)));
+  return {left, top, tw, th};
+}
+
 QRect LabelRect(TMathImage& s, const QString& text, double ux, double uy) {
   const int tw = s.TextWidth(text);
   const int th = s.TextHeight(text);
@@ -58,11 +73,14 @@ void LabelAt(TMathImage& s, const QString& text, double ux, double uy) {
   s.TextOut(r.left(), r.top(), text);
 }
 
-void DrawStressAxesLabels(TMathImage& s, const SceneFrame& frame, const QFont& font) {
-  const int regime = static_cast<int>(frame.regime);
+// The stress axes' labels and the net positions LabelRectIn places them
+// at: the regime's three at the centre, right and top in the stress frame
+// (turned with the net in the geographic frame), or beside the axes
+// themselves; a label an SHmax arrow or north's tick would cover moves
+// clear of it.
+std::vector<std::pair<QString, NetPosition>> AxisLabelPlaces(const SceneFrame& frame) {
   static const char* const kNames[3] = {"σ1", "σ2", "σ3"};
   const std::array<NetPosition, 3> at = PrincipalAxisPositions(frame);
-  // A label an SHmax arrow or north's tick would cover moves clear of it.
   const std::vector<double> marks = RimMarkAngles(frame);
   std::array<NetPosition, 3> clear = at;
   bool moved = false;
@@ -70,23 +88,182 @@ void DrawStressAxesLabels(TMathImage& s, const SceneFrame& frame, const QFont& f
     clear[i] = ClearOfRimMarks(at[i], marks);
     moved = moved || clear[i].x != at[i].x || clear[i].y != at[i].y;
   }
-  if (moved) {
-    s.DrawingCanvas();
-    s.SetFont(font, kNetGreen);
-    for (std::size_t i = 0; i < 3; ++i) LabelAt(s, QString::fromUtf8(kNames[i]), clear[i].x, clear[i].y);
-    return;
+  std::vector<std::pair<QString, NetPosition>> out;
+  const int regime = static_cast<int>(frame.regime);
+  const bool turned = frame.analysis && frame.netAxes == frame.stressAxes;  // not axes turned to an inversion's
+  if (!moved && frame.analysis && (frame.frame == NetFrame::Stress || turned)) {
+    const StressLabelTexts texts = StressLabelsFor(regime);
+    if (texts.centre.isEmpty()) return out;
+    const double turn = frame.frame == NetFrame::Stress ? 0 : frame.view.turn;
+    Real sine = 0, cosine = 1;
+    SinCosDegrees(turn, sine, cosine);
+    const double c = static_cast<double>(cosine), sn = static_cast<double>(sine);
+    out.push_back({texts.centre, {0, 0}});
+    out.push_back({texts.east, {c, -sn}});
+    out.push_back({texts.north, {sn, c}});
+    return out;
   }
-  if (frame.analysis && frame.frame == NetFrame::Stress) {
-    DrawStressLabels(s, regime, font);
-    return;
+  for (std::size_t i = 0; i < 3; ++i) out.push_back({QString::fromUtf8(kNames[i]), moved ? clear[i] : at[i]});
+  return out;
+}
+
+
+// Where the legend's box and rows lie on a surface, in its font.
+struct LegendLayout {
+  QFont font;
+  int half = 0;
+  int pad = 3;
+  int symbolWidth = 0;
+  int row = 0;
+  QStringList texts;
+  QRect box;
+};
+
+// Where the window's picture puts what it draws over and around the net,
+// from one placement pass (LabelPlacement.h): the stress labels, N and the
+// SHmax arrows stay where they have always been; the SHmax label takes the
+// first of its places clear of them (beside the lower arrow outside the
+// rim, as it always was, then the other side, the other arrow, inside
+// along an arrow); the legend the corner clear of all of them that covers
+// the fewest poles.
+struct RasterRimPlan {
+  std::vector<QRect> fixed;  // marks that do not move
+  std::vector<std::pair<QString, QRect>> axes;  // the stress axes' labels
+  QRect shmaxLabel;          // empty when no SHmax label is drawn
+  QRect legend;              // empty without a legend
+  bool clear = true;
+};
+
+QRect RectOf(const PlacementBox& b) {
+  return {static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.width), static_cast<int>(b.height)};
+}
+PlacementBox BoxOf(const QRect& r) { return {double(r.left()), double(r.top()), double(r.width()), double(r.height())}; }
+
+bool DrawsShmaxArrows(const NetScene& scene, const SceneFrame& frame) {
+  return scene.labels && !scene.plain && ShowsRimMarks(frame) && (frame.shmaxAzimuth != 0 || !frame.analysis);
+}
+
+LegendLayout LegendLayoutOf(const std::vector<LegendEntry>& entries, const TMathImage& surface, const QFont& font);
+
+RasterRimPlan RasterRimPlanOf(const NetScene& scene, const SceneFrame& frame, const TMathImage& s, const QFont& font) {
+  RasterRimPlan plan;
+  const QFontMetrics metrics(font);
+  if (scene.labels) {
+    if (ShowsRimMarks(frame) || scene.plain) {
+      if (frame.frame == NetFrame::Geographic) {
+        const int x = s.WorldToPixelX(0), top = s.WorldToPixelY(1);
+        const int tick = std::max(3, (s.WorldToPixelY(0) - top) / 20);
+        const int tw = metrics.horizontalAdvance(QStringLiteral("N")), th = metrics.height();
+        plan.fixed.push_back(QRect(x - tw - 3 * tick, top - th - 1, tw, th));
+        plan.fixed.push_back(QRect(x, top - 1 - tick, 1, tick + 1));
+      } else {
+        const NetPosition n = NorthPosition(frame);
+        plan.fixed.push_back(LabelRectIn(s, font, QStringLiteral("N"), n.x * 1.06, n.y * 1.06));
+        plan.fixed.push_back(QRect(QPoint(s.WorldToPixelX(n.x), s.WorldToPixelY(n.y)),
+                                   QPoint(s.WorldToPixelX(n.x * 1.06), s.WorldToPixelY(n.y * 1.06)))
+                                 .normalized()
+                                 .adjusted(-1, -1, 1, 1));
+      }
+    }
   }
-  if (frame.analysis && frame.netAxes == frame.stressAxes) {  // not axes turned to an inversion's
-    DrawTurnedStressLabels(s, regime, font, frame.view.turn);
-    return;
+  if (scene.labels && (scene.projection != EqualArea || scene.hemisphere != Hemisphere::Lower)) {
+    QFont small = font;
+    small.setPixelSize(std::max(9, font.pixelSize() * 3 / 4));
+    const QFontMetrics sm(small);
+    const QString text = ProjectionText(scene.projection) + QStringLiteral(", ") + HemisphereText(scene.hemisphere);
+    plan.fixed.push_back(QRect(s.Width() - sm.horizontalAdvance(text) - 3, s.Height() - sm.height() - 2,
+                               sm.horizontalAdvance(text), sm.height()));
   }
+  PlacementProblem problem;
+  problem.bounds = {0, 0, double(s.Width()), double(s.Height())};
+  for (const QRect& r : plan.fixed) problem.fixed.push_back(BoxOf(r));
+  // The stress axes' labels where they have always been, else turned a
+  // few degrees along the rim (or moved beside their point inside it) off
+  // the rim marks, each other and, inside the net, the poles.
+  for (const PlaneSymbolPlace& p : ScenePlaneSymbols(scene, frame, s)) problem.poles.push_back({double(p.col), double(p.row)});
+  const std::vector<std::pair<QString, NetPosition>> axisPlaces =
+      scene.labels && !scene.plain ? AxisLabelPlaces(frame) : std::vector<std::pair<QString, NetPosition>>{};
+  for (const auto& [text, at] : axisPlaces) {
+    PlacementItem item;
+    item.avoidPoles = true;
+    const QRect first = LabelRectIn(s, font, text, at.x, at.y);
+    item.candidates.push_back(BoxOf(first));
+    const double r = std::hypot(at.x, at.y);
+    if (r >= 0.999) {
+      const double angle = std::atan2(at.x, at.y);
+      for (int k = 1; k <= 8; ++k)
+        for (const double side : {1.0, -1.0}) {
+          const double t = angle + side * k * 4 * M_PI / 180;
+          item.candidates.push_back(BoxOf(LabelRectIn(s, font, text, r * std::sin(t), r * std::cos(t))));
+        }
+    } else {
+      const int dx = first.width() / 2 + 4, dy = first.height() / 2 + 2;
+      for (const QPoint d : {QPoint(dx, -dy), QPoint(dx, dy), QPoint(-dx, -dy), QPoint(-dx, dy), QPoint(2 * dx, 0),
+                             QPoint(-2 * dx, 0), QPoint(0, -2 * dy), QPoint(0, 2 * dy)})
+        item.candidates.push_back(BoxOf(first.translated(d)));
+    }
+    problem.items.push_back(item);
+  }
+  const bool arrows = DrawsShmaxArrows(scene, frame);
+  if (arrows) {
+    const NetPosition a = ShmaxPosition(frame);
+    const double scale = s.WorldToPixelX(1) - s.WorldToPixelX(0);
+    const int head = static_cast<int>(std::ceil(std::max(4.0, scale * 0.05) * 0.6)) + 1;
+    for (const double sign : {1.0, -1.0}) {
+      const QPoint tip(s.WorldToPixelX(sign * a.x * 1.01), s.WorldToPixelY(sign * a.y * 1.01));
+      const QPoint tail(s.WorldToPixelX(sign * a.x * 1.1), s.WorldToPixelY(sign * a.y * 1.1));
+      problem.fixed.push_back(BoxOf(QRect(tip, tail).normalized().adjusted(-head, -head, head, head)));
+    }
+    const QString label = ShmaxLabel(frame.shmaxAzimuth);
+    const bool other = a.y > 0 || (a.y == 0 && a.x > 0);
+    const double ax = other ? -a.x : a.x, ay = other ? -a.y : a.y;
+    PlacementItem item;
+    item.avoidPoles = true;  // inside the net, off the poles
+    for (const double end : {1.0, -1.0}) {
+      const double ex = end * ax, ey = end * ay;
+      for (const double side : {-1.0, 1.0}) {
+        const double t = std::atan2(ex, ey) + side * 14 * M_PI / 180;
+        item.candidates.push_back(BoxOf(LabelRectIn(s, font, label, std::sin(t) * 1.03, std::cos(t) * 1.03)));
+      }
+    }
+    // The first outside place that fits the picture keeps its rank; inside
+    // along an arrow come after all of them.
+    for (const double end : {1.0, -1.0})
+      for (const double r : {0.72, 0.55, 0.86})
+        item.candidates.push_back(BoxOf(LabelRectIn(s, font, label, end * ax * r, end * ay * r)));
+    problem.items.push_back(item);
+  }
+  const bool legend = SceneHasLegend(scene);
+  if (legend) {
+    const QRect box = LegendLayoutOf(SceneLegendEntries(scene), s, font).box;
+    PlacementItem item;
+    item.avoidPoles = true;
+    const int w = box.width(), h = box.height();
+    const int right = s.Width() - 2 - w;
+    // Down the left edge from its old place, then down the right; clear of
+    // the program's name at the top of a saved picture and of its caption's
+    // first line at the bottom (kCaptionRowsAboveBottom).
+    constexpr int kCaptionRows = 21;
+    for (const int x : {2, right})
+      for (int y = box.top(); y + h <= s.Height() - kCaptionRows; y += 4) item.candidates.push_back(BoxOf(QRect(QPoint(x, y), box.size())));
+    if (item.candidates.empty()) item.candidates.push_back(BoxOf(box));
+    problem.items.push_back(item);
+  }
+  const Placement placed = PlaceItems(problem);
+  std::size_t k = 0;
+  for (const auto& place : axisPlaces) plan.axes.push_back({place.first, RectOf(placed.boxes[k++])});
+  if (arrows) plan.shmaxLabel = RectOf(placed.boxes[k++]);
+  if (legend) plan.legend = RectOf(placed.boxes[k++]);
+  plan.clear = placed.clear;
+  return plan;
+}
+
+void DrawStressAxesLabels(const NetScene& scene, TMathImage& s, const SceneFrame& frame, const QFont& font) {
+  const RasterRimPlan plan = RasterRimPlanOf(scene, frame, s, font);
+  if (plan.axes.empty()) return;
   s.DrawingCanvas();
   s.SetFont(font, kNetGreen);
-  for (std::size_t i = 0; i < 3; ++i) LabelAt(s, QString::fromUtf8(kNames[i]), at[i].x, at[i].y);
+  for (const auto& [text, box] : plan.axes) s.TextOut(box.left(), box.top(), text);
 }
 
 // North on the rim of a net not drawn north up: a tick and "N" outside.
@@ -105,7 +282,7 @@ void DrawNorthTick(TMathImage& s, const SceneFrame& frame, const QFont& font) {
 }
 
 // SHmax: a pair of inward arrows outside the rim at its azimuth, labelled.
-void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) {
+void DrawShmaxArrows(const NetScene& scene, TMathImage& s, const SceneFrame& frame, const QFont& font) {
   const NetPosition a = ShmaxPosition(frame);
   QPainter& p = s.DrawingCanvas();
   p.save();
@@ -131,199 +308,17 @@ void DrawShmaxArrows(TMathImage& s, const SceneFrame& frame, const QFont& font) 
     p.drawPolygon(h);
   }
   p.restore();
-  // The label beside the lower arrow, on its right: clear of a stress
-  // label at the same place, of the colour bar at the top right and of
-  // the gauge at the bottom left. Where the side of the picture leaves no
-  // room outside the rim, it goes inside, along the arrow.
   s.SetFont(font, kNetGreen);
-  const bool other = a.y > 0 || (a.y == 0 && a.x > 0);
-  const double ax = other ? -a.x : a.x, ay = other ? -a.y : a.y;
-  const double t = std::atan2(ax, ay) - 14 * M_PI / 180;
-  const QString label = ShmaxLabel(frame.shmaxAzimuth);
-  const QRect outside = LabelRect(s, label, std::sin(t) * 1.03, std::cos(t) * 1.03);
-  if (QRect(0, 0, s.Width(), s.Height()).contains(outside)) {
-    LabelAt(s, label, std::sin(t) * 1.03, std::cos(t) * 1.03);
-    return;
-  }
-  // Inside, on its own white box as every label of the net.
-  LabelAt(s, label, ax * 0.72, ay * 0.72);
-}
-
-// The pole densities of the sets that ask for them, over a grid of about
-// a node per 3 pixels; none for the others.
-std::vector<std::optional<SceneDensityField>> SceneDensities(const NetScene& scene, const SceneFrame& frame,
-                                                             const TMathImage& s) {
-  std::vector<std::optional<SceneDensityField>> out(scene.planes.size());
-  std::optional<NetNodes> nodes;
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    const ScenePlaneSet& set = scene.planes[k];
-    if (!set.density || set.poles.empty()) continue;
-    if (!nodes) nodes = SceneDensityNodes(frame, std::clamp(std::min(s.Width(), s.Height()) / 3, 41, 181));
-    out[k] = SceneSetDensity(set, *nodes);
-  }
-  return out;
-}
-
-// The filled density bands, blended into the net's pixels under the great
-// circles and symbols; each blended pixel is moved off the read-out's greys.
-void DrawDensityBands(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
-                      TMathImage& s) {
-  for (std::size_t k = 0; k < densities.size(); ++k) {
-    if (!densities[k] || !scene.planes[k].densityFilled || densities[k]->levels.empty()) continue;
-    const SceneDensityField& d = *densities[k];
-    const std::uint32_t tint = SurfaceColourOf(DensityColour(ScenePlaneSetLook(scene, k)));
-    const int bands = static_cast<int>(d.levels.size());
-    TMathImage::HoldChanges hold(s);
-    for (int row = 0; row < s.Height(); ++row)
-      for (int col = 0; col < s.Width(); ++col) {
-        const double x = s.PixelToWorldX(col), y = s.PixelToWorldY(row);
-        if (!(x * x + y * y < 1)) continue;
-        const int band = DensityBand(d.levels, GridValueAt(d.grid, x, y));
-        if (band == 0) continue;
-        const double a = DensityBandOpacity(band, bands);
-        const std::uint32_t old = s.Pixel(col, row);
-        std::uint32_t mixed = 0;
-        for (const int shift : {0, 8, 16}) {
-          const double c = (1 - a) * ((old >> shift) & 0xFF) + a * ((tint >> shift) & 0xFF);
-          mixed |= static_cast<std::uint32_t>(std::lround(c)) << shift;
-        }
-        s.SetPixel(col, row, NotReadoutGrey(mixed));
-      }
-  }
-}
-
-// The density contour lines over the great circles, under the symbols: 1
-// pixel wide, 2 for the highest level (one more each on a net of 300
-// pixels or more, to stand out of many circles), clipped to the net.
-void DrawDensityLines(const NetScene& scene, const std::vector<std::optional<SceneDensityField>>& densities,
-                      TMathImage& s) {
-  for (std::size_t k = 0; k < densities.size(); ++k) {
-    if (!densities[k] || densities[k]->levels.empty()) continue;
-    const SceneDensityField& d = *densities[k];
-    const std::uint32_t rgb = DensityColour(ScenePlaneSetLook(scene, k));
-    TMathImage::HoldChanges hold(s);
-    QPainter& p = s.DrawingCanvas();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const int left = s.WorldToPixelX(-1), top = s.WorldToPixelY(1);
-    p.setClipRegion(QRegion(left, top, s.WorldToPixelX(1) - left + 1, s.WorldToPixelY(-1) - top + 1, QRegion::Ellipse));
-    p.setBrush(Qt::NoBrush);
-    for (const ContourLine& line : d.lines) {
-      if (line.points.size() < 2) continue;
-      const int wide = std::min(s.Width(), s.Height()) >= 300 ? 1 : 0;
-      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)),
-                    (line.level == d.levels.back() ? 2 : 1) + wide, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      QPolygon poly;
-      for (const ContourPoint& pt : line.points) poly << QPoint(s.WorldToPixelX(pt.x), s.WorldToPixelY(pt.y));
-      if (line.closed) {
-        p.drawPolygon(poly);
-      } else {
-        p.drawPolyline(poly);
-      }
-    }
-    p.restore();
-    s.ResetPen();
-    s.ResetBrush();
-  }
-}
-
-// The great circles of the sets drawn so, under the labels and symbols:
-// 1 pixel wide, 2 for a re-activated plane, no antialiasing (every pixel
-// is the colour, none a grey the read-out would take for a margin).
-void DrawSceneGreatCircles(const NetScene& scene, const SceneFrame& frame, TMathImage& s) {
-  bool any = false;
-  for (const ScenePlaneSet& set : scene.planes) any = any || (DrawsCircles(set.drawing) && !set.poles.empty());
-  if (!any) return;
-  TMathImage::HoldChanges hold(s);
-  QPainter& p = s.DrawingCanvas();
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setBrush(Qt::NoBrush);
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    const ScenePlaneSet& set = scene.planes[k];
-    if (!DrawsCircles(set.drawing)) continue;
-    const PlaneSetLook look = ScenePlaneSetLook(scene, k);
-    for (const bool reactivated : {false, true}) {
-      const std::uint32_t rgb = look.classic && reactivated ? look.reactivatedColour : SetLineColour(look);
-      p.setPen(QPen(QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)), reactivated ? 2 : 1, Qt::SolidLine,
-                    Qt::RoundCap, Qt::RoundJoin));
-      for (std::size_t i = 0; i < set.poles.size(); ++i) {
-        if ((i < set.reactivated.size() && set.reactivated[i] != 0) != reactivated) continue;
-        for (const NetPolyline& line : SceneGreatCircle(frame, set.poles[i])) {
-          QPolygon poly;
-          for (const NetPosition& at : line) poly << QPoint(s.WorldToPixelX(at.x), s.WorldToPixelY(at.y));
-          p.drawPolyline(poly);
-        }
-      }
-    }
-  }
-  p.restore();
-  s.ResetPen();
-  s.ResetBrush();
-}
-
-// The statistics of the sets that ask for them, over their symbols: the
-// 95 % cone and the pi-circle as lines, the mean pole a filled diamond and
-// the pi-circle's pole a hollow square, in a dark blue that is no grey.
-void DrawSceneStatistics(const NetScene& scene, const SceneFrame& frame, TMathImage& s) {
-  bool any = false;
-  for (const ScenePlaneSet& set : scene.planes) any = any || set.statistics;
-  if (!any) return;
-  constexpr QRgb kStatisticsColour = 0xFF20205A;  // (32, 32, 90): channel sum 154, not a grey
-  TMathImage::HoldChanges hold(s);
-  QPainter& p = s.DrawingCanvas();
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  const QColor colour = QColor::fromRgb(kStatisticsColour);
-  const int r = std::max(3, PlaneSymbolSize(std::min(s.Width(), s.Height())) + 2);
-  for (const ScenePlaneSet& set : scene.planes) {
-    if (!set.statistics) continue;
-    const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame, set);
-    if (!st) continue;
-    p.setBrush(Qt::NoBrush);
-    for (const auto* lines : {&st->cone, &st->piCircle}) {
-      p.setPen(QPen(colour, 2, lines == &st->piCircle ? Qt::DashLine : Qt::SolidLine));
-      for (const NetPolyline& line : *lines) {
-        QPolygon poly;
-        for (const NetPosition& at : line) poly << QPoint(s.WorldToPixelX(at.x), s.WorldToPixelY(at.y));
-        p.drawPolyline(poly);
-      }
-    }
-    p.setPen(QPen(colour, 2));
-    if (st->girdlePole) {
-      const QPoint c(s.WorldToPixelX(st->girdlePole->x), s.WorldToPixelY(st->girdlePole->y));
-      p.drawRect(QRect(c.x() - r, c.y() - r, 2 * r, 2 * r));
-    }
-    if (st->mean) {
-      const QPoint c(s.WorldToPixelX(st->mean->x), s.WorldToPixelY(st->mean->y));
-      p.setBrush(colour);
-      p.drawPolygon(QPolygon({QPoint(c.x(), c.y() - r - 1), QPoint(c.x() + r + 1, c.y()), QPoint(c.x(), c.y() + r + 1),
-                              QPoint(c.x() - r - 1, c.y())}));
-    }
-  }
-  p.restore();
-  s.ResetPen();
-  s.ResetBrush();
+  const QRect label = RasterRimPlanOf(scene, frame, s, font).shmaxLabel;
+  s.TextOut(label.left(), label.top(), ShmaxLabel(frame.shmaxAzimuth));
 }
 
 // The layers over the net, the labels among them when asked (DrawSceneOverlay).
 std::vector<PlaneSymbolPlace> DrawScenePlaneLayers(const NetScene& scene, const SceneFrame& frame,
                                                    TMathImage& surface, const QFont& font, bool labels);
 
-// Where the legend's box and rows lie on a surface, in its font.
-struct LegendLayout {
-  QFont font;
-  int half = 0;
-  int pad = 3;
-  int symbolWidth = 0;
-  int row = 0;
-  QStringList texts;
-  QRect box;
-};
 
-LegendLayout LegendLayoutOf(const NetScene& scene, const TMathImage& surface, const QFont& font) {
+LegendLayout LegendLayoutOf(const std::vector<LegendEntry>& entries, const TMathImage& surface, const QFont& font) {
   LegendLayout l;
   l.font = font;
   l.font.setPixelSize(std::max(9, font.pixelSize() * 3 / 4));
@@ -333,9 +328,9 @@ LegendLayout LegendLayoutOf(const NetScene& scene, const TMathImage& surface, co
   l.half = std::max(3, PlaneSymbolSize(std::min(surface.Width(), surface.Height())));
   int biggest = l.half;
   int widest = 0;
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-    biggest = std::max(biggest, static_cast<int>(std::lround(l.half * ScenePlaneSetLook(scene, k).size)));
-    l.texts << PlaneSetLegendText(scene, k);
+  for (const LegendEntry& entry : entries) {
+    biggest = std::max(biggest, static_cast<int>(std::lround(l.half * entry.look.size)));
+    l.texts << entry.text;
     widest = std::max(widest, metrics.horizontalAdvance(l.texts.back()));
   }
   l.symbolWidth = 2 * (biggest + 2);
@@ -364,7 +359,11 @@ SceneSweepDrawer PlainSweepDrawer(const PoleSink& onPole) {
 NetShading SceneShading(const NetScene& scene, const SceneFrame& frame, const SweepCounts& counts) {
   const double dmax = counts.reactivated > 0 ? counts.dmax : 0;
   if (frame.analysis && !scene.turnedAxes) return NetShading(scene.parameters, scene.quantity, dmax);
-  return NetShading(frame.netStress, PlaneStrengthOf(scene.parameters), scene.quantity, dmax);
+  // A plain net draws no shading; with a measured stress, which has no
+  // margin, its unused scale is the slip tendency's.
+  const ShadeQuantity quantity =
+      scene.plain && scene.quantity == ShadeQuantity::Margin ? ShadeQuantity::Slip : scene.quantity;
+  return NetShading(frame.netStress, PlaneStrengthOf(scene.parameters), quantity, dmax);
 }
 
 SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMathImage& surface,
@@ -389,11 +388,25 @@ SweepDrawingResult DrawNetScene(const NetScene& scene, TProjectionNet& net, TMat
   SweepDrawingResult result;
   result.counts = SampleOrientations(state, scene.step, {});
   result.gauge = GaugePercent(result.counts.reactivated, result.counts.sampled);
+  // A plain net counts the sweep for its summary and draws none of it.
+  if (scene.plain) {
+    net.ClearNet(surface);
+    net.Projection = scene.projection;
+    net.DrawNet(surface);
+    return result;
+  }
   ShadeScene(scene, frame, result.counts, net, surface);
   return result;
 }
 
 void RedrawNetScene(const NetScene& scene, const SweepCounts& counts, TProjectionNet& net, TMathImage& surface) {
+  if (scene.plain) {
+    // The grid alone; the marks the net holds stay for the way back to the margin.
+    net.ClearNet(surface);
+    net.Projection = scene.projection;
+    net.DrawNet(surface);
+    return;
+  }
   if (scene.IsSweepDrawing()) {
     net.Projection = EqualArea;
     net.Redraw(surface);
@@ -419,7 +432,16 @@ std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const Sce
 
 void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage& surface, const QFont& font) {
   if (!scene.labels) return;
-  DrawStressAxesLabels(surface, frame, font);
+  if (scene.plain) {
+    // North alone: a plain net has no stress to label.
+    if (frame.frame == NetFrame::Geographic) {
+      DrawNorthMark(surface, font);
+    } else {
+      DrawNorthTick(surface, frame, font);
+    }
+    return;
+  }
+  DrawStressAxesLabels(scene, surface, frame, font);
   if (ShowsRimMarks(frame)) {
     if (frame.frame == NetFrame::Geographic) {
       DrawNorthMark(surface, font);
@@ -427,7 +449,7 @@ void DrawSceneLabels(const NetScene& scene, const SceneFrame& frame, TMathImage&
       DrawNorthTick(surface, frame, font);
     }
     // SHmax at 0 in the geographic frame is north itself.
-    if (frame.shmaxAzimuth != 0 || !frame.analysis) DrawShmaxArrows(surface, frame, font);
+    if (frame.shmaxAzimuth != 0 || !frame.analysis) DrawShmaxArrows(scene, surface, frame, font);
   }
   if (scene.projection != EqualArea || scene.hemisphere != Hemisphere::Lower) {
     QFont small = font;
@@ -454,25 +476,12 @@ namespace {
 
 std::vector<PlaneSymbolPlace> DrawScenePlaneLayers(const NetScene& scene, const SceneFrame& frame,
                                                    TMathImage& surface, const QFont& font, bool labels) {
-  const std::vector<std::optional<SceneDensityField>> densities = SceneDensities(scene, frame, surface);
-  DrawDensityBands(scene, densities, surface);
-  DrawSceneGreatCircles(scene, frame, surface);
-  DrawDensityLines(scene, densities, surface);
-  if (labels) DrawSceneLabels(scene, frame, surface, font);
-  std::vector<PlaneSymbolPlace> places = ScenePlaneSymbols(scene, frame, surface);
-  if (ClassicPlaneLook(scene)) {
-    if (!places.empty()) DrawPlaneSymbolsAt(surface, places);
-  } else {
-    for (std::size_t k = 0; k < scene.planes.size(); ++k) {
-      std::vector<PlaneSymbolPlace> own;
-      for (const PlaneSymbolPlace& p : places)
-        if (p.set == k) own.push_back(p);
-      if (!own.empty()) DrawSetSymbolsAt(surface, own, ScenePlaneSetLook(scene, k));
-    }
-  }
-  DrawSceneStatistics(scene, frame, surface);
-  if (SceneHasLegend(scene)) DrawSceneLegend(scene, surface, font);
-  return places;
+  RasterCanvas canvas(scene, frame, surface, font);
+  PaintSceneLayers(scene, frame, canvas, [labels](LayerId id) {
+    return id != LayerId::Net && id != LayerId::ColourBar && id != LayerId::Caption && (labels || id != LayerId::Labels);
+  });
+  // Every pole drawn with a symbol, in the scene's order of sets.
+  return ScenePlaneSymbols(scene, frame, surface);
 }
 
 }  // namespace
@@ -496,14 +505,50 @@ QString PlaneSetLegendText(const NetScene& scene, std::size_t index) {
       .arg(tally.reactivated);
 }
 
+std::vector<LegendEntry> SceneLegendEntries(const NetScene& scene) {
+  std::vector<LegendEntry> entries;
+  for (std::size_t k = 0; k < scene.planes.size(); ++k)
+    entries.push_back({ScenePlaneSetLook(scene, k), PlaneSetLegendText(scene, k)});
+  return entries;
+}
+
+SceneOverlayBoxes OverlayBoxesOf(const NetScene& scene, const SceneFrame& frame, const TMathImage& surface,
+                                 const QFont& font) {
+  const RasterRimPlan plan = RasterRimPlanOf(scene, frame, surface, font);
+  SceneOverlayBoxes out;
+  out.boxes = plan.fixed;
+  for (const auto& axis : plan.axes) out.boxes.push_back(axis.second);
+  if (!plan.shmaxLabel.isEmpty()) out.boxes.push_back(plan.shmaxLabel);
+  if (!plan.legend.isEmpty()) out.boxes.push_back(plan.legend);
+  out.clear = plan.clear;
+  return out;
+}
+
+QRect SceneLegendBox(const NetScene& scene, const SceneFrame& frame, const TMathImage& surface, const QFont& font) {
+  if (!SceneHasLegend(scene)) return {};
+  return RasterRimPlanOf(scene, frame, surface, font).legend;
+}
+
 QRect SceneLegendBox(const NetScene& scene, const TMathImage& surface, const QFont& font) {
   if (!SceneHasLegend(scene)) return {};
-  return LegendLayoutOf(scene, surface, font).box;
+  try {
+    return SceneLegendBox(scene, ResolveSceneFrame(scene), surface, font);
+  } catch (const EStressInput&) {
+    return LegendLayoutOf(SceneLegendEntries(scene), surface, font).box;
+  }
 }
 
 QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font) {
   if (scene.planes.empty()) return {};
-  const LegendLayout layout = LegendLayoutOf(scene, surface, font);
+  const QRect box = SceneLegendBox(scene, surface, font);
+  return DrawLegendEntries(SceneLegendEntries(scene), surface, font, box.isEmpty() ? QPoint(2, 24) : box.topLeft());
+}
+
+QRect DrawLegendEntries(const std::vector<LegendEntry>& entries, TMathImage& surface, const QFont& font,
+                        QPoint topLeft) {
+  if (entries.empty()) return {};
+  LegendLayout layout = LegendLayoutOf(entries, surface, font);
+  layout.box.moveTopLeft(topLeft);
   const QFont& small = layout.font;
   const QFontMetrics metrics(small);
   const int half = layout.half, pad = layout.pad, symbolWidth = layout.symbolWidth, row = layout.row;
@@ -520,10 +565,10 @@ QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& f
   p.setBrush(colour(kSymbolHaloColour));
   p.drawRect(box.adjusted(0, 0, -1, -1));
   p.setFont(small);
-  for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+  for (std::size_t k = 0; k < entries.size(); ++k) {
     const int top = box.top() + pad + row * static_cast<int>(k);
     const QPointF centre(box.left() + pad + symbolWidth / 2 + 0.5, top + row / 2 + 0.5);
-    PlaneSetLook look = ScenePlaneSetLook(scene, k);
+    PlaneSetLook look = entries[k].look;
     const double size = std::max(3.0, std::round(half * look.size));
     if (look.classic) {
       // The classic look marks re-activation by colour: a filled red circle.

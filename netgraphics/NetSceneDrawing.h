@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "NetCanvas.h"
 #include "NetScene.h"
 #include "PlaneSymbols.h"
 #include "ProjectionNet.h"
@@ -90,10 +91,33 @@ QString PlaneSetLegendText(const NetScene& scene, std::size_t index);
 
 /// Draws the legend of the scene's plane sets in the surface's top-left
 /// corner, under the line where a saved picture writes the program's
-/// name: a near-white box with each set's symbol (re-activated, filled)
+/// name, or the corner the placement pass finds clear of the labels and
+/// rim marks that covers the fewest poles: a near-white box with each set's symbol (re-activated, filled)
 /// and its legend text. Returns the box. DrawSceneOverlay draws it when
 /// SceneHasLegend.
 QRect DrawSceneLegend(const NetScene& scene, TMathImage& surface, const QFont& font);
+
+/// The legend's rows of the scene's sets, in their order.
+std::vector<LegendEntry> SceneLegendEntries(const NetScene& scene);
+
+/// Draws a legend of these rows as DrawSceneLegend does, its box's top
+/// left corner at `topLeft`. Returns the box.
+QRect DrawLegendEntries(const std::vector<LegendEntry>& entries, TMathImage& surface, const QFont& font,
+                        QPoint topLeft);
+
+/// The boxes (pixels) of everything the picture draws over and around the
+/// net: the stress labels, N and its tick, the SHmax arrows and label, the
+/// projection's text and the legend, as the placement pass puts them;
+/// `clear` when none had to overlap another or leave the picture.
+struct SceneOverlayBoxes {
+  std::vector<QRect> boxes;
+  bool clear = true;
+};
+SceneOverlayBoxes OverlayBoxesOf(const NetScene& scene, const SceneFrame& frame, const TMathImage& surface,
+                                 const QFont& font);
+
+/// SceneLegendBox for a frame already worked out.
+QRect SceneLegendBox(const NetScene& scene, const SceneFrame& frame, const TMathImage& surface, const QFont& font);
 
 /// Where DrawSceneLegend draws the legend on `surface` in `font`; empty
 /// when the scene has none (SceneHasLegend).

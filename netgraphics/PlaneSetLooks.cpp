@@ -8,13 +8,22 @@ namespace faldoran {
 
 namespace {
 
+// Okabe and Ito's colour-blind-safe colours (their yellow and black left
+// out: too near viridis' yellow end, and a grey), then Paul Tol's muted
+// ones; a blue channel moved by one where the channel sum was a multiple of 3.
 constexpr std::array<std::uint32_t, kPlaneSetPaletteSize> kPalette = {
-    0xFFFFFE,  // white (sum 764)
-    0xFF8C00,  // orange (395)
-    0xFF00FE,  // magenta (509)
-    0x00FFFE,  // cyan (509)
-    0x7FFF00,  // lime (382)
-    0xB0A0FE,  // lavender (590)
+    0xE69F00,  // orange
+    0x56B4E9,  // sky blue
+    0x009E74,  // bluish green
+    0x0072B2,  // blue
+    0xD55E00,  // vermillion
+    0xCC79A6,  // reddish purple
+    0xDDCC77,  // sand
+    0x44AA99,  // teal
+    0xCC6677,  // rose
+    0x999934,  // olive
+    0xAA4499,  // purple
+    0x117733,  // green
 };
 
 int ChannelSum(std::uint32_t rgb) {
@@ -55,7 +64,12 @@ PlaneSetLook ScenePlaneSetLook(const NetScene& scene, std::size_t index) {
   }
   const ScenePlaneSet& set = scene.planes.at(index);
   const std::uint32_t colour = NotReadoutGrey(set.colour.value_or(PaletteColour(index)));
-  look.symbol = set.symbol;
+  // Past the palette the colours repeat with the next shape, so no two
+  // sets of the first 48 look alike.
+  constexpr PlaneSymbolShape kShapes[] = {PlaneSymbolShape::Circle, PlaneSymbolShape::Square,
+                                          PlaneSymbolShape::Triangle, PlaneSymbolShape::Diamond};
+  const bool ownShape = set.symbol != PlaneSymbolShape::Circle;
+  look.symbol = ownShape ? set.symbol : kShapes[(index / kPalette.size()) % 4];
   look.reactivatedColour = colour;
   look.stableColour = IsLight(colour) ? kSymbolOutlineColour : colour;
   look.outline = kSymbolOutlineColour;

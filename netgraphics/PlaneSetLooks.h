@@ -32,9 +32,11 @@ inline constexpr std::uint32_t kSymbolOutlineColour = 0x1E1E1F;
 inline constexpr std::uint32_t kClassicReactivatedRgb = 0xDC1414;
 inline constexpr std::uint32_t kClassicStableRgb = 0x0046DC;
 
-/// The default palette's size and its colours (0xRRGGBB): white, orange,
-/// magenta, cyan, lime, lavender; PaletteColour(i) cycles.
-inline constexpr std::size_t kPlaneSetPaletteSize = 6;
+/// The default palette's size and its colours (0xRRGGBB): Okabe and Ito's
+/// colour-blind-safe colours, then Paul Tol's muted ones; PaletteColour(i)
+/// cycles, and the sets past it take the next symbol shape (circle,
+/// square, triangle, diamond).
+inline constexpr std::size_t kPlaneSetPaletteSize = 12;
 std::uint32_t PaletteColour(std::size_t index);
 
 /// Whether a colour is drawn as a grey by the read-out (its channel sum a

@@ -10,6 +10,7 @@
 
 #include "MathImage.h"
 #include "ProjectionNet.h"
+#include "NetScene.h"
 #include "SweepRun.h"
 
 namespace faldoran {
@@ -33,5 +34,12 @@ QImage ProbabilityPicture(const QImage& netPicture, const QString& caption);
 /// DrawProbabilityNet on a new side x side surface, then ProbabilityPicture.
 QImage RenderProbabilityPicture(const std::vector<SweepOrientation>& orientations,
                                 const std::vector<double>& probability, int side, const QString& caption);
+
+/// The same with the net's labels of `scene` (its parameters' regime and
+/// SHmax azimuth, in the stress frame the sweep is drawn in): the stress
+/// axes, north and SHmax where the frame puts them (DrawSceneLabels).
+QImage RenderProbabilityPicture(const std::vector<SweepOrientation>& orientations,
+                                const std::vector<double>& probability, int side, const QString& caption,
+                                const NetScene& scene);
 
 }  // namespace faldoran

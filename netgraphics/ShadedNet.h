@@ -29,11 +29,12 @@ namespace faldoran {
 struct NetShadeChoice {
   ShadeQuantity quantity = ShadeQuantity::Margin;
   NetView view;
+  bool plain = false;  ///< "Sombrear por -> Nada": a plain stereonet (NetScene::plain)
 
   /// Whether the net is the sweep's own drawing: margin, equal-area, lower
   /// (a turn for the geographic view allowed).
   bool IsSweepDrawing() const {
-    return quantity == ShadeQuantity::Margin && view.projection == EqualArea && view.hemisphere == Hemisphere::Lower;
+    return !plain && quantity == ShadeQuantity::Margin && view.projection == EqualArea && view.hemisphere == Hemisphere::Lower;
   }
 };
 

@@ -333,6 +333,14 @@
         <translation>y (km, north)</translation>
     </message>
     <message>
+        <source>Sombreado: ninguno</source>
+        <translation>Shading: none</translation>
+    </message>
+    <message>
+        <source>Red sin sombreado</source>
+        <translation>Net without shading</translation>
+    </message>
+    <message>
         <source>pozo (área ∝ caudal)</source>
         <translation>well (area ∝ rate)</translation>
     </message>
@@ -1404,10 +1412,6 @@
     <message>
         <source>No se puede guardar %1: %2</source>
         <translation>Cannot save %1: %2</translation>
-    </message>
-    <message>
-        <source>sombreado desconocido: &quot;%1&quot; (margin, slip, slip-norm, dilation o dpf)</source>
-        <translation>unknown shading: &quot;%1&quot; (margin, slip, slip-norm, dilation or dpf)</translation>
     </message>
     <message>
         <source>proyección desconocida: &quot;%1&quot; (equal-area o equal-angle)</source>
@@ -2794,8 +2798,12 @@
         <translation>some evaluation dates are not after any injection: there the pressure rise is 0</translation>
     </message>
     <message>
+        <source>sombreado desconocido: &quot;%1&quot; (margin, slip, slip-norm, dilation, dpf o none)</source>
+        <translation>unknown shading: &quot;%1&quot; (margin, slip, slip-norm, dilation, dpf or none)</translation>
+    </message>
+    <message>
         <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
-        <translation>points of --pressure-at in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
+        <translation>--pressure-at points in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
     </message>
 </context>
 <context>
@@ -3273,16 +3281,6 @@ Parameter studies and uncertainty (--vary, --monte-carlo):
             --monte-carlo 1000 --spread Friction2=normal:0.05 \
               --spread Depth=uniform:1km --probability p.csv --json
 </translation>
-    </message>
-    <message>
-        <source>lo que sombrea la red: margin el margen en
-grises (por omisión), slip la tendencia de
-deslizamiento, slip-norm la normalizada,
-dilation la de dilatación, dpf ΔPf en MPa</source>
-        <translation>what shades the net: margin the margin in
-greys (default), slip the slip tendency,
-slip-norm the normalised one, dilation
-the dilation tendency, dpf ΔPf in MPa</translation>
     </message>
     <message>
         <source>proyección de la red (por omisión equal-area)</source>
@@ -3772,6 +3770,18 @@ Slip potential of mapped faults near injection wells
 </translation>
     </message>
     <message>
+        <source>lo que sombrea la red: margin el margen en
+grises (por omisión), slip la tendencia de
+deslizamiento, slip-norm la normalizada,
+dilation la de dilatación, dpf ΔPf en MPa,
+none ninguno (red de planos y contornos)</source>
+        <translation>what shades the net: margin the margin in
+greys (default), slip the slip tendency,
+slip-norm the normalised one, dilation
+the dilation tendency, dpf ΔPf in MPa,
+none nothing (planes and contours only)</translation>
+    </message>
+    <message>
         <source>qué dice un sentido +1/-1 de --faults: down
 (por omisión, como apsg) +1 el bloque de techo
 baja, -1 sube; up al revés</source>
@@ -4065,6 +4075,10 @@ goes down, -1 up; up the other way round</translation>
     <message>
         <source>Importar…</source>
         <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Nada</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

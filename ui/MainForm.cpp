@@ -173,6 +173,7 @@ void TMainForm::SetNetView(const NetShadeChoice& choice) {
   next.quantity = choice.quantity;
   next.projection = choice.view.projection;
   next.hemisphere = choice.view.hemisphere;
+  next.plain = choice.plain;
   CheckScene(next);  // the margin of a measured stress is refused, and nothing changes
   choice_ = choice;
   scene_ = next;

@@ -501,6 +501,7 @@ NetShadeChoice TEANetForm::ShadeChoice() const {
   c.quantity = scene_.quantity;
   c.view.projection = scene_.projection;
   c.view.hemisphere = scene_.hemisphere;
+  c.plain = scene_.plain;
   return c;
 }
 
@@ -517,7 +518,7 @@ void TEANetForm::SetScene(const NetScene& scene) {
   // The menus show what the scene shows (a measured stress turns the
   // margin into ΔPf).
   UpdateMenus();
-  ColourBar->setVisible(scene.quantity != ShadeQuantity::Margin);
+  ColourBar->setVisible(!scene.plain && scene.quantity != ShadeQuantity::Margin);
   ShowGauge();
   setWindowTitle(scene.projection == Stereographic ? tr("Proyección equiangular de polos de planos de reactivación")
                                                    : tr("Proyección equiareal de polos de planos de reactivación"));

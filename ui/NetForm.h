@@ -192,6 +192,7 @@ class TEANetForm : public QWidget {
   // "Hemisferio" (one checked item each) and "Exportar figura…", after the
   // measured planes' items; the colour bar shown in the colour modes.
   QMenu* ShadeMenu;
+  QAction* NoShadeAction = nullptr;  ///< "Nada": a plain stereonet
   QList<QAction*> ShadeActions;  ///< in ShadeQuantity order: Margen ... ΔPf
   QMenu* ProjectionMenu;
   QAction* EqualAreaAction;

@@ -57,10 +57,11 @@ const std::vector<NetMenuEntry>& TEANetForm::MenuTable() {
       RunGuarded([&] {
         NetShadeChoice c = f.ShadeChoice();
         c.quantity = q;
+        c.plain = false;
         f.SetShadeChoice(c);
       });
     };
-    e.checked = [q](const Form& f) { return f.scene_.quantity == q; };
+    e.checked = [q](const Form& f) { return f.scene_.quantity == q && !f.scene_.plain; };
     // A measured stress has no failure state to give the margin.
     if (q == ShadeQuantity::Margin) e.enabled = [](const Form& f) { return !f.scene_.measured; };
     return e;
@@ -144,6 +145,20 @@ const std::vector<NetMenuEntry>& TEANetForm::MenuTable() {
     for (ShadeQuantity q : {ShadeQuantity::Margin, ShadeQuantity::Slip, ShadeQuantity::SlipNorm,
                             ShadeQuantity::Dilation, ShadeQuantity::Dpf})
       add(shade(q));
+    {
+      // "Nada": a plain stereonet, no stress shading and no stress labels.
+      E e{"NoShadeAction", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Nada"), {}, M::View, kMenuBarOnly, "ShadeMenu"};
+      e.radio = true;
+      e.run = [](Form& f, bool) {
+        RunGuarded([&] {
+          NetShadeChoice c = f.ShadeChoice();
+          c.plain = true;
+          f.SetShadeChoice(c);
+        });
+      };
+      e.checked = [](const Form& f) { return f.scene_.plain; };
+      add(e);
+    }
     add({"ProjectionMenu", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Proyección"), {}, M::View, Ctx(1, 1), nullptr, true});
     for (ProjectionKind k : {EqualArea, Stereographic}) {
       E& e = add(view(k == EqualArea ? "EqualAreaAction" : "EqualAngleAction", "ProjectionMenu",
@@ -409,6 +424,7 @@ void TEANetForm::BuildMenus() {
   LanguageHelpAction = at("LanguageHelpAction");
   ImmediateAction = at("ImmediateAction");
   ImmediateHelpAction = at("ImmediateHelpAction");
+  NoShadeAction = at("NoShadeAction");
   ShadeActions.clear();
   for (int i = 0; i < 5; ++i) ShadeActions << at(("ShadeAction" + std::to_string(i)).c_str());
   EqualAreaAction = at("EqualAreaAction");

@@ -42,5 +42,30 @@ TEST(InversionDrawing, ThePAndTAxesPlotHasALegendUnderTheNet) {
   EXPECT_FALSE(InversionNetSvgBytes(KinematicNet(InversionPlot::Angelier), size).contains(QByteArray("Eje P")));
 }
 
+// Every text of the net (N, the colour bar's "0 %", "50 %" and "100 %",
+// its title, the axes' names) lies whole inside the picture at any size:
+// drawn into a larger white image around the target, nothing is painted
+// outside the target.
+TEST(InversionDrawing, NothingIsCutAtThePicturesEdge) {
+  for (const InversionPlot plot : {InversionPlot::RightDihedra, InversionPlot::KinematicAxes, InversionPlot::Angelier})
+    for (const QSize size : {InversionNetExportSize(), QSize(300, 300), QSize(240, 400), QSize(900, 700), QSize(160, 180)}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(plot) << " " << size.width() << "x" << size.height());
+      constexpr int pad = 80;
+      QImage image(size + QSize(2 * pad, 2 * pad), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        QPainter painter(&image);
+        DrawInversionNet(painter, QRectF(QPointF(pad, pad), QSizeF(size)), KinematicNet(plot), QImage());
+      }
+      int outside = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const bool in = x >= pad && x < pad + size.width() && y >= pad && y < pad + size.height();
+          if (!in && (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++outside;
+        }
+      EXPECT_EQ(outside, 0);
+    }
+}
+
 }  // namespace
 }  // namespace faldoran

@@ -303,6 +303,7 @@ TEST(NetSceneDrawing, TheFigureAndTheWindowShowTheSameNet) {
 #include "GreyShade.h"
 #include "PlaneSetLooks.h"
 #include "SceneGreatCircles.h"
+#include "SceneStatistics.h"
 
 namespace faldoran {
 namespace {
@@ -406,9 +407,12 @@ TEST(NetSceneDrawing, SetsDrawInTheirLooksWithALegendAndNoReadoutGrey) {
     }
   }
   EXPECT_EQ(ScenePlaneSetLook(scene, 2).reactivatedColour, 0x00A000u);
-  // The legend's box in the top-left corner, one line per set.
-  EXPECT_EQ(d.surface.Pixel(2, 24), SurfaceColourOf(kSymbolOutlineColour));
-  EXPECT_EQ(d.surface.Pixel(5, 27), SurfaceColourOf(kSymbolHaloColour));
+  // The legend's box where the placement pass puts it (down the left edge,
+  // off N's label), one line per set.
+  const QRect legend = SceneLegendBox(scene, d.surface, StressLabelFont());
+  EXPECT_EQ(legend.left(), 2);
+  EXPECT_EQ(d.surface.Pixel(legend.left(), legend.top()), SurfaceColourOf(kSymbolOutlineColour));
+  EXPECT_EQ(d.surface.Pixel(legend.left() + 3, legend.top() + 3), SurfaceColourOf(kSymbolHaloColour));
   EXPECT_EQ(PlaneSetLegendText(scene, 0), QStringLiteral("Norte: 2 planos, 1 reactivados"));
   EXPECT_EQ(PlaneSetLegendText(scene, 1), QStringLiteral("Conjunto 2: 1 planos, 1 reactivados"));
   // Every pixel the planes and the legend changed reads as no margin.
@@ -421,6 +425,48 @@ TEST(NetSceneDrawing, SetsDrawInTheirLooksWithALegendAndNoReadoutGrey) {
       ASSERT_EQ(GreyLevel(now), -1) << col << "," << row << " " << std::hex << now;
     }
   EXPECT_GT(changed, 200);
+}
+
+// Each set's statistics take that set's colour, in the picture and in the
+// figure, so two sets' mean poles are told apart; the classic single set
+// keeps its dark blue, off its red and blue symbols.
+TEST(NetSceneDrawing, EachSetsStatisticsTakeItsColour) {
+  ScenePlaneSet a{"Norte", {PoleOf(170, 40), PoleOf(180, 45), PoleOf(165, 50)}, {1, 0, 1}};
+  ScenePlaneSet b{"Sur", {PoleOf(300, 30), PoleOf(310, 35), PoleOf(295, 25)}, {0, 0, 1}};
+  ScenePlaneSet classic{"", a.poles, a.reactivated};
+  struct Case {
+    std::vector<ScenePlaneSet> sets;
+    bool classic;
+  };
+  for (Case c : {Case{{a, b}, false}, Case{{classic}, true}}) {
+    for (ScenePlaneSet& set : c.sets) {
+      set.statistics = true;
+      set.drawing = PlaneDrawing::Circles;  // no symbol over the mean pole
+    }
+    const NetScene scene = SweptSceneWithPlanes(c.sets);
+    DrawnScene d;
+    DrawScene(scene, d);
+    const SceneFrame frame = ResolveSceneFrame(scene);
+    FigureRequest request;
+    request.widthMm = 120;
+    request.dpi = 150;
+    AnalysisParameters swept = scene.parameters;
+    const SweepCounts counts = SampleOrientations(swept, scene.step, {}).counts;
+    const SvgFigure layout = ReadFigure(RenderFigure(FigureFormat::Svg, scene, counts, request));
+    const QImage png = QImage::fromData(RenderFigure(FigureFormat::Png, scene, counts, request), "PNG");
+    const double scale = png.width() / (request.widthMm * 10);
+    for (std::size_t k = 0; k < scene.planes.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "set " << k << (c.classic ? " classic" : ""));
+      const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame, scene.planes[k]);
+      ASSERT_TRUE(st && st->mean);
+      const std::uint32_t rgb = c.classic ? 0x20205Au : SetLineColour(ScenePlaneSetLook(scene, k));
+      EXPECT_EQ(d.surface.Pixel(d.surface.WorldToPixelX(st->mean->x), d.surface.WorldToPixelY(st->mean->y)),
+                SurfaceColourOf(rgb));
+      const QRgb f = png.pixel(static_cast<int>((layout.cx + st->mean->x * layout.radius) * scale),
+                               static_cast<int>((layout.cy - st->mean->y * layout.radius) * scale));
+      EXPECT_LE(EntryDistance(f & 0xFFFFFF, rgb), 6) << std::hex << f;
+    }
+  }
 }
 
 // A figure lists the sets under the colour bar, and makes room for them:

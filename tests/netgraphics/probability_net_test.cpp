@@ -3,6 +3,8 @@
 // probability.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QColor>
 #include <QImage>
 #include <stdexcept>
@@ -64,6 +66,28 @@ TEST(ProbabilityNet, ShowsEachOrientationInTheColourOfItsProbability) {
   TMathImage surface(50, 50);
   TProjectionNet net(EqualArea, PolarGrid, true, surface);
   EXPECT_THROW(DrawProbabilityNet(orientations, std::vector<double>(3, 0.0), net, surface), std::invalid_argument);
+}
+
+// The probability is shaded smoothly, every pixel of the net in the colour
+// of its nearest sampled orientation, not one dot per orientation; with a
+// scene the net carries its stress labels, north and SHmax.
+TEST(ProbabilityNet, ShadesEveryPixelAndCarriesTheScenesLabels) {
+  const auto orientations = SweepOrientations(VerticalAxisFor(Regime::Normal), 5.0);
+  const std::vector<double> certain(orientations.size(), 1.0);
+  const QImage picture = RenderProbabilityPicture(orientations, certain, 201, "c").copy(0, 0, 201, 201);
+  long inside = 0;
+  for (int y = 0; y < 201; ++y)
+    for (int x = 0; x < 201; ++x) inside += std::hypot(x - 100, y - 100) < 90;
+  // (the grid and the rim keep their pixels; one dot per orientation would fill a sixth)
+  EXPECT_GT(CountColour(picture, ProbabilityColour(1)), inside * 60 / 100);
+
+  NetScene scene;
+  scene.parameters = DefaultAnalysisParameters();
+  scene.parameters.ShmaxAzimuth = 30;
+  scene.step = 5;
+  const QImage labelled = RenderProbabilityPicture(orientations, certain, 201, "c", scene).copy(0, 0, 201, 201);
+  const QColor green(0, 128, 0);  // the labels' green
+  EXPECT_GT(CountColour(labelled, green), CountColour(picture, green) + 50);
 }
 
 }  // namespace

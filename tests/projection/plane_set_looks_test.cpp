@@ -86,15 +86,27 @@ TEST(PlaneSetLooks, SetsTakeThePaletteInOrderOrTheirOwnColourAndShape) {
       EXPECT_EQ(look.reactivatedColour, PaletteColour(k));
       colours.insert(look.reactivatedColour);
     }
-    EXPECT_EQ(look.symbol, k == 3 ? PlaneSymbolShape::Diamond : PlaneSymbolShape::Circle);
+    // Past the palette the colours repeat with the next shape.
+    EXPECT_EQ(look.symbol, k == 3                      ? PlaneSymbolShape::Diamond
+                           : k == kPlaneSetPaletteSize ? PlaneSymbolShape::Square
+                                                       : PlaneSymbolShape::Circle);
     EXPECT_EQ(look.size, k == 3 ? 1.5 : 1);
   }
   // The palette cycles; its colours are distinct.
   EXPECT_EQ(ScenePlaneSetLook(scene, kPlaneSetPaletteSize).reactivatedColour, PaletteColour(0));
   EXPECT_EQ(colours.size(), kPlaneSetPaletteSize - 1);
   // White rings and circles are drawn dark, visible on a white net.
-  EXPECT_EQ(ScenePlaneSetLook(scene, 0).stableColour, kSymbolOutlineColour);
-  EXPECT_EQ(ScenePlaneSetLook(scene, 1).stableColour, PaletteColour(1));
+  NetScene light;
+  light.planes = {SetOf("", 1), SetOf("", 1)};
+  light.planes[0].colour = 0xFFFFFE;
+  EXPECT_EQ(ScenePlaneSetLook(light, 0).stableColour, kSymbolOutlineColour);
+  EXPECT_EQ(ScenePlaneSetLook(light, 1).stableColour, PaletteColour(1));
+  // At least twelve colours before any repeats, each far from the others
+  // (Okabe-Ito, then Tol's muted), so sets can be told apart.
+  ASSERT_GE(kPlaneSetPaletteSize, 12u);
+  for (std::size_t i = 0; i < kPlaneSetPaletteSize; ++i)
+    for (std::size_t j = i + 1; j < kPlaneSetPaletteSize; ++j)
+      EXPECT_GT(ChannelDistance(PaletteColour(i), PaletteColour(j)), 60) << i << " " << j;
 }
 
 TEST(PlaneSetLooks, ThePaletteStaysOffTheColourMapsEnds) {

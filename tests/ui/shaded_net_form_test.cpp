@@ -12,6 +12,8 @@
 #include "GeographicView.h"
 #include "HelpTopics.h"
 #include "ShadedNet.h"
+#include "NetSceneDrawing.h"
+#include "StressLabels.h"
 #include "Sweep.h"
 
 namespace faldoran::test {
@@ -40,6 +42,29 @@ TEST_F(ShadedNetFormTest, MenusOfferEveryQuantityProjectionAndHemisphereWithTheD
   EXPECT_TRUE(EANetForm->EqualAreaAction->isChecked());
   EXPECT_TRUE(EANetForm->LowerHemisphereAction->isChecked());
   EXPECT_TRUE(EANetForm->ColourBar->isHidden());
+}
+
+// "Sombrear por -> Nada": a plain stereonet, the bare grid with north and
+// no sweep marks, stress labels or colour bar; "Margen" brings the grey
+// net back bit for bit.
+TEST_F(ShadedNetFormTest, NothingShadesAPlainNetAndMarginRestoresTheGreyNet) {
+  const QImage grey = NetPicture();
+  EANetForm->NoShadeAction->trigger();
+  EXPECT_TRUE(EANetForm->NoShadeAction->isChecked());
+  EXPECT_TRUE(EANetForm->ShadeChoice().plain);
+  EXPECT_TRUE(EANetForm->ColourBar->isHidden());
+  EXPECT_EQ(EANetForm->NoShadeAction->text(), "Nada");
+  TMathImage bare(Net().Width(), Net().Height());
+  TProjectionNet grid(EqualArea, PolarGrid, true, bare);
+  grid.DrawNet(bare);
+  NetScene plain;
+  plain.parameters = MainForm->SweptState;
+  plain.plain = true;
+  DrawSceneLabels(plain, ResolveSceneFrame(plain), bare, StressLabelFont());
+  EXPECT_EQ(NetPicture(), bare.Picture());
+  EANetForm->ShadeActions[0]->trigger();
+  EXPECT_FALSE(EANetForm->ShadeChoice().plain);
+  EXPECT_EQ(NetPicture(), grey);
 }
 
 TEST_F(ShadedNetFormTest, ColourModeRedrawsShowsTheBarAndReadsTheExactValueThenMarginRestoresTheGreyNet) {
