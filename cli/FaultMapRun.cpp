@@ -187,7 +187,8 @@ void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& 
     c.steps = true;
     for (std::size_t f : order) {
       FigureSeries s;
-      s.label = run.faults[f].id + ": FSP " + Fixed(fsp[f * ft + shownTime], "%.3f");
+      s.label = run.faults[f].id;
+      s.note = ": FSP " + Fixed(fsp[f * ft + shownTime], "%.3f");
       s.marker = (nt > 0 ? pressure[f * nt + shownTime] : 0.0) * scale;
       if (d.samples > 0) {
         // At most 1000 steps: the samples at evenly spaced ranks.

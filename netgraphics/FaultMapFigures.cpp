@@ -336,7 +336,13 @@ std::string DrawChartFigure(const ChartFigure& f, FigureFormat format, int dpi) 
       p.drawLine(QPointF(plot.right() + 20, yv + 17), QPointF(plot.right() + 70, yv + 17));
       p.setPen(Qt::black);
       p.drawText(QRectF(plot.right() + 80, yv, 330, 34), Qt::AlignLeft | Qt::AlignVCenter,
-                 QFontMetricsF(FigureFont(24)).elidedText(QString::fromStdString(f.series[k].label), Qt::ElideMiddle, 320));
+                 [&] {
+                   const QFontMetricsF metrics(FigureFont(24));
+                   const QString note = QString::fromStdString(f.series[k].note);
+                   return metrics.elidedText(QString::fromStdString(f.series[k].label), Qt::ElideMiddle,
+                                             std::max(80.0, 320 - metrics.horizontalAdvance(note))) +
+                          note;
+                 }());
     }
     DrawCaption(p, kChartHeight + 20, caption);
   });

@@ -46,7 +46,8 @@ struct MapFigure {
 
 /// One fault's curve of a chart.
 struct FigureSeries {
-  std::string label;
+  std::string label;  ///< the fault's ID: shortened in its middle where long, so IDs that differ at the end stay apart
+  std::string note;   ///< written whole after the label (": FSP 0.123")
   std::vector<double> x, y;  ///< the CDF's steps, or FSP against years
   double marker = 0;         ///< the CDF's pressure rise at the time (vertical line)
 };
