@@ -226,8 +226,8 @@ TEST(ReadPlaneText, LinesAreNeverReadAsPlanes) {
 
 TEST(ReadPlaneText, ColumnsNameTheirRoles) {
   // FSP's fault file: the friction per fault, the coordinates, the id.
-  const PlaneSet fsp = ReadPlaneFile(FALDORAN_TEST_DATA "/../../../shared/data/demo_faults_100.csv");
-  if (fsp.planes.empty()) GTEST_SKIP() << "no shared data";
+  const PlaneSet fsp = ReadPlaneFile(FALDORAN_TEST_DATA "/fsp/demo_faults_100.csv");
+  ASSERT_EQ(fsp.planes.size(), 100u);
   EXPECT_EQ(fsp.extraRoles, (std::vector<PlaneColumn>{PlaneColumn::Id, PlaneColumn::Latitude, PlaneColumn::Longitude,
                                                        PlaneColumn::Extra, PlaneColumn::Friction}));
 }
