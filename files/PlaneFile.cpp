@@ -1364,16 +1364,20 @@ std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind) {
     refuseKind(info);
     refuseSize(info);
     // The bound holds for what is read, whatever the size the file reported.
-    char buffer[1 << 16];
+    // The bytes are read in place, into room for the size reported and one
+    // more byte (which tells the end), growing if the file grew.
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t size = 0;
     for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (size == bytes.size()) bytes.resize(std::min<std::size_t>(2 * size + (1 << 16), kPlaneFileReadLimit + 1));
+      const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw cannotRead(errno);
       if (n == 0) break;
-      if (bytes.size() + static_cast<std::size_t>(n) > kPlaneFileReadLimit)
-        throw EPlaneFileAccess(EFBIG, tooLarge);
-      bytes.append(buffer, static_cast<std::size_t>(n));
+      size += static_cast<std::size_t>(n);
+      if (size > kPlaneFileReadLimit) throw EPlaneFileAccess(EFBIG, tooLarge);
     }
+    bytes.resize(size);
   } catch (...) {
     ::close(fd);
     throw;
