@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 #include <tbb/parallel_for.h>
@@ -352,14 +353,6 @@ std::string DecimalPoint(std::string t) {
   return t;
 }
 
-// Where a physical line of the text ends: the index of its line end (or
-// the text's end), and where the next line starts.
-std::pair<std::size_t, std::size_t> LineEnd(std::string_view text, std::size_t start) {
-  std::size_t end = text.find_first_of("\r\n", start);
-  if (end == std::string_view::npos) return {text.size(), text.size() + 1};
-  return {end, end + (text.substr(end, 2) == "\r\n" ? 2 : 1)};
-}
-
 // Whether the physical line text[start, end) leaves a quoted field open at
 // its end, `open` telling whether it began inside one. A quote opens a
 // field only where a field starts (at the line's start or after a
@@ -398,51 +391,262 @@ struct TextLines {
 
 constexpr int kRecordLines = 100;
 
+// The bytes of a piece of a long text whose lines are found on the pool's
+// threads (0: the usual size; SetLineSplitPieceForTesting changes it).
+std::size_t g_linePiece = 0;
+
+// The ends of a text's physical lines, found by memchr: the next LF and the
+// next CR at or after a line's start, each kept while the lines asked for
+// go on forward and have not passed it.
+class LineEnds {
+ public:
+  /// `returns`: whether the text holds a CR at all.
+  LineEnds(std::string_view text, std::size_t from, bool returns)
+      : text_(text), returns_(returns), from_(from), lf_(Find('\n', from)),
+        cr_(returns ? Find('\r', from) : text.size()) {}
+  /// The line at `start`: the index of its line end (or the text's end),
+  /// and where the next line starts (the text's size + 1 after the last).
+  std::pair<std::size_t, std::size_t> At(std::size_t start) {
+    // Searched again when the line starts past what was found, or before
+    // where the search started (a quoted field's record looks ahead and
+    // may be taken on its first line alone).
+    if (lf_ < start || start < from_) lf_ = Find('\n', start);
+    if (returns_ && (cr_ < start || start < from_)) cr_ = Find('\r', start);
+    from_ = start;
+    const std::size_t end = std::min(lf_, cr_);
+    if (end == text_.size()) return {end, end + 1};
+    return {end, end + (end == cr_ && end + 1 == lf_ ? 2 : 1)};  // CR LF is one line end
+  }
+
+ private:
+  std::size_t Find(char c, std::size_t from) const {
+    if (from >= text_.size()) return text_.size();
+    const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
+    return at == nullptr ? text_.size() : static_cast<std::size_t>(static_cast<const char*>(at) - text_.data());
+  }
+  std::string_view text_;
+  bool returns_;
+  std::size_t from_;  // where the last search started
+  std::size_t lf_, cr_;
+};
+
+// One record of the text: a physical line, or the lines a quoted field
+// open at its end runs over. `quotes`: whether the text holds a '"' at
+// all (without one no field is quoted).
+struct Record {
+  std::size_t end = 0, next = 0;  // its last line's end, and the next record's start
+  int lines = 1;                  // the physical lines it takes
+};
+
+Record RecordAt(std::string_view text, LineEnds& ends, std::size_t start, bool quotes) {
+  Record r;
+  std::tie(r.end, r.next) = ends.At(start);
+  // A quoted field open at the line's end takes the next lines in.
+  if (quotes && EndsQuoted(text.substr(start, r.end - start), false)) {
+    std::size_t e = r.end, n = r.next;
+    bool open = true;
+    for (int k = 1; open && k < kRecordLines && n <= text.size(); ++k) {
+      const auto [e2, n2] = ends.At(n);
+      open = EndsQuoted(text.substr(n, e2 - n), true);
+      e = e2, n = n2;
+    }
+    if (!open) {
+      r.lines += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                             text.begin() + static_cast<std::ptrdiff_t>(e), '\n'));
+      // CR alone ends lines too.
+      for (std::size_t i = start; i < e; ++i)
+        if (text[i] == '\r' && (i + 1 >= e || text[i + 1] != '\n')) ++r.lines;
+      r.end = e, r.next = n;
+    }
+  }
+  return r;
+}
+
+// A record's content: without its comment and its line end (Uncommented);
+// a text without '"' has its comment sign found by memchr.
+std::string_view RecordContent(std::string_view record, bool quotes) {
+  if (quotes) return Uncommented(record);
+  const void* hash = std::memchr(record.data(), '#', record.size());
+  if (hash == nullptr) return Trim(record);
+  return Trim(record.substr(0, static_cast<std::size_t>(static_cast<const char*>(hash) - record.data())));
+}
+
+// The physical line ends of text[from, to), `to` just after a LF.
+int LineEndCount(std::string_view text, std::size_t from, std::size_t to, bool returns) {
+  const std::string_view piece = text.substr(from, to - from);
+  int count = static_cast<int>(std::count(piece.begin(), piece.end(), '\n'));
+  if (returns) {
+    for (std::size_t i = piece.find('\r'); i != std::string_view::npos; i = piece.find('\r', i + 1))
+      if (i + 1 >= piece.size() || piece[i + 1] != '\n') ++count;  // a CR alone
+  }
+  return count;
+}
+
+using NumberedLines = std::vector<std::pair<int, std::string_view>>;
+
+// The lines with content of the records from `start` (a record's start)
+// on, while a record starts before `stop` (or at the text's end, when
+// `stop` is past it), `number` being the physical lines before `start`;
+// appended to `lines`, and `record` told of each record's start. Returns
+// where the scan stopped (a record's start) with `number` the lines before it.
+template <class OnRecord>
+std::size_t ScanRecords(std::string_view text, std::size_t start, std::size_t stop, bool quotes, bool returns,
+                        int& number, NumberedLines& lines, OnRecord&& record) {
+  LineEnds ends(text, start, returns);
+  while (start < stop && start <= text.size()) {
+    if (!record(start)) break;
+    const Record r = RecordAt(text, ends, start, quotes);
+    const std::string_view content = RecordContent(text.substr(start, r.end - start), quotes);
+    if (!content.empty()) lines.emplace_back(number + 1, content);
+    number += r.lines;
+    start = r.next;
+  }
+  return start;
+}
+
+// The lines with content, numbered (1-based), without comments and line
+// ends. CR LF, LF and CR alone each end a line, except inside a quoted
+// field (RFC 4180): a record then runs on to the line that closes it (at
+// most kRecordLines lines; a quote that stays open is taken as written on
+// its line alone). The first `skip` lines are left out whatever they hold.
+//
+// Past its first line with content, a long text is read in pieces that end
+// after a LF, on the pool's threads, and their lines put together in order.
+// A piece's first record is taken to start at its start; where a quoted
+// field of the piece before runs into it, its records are found again from
+// where that one ends until they meet a start the piece had found (from
+// there on both find the same records).
 TextLines ContentLines(std::string_view text, std::size_t maxLines, std::size_t skip = 0) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
   TextLines out;
+  const std::size_t size = text.size();
+  const bool quotes = text.find('"') != std::string_view::npos;
+  const bool returns = text.find('\r') != std::string_view::npos;
   int number = 0;
-  std::string_view lastComment;
-  int lastCommentLine = 0;
-  for (std::size_t start = 0; start <= text.size() && out.lines.size() < maxLines;) {
-    auto [end, next] = LineEnd(text, start);
-    ++number;
-    if (static_cast<std::size_t>(number) <= skip) {
-      start = next;
+  std::size_t start = 0;
+  {
+    LineEnds ends(text, 0, returns);
+    for (; static_cast<std::size_t>(number) < skip && start <= size; ++number) start = ends.At(start).second;
+  }
+  if (start > size || maxLines == 0) return out;
+  // Pieces of 64 KiB in a text of 256 KiB or more.
+  const std::size_t piece = g_linePiece != 0 ? g_linePiece : std::size_t{1} << 16;
+  const bool parallel = maxLines == std::numeric_limits<std::size_t>::max() &&
+                        (g_linePiece != 0 ? piece < std::numeric_limits<std::size_t>::max() && size > piece
+                                          : size >= 4 * piece);
+  // The records up to the first line with content one by one: the comment
+  // right above it may be the table's header.
+  {
+    std::string_view lastComment;
+    int lastCommentLine = 0;
+    LineEnds ends(text, start, returns);
+    while (start <= size && out.lines.size() < maxLines) {
+      if (parallel && !out.lines.empty()) break;
+      const int first = number + 1;
+      const Record r = RecordAt(text, ends, start, quotes);
+      const std::string_view record = text.substr(start, r.end - start);
+      const std::string_view content = RecordContent(record, quotes);
+      if (!content.empty()) {
+        if (out.lines.empty() && lastCommentLine == first - 1)
+          out.comment = lastComment, out.commentLine = lastCommentLine;
+        out.lines.emplace_back(first, content);
+      } else if (const std::string_view raw = Trim(record); !raw.empty() && raw.front() == '#') {
+        lastComment = Trim(raw.substr(1)), lastCommentLine = first;
+      }
+      number += r.lines;
+      start = r.next;
+    }
+  }
+  if (start > size || !parallel) return out;
+
+  // The pieces of text[start, size]: each ends just after a LF, the last at the text's end.
+  std::vector<std::size_t> cuts{start};
+  for (std::size_t at = start + piece; at < size;) {
+    const std::size_t lf = text.find('\n', at);
+    if (lf == std::string_view::npos || lf + 1 >= size) break;
+    cuts.push_back(lf + 1);
+    at = lf + 1 + piece;
+  }
+  cuts.push_back(size + 1);  // the last piece takes the (empty) line after a last line end
+  const std::size_t count = cuts.size() - 1;
+  struct Piece {
+    NumberedLines lines;              // numbered from the piece's start
+    std::vector<std::size_t> starts;  // its records' starts (with quotes only)
+    std::size_t end = 0;              // where its scan stopped
+    int endNumber = 0;                // the lines from its start to there
+    int lineEnds = 0;                 // the line ends in it
+  };
+  std::vector<Piece> pieces(count);
+  tbb::parallel_for(std::size_t{0}, count, [&](std::size_t k) {
+    Piece& p = pieces[k];
+    p.lines.reserve((cuts[k + 1] - cuts[k]) / 8 + 1);
+    p.end = ScanRecords(text, cuts[k], cuts[k + 1], quotes, returns, p.endNumber, p.lines, [&](std::size_t at) {
+      if (quotes) p.starts.push_back(at);
+      return true;
+    });
+    if (k + 1 < count) p.lineEnds = LineEndCount(text, cuts[k], cuts[k + 1], returns);
+  });
+  // In order: which of each piece's lines stand, the records found again
+  // before them, and the line numbers before each piece.
+  struct Taken {
+    std::size_t from = 0;  // the first of the piece's lines that stands
+    NumberedLines again;   // the lines found again before it
+    int before = 0;        // the lines before the piece's start
+  };
+  std::vector<Taken> taken(count);
+  std::size_t at = start;  // where the next record starts
+  int atNumber = number;   // the lines before it
+  int before = number;
+  for (std::size_t k = 0; k < count; ++k) {
+    Piece& p = pieces[k];
+    Taken& t = taken[k];
+    t.before = before;
+    before += p.lineEnds;
+    if (at >= cuts[k + 1]) {  // a quoted field of an earlier piece runs over the whole of it
+      t.from = p.lines.size();
       continue;
     }
-    const int first = number;
-    // A quoted field open at the line's end takes the next lines in.
-    if (EndsQuoted(text.substr(start, end - start), false)) {
-      std::size_t e = end, n = next;
-      bool open = true;
-      for (int k = 1; open && k < kRecordLines && n <= text.size(); ++k) {
-        const auto [e2, n2] = LineEnd(text, n);
-        open = EndsQuoted(text.substr(n, e2 - n), true);
-        e = e2, n = n2;
+    if (at != cuts[k]) {
+      // Found again from `at` up to a record start the piece found.
+      bool met = false;
+      at = ScanRecords(text, at, cuts[k + 1], quotes, returns, atNumber, t.again, [&](std::size_t s) {
+        met = std::binary_search(p.starts.begin(), p.starts.end(), s);
+        return !met;
+      });
+      if (!met) {
+        t.from = p.lines.size();
+        continue;
       }
-      if (!open) {
-        number += static_cast<int>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(start),
-                                                 text.begin() + static_cast<std::ptrdiff_t>(e),
-                                                 [](char c) { return c == '\n'; }));
-        // CR alone ends lines too.
-        for (std::size_t i = start; i < e; ++i)
-          if (text[i] == '\r' && (i + 1 >= e || text[i + 1] != '\n')) ++number;
-        end = e, next = n;
-      }
+      const char* const from = text.data() + at;
+      const auto earlier = [](const std::pair<int, std::string_view>& l, const char* f) { return l.second.data() < f; };
+      t.from = static_cast<std::size_t>(std::lower_bound(p.lines.begin(), p.lines.end(), from, earlier) -
+                                        p.lines.begin());
     }
-    const std::string_view raw = Trim(text.substr(start, end - start));
-    const std::string_view content = Uncommented(text.substr(start, end - start));
-    if (!content.empty()) {
-      if (out.lines.empty() && lastCommentLine == first - 1) out.comment = lastComment, out.commentLine = lastCommentLine;
-      out.lines.emplace_back(first, content);
-    } else if (!raw.empty() && raw.front() == '#') {
-      lastComment = Trim(raw.substr(1)), lastCommentLine = first;
-    }
-    start = next;
+    at = p.end;
+    atNumber = t.before + p.endNumber;
   }
+  std::vector<std::size_t> offsets(count + 1, out.lines.size());
+  for (std::size_t k = 0; k < count; ++k)
+    offsets[k + 1] = offsets[k] + taken[k].again.size() + (pieces[k].lines.size() - taken[k].from);
+  NumberedLines first = std::move(out.lines);
+  out.lines.clear();
+  ResizeFaultedIn(out.lines, offsets.back());
+  std::copy(first.begin(), first.end(), out.lines.begin());
+  tbb::parallel_for(std::size_t{0}, count, [&](std::size_t k) {
+    auto to = out.lines.begin() + static_cast<std::ptrdiff_t>(offsets[k]);
+    to = std::copy(taken[k].again.begin(), taken[k].again.end(), to);
+    const int base = taken[k].before;
+    for (std::size_t i = taken[k].from; i < pieces[k].lines.size(); ++i, ++to)
+      *to = {pieces[k].lines[i].first + base, pieces[k].lines[i].second};
+  });
   return out;
 }
+
+}  // namespace
+
+void SetLineSplitPieceForTesting(std::size_t bytes) { g_linePiece = bytes; }
+
+namespace {
 
 // The number of fields of a line split at `delimiter`, empty fields at the
 // end left out; `stray` as SplitFields tells it.
@@ -1160,16 +1364,20 @@ std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind) {
     refuseKind(info);
     refuseSize(info);
     // The bound holds for what is read, whatever the size the file reported.
-    char buffer[1 << 16];
+    // The bytes are read in place, into room for the size reported and one
+    // more byte (which tells the end), growing if the file grew.
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t size = 0;
     for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (size == bytes.size()) bytes.resize(std::min<std::size_t>(2 * size + (1 << 16), kPlaneFileReadLimit + 1));
+      const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw cannotRead(errno);
       if (n == 0) break;
-      if (bytes.size() + static_cast<std::size_t>(n) > kPlaneFileReadLimit)
-        throw EPlaneFileAccess(EFBIG, tooLarge);
-      bytes.append(buffer, static_cast<std::size_t>(n));
+      size += static_cast<std::size_t>(n);
+      if (size > kPlaneFileReadLimit) throw EPlaneFileAccess(EFBIG, tooLarge);
     }
+    bytes.resize(size);
   } catch (...) {
     ::close(fd);
     throw;

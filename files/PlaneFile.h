@@ -297,6 +297,11 @@ PlaneSet ReadPlaneFile(const std::string& path, const PlaneReadOptions& options 
 /// UTF-16 text with its byte order mark is judged by its characters.
 bool HasControlCharacters(std::string_view bytes);
 
+/// The bytes of each piece that a long text's lines are found in on the
+/// pool's threads; any text longer than one piece is then cut (0: the usual
+/// 64 KiB pieces of a text of 256 KiB or more; SIZE_MAX: never cut).
+void SetLineSplitPieceForTesting(std::size_t bytes);
+
 /// The bytes of the file at `path`, for ReadPlaneText: the one place where
 /// the program, the CLI and the Python module read a planes file. Only a
 /// regular file (a symbolic link to one is followed) of at most

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace faldoran {
 
@@ -128,6 +129,12 @@ constexpr std::string_view kUtf16BEBom = "\xFE\xFF";
 
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
+    // A run of ASCII eight bytes at a time (no byte with its high bit set).
+    std::uint64_t eight = 0;
+    if (i + 8 <= bytes.size() && (std::memcpy(&eight, bytes.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
+      i += 8;
+      continue;
+    }
     const std::size_t n = Utf8SequenceAt(bytes, i);
     if (n == 0) return false;
     i += n;

@@ -81,6 +81,31 @@ TEST(DecodeText, EveryEncodingGivesUtf8AndSaysWhichItWas) {
   EXPECT_EQ(excel.planes[1].plane.dip, 10.5);
 }
 
+// UTF-8 is checked a run of ASCII at a time: a sequence, whole or broken,
+// at every place of a long ASCII text (each byte of a run of eight, and at
+// the text's end) is judged as on its own.
+TEST(IsValidUtf8, ASequenceAnywhereInAsciiIsJudged) {
+  struct Case {
+    const char* what;
+    std::string sequence;
+    bool valid;
+  };
+  const Case cases[] = {{"a two-byte letter", "\xC3\xB3", true},
+                        {"a four-byte sign", "\xF0\x9F\x99\x82", true},
+                        {"a continuation byte alone", "\x80", false},
+                        {"a lead byte without its continuation", "\xC3", false},
+                        {"an overlong form", "\xC0\xAF", false},
+                        {"a surrogate", "\xED\xA0\x80", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::size_t at = 0; at <= 24; ++at) {
+      const std::string text = std::string(at, 'a') + c.sequence + std::string(24 - at, 'b');
+      EXPECT_EQ(IsValidUtf8(text), c.valid) << at;
+      EXPECT_EQ(IsValidUtf8(std::string(at, 'a') + c.sequence), c.valid) << at;  // at the end
+    }
+  }
+}
+
 TEST(DecodeText, BytesThatAreNotTheEncodingToldAreRefusedSayingWhere) {
   struct Case {
     std::string bytes;

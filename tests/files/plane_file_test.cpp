@@ -7,6 +7,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <random>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -209,6 +211,115 @@ TEST(ReadPlaneText, LongTextsKeepTheirLineNumbersWithEveryLineEnd) {
     ASSERT_EQ(set.rejected.size(), rejectedLines.size());
     for (std::size_t k = 0; k < rejectedLines.size(); ++k) ASSERT_EQ(set.rejected[k].line, rejectedLines[k]) << k;
   }
+}
+
+// A long text with quoted fields that run over lines (LF, CR LF and CR
+// inside them), quotes left open, comments and a commented header, read
+// with its lines found in pieces (down to pieces shorter than a record, so
+// a quoted field runs over several of them) and in one pass: the same
+// planes, numbers, rejected lines and warnings; and each plane on the line
+// its note says.
+TEST(ReadPlaneText, LongQuotedTextsReadInPiecesAsInOnePass) {
+  std::mt19937 random(32);
+  std::string text = "# tabla de prueba\n#dd,dip,note\n";
+  int line = 3;                   // the line the next row starts on
+  std::map<std::string, int> at;  // each plane's note: its line
+  for (int i = 0; text.size() < (std::size_t{300} << 10); ++i) {
+    const std::string id = "n" + std::to_string(i);
+    const std::string attitude = std::to_string(i % 360) + "," + std::to_string(i % 90) + ",";
+    switch (random() % 12) {
+      case 0: {  // a note over lines, their ends of every kind
+        const char* ends[] = {"\n", "\r\n", "\r"};
+        std::string note = id, written = id;  // as read, and as written (its quotes doubled)
+        const int more = 1 + static_cast<int>(random() % 4);
+        for (int k = 0; k < more; ++k) {
+          const std::string end = ends[random() % 3];
+          note += end + "más \"texto\", " + std::to_string(k);
+          written += end + "más \"\"texto\"\", " + std::to_string(k);
+        }
+        at[note] = line;
+        text += attitude + "\"" + written + "\"\n";
+        line += more + 1;
+        break;
+      }
+      case 1:
+        text += "# comentario \"abierto\n";
+        ++line;
+        break;
+      case 2:
+        text += "\r\n \n";
+        line += 2;
+        break;
+      case 3:  // a row no plane can be read from
+        text += "x," + std::to_string(i) + ",\"" + id + "\"\n";
+        ++line;
+        break;
+      case 4:
+        if (i % 5 == 0) {  // a quote that never closes: taken on its line alone, then plain rows
+          text += attitude + "\"" + id + " sin cerrar\n";
+          ++line;
+          for (int k = 0; k < 110; ++k, ++line) {
+            text += attitude + "q" + std::to_string(i) + "_" + std::to_string(k) + "\n";
+            at["q" + std::to_string(i) + "_" + std::to_string(k)] = line;
+          }
+          break;
+        }
+        [[fallthrough]];
+      default:
+        at[id] = line;
+        text += attitude + (i % 3 == 0 ? "\"" + id + "\"" : id) + (i % 7 == 0 ? " # nota\r\n" : "\n");
+        ++line;
+    }
+  }
+  struct Reading {
+    const char* what;
+    std::size_t piece;  // bytes (SIZE_MAX: one pass)
+    std::size_t skip;
+  };
+  const Reading readings[] = {
+      {"pieces of 7 bytes", 7, 0}, {"pieces of 100 bytes", 100, 0}, {"pieces of 4 KiB", 4096, 0},
+      {"the usual pieces", 0, 0},  {"pieces of 100 bytes, 5 lines skipped", 100, 5}};
+  for (const std::size_t skip : {std::size_t{0}, std::size_t{5}}) {
+    PlaneReadOptions options;
+    options.rejectedKept = 100000;
+    options.skipLines = skip;
+    SetLineSplitPieceForTesting(std::numeric_limits<std::size_t>::max());
+    const PlaneSet whole = ReadPlaneText(text, options);
+    if (skip == 0) {
+      EXPECT_TRUE(whole.commentedHeader);
+      std::size_t placed = 0;
+      for (const MeasuredPlane& p : whole.planes) {
+        ASSERT_EQ(p.extra.size(), 1u);
+        const auto found = at.find(p.extra[0]);
+        if (found == at.end()) continue;  // a row after an open quote, as written
+        EXPECT_EQ(p.line, found->second) << p.extra[0];
+        ++placed;
+      }
+      EXPECT_EQ(placed, at.size());
+    }
+    for (const Reading& r : readings) {
+      if (r.skip != skip) continue;
+      SCOPED_TRACE(r.what);
+      SetLineSplitPieceForTesting(r.piece);
+      const PlaneSet pieces = ReadPlaneText(text, options);
+      SetLineSplitPieceForTesting(0);
+      EXPECT_EQ(pieces.commentedHeader, whole.commentedHeader);
+      EXPECT_EQ(pieces.warnings, whole.warnings);
+      ASSERT_EQ(pieces.planes.size(), whole.planes.size());
+      for (std::size_t k = 0; k < whole.planes.size(); ++k) {
+        ASSERT_EQ(pieces.planes[k].line, whole.planes[k].line) << k;
+        ASSERT_EQ(pieces.planes[k].extra, whole.planes[k].extra) << k;
+        ASSERT_EQ(pieces.planes[k].plane.dipDirection, whole.planes[k].plane.dipDirection) << k;
+      }
+      ASSERT_EQ(pieces.rejectedCount, whole.rejectedCount);
+      ASSERT_EQ(pieces.rejected.size(), whole.rejected.size());
+      for (std::size_t k = 0; k < whole.rejected.size(); ++k) {
+        ASSERT_EQ(pieces.rejected[k].line, whole.rejected[k].line) << k;
+        ASSERT_EQ(pieces.rejected[k].reason, whole.rejected[k].reason) << k;
+      }
+    }
+  }
+  SetLineSplitPieceForTesting(0);
 }
 
 TEST(ReadPlaneText, AHeaderNotUnderstoodIsSaidAndChoosesNoNotation) {
