@@ -344,6 +344,22 @@
         <source>pozo (área ∝ caudal)</source>
         <translation>well (area ∝ rate)</translation>
     </message>
+    <message>
+        <source>sin entradas dispersas de la mecánica</source>
+        <translation>no spread inputs of the mechanics</translation>
+    </message>
+    <message>
+        <source>entrada − semiancho</source>
+        <translation>input − half-width</translation>
+    </message>
+    <message>
+        <source>entrada + semiancho</source>
+        <translation>input + half-width</translation>
+    </message>
+    <message>
+        <source>determinista</source>
+        <translation>deterministic</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopics</name>
@@ -2805,6 +2821,22 @@
         <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
         <translation>--pressure-at points in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
     </message>
+    <message>
+        <source>Tornado de ΔPp para deslizar de la falla %1</source>
+        <translation>Tornado of ΔPp to slip of fault %1</translation>
+    </message>
+    <message>
+        <source>Barras: ΔPp con cada entrada dispersa sola en su valor − y + su semiancho, las demás en su valor; discontinua: ΔPp determinista %1; la falla de mayor FSP en %2</source>
+        <translation>Bars: ΔPp with each spread input alone at its value − and + its half-width, the others at their values; dashed: deterministic ΔPp %1; the fault of highest FSP at %2</translation>
+    </message>
+    <message>
+        <source>--tornado-figure necesita --monte-carlo N y sus --spread</source>
+        <translation>--tornado-figure needs --monte-carlo N and its --spread</translation>
+    </message>
+    <message>
+        <source>--tornado-figure no se combina con --use-inversion</source>
+        <translation>--tornado-figure does not go with --use-inversion</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3650,6 +3682,7 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
     [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
     [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
+    [--tornado-figure T.svg]
   faldoran-cli --wells W --at AAAA-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
   --fault-map: CSV o TSV con FaultID, Latitude(WGS84) y Longitude(WGS84) o Easting (km)
   y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y
@@ -3701,7 +3734,9 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
   fallas coloreadas por su FSP (en --at, o en el último año) y los pozos por su
   caudal; --cdf-figure, la distribución acumulada de ΔPp para deslizar de las cinco
   fallas de mayor FSP con la subida de presión (línea discontinua); --fsp-figure,
-  FSP frente al tiempo de esas fallas.
+  FSP frente al tiempo de esas fallas; --tornado-figure, el tornado de la falla de
+  mayor FSP (con --monte-carlo): su ΔPp con cada entrada dispersa sola en cada
+  extremo, la de mayor efecto arriba.
 </source>
         <translation>
 Slip potential of mapped faults near injection wells
@@ -3714,6 +3749,7 @@ Slip potential of mapped faults near injection wells
     [--years FIRST:LAST] [--monte-carlo N [--seed S] --spread Name=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
     [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
+    [--tornado-figure T.svg]
   faldoran-cli --wells W --at YYYY-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
   --fault-map: CSV or TSV with FaultID, Latitude(WGS84) and Longitude(WGS84) or Easting
   (km) and Northing (km) (or in metres), Strike (right-hand rule), Dip, and optional
@@ -3766,7 +3802,9 @@ Slip potential of mapped faults near injection wells
   faults coloured by their FSP (at --at, or in the last year) and the wells by their
   rate; --cdf-figure, the cumulative distribution of ΔPp to slip of the five faults
   of highest FSP with the pressure rise (dashed line); --fsp-figure, FSP against
-  time of those faults.
+  time of those faults; --tornado-figure, the tornado of the fault of highest FSP
+  (with --monte-carlo): its ΔPp with each spread input alone at either end, the
+  one of largest effect on top.
 </translation>
     </message>
     <message>
