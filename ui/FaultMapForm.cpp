@@ -11,6 +11,8 @@
 #include "ErrorBox.h"
 #include "FigureFormat.h"
 #include "FileDialogs.h"
+#include "HelpTopics.h"
+#include "HelpViewer.h"
 #include "SafeSave.h"
 
 namespace faldoran {
@@ -82,6 +84,8 @@ TFaultMapForm::TFaultMapForm(QWidget* parent) : QWidget(parent), run_(new TBackg
   time->addWidget(YearSlider, 1);
   time->addWidget(YearText);
   time->addWidget(ExportButton);
+  HelpButton = new QPushButton(this);
+  time->addWidget(HelpButton);
   layout->addLayout(time);
   StatusLine = new QLabel(this);
   layout->addWidget(StatusLine);
@@ -109,6 +113,7 @@ TFaultMapForm::TFaultMapForm(QWidget* parent) : QWidget(parent), run_(new TBackg
     });
   });
   connect(RunButton, &QPushButton::clicked, this, &TFaultMapForm::Start);
+  connect(HelpButton, &QPushButton::clicked, this, [] { RunGuarded([] { ShowHelpTopic(kFaultMapHelpContext); }); });
   connect(AzimuthEdit, &QDoubleSpinBox::valueChanged, this, [this] { StateStressNote(); });
   connect(YearSlider, &QSlider::valueChanged, this, &TFaultMapForm::ShowYear);
   connect(run_, &TBackgroundRun::Ended, this, &TFaultMapForm::RunEnded);
@@ -147,6 +152,7 @@ void TFaultMapForm::RetranslateUi() {
   RunButton->setText(tr("Calcular"));
   PlayButton->setText(tr("Reproducir"));
   ExportButton->setText(tr("Exportar figura…"));
+  HelpButton->setText(tr("Ayuda"));
   FaultsName->setText(faults_.isEmpty() ? tr("(ninguno)") : QFileInfo(faults_).fileName());
   WellsName->setText(wells_.isEmpty() ? tr("(sin pozos)") : QFileInfo(wells_).fileName());
   StateStressNote();
@@ -188,7 +194,12 @@ void TFaultMapForm::SetMeasuredStress(const std::optional<StressState>& stress) 
 }
 
 void TFaultMapForm::Start() {
-  if (run_->Running()) return;
+  if (run_->Running()) {
+    // New files while computing: the run under way is dropped and these computed after it.
+    again_ = true;
+    run_->Cancel();
+    return;
+  }
   if (faults_.isEmpty()) {
     StatusLine->setText(tr("Elija primero el archivo de fallas."));
     return;
@@ -205,6 +216,12 @@ void TFaultMapForm::Start() {
 
 void TFaultMapForm::RunEnded(bool finished, const QString& error) {
   RunButton->setEnabled(true);
+  if (again_) {
+    again_ = false;
+    pending_.reset();
+    Start();
+    return;
+  }
   if (finished && pending_) {
     result_ = std::move(pending_);
     pending_.reset();

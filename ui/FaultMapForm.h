@@ -64,6 +64,7 @@ class TFaultMapForm : public QWidget {
   QSlider* YearSlider;         ///< an index of the years
   QLabel* YearText;
   QPushButton* ExportButton;   ///< "Exportar figura…"
+  QPushButton* HelpButton;     ///< "Ayuda": the window's help topic
   QLabel* StatusLine;          ///< the hovered fault's read-out, or what happened
 
   /// The files to compute (a faults or wells file loaded elsewhere).
@@ -72,7 +73,8 @@ class TFaultMapForm : public QWidget {
   const QString& WellsFile() const { return wells_; }
   /// The session's measured stress (none: FSP's default gradients).
   void SetMeasuredStress(const std::optional<StressState>& stress);
-  /// Computes the files set, on the worker thread.
+  /// Computes the files set, on the worker thread (after the run under
+  /// way, which is cancelled, if any).
   void Start();
   TBackgroundRun* Run() const { return run_; }
   const std::optional<FaultMapResult>& Result() const { return result_; }
@@ -102,6 +104,7 @@ class TFaultMapForm : public QWidget {
   std::optional<StressState> measured_;
   std::optional<FaultMapResult> result_, pending_;
   std::size_t year_ = 0;
+  bool again_ = false;  ///< Start was asked while running
   std::vector<double> fsp_;
   MapFigure figure_;
 };

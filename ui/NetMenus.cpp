@@ -282,7 +282,7 @@ const std::vector<NetMenuEntry>& TEANetForm::MenuTable() {
          nullptr, false, false, false, Emit(&Form::StudyRequested)});
     add({"UncertaintyAction", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Incertidumbre…"), {}, M::Analysis, Ctx(2, 3),
          nullptr, false, false, false, Emit(&Form::UncertaintyRequested)});
-    add({"FaultMapAction", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Mapa de fallas…"), {}, M::Analysis, Ctx(2, 4),
+    add({"FaultMapAction", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Mapa de fallas…"), {}, M::Analysis, kMenuBarOnly,
          nullptr, false, false, false, Emit(&Form::FaultMapRequested)});
 
     // Ventana.
