@@ -88,6 +88,8 @@ TFaultMapForm::TFaultMapForm(QWidget* parent) : QWidget(parent), run_(new TBackg
   time->addWidget(HelpButton);
   layout->addLayout(time);
   StatusLine = new QLabel(this);
+  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long read-out never widens the window
+  StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(StatusLine);
   RetranslateUi();
   resize(900, 820);

@@ -78,6 +78,26 @@ TEST(FaultMapModel, ReadoutNamesTheFaultUnderThePointerWithItsValues) {
   EXPECT_LT(r.pressure[1 * ny + 5], 1e-12);
 }
 
+TEST(FaultMapModel, MeasuredStressOfTheSessionIsTheOneUsed) {
+  QTemporaryDir dir;
+  FaultMapInputs in;
+  in.faultsFile = Write(dir, "f.csv", kFaults).toStdString();
+  in.samples = 50;
+  const StressState measured = fsp::PlacedStress({60, 50, 30, 20}, 10);
+  in.measured = measured;
+  const FaultMapResult r = ComputeFaultMap(in);
+  EXPECT_NE(r.stressText.find("medido"), std::string::npos) << r.stressText;
+  for (std::size_t f = 0; f < r.map.faults.size(); ++f) {
+    const auto& a = r.map.faults[f];
+    EXPECT_EQ(r.mechanics[f].dppToSlip, fsp::MechanicsOf(measured, a.strike, a.dip, a.friction).dppToSlip) << f;
+  }
+  // Without it, FSP's default gradients and the window's azimuth.
+  in.measured.reset();
+  const FaultMapResult d = ComputeFaultMap(in);
+  EXPECT_NE(d.mechanics[0].dppToSlip, r.mechanics[0].dppToSlip);
+  EXPECT_NE(d.stressText.find("11000 ft"), std::string::npos) << d.stressText;
+}
+
 TEST(FaultMapModel, MapTablesAreToldFromPlanesByTheirHeader) {
   const struct {
     const char* header;
@@ -174,6 +194,14 @@ TEST_F(FaultMapFormTest, FaultsFileOpenedAsPlanesGoesToTheMap) {
   EXPECT_EQ(FaultMapForm->FaultsFile(), faults);
   ASSERT_TRUE(ended.wait(120000));
   EXPECT_TRUE(FaultMapForm->Result());
+  // A wells file opened as measured planes joins the faults, and the net reads no planes from it.
+  const QString wells = Write(dir, "w.csv", kWells);
+  EANetForm->OpenPlanesFile(wells, false);
+  EXPECT_EQ(FaultMapForm->WellsFile(), wells);
+  ASSERT_TRUE(ended.wait(120000));
+  ASSERT_TRUE(FaultMapForm->Result());
+  EXPECT_EQ(FaultMapForm->Result()->map.wells.size(), 1u);
+  EXPECT_TRUE(MainForm->Scene().planes.empty());
 }
 
 }  // namespace
