@@ -16,4 +16,9 @@ std::string DrawFaultChart(const ChartFigure& figure, FigureFormat format) {
   return DrawChartFigure(figure, format);
 }
 
+std::string DrawFaultTornado(const TornadoFigure& figure, FigureFormat format) {
+  EnsureGuiApplication();
+  return DrawTornadoFigure(figure, format);
+}
+
 }  // namespace faldoran::cli

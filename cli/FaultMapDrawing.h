@@ -17,5 +17,6 @@ bool FaultMapDrawingBuiltIn();
 /// which draws nothing.
 std::string DrawFaultMap(const MapFigure& figure, FigureFormat format);
 std::string DrawFaultChart(const ChartFigure& figure, FigureFormat format);
+std::string DrawFaultTornado(const TornadoFigure& figure, FigureFormat format);
 
 }  // namespace faldoran::cli

@@ -17,4 +17,8 @@ std::string DrawFaultChart(const ChartFigure&, FigureFormat) {
   throw std::logic_error("this program does not draw: faldoran-cli-draw does");
 }
 
+std::string DrawFaultTornado(const TornadoFigure&, FigureFormat) {
+  throw std::logic_error("this program does not draw: faldoran-cli-draw does");
+}
+
 }  // namespace faldoran::cli

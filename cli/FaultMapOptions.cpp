@@ -373,11 +373,15 @@ FaultMapOptions Parser::Parse() {
     } else if (option == "--spread") Spread(Value(i, option));
     else if (option == "--fault-table") { Once(option); o_.faultTableFile = Value(i, option); }
     else if (option == "--geojson") { Once(option); o_.geojsonFile = Value(i, option); }
-    else if (option == "--map-figure" || option == "--cdf-figure" || option == "--fsp-figure") {
+    else if (option == "--map-figure" || option == "--cdf-figure" || option == "--fsp-figure" ||
+             option == "--tornado-figure") {
       Once(option);
       const std::string v = Value(i, option);
       if (!FigureFormatOfName(v)) throw UsageError(option + " necesita un nombre terminado en .svg, .pdf o .png: \"" + v + "\"");
-      (option == "--map-figure" ? o_.mapFigureFile : option == "--cdf-figure" ? o_.cdfFigureFile : o_.fspFigureFile) = v;
+      (option == "--map-figure"   ? o_.mapFigureFile
+       : option == "--cdf-figure" ? o_.cdfFigureFile
+       : option == "--fsp-figure" ? o_.fspFigureFile
+                                  : o_.tornadoFigureFile) = v;
     }
     else if (option == "--json") o_.json = true;
     else if (option == "--units") {
@@ -432,8 +436,12 @@ void Parser::Check() {
   }
   if (!o_.wellsFile.empty() && !o_.at && !o_.years) throw UsageError("--wells necesita --at FECHA o --years PRIMERO:ÚLTIMO");
   if (o_.faultTableFile.empty() && o_.geojsonFile.empty() && !o_.json && o_.mapFigureFile.empty() &&
-      o_.cdfFigureFile.empty() && o_.fspFigureFile.empty())
+      o_.cdfFigureFile.empty() && o_.fspFigureFile.empty() && o_.tornadoFigureFile.empty())
     throw UsageError("--fault-map necesita una salida: --fault-table, --geojson, --json o una figura");
+  if (!o_.tornadoFigureFile.empty()) {
+    if (o_.monteCarlo == 0) throw UsageError("--tornado-figure necesita --monte-carlo N y sus --spread");
+    if (o_.stressKind == K::Inversion) throw UsageError("--tornado-figure no se combina con --use-inversion");
+  }
   if (!spreads_.empty() && o_.monteCarlo == 0) throw UsageError("--spread necesita --monte-carlo N");
   for (const SpreadText& s : spreads_) {
     const std::string opt = std::string("--spread ") + fsp::FspInputText(s.name);
@@ -485,7 +493,7 @@ bool IsFaultMapCommand(const std::vector<std::string>& args) {
 
 bool FaultMapNeedsDrawing(const std::vector<std::string>& args) {
   for (const std::string& a : args)
-    for (const char* o : {"--map-figure", "--cdf-figure", "--fsp-figure"})
+    for (const char* o : {"--map-figure", "--cdf-figure", "--fsp-figure", "--tornado-figure"})
       if (a == o || a.rfind(std::string(o) + "=", 0) == 0) return true;
   return false;
 }
@@ -508,6 +516,7 @@ std::string FaultMapUsage() {
       "    [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]\n"
       "    (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]\n"
       "    [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]\n"
+      "    [--tornado-figure T.svg]\n"
       "  faldoran-cli --wells W --at AAAA-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]\n"
       "  --fault-map: CSV o TSV con FaultID, Latitude(WGS84) y Longitude(WGS84) o Easting (km)\n"
       "  y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y\n"
@@ -559,7 +568,9 @@ std::string FaultMapUsage() {
       "  fallas coloreadas por su FSP (en --at, o en el último año) y los pozos por su\n"
       "  caudal; --cdf-figure, la distribución acumulada de ΔPp para deslizar de las cinco\n"
       "  fallas de mayor FSP con la subida de presión (línea discontinua); --fsp-figure,\n"
-      "  FSP frente al tiempo de esas fallas.\n");
+      "  FSP frente al tiempo de esas fallas; --tornado-figure, el tornado de la falla de\n"
+      "  mayor FSP (con --monte-carlo): su ΔPp con cada entrada dispersa sola en cada\n"
+      "  extremo, la de mayor efecto arriba.\n");
 }
 
 }  // namespace faldoran::cli

@@ -41,6 +41,7 @@ struct FaultMapOptions {
   std::string mapFigureFile;            ///< --map-figure FILE.svg|pdf|png
   std::string cdfFigureFile;            ///< --cdf-figure FILE.svg|pdf|png
   std::string fspFigureFile;            ///< --fsp-figure FILE.svg|pdf|png
+  std::string tornadoFigureFile;        ///< --tornado-figure FILE.svg|pdf|png
   bool json = false;                    ///< --json
   bool psi = false;                     ///< --units psi (else MPa)
   std::vector<std::array<Real, 2>> pressureAt;  ///< (km) --pressure-at
@@ -53,7 +54,7 @@ struct FaultMapOptions {
 bool IsFaultMapCommand(const std::vector<std::string>& args);
 
 /// Whether such a run asks for a figure (--map-figure, --cdf-figure,
-/// --fsp-figure), which faldoran-cli-draw draws.
+/// --fsp-figure, --tornado-figure), which faldoran-cli-draw draws.
 bool FaultMapNeedsDrawing(const std::vector<std::string>& args);
 
 /// Parses argv[1..] of such a run (--lang is read elsewhere and skipped

@@ -229,6 +229,22 @@ void WriteFigures(const FaultMapOptions& o, const FspRun& run, const PlacedMap& 
     Translate(c);
     files.Write(files.IndexOf("--fsp-figure"), DrawFaultChart(c, *FigureFormatOfName(o.fspFigureFile)));
   }
+  if (!o.tornadoFigureFile.empty() && !order.empty()) {
+    // The tornado of the fault of highest FSP at the time shown.
+    const std::size_t f = order.front();
+    TornadoFigure t;
+    t.title = "Tornado de ΔPp para deslizar de la falla " + run.faults[f].id;
+    t.xLabel = "ΔPp para deslizar (" + unit + ")";
+    t.base = mech[f].dppToSlip * scale;
+    for (const TornadoBar& b : Tornado(run, f)) t.bars.push_back({FspInputText(b.input), b.low * scale, b.high * scale});
+    t.caption = caption;
+    t.caption.push_back("Barras: ΔPp con cada entrada dispersa sola en su valor − y + su semiancho, las demás en su valor; "
+                        "discontinua: ΔPp determinista " + Fixed(t.base, "%.4g") + " " + unit + "; la falla de mayor FSP en " + when);
+    t.title = TranslateMessage(t.title);
+    t.xLabel = TranslateMessage(t.xLabel);
+    for (auto& line : t.caption) line = TranslateMessage(line);
+    files.Write(files.IndexOf("--tornado-figure"), DrawFaultTornado(t, *FigureFormatOfName(o.tornadoFigureFile)));
+  }
 }
 
 // Standard error in the language of --lang: each complete line, made in
@@ -288,6 +304,7 @@ int RunFaultMap(const std::vector<std::string>& args, std::ostream& out, std::os
   if (!o.mapFigureFile.empty()) targets.push_back({"--map-figure", o.mapFigureFile});
   if (!o.cdfFigureFile.empty()) targets.push_back({"--cdf-figure", o.cdfFigureFile});
   if (!o.fspFigureFile.empty()) targets.push_back({"--fsp-figure", o.fspFigureFile});
+  if (!o.tornadoFigureFile.empty()) targets.push_back({"--tornado-figure", o.tornadoFigureFile});
   std::vector<InputFile> inputs{{"--fault-map", o.faultMapFile}};
   if (!o.wellsFile.empty()) inputs.push_back({"--wells", o.wellsFile});
   if (!o.inversionFaultsFile.empty()) inputs.push_back({"--faults", o.inversionFaultsFile});
@@ -453,7 +470,7 @@ int RunFaultMap(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   if (!o.geojsonFile.empty()) files.Write(files.IndexOf("--geojson"), FaultsGeoJson(map.frame, run.faults, names, values));
 
-  if (!o.mapFigureFile.empty() || !o.cdfFigureFile.empty() || !o.fspFigureFile.empty())
+  if (!o.mapFigureFile.empty() || !o.cdfFigureFile.empty() || !o.fspFigureFile.empty() || !o.tornadoFigureFile.empty())
     WriteFigures(o, run, map, stressText, times, timeNames, shownTime, pressure, fsp, mech, d, files);
 
   long slipping = 0;

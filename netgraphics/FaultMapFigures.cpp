@@ -112,16 +112,45 @@ void DrawCaption(QPainter& p, double top, const std::vector<QString>& lines) {
   for (std::size_t k = 0; k < lines.size(); ++k) p.drawText(QPointF(60, top + kLine * (k + 1)), lines[k]);
 }
 
+
+// The map square in drawing units.
+const QRectF kMapPlot(170, 90, 1000, 1000);
+
 }  // namespace
 
+double MapFigureHeight(const MapFigure& f) { return kChartHeight + 40 + kLine * (CaptionLines(f.caption).size() + 1); }
+
+std::array<double, 2> MapFigureKm(const MapFigure& f, double ux, double uy) {
+  const auto extent = MapFigureExtent(f);
+  return {extent[0] - extent[2] / 2 + (ux - kMapPlot.left()) / kMapPlot.width() * extent[2],
+          extent[1] - extent[2] / 2 + (kMapPlot.bottom() - uy) / kMapPlot.height() * extent[2]};
+}
+
 std::string DrawMapFigure(const MapFigure& f, FigureFormat format, int dpi) {
+  return Render(MapFigureHeight(f), format, dpi, [&](QPainter& p) { PaintMapFigure(p, f); });
+}
+
+QImage MapFigureImage(const MapFigure& f, double pixelsPerUnit) {
+  const double height = MapFigureHeight(f);
+  const int w = int(std::lround(kWidth * pixelsPerUnit)), h = int(std::lround(height * pixelsPerUnit));
+  CheckFigurePixels(w, h);
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(pixelsPerUnit, pixelsPerUnit);
+  PaintMapFigure(p, f);
+  return image;
+}
+
+void PaintMapFigure(QPainter& p, const MapFigure& f) {
   const std::vector<QString> caption = CaptionLines(f.caption);
   const double height = kChartHeight + 40 + kLine * (caption.size() + 1);
-  return Render(height, format, dpi, [&](QPainter& p) {
+  {
     p.fillRect(QRectF(0, 0, kWidth, height), Qt::white);
     const auto extent = MapFigureExtent(f);
     const double cx = extent[0], cy = extent[1], span = extent[2];
-    const QRectF plot(170, 90, 1000, 1000);
+    const QRectF plot = kMapPlot;
     const auto X = [&](double e) { return plot.left() + (e - (cx - span / 2)) / span * plot.width(); };
     const auto Y = [&](double n) { return plot.bottom() - (n - (cy - span / 2)) / span * plot.height(); };
     p.setFont(FigureFont(34));
@@ -245,7 +274,7 @@ std::string DrawMapFigure(const MapFigure& f, FigureFormat format, int dpi) {
     p.drawText(QRectF(cb.left() + 50, cb.bottom() + 72, 300, 34), Qt::AlignLeft,
                QCoreApplication::translate("Figures", "pozo (área ∝ caudal)"));
     DrawCaption(p, kChartHeight + 20, caption);
-  });
+  }
 }
 
 std::string DrawChartFigure(const ChartFigure& f, FigureFormat format, int dpi) {
@@ -343,6 +372,83 @@ std::string DrawChartFigure(const ChartFigure& f, FigureFormat format, int dpi) 
                                              std::max(80.0, 320 - metrics.horizontalAdvance(note))) +
                           note;
                  }());
+    }
+    DrawCaption(p, kChartHeight + 20, caption);
+  });
+}
+
+std::string DrawTornadoFigure(const TornadoFigure& f, FigureFormat format, int dpi) {
+  const std::vector<QString> caption = CaptionLines(f.caption);
+  const double height = kChartHeight + 40 + kLine * (caption.size() + 1);
+  // The widest swing on top; bars of equal swing keep their order.
+  std::vector<const TornadoFigureBar*> bars;
+  for (const auto& b : f.bars) bars.push_back(&b);
+  std::stable_sort(bars.begin(), bars.end(), [](auto* a, auto* b) {
+    return std::fabs(a->high - a->low) > std::fabs(b->high - b->low);
+  });
+  return Render(height, format, dpi, [&](QPainter& p) {
+    p.fillRect(QRectF(0, 0, kWidth, height), Qt::white);
+    double x0 = f.base, x1 = f.base;
+    for (const auto* b : bars) x0 = std::min({x0, b->low, b->high}), x1 = std::max({x1, b->low, b->high});
+    if (x1 - x0 < 1e-9) { x0 -= 0.5; x1 += 0.5; }
+    const double xstep = NiceStep(x1 - x0, 6);
+    x0 = std::floor(x0 / xstep) * xstep;
+    x1 = std::ceil(x1 / xstep) * xstep;
+    const QRectF plot(300, 90, 900, 900);
+    const auto X = [&](double v) { return plot.left() + (v - x0) / (x1 - x0) * plot.width(); };
+    p.setPen(Qt::black);
+    p.setFont(FigureFont(34));
+    p.drawText(QRectF(0, 20, kWidth, 60), Qt::AlignHCenter, QString::fromStdString(f.title));
+    p.setFont(FigureFont(26));
+    for (double t = x0; t <= x1 + xstep / 2; t += xstep) {
+      p.setPen(QPen(QColor(225, 225, 225), 1.5));
+      p.drawLine(QPointF(X(t), plot.top()), QPointF(X(t), plot.bottom()));
+      p.setPen(Qt::black);
+      p.drawText(QRectF(X(t) - 80, plot.bottom() + 8, 160, 34), Qt::AlignHCenter, Number(t));
+    }
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+    p.drawText(QRectF(plot.left(), plot.bottom() + 44, plot.width(), 34), Qt::AlignHCenter, QString::fromStdString(f.xLabel));
+    // Each bar: from the base to the low end in one colour, to the high end in the other.
+    const QColor lowColour = Viridis(0.15), highColour = Viridis(0.75);
+    const double row = bars.empty() ? plot.height() : std::min(110.0, plot.height() / double(bars.size()));
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+      const TornadoFigureBar& b = *bars[k];
+      const double top = plot.top() + k * row + row * 0.2, h = row * 0.6;
+      // The end farther from the base first, so that a nearer end on the same side stays seen.
+      const bool lowFirst = std::fabs(b.low - f.base) >= std::fabs(b.high - f.base);
+      const std::pair<double, QColor> ends[2] = {{lowFirst ? b.low : b.high, lowFirst ? lowColour : highColour},
+                                                 {lowFirst ? b.high : b.low, lowFirst ? highColour : lowColour}};
+      for (const auto& [end, colour] : ends) {
+        const double a = X(std::min(end, f.base)), z = X(std::max(end, f.base));
+        p.fillRect(QRectF(a, top, std::max(z - a, 2.0), h), colour);
+      }
+      p.setPen(Qt::black);
+      p.drawText(QRectF(20, top, plot.left() - 40, h), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(b.label));
+    }
+    if (bars.empty()) {
+      p.setPen(Qt::black);
+      p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("Figures", "sin entradas dispersas de la mecánica"));
+    }
+    p.setPen(QPen(Qt::black, 3, Qt::DashLine));
+    p.drawLine(QPointF(X(f.base), plot.top()), QPointF(X(f.base), plot.bottom()));
+    // Legend, right of the chart.
+    p.setFont(FigureFont(24));
+    const std::array<std::pair<QColor, QString>, 3> legend{{
+        {lowColour, QCoreApplication::translate("Figures", "entrada − semiancho")},
+        {highColour, QCoreApplication::translate("Figures", "entrada + semiancho")},
+        {Qt::black, QCoreApplication::translate("Figures", "determinista")},
+    }};
+    for (std::size_t k = 0; k < legend.size(); ++k) {
+      const double yv = plot.top() + 20 + k * 44;
+      if (k < 2) p.fillRect(QRectF(plot.right() + 20, yv + 5, 50, 24), legend[k].first);
+      else {
+        p.setPen(QPen(Qt::black, 3, Qt::DashLine));
+        p.drawLine(QPointF(plot.right() + 45, yv), QPointF(plot.right() + 45, yv + 34));
+      }
+      p.setPen(Qt::black);
+      p.drawText(QRectF(plot.right() + 80, yv, 310, 34), Qt::AlignLeft | Qt::AlignVCenter, legend[k].second);
     }
     DrawCaption(p, kChartHeight + 20, caption);
   });

@@ -2,7 +2,8 @@
 // The figures of a fault slip potential run: the map of the faults coloured
 // by their FSP at a time, with the wells sized by their rate; each chosen
 // fault's cumulative distribution of the pressure rise to slip with the
-// wells' pressure rise at the time; and FSP through time. Drawn with
+// wells' pressure rise at the time; FSP through time; and a fault's tornado
+// (its pressure rise to slip with each spread input alone at either end). Drawn with
 // QPainter into SVG (QSvgGenerator), PDF (QPdfWriter) or PNG, 160 mm wide,
 // with a caption under the chart (the run's stress, hydrology, time and
 // Monte Carlo size). Coordinates in km east and north of the run's frame;
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include "FigureFormat.h"
+
+class QImage;
+class QPainter;
 
 namespace faldoran {
 
@@ -59,6 +63,22 @@ struct ChartFigure {
   std::vector<std::string> caption;
 };
 
+/// One input's bar of a fault's tornado: its dPp to slip with the input
+/// alone at the low and at the high end of its spread.
+struct TornadoFigureBar {
+  std::string label;        ///< the input ("Sv", "Strike", ...)
+  double low = 0, high = 0;  ///< (the figure's unit) dPp at value - width, value + width
+};
+
+/// A fault's tornado: the bars drawn about its deterministic dPp to slip,
+/// the widest swing on top.
+struct TornadoFigure {
+  std::string title, xLabel;
+  double base = 0;  ///< (the figure's unit) the deterministic dPp to slip
+  std::vector<TornadoFigureBar> bars;
+  std::vector<std::string> caption;
+};
+
 /// The square the map shows (km): the faults' and wells' extent with a
 /// margin; {centre east, centre north, side}.
 inline std::array<double, 3> MapFigureExtent(const MapFigure& f) {
@@ -77,5 +97,16 @@ inline std::array<double, 3> MapFigureExtent(const MapFigure& f) {
 /// EFigureInput for a PNG larger than kMaxFigurePixels.
 std::string DrawMapFigure(const MapFigure& figure, FigureFormat format, int dpi = 200);
 std::string DrawChartFigure(const ChartFigure& figure, FigureFormat format, int dpi = 200);
+
+/// The map's drawing units are tenths of a millimetre, 1600 wide and
+/// MapFigureHeight high. PaintMapFigure draws the map (the figure's own
+/// drawing) onto `painter` scaled to those units; MapFigureImage is it on a
+/// white image of `pixelsPerUnit` (a window's view of the figure).
+double MapFigureHeight(const MapFigure& figure);
+void PaintMapFigure(QPainter& painter, const MapFigure& figure);
+QImage MapFigureImage(const MapFigure& figure, double pixelsPerUnit);
+/// (km east, north) of the map at drawing units (ux, uy), y down.
+std::array<double, 2> MapFigureKm(const MapFigure& figure, double ux, double uy);
+std::string DrawTornadoFigure(const TornadoFigure& figure, FigureFormat format, int dpi = 200);
 
 }  // namespace faldoran

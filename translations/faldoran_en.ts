@@ -24,6 +24,57 @@
     </message>
 </context>
 <context>
+    <name>FaultMapForm</name>
+    <message>
+        <source>esfuerzo medido de la sesión: σ1 %1, σ2 %2, σ3 %3, Pp %4 MPa</source>
+        <translation>the session&apos;s measured stress: σ1 %1, σ2 %2, σ3 %3, Pp %4 MPa</translation>
+    </message>
+    <message>
+        <source>gradientes por omisión de FSP a 11000 ft: Sv 1.1, SHmax 1.22, Shmin 0.693, Pp 0.43 psi/ft (Sv %1, SHmax %2, Shmin %3, Pp %4 MPa), SHmax a %5°</source>
+        <translation>FSP&apos;s default gradients at 11000 ft: Sv 1.1, SHmax 1.22, Shmin 0.693, Pp 0.43 psi/ft (Sv %1, SHmax %2, Shmin %3, Pp %4 MPa), SHmax at %5°</translation>
+    </message>
+    <message>
+        <source>1 de enero de %1</source>
+        <translation>1 January %1</translation>
+    </message>
+    <message>
+        <source>sin pozos</source>
+        <translation>no wells</translation>
+    </message>
+    <message>
+        <source>Potencial de deslizamiento (FSP) de las fallas, %1</source>
+        <translation>Fault slip potential (FSP), %1</translation>
+    </message>
+    <message>
+        <source>Esfuerzo: %1 (totales, compresión positiva; σn&apos; efectivo)</source>
+        <translation>Stress: %1 (total, compression positive; σn&apos; effective)</translation>
+    </message>
+    <message>
+        <source>Hidrología: sin pozos (subida de presión 0)</source>
+        <translation>Hydrology: no wells (pressure rise 0)</translation>
+    </message>
+    <message>
+        <source>Hidrología: Theis, %1 pozos, acuífero por omisión de FSP (h 100 ft, φ 0.10, k 200 mD)</source>
+        <translation>Hydrology: Theis, %1 wells, FSP&apos;s default aquifer (h 100 ft, φ 0.10, k 200 mD)</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 muestras; Strike ±10°, Dip ±5°, Friction ±0.05 (uniformes)</source>
+        <translation>Monte Carlo: %1 samples; Strike ±10°, Dip ±5°, Friction ±0.05 (uniform)</translation>
+    </message>
+    <message>
+        <source>Contornos grises: subida de presión cada %1 MPa</source>
+        <translation>Grey contours: pressure rise every %1 MPa</translation>
+    </message>
+    <message>
+        <source>Falla %1: rumbo/buzamiento %2/%3, ΔPp para deslizar %4 MPa, subida de presión %5 MPa, FSP %6</source>
+        <translation>Fault %1: strike/dip %2/%3, ΔPp to slip %4 MPa, pressure rise %5 MPa, FSP %6</translation>
+    </message>
+</context>
+<context>
     <name>FigureCommands</name>
     <message>
         <source>Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png</source>
@@ -343,6 +394,22 @@
     <message>
         <source>pozo (área ∝ caudal)</source>
         <translation>well (area ∝ rate)</translation>
+    </message>
+    <message>
+        <source>sin entradas dispersas de la mecánica</source>
+        <translation>no spread inputs of the mechanics</translation>
+    </message>
+    <message>
+        <source>entrada − semiancho</source>
+        <translation>input − half-width</translation>
+    </message>
+    <message>
+        <source>entrada + semiancho</source>
+        <translation>input + half-width</translation>
+    </message>
+    <message>
+        <source>determinista</source>
+        <translation>deterministic</translation>
     </message>
 </context>
 <context>
@@ -690,6 +757,18 @@
     <message>
         <source>&lt;h3&gt;Datos de fallas&lt;/h3&gt;&lt;p&gt;Un plano por línea, en cualquiera de las notaciones de los planos medidos (dirección de buzamiento/buzamiento, rumbo por la regla de la mano derecha, cuadrantes, polo), con el deslizamiento en columnas: cabeceo de Aki-Richards con signo, de −180 a 180 (+90 inversa pura, −90 normal pura, 0 sinistral, 180 dextral); cabeceo por cuadrantes (&lt;tt&gt;30N&lt;/tt&gt;), o dirección e inmersión de la estría. Un archivo cuya cabecera no dice las columnas se abre en el diálogo de importación. Si las líneas no dicen el &lt;b&gt;sentido&lt;/b&gt; del movimiento, se pregunta uno para todas: N normal, I inversa, D dextral, S sinistral. El deslizamiento es siempre el del &lt;b&gt;bloque de techo&lt;/b&gt; respecto al de muro. Ejes &lt;b&gt;norte-este-abajo&lt;/b&gt;: azimut en grados desde el norte en sentido horario, inmersión hacia abajo. &lt;b&gt;Compresión positiva&lt;/b&gt;: σ1 es el esfuerzo más compresivo. Una estría a más de 10° de su plano se rechaza; más cerca se proyecta sobre él. Cada línea rechazada se informa con su número y el motivo.&lt;/p&gt;&lt;h3&gt;Métodos&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Michael&lt;/b&gt; (1984): mínimos cuadrados lineales del tensor desviador, suponiendo la misma cizalla en todas las fallas. &lt;b&gt;Angelier&lt;/b&gt; (1990): el tensor que hace mínima la suma de 1 − cos θ, con θ el ángulo entre la estría y la cizalla resuelta, buscado en una malla global y afinado. Con un &lt;b&gt;desajuste máximo&lt;/b&gt;, las fallas que lo superan se dejan fuera y se invierte de nuevo. Hacen falta al menos cuatro planos distintos.&lt;/p&gt;&lt;h3&gt;Resultados&lt;/h3&gt;&lt;p&gt;σ1, σ2 y σ3 con su azimut e inmersión, R = (σ2 − σ3)/(σ1 − σ3) (de 0 a 1), el desajuste medio y máximo y las fallas leídas, usadas y descartadas. El &lt;b&gt;remuestreo&lt;/b&gt; (&lt;i&gt;bootstrap&lt;/i&gt;) invierte de nuevo muchas muestras de las fallas tomadas con reemplazo (500 por omisión; con la misma semilla, el mismo resultado en cualquier equipo): da el cono del 95 % de cada eje (el ángulo dentro del que caen el 95 % de los ejes remuestreados) y el intervalo del 95 % de R. El cálculo se hace en segundo plano; &lt;b&gt;Cancelar&lt;/b&gt; lo detiene.&lt;/p&gt;&lt;h3&gt;Gráficos&lt;/h3&gt;&lt;p&gt;El histograma cuenta las fallas usadas por su desajuste, en clases de 10°. La red es equiareal, del hemisferio inferior, con el norte arriba. &lt;b&gt;Diagrama de Angelier&lt;/b&gt;: el círculo máximo de cada falla con una flecha en su estría hacia donde se mueve el bloque de techo visto desde arriba (hacia fuera en una falla normal, hacia el centro en una inversa). &lt;b&gt;Ejes P y T&lt;/b&gt;: P (círculo hueco) y T (círculo lleno) de cada falla, a 45° de su polo. &lt;b&gt;Diedros rectos&lt;/b&gt;: cada punto sombreado por el porcentaje de fallas cuyo diedro de compresión lo contiene, con su barra de colores; σ1 tiende a caer cerca del 100 % y σ3 del 0 %. Siempre se dibujan σ1 (cuadrado rojo), σ2 (triángulo verde) y σ3 (círculo azul) sobre las nubes de los ejes remuestreados. &lt;b&gt;Exportar red…&lt;/b&gt; y &lt;b&gt;Exportar histograma…&lt;/b&gt; guardan PNG o SVG; &lt;b&gt;Exportar tabla CSV…&lt;/b&gt; la tabla por falla, como &lt;tt&gt;--inversion-table&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Usar este esfuerzo&lt;/h3&gt;&lt;p&gt;Hace el resultado el esfuerzo del análisis, como &lt;tt&gt;--use-inversion&lt;/tt&gt;: las &lt;b&gt;magnitudes&lt;/b&gt; son las del estado de rotura de la roca intacta con los parámetros del diálogo (MPa, totales, compresión positiva); los &lt;b&gt;ejes y R&lt;/b&gt; son los de la inversión, y el &lt;b&gt;régimen&lt;/b&gt; el del eje más cercano a la vertical. La red se calcula de nuevo y la barra de estado dice el régimen y R tomados. La barra de R del diálogo no se mueve: mientras se usa la inversión, su R es la del análisis. &lt;b&gt;Quitar&lt;/b&gt; vuelve al esfuerzo de los parámetros.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Fault-slip data&lt;/h3&gt;&lt;p&gt;One plane per line, in any of the notations of measured planes (dip direction/dip, strike by the right-hand rule, quadrants, pole), with the slip in columns: a signed Aki-Richards rake, −180 to 180 (+90 pure reverse, −90 pure normal, 0 sinistral, 180 dextral); a quadrant rake (&lt;tt&gt;30N&lt;/tt&gt;), or the striation&apos;s trend and plunge. A file whose header does not tell the columns opens in the import dialog. If the lines do not say the &lt;b&gt;sense&lt;/b&gt; of slip, one is asked for all of them: N normal, I reverse, D dextral, S sinistral. The slip is always that of the &lt;b&gt;hanging wall&lt;/b&gt; relative to the footwall. &lt;b&gt;North-east-down&lt;/b&gt; axes: trend in degrees clockwise from north, plunge downward. &lt;b&gt;Compression positive&lt;/b&gt;: σ1 is the most compressive stress. A striation more than 10° off its plane is refused; a nearer one is projected onto it. Each rejected line is reported with its number and the reason.&lt;/p&gt;&lt;h3&gt;Methods&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Michael&lt;/b&gt; (1984): linear least squares for the deviatoric tensor, assuming the same shear on every fault. &lt;b&gt;Angelier&lt;/b&gt; (1990): the tensor that minimises the sum of 1 − cos θ, θ the angle between the striation and the resolved shear, searched on a global grid and refined. With a &lt;b&gt;largest misfit&lt;/b&gt;, the faults above it are left out and the inversion is run again. At least four different planes are needed.&lt;/p&gt;&lt;h3&gt;Results&lt;/h3&gt;&lt;p&gt;σ1, σ2 and σ3 with their trend and plunge, R = (σ2 − σ3)/(σ1 − σ3) (0 to 1), the mean and largest misfit and the faults read, used and dropped. The &lt;b&gt;bootstrap&lt;/b&gt; inverts again many samples of the faults drawn with replacement (500 by default; with the same seed, the same result on any computer): it gives each axis&apos; 95 % cone (the angle within which 95 % of the resampled axes lie) and the 95 % interval of R. The computation runs in the background; &lt;b&gt;Cancel&lt;/b&gt; stops it.&lt;/p&gt;&lt;h3&gt;Plots&lt;/h3&gt;&lt;p&gt;The histogram counts the faults used by their misfit, in 10° classes. The net is equal-area, lower hemisphere, north up. &lt;b&gt;Angelier plot&lt;/b&gt;: each fault&apos;s great circle with an arrow at its striation pointing where the hanging wall moves seen from above (outward on a normal fault, toward the centre on a reverse one). &lt;b&gt;P and T axes&lt;/b&gt;: P (hollow circle) and T (filled circle) of each fault, 45° from its pole. &lt;b&gt;Right dihedra&lt;/b&gt;: each point shaded by the percentage of faults whose compressional dihedron holds it, with its colour bar; σ1 tends to lie near 100 % and σ3 near 0 %. σ1 (red square), σ2 (green triangle) and σ3 (blue circle) are always drawn over the clouds of the resampled axes. &lt;b&gt;Export net…&lt;/b&gt; and &lt;b&gt;Export histogram…&lt;/b&gt; save PNG or SVG; &lt;b&gt;Export CSV table…&lt;/b&gt; the per-fault table, as &lt;tt&gt;--inversion-table&lt;/tt&gt;.&lt;/p&gt;&lt;h3&gt;Use this stress&lt;/h3&gt;&lt;p&gt;Makes the result the analysis&apos; stress, as &lt;tt&gt;--use-inversion&lt;/tt&gt; does: the &lt;b&gt;magnitudes&lt;/b&gt; are those of the intact rock&apos;s failure state with the dialog&apos;s parameters (MPa, total, compression positive); the &lt;b&gt;axes and R&lt;/b&gt; are the inversion&apos;s, and the &lt;b&gt;regime&lt;/b&gt; that of the axis nearest the vertical. The net is computed again and the status bar says the regime and R taken. The dialog&apos;s R bar does not move: while the inversion is used, its R is the analysis&apos;. &lt;b&gt;Remove&lt;/b&gt; goes back to the parameters&apos; stress.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Mapa de fallas</source>
+        <translation>Fault map</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Mapa de fallas…&lt;/i&gt; (menú &lt;i&gt;Análisis&lt;/i&gt; de la red), o abrir un archivo de fallas cartografiadas (&lt;tt&gt;FaultID&lt;/tt&gt; y una posición) o de pozos (&lt;tt&gt;WellID&lt;/tt&gt;), abre la ventana del potencial de deslizamiento (FSP) de las fallas junto a pozos de inyección.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Fault map…&lt;/i&gt; (the net&apos;s &lt;i&gt;Analysis&lt;/i&gt; menu), or opening a file of mapped faults (&lt;tt&gt;FaultID&lt;/tt&gt; and a position) or of wells (&lt;tt&gt;WellID&lt;/tt&gt;), opens the window of the slip potential (FSP) of faults near injection wells.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Fallas…&lt;/b&gt; elige el archivo de fallas y &lt;b&gt;Pozos…&lt;/b&gt; el de pozos (opcional; sin él la subida de presión es 0). &lt;b&gt;Calcular&lt;/b&gt; trabaja en segundo plano. El esfuerzo es el &lt;b&gt;esfuerzo medido&lt;/b&gt; de la sesión si hay uno; si no, los gradientes por omisión de FSP a 11000 ft (Sv 1.1, SHmax 1.22, Shmin 0.693, Pp 0.43 psi/ft) con el azimut de SHmax de la ventana; MPa, totales, compresión positiva, σn&apos; efectivo. La hidrología es la de Theis con el acuífero por omisión de FSP; el Monte Carlo toma 1000 muestras (Strike ±10°, Dip ±5°, Friction ±0.05, uniformes). El mapa, en km este y norte, colorea las trazas por su FSP el 1 de enero del año del &lt;b&gt;deslizador&lt;/b&gt;, con los pozos (área según su caudal), los contornos de la subida de presión, la flecha del norte y la escala; &lt;b&gt;Reproducir&lt;/b&gt; recorre los años. Al pasar sobre una falla, la línea de estado da su ID, rumbo/buzamiento, ΔPp para deslizar, la subida de presión y el FSP. &lt;b&gt;Exportar figura…&lt;/b&gt; escribe el mismo mapa en SVG, PDF o PNG con su pie. &lt;tt&gt;faldoran-cli --fault-map&lt;/tt&gt; hace el mismo cálculo con todas sus opciones.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Faults…&lt;/b&gt; chooses the faults file and &lt;b&gt;Wells…&lt;/b&gt; the wells file (optional; without it the pressure rise is 0). &lt;b&gt;Compute&lt;/b&gt; works in the background. The stress is the session&apos;s &lt;b&gt;measured stress&lt;/b&gt; when one is set; otherwise FSP&apos;s default gradients at 11000 ft (Sv 1.1, SHmax 1.22, Shmin 0.693, Pp 0.43 psi/ft) with the window&apos;s SHmax azimuth; MPa, total, compression positive, σn&apos; effective. The hydrology is Theis&apos;s with FSP&apos;s default aquifer; the Monte Carlo takes 1000 samples (Strike ±10°, Dip ±5°, Friction ±0.05, uniform). The map, in km east and north, colours the traces by their FSP on 1 January of the &lt;b&gt;slider&lt;/b&gt;&apos;s year, with the wells (area by their rate), the pressure rise&apos;s contours, the north arrow and the scale bar; &lt;b&gt;Play&lt;/b&gt; steps through the years. Hovering a fault, the status line gives its ID, strike/dip, ΔPp to slip, the pressure rise and FSP. &lt;b&gt;Export figure…&lt;/b&gt; writes the same map as SVG, PDF or PNG with its caption. &lt;tt&gt;faldoran-cli --fault-map&lt;/tt&gt; makes the same computation with all its options.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2884,22 @@
         <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
         <translation>--pressure-at points in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
     </message>
+    <message>
+        <source>Tornado de ΔPp para deslizar de la falla %1</source>
+        <translation>Tornado of ΔPp to slip of fault %1</translation>
+    </message>
+    <message>
+        <source>Barras: ΔPp con cada entrada dispersa sola en su valor − y + su semiancho, las demás en su valor; discontinua: ΔPp determinista %1; la falla de mayor FSP en %2</source>
+        <translation>Bars: ΔPp with each spread input alone at its value − and + its half-width, the others at their values; dashed: deterministic ΔPp %1; the fault of highest FSP at %2</translation>
+    </message>
+    <message>
+        <source>--tornado-figure necesita --monte-carlo N y sus --spread</source>
+        <translation>--tornado-figure needs --monte-carlo N and its --spread</translation>
+    </message>
+    <message>
+        <source>--tornado-figure no se combina con --use-inversion</source>
+        <translation>--tornado-figure does not go with --use-inversion</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -3650,6 +3745,7 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
     [--years PRIMERO:ÚLTIMO] [--monte-carlo N [--seed S] --spread Nombre=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
     [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
+    [--tornado-figure T.svg]
   faldoran-cli --wells W --at AAAA-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
   --fault-map: CSV o TSV con FaultID, Latitude(WGS84) y Longitude(WGS84) o Easting (km)
   y Northing (km) (o en metros), Strike (regla de la mano derecha), Dip, y LengthKm y
@@ -3701,7 +3797,9 @@ Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección
   fallas coloreadas por su FSP (en --at, o en el último año) y los pozos por su
   caudal; --cdf-figure, la distribución acumulada de ΔPp para deslizar de las cinco
   fallas de mayor FSP con la subida de presión (línea discontinua); --fsp-figure,
-  FSP frente al tiempo de esas fallas.
+  FSP frente al tiempo de esas fallas; --tornado-figure, el tornado de la falla de
+  mayor FSP (con --monte-carlo): su ΔPp con cada entrada dispersa sola en cada
+  extremo, la de mayor efecto arriba.
 </source>
         <translation>
 Slip potential of mapped faults near injection wells
@@ -3714,6 +3812,7 @@ Slip potential of mapped faults near injection wells
     [--years FIRST:LAST] [--monte-carlo N [--seed S] --spread Name=uniform:W ...]
     (--fault-table T.csv | --geojson G.geojson | --json) [--units psi] [--threads N]
     [--map-figure M.svg] [--cdf-figure C.svg] [--fsp-figure S.svg]
+    [--tornado-figure T.svg]
   faldoran-cli --wells W --at YYYY-MM-DD --pressure-at x_km,y_km[;x_km,y_km...]
   --fault-map: CSV or TSV with FaultID, Latitude(WGS84) and Longitude(WGS84) or Easting
   (km) and Northing (km) (or in metres), Strike (right-hand rule), Dip, and optional
@@ -3766,7 +3865,9 @@ Slip potential of mapped faults near injection wells
   faults coloured by their FSP (at --at, or in the last year) and the wells by their
   rate; --cdf-figure, the cumulative distribution of ΔPp to slip of the five faults
   of highest FSP with the pressure rise (dashed line); --fsp-figure, FSP against
-  time of those faults.
+  time of those faults; --tornado-figure, the tornado of the fault of highest FSP
+  (with --monte-carlo): its ΔPp with each spread input alone at either end, the
+  one of largest effect on top.
 </translation>
     </message>
     <message>
@@ -4079,6 +4180,105 @@ goes down, -1 up; up the other way round</translation>
     <message>
         <source>Nada</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Mapa de fallas…</source>
+        <translation>Fault map…</translation>
+    </message>
+</context>
+<context>
+    <name>faldoran::TFaultMapForm</name>
+    <message>
+        <source>Archivo de fallas</source>
+        <translation>Faults file</translation>
+    </message>
+    <message>
+        <source>Fallas (CSV, GeoJSON, shapefile)|*.csv;*.tsv;*.txt;*.geojson;*.json;*.shp|Todos|*</source>
+        <translation>Faults (CSV, GeoJSON, shapefile)|*.csv;*.tsv;*.txt;*.geojson;*.json;*.shp|All|*</translation>
+    </message>
+    <message>
+        <source>Archivo de pozos (opcional)</source>
+        <translation>Wells file (optional)</translation>
+    </message>
+    <message>
+        <source>Pozos (CSV)|*.csv;*.tsv;*.txt|Todos|*</source>
+        <translation>Wells (CSV)|*.csv;*.tsv;*.txt|All|*</translation>
+    </message>
+    <message>
+        <source>Exportar figura</source>
+        <translation>Export figure</translation>
+    </message>
+    <message>
+        <source>Figura SVG|*.svg|Figura PDF|*.pdf|Imagen PNG|*.png</source>
+        <translation>SVG figure|*.svg|PDF figure|*.pdf|PNG image|*.png</translation>
+    </message>
+    <message>
+        <source>Mapa de fallas</source>
+        <translation>Fault map</translation>
+    </message>
+    <message>
+        <source>Fallas…</source>
+        <translation>Faults…</translation>
+    </message>
+    <message>
+        <source>Pozos…</source>
+        <translation>Wells…</translation>
+    </message>
+    <message>
+        <source>Azimut de SHmax</source>
+        <translation>SHmax azimuth</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Reproducir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Exportar figura…</source>
+        <translation>Export figure…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>(ninguno)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>(sin pozos)</source>
+        <translation>(no wells)</translation>
+    </message>
+    <message>
+        <source>Esfuerzo: el medido de la sesión (σ1 %1, σ2 %2, σ3 %3, Pp %4 MPa; totales, compresión positiva).</source>
+        <translation>Stress: the session&apos;s measured one (σ1 %1, σ2 %2, σ3 %3, Pp %4 MPa; total, compression positive).</translation>
+    </message>
+    <message>
+        <source>Esfuerzo: sin esfuerzo medido en la sesión, los gradientes por omisión de FSP a 11000 ft de profundidad (Sv 1.1, SHmax 1.22, Shmin 0.693, Pp 0.43 psi/ft; totales, compresión positiva), SHmax a %1°. Monte Carlo de 1000 muestras: Strike ±10°, Dip ±5°, Friction ±0.05.</source>
+        <translation>Stress: no measured stress in the session, FSP&apos;s default gradients at 11000 ft depth (Sv 1.1, SHmax 1.22, Shmin 0.693, Pp 0.43 psi/ft; total, compression positive), SHmax at %1°. Monte Carlo of 1000 samples: Strike ±10°, Dip ±5°, Friction ±0.05.</translation>
+    </message>
+    <message>
+        <source>Elija primero el archivo de fallas.</source>
+        <translation>Choose the faults file first.</translation>
+    </message>
+    <message>
+        <source>Calculando…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>%1 fallas, %2 pozos</source>
+        <translation>%1 faults, %2 wells</translation>
+    </message>
+    <message>
+        <source>sin pozos</source>
+        <translation>no wells</translation>
+    </message>
+    <message>
+        <source>El nombre debe terminar en .svg, .pdf o .png: %1</source>
+        <translation>The name must end in .svg, .pdf or .png: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QUrl>
 #include <string>
 
@@ -38,6 +39,21 @@ bool HasParamFileForm(const QByteArray& text) {
   return values == 10;
 }
 
+DroppedFileKind MapTableKindOf(const QByteArray& text) {
+  QByteArray first = text.left(text.indexOf('\n')).trimmed();
+  if (first.startsWith("\xEF\xBB\xBF")) first = first.mid(3);
+  QString header = QString::fromUtf8(first);
+  QStringList names;
+  for (const QString& field : header.split(QRegularExpression(QStringLiteral("[,;\t]"))))
+    names << field.trimmed().remove(QLatin1Char('"')).toLower();
+  const bool placed = names.contains(QStringLiteral("latitude(wgs84)")) || names.contains(QStringLiteral("easting (km)")) ||
+                      names.contains(QStringLiteral("easting (m)")) || names.contains(QStringLiteral("easting"));
+  if (!placed) return DroppedFileKind::Planes;
+  if (names.contains(QStringLiteral("faultid"))) return DroppedFileKind::MappedFaults;
+  if (names.contains(QStringLiteral("wellid"))) return DroppedFileKind::Wells;
+  return DroppedFileKind::Planes;
+}
+
 DroppedFileKind DroppedFileKindOf(const QString& path) {
   if (QFileInfo(path).suffix().compare(QLatin1String("fdr"), Qt::CaseInsensitive) == 0)
     return DroppedFileKind::Parameters;
@@ -46,6 +62,7 @@ DroppedFileKind DroppedFileKindOf(const QString& path) {
   // A parameter file as the program writes it is 10 lines of at most 25
   // bytes; anything much longer is not one.
   const QByteArray head = file.read(4096);
+  if (const DroppedFileKind map = MapTableKindOf(head); map != DroppedFileKind::Planes) return map;
   if (!file.atEnd()) return DroppedFileKind::Planes;
   return HasParamFileForm(head) ? DroppedFileKind::Parameters : DroppedFileKind::Planes;
 }

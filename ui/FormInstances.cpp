@@ -13,6 +13,7 @@
 #include "PlanesTableForm.h"
 #include "StudyForm.h"
 #include "UncertaintyForm.h"
+#include "FaultMapForm.h"
 #include "NetForm.h"
 #include "MohrForm.h"
 #include "RoseForm.h"
@@ -33,8 +34,17 @@ namespace faldoran {
 void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
   for (const QString& path : paths) {
     RunGuarded([&path, &forms] {
-      if (DroppedFileKindOf(path) == DroppedFileKind::Parameters) {
+      const DroppedFileKind kind = DroppedFileKindOf(path);
+      if (kind == DroppedFileKind::Parameters) {
         forms.ParameterDlg->OpenParameterFile(path);
+      } else if (kind == DroppedFileKind::MappedFaults || kind == DroppedFileKind::Wells) {
+        // Mapped faults or wells: the fault map's window, computing when it has faults.
+        TFaultMapForm* map = forms.FaultMapForm;
+        if (kind == DroppedFileKind::MappedFaults) map->SetFiles(path, map->WellsFile());
+        else map->SetFiles(map->FaultsFile(), path);
+        map->show();
+        map->raise();
+        if (!map->FaultsFile().isEmpty()) map->Start();
       } else {
         forms.EANetForm->OpenPlanesFile(path, false);
       }
@@ -178,6 +188,18 @@ void ConnectForms(const TForms& forms) {
   QObject::connect(EANetForm, &TEANetForm::UncertaintyRequested, UncertaintyForm, [=] { show(UncertaintyForm); },
                    Qt::DirectConnection);
   QObject::connect(EANetForm, &TEANetForm::StudyRequested, StudyForm, [=] { show(StudyForm); },
+                   Qt::DirectConnection);
+  // The fault map: the net window's menu shows it; it uses the session's measured stress.
+  TFaultMapForm* const FaultMapForm = forms.FaultMapForm;
+  QObject::connect(EANetForm, &TEANetForm::FaultMapRequested, FaultMapForm, [=] { show(FaultMapForm); },
+                   Qt::DirectConnection);
+  QObject::connect(EANetForm, &TEANetForm::MapTableOpened, FaultMapForm,
+                   [=](const QString& path) { OpenDroppedFiles(forms, {path}); }, Qt::DirectConnection);
+  QObject::connect(MainForm, &TMainForm::SceneChanged, FaultMapForm,
+                   [=](const NetScene& scene) {
+                     FaultMapForm->SetMeasuredStress(scene.measured ? std::optional<StressState>(scene.measured->stress)
+                                                                    : std::nullopt);
+                   },
                    Qt::DirectConnection);
   QObject::connect(MainForm, &TMainForm::AnalysisShown, UncertaintyForm, &TUncertaintyForm::SetAnalysis,
                    Qt::DirectConnection);
@@ -391,6 +413,7 @@ TForms StartUp() {
   forms.MohrForm = new TMohrForm();                // shown on request
   forms.RoseForm = new TRoseForm();                // shown from the table window
   forms.InversionForm = new TInversionForm();      // shown with the faults read
+  forms.FaultMapForm = new TFaultMapForm();        // shown on request or with its files
 
   // The frame window comes last: its creation handler runs once every form
   // is wired.
@@ -432,6 +455,7 @@ void DestroyForms(TForms& forms) {
   delete forms.MohrForm;
   delete forms.RoseForm;
   delete forms.InversionForm;
+  delete forms.FaultMapForm;
   delete forms.EANetForm;
   delete forms.ParameterDlg;
   forms = TForms{};

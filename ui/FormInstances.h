@@ -12,6 +12,7 @@ class TEANetForm;
 class TMainForm;
 class TPlanesTableForm;
 class TUncertaintyForm;
+class TFaultMapForm;
 class TStudyForm;
 class TMohrForm;
 class TRoseForm;
@@ -30,6 +31,7 @@ struct TForms {
   TMohrForm* MohrForm = nullptr;                ///< the Mohr diagram, shown on request
   TRoseForm* RoseForm = nullptr;                ///< the planes' rose diagram, shown from the table window
   TInversionForm* InversionForm = nullptr;      ///< "Inversión de esfuerzos", shown with its faults
+  TFaultMapForm* FaultMapForm = nullptr;        ///< "Mapa de fallas", shown on request or with its files
 };
 
 /// The start-up up to the message loop: the splash window shown and

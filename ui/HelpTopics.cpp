@@ -608,6 +608,22 @@ const std::vector<HelpTopic> kTopics = {
      "nuevo y la barra de estado dice el régimen y R tomados. La barra de R del diálogo no se mueve: "
      "mientras se usa la inversión, su R es la del análisis. <b>Quitar</b> vuelve al esfuerzo de los "
      "parámetros.</p>")},
+    {362, QT_TRANSLATE_NOOP("HelpTopics", "Mapa de fallas"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p><i>Mapa de fallas…</i> (menú <i>Análisis</i> de la red), o abrir un archivo de "
+     "fallas cartografiadas (<tt>FaultID</tt> y una posición) o de pozos (<tt>WellID</tt>), abre la "
+     "ventana del potencial de deslizamiento (FSP) de las fallas junto a pozos de inyección.</p>"),
+     QT_TRANSLATE_NOOP("HelpTopics", "<p><b>Fallas…</b> elige el archivo de fallas y <b>Pozos…</b> el de pozos "
+     "(opcional; sin él la subida de presión es 0). <b>Calcular</b> trabaja en segundo plano. El "
+     "esfuerzo es el <b>esfuerzo medido</b> de la sesión si hay uno; si no, los gradientes por omisión "
+     "de FSP a 11000 ft (Sv 1.1, SHmax 1.22, Shmin 0.693, Pp 0.43 psi/ft) con el azimut de SHmax de la "
+     "ventana; MPa, totales, compresión positiva, σn' efectivo. La hidrología es la de Theis con el "
+     "acuífero por omisión de FSP; el Monte Carlo toma 1000 muestras (Strike ±10°, Dip ±5°, Friction "
+     "±0.05, uniformes). El mapa, en km este y norte, colorea las trazas por su FSP el 1 de enero del "
+     "año del <b>deslizador</b>, con los pozos (área según su caudal), los contornos de la subida de "
+     "presión, la flecha del norte y la escala; <b>Reproducir</b> recorre los años. Al pasar sobre una "
+     "falla, la línea de estado da su ID, rumbo/buzamiento, ΔPp para deslizar, la subida de presión y "
+     "el FSP. <b>Exportar figura…</b> escribe el mismo mapa en SVG, PDF o PNG con su pie. "
+     "<tt>faldoran-cli --fault-map</tt> hace el mismo cálculo con todas sus opciones.</p>")},
 };
 
 // The topics' texts are marked for lupdate in context "HelpTopics" and shown

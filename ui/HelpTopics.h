@@ -32,6 +32,8 @@ inline constexpr int kStudyHelpContext = 331;
 inline constexpr int kFaultSlipHelpContext = 360;
 /// The topic of the inversion window and "Usar este esfuerzo".
 inline constexpr int kInversionHelpContext = 361;
+/// The topic of the fault map's window.
+inline constexpr int kFaultMapHelpContext = 362;
 /// The topic of the Mohr diagram (its window's context menu).
 inline constexpr int kMohrHelpContext = 310;
 

@@ -1,5 +1,6 @@
 #include "NetForm.h"
 
+#include <QFile>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -466,6 +467,14 @@ void TEANetForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
 }
 
 void TEANetForm::OpenPlanesFile(const QString& path, bool add, bool import) {
+  // Mapped faults or wells go to the fault map.
+  if (!add && !import) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && MapTableKindOf(file.read(4096)) != DroppedFileKind::Planes) {
+      emit MapTableOpened(path);
+      return;
+    }
+  }
   if (const std::optional<TPlanesFileRead> read = AskPlanesOfFile(path, import)) emit PlanesRead(*read, add);
 }
 

@@ -171,6 +171,7 @@ class TEANetForm : public QWidget {
   // Parameter studies and uncertainty, each in a window of its own.
   QAction* UncertaintyAction;  ///< "Incertidumbre…"
   QAction* StudyAction;        ///< "Estudio de parámetros…"
+  QAction* FaultMapAction;     ///< "Mapa de fallas…"
   /// "Vista geográfica (norte arriba)": checkable, off at start.
   QAction* GeographicAction;
   // Language and preferences (appended to the menu as one group).
@@ -336,6 +337,10 @@ class TEANetForm : public QWidget {
   void UncertaintyRequested();
   /// "Estudio de parámetros…" was chosen.
   void StudyRequested();
+  /// "Mapa de fallas…" was chosen.
+  void FaultMapRequested();
+  /// A file of mapped faults or wells was opened as planes: the fault map takes it.
+  void MapTableOpened(const QString& path);
   /// "Vista geográfica (norte arriba)" was checked (true) or unchecked.
   void GeographicViewChosen(bool on);
   /// A language was chosen in "Idioma / Language".

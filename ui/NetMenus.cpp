@@ -282,6 +282,8 @@ const std::vector<NetMenuEntry>& TEANetForm::MenuTable() {
          nullptr, false, false, false, Emit(&Form::StudyRequested)});
     add({"UncertaintyAction", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Incertidumbre…"), {}, M::Analysis, Ctx(2, 3),
          nullptr, false, false, false, Emit(&Form::UncertaintyRequested)});
+    add({"FaultMapAction", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Mapa de fallas…"), {}, M::Analysis, kMenuBarOnly,
+         nullptr, false, false, false, Emit(&Form::FaultMapRequested)});
 
     // Ventana.
     add({"ParametersWindowAction", QT_TRANSLATE_NOOP("faldoran::TEANetForm", "Parámetros"), {}, M::Window,
@@ -417,6 +419,7 @@ void TEANetForm::BuildMenus() {
   StatisticsOnNetAction = at("StatisticsOnNetAction");
   UncertaintyAction = at("UncertaintyAction");
   StudyAction = at("StudyAction");
+  FaultMapAction = at("FaultMapAction");
   GeographicAction = at("GeographicAction");
   SpanishAction = at("SpanishAction");
   EnglishAction = at("EnglishAction");

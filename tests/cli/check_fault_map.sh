@@ -149,11 +149,27 @@ run --lang en --fault-map "$faults" --wells "$wells" --years 2016:2020 "${stress
 grep -qF "Date: 1 January 2020" "$dir/m.svg" && grep -qF "Hydrology: Theis, 1 wells" "$dir/m.svg" && grep -qF "x (km, east)" "$dir/m.svg" ||
   fail "the figure's words do not follow --lang en"
 expected="--map-figure necesita un nombre terminado en .svg, .pdf o .png" usage --fault-map "$faults" "${stress[@]}" --map-figure "$dir/m.gif"
+# The tornado of the fault of highest FSP: a bar per spread input of the mechanics, the caption's four parts.
+run --fault-map "$faults" --wells "$wells" --years 2016:2020 "${stress[@]}" "${mc[@]}" --tornado-figure "$dir/t.svg"
+[ $status -eq 0 ] || fail "tornado: $(cat "$dir/err")"
+python3 - "$dir/t.svg" <<'PY' || fail "tornado figure"
+import sys, xml.etree.ElementTree as ET
+svg = open(sys.argv[1], encoding="utf-8").read()
+ET.fromstring(svg)
+for text in ("Tornado de ", "para deslizar de la falla opt", ">Strike<", ">Dip<", ">Friction<", "Esfuerzo: Sv",
+             "Hidrología: Theis, 1 pozos", "Fecha: 1 de enero de 2020", "Monte Carlo: 400 muestras", "Pp determinista"):
+    assert text in svg, text
+PY
+run --lang en --fault-map "$faults" --wells "$wells" --years 2016:2020 "${stress[@]}" "${mc[@]}" --tornado-figure "$dir/t.png"
+[ $status -eq 0 ] && [ "$(head -c 4 "$dir/t.png" | od -An -tx1 | tr -d ' \n')" = 89504e47 ] || fail "tornado png: $(cat "$dir/err")"
+expected="--tornado-figure necesita --monte-carlo N" usage --fault-map "$faults" "${stress[@]}" --tornado-figure "$dir/t2.svg"
+expected="--tornado-figure no se combina con --use-inversion" usage --fault-map "$faults" --use-inversion --faults "$data/../angelier_data.txt" --monte-carlo 10 --tornado-figure "$dir/t2.svg"
+[ ! -e "$dir/t2.svg" ] || fail "a refused tornado run wrote its figure"
 
 # --- The help names every option, in Spanish and English.
 for lang in es en; do
   run --help --lang $lang
-  for o in --fault-map --stress-gradients --aphi --use-inversion --wells --aquifer --at --years --fault-table --geojson --units --pressure-at --map-figure --cdf-figure --fsp-figure; do
+  for o in --fault-map --stress-gradients --aphi --use-inversion --wells --aquifer --at --years --fault-table --geojson --units --pressure-at --map-figure --cdf-figure --fsp-figure --tornado-figure; do
     grep -qF -- "$o" "$dir/out" || fail "--help ($lang) lacks $o"
   done
 done

@@ -20,6 +20,7 @@ inline TStudyForm* StudyForm = nullptr;
 inline TMohrForm* MohrForm = nullptr;
 inline TRoseForm* RoseForm = nullptr;
 inline TInversionForm* InversionForm = nullptr;
+inline TFaultMapForm* FaultMapForm = nullptr;
 
 /// The forms StartProgram made (all null before and after).
 inline TForms& StartedForms() {
@@ -39,6 +40,7 @@ inline void NameStartedForms() {
   MohrForm = f.MohrForm;
   RoseForm = f.RoseForm;
   InversionForm = f.InversionForm;
+  FaultMapForm = f.FaultMapForm;
 }
 
 /// The program's start-up (StartUp), its forms named.
