@@ -33,9 +33,10 @@ if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a -dev package"; fi
 # GDAL and PROJ are opened with dlopen, where dpkg-shlibdeps cannot see
 # them: the packages that hold the libraries this system links are named.
 for library in gdal proj; do
-  file=$(ldconfig -p | awk -v name="lib$library.so." 'index($1, name) == 1 {print $NF; exit}')
+  # (awk reads every line: an early exit would end ldconfig with SIGPIPE.)
+  file=$(ldconfig -p | awk -v name="lib$library.so." 'index($1, name) == 1 && !found {found = $NF} END {print found}')
   [ -n "$file" ] || fail "no lib$library.so.N on this system"
-  owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -1 | sed -E 's/^([^:]+)(:[a-z0-9]+)?: .*/\1/')
+  owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | sed -E -n '1s/^([^:]+)(:[a-z0-9]+)?: .*/\1/p')
   [ -n "$owner" ] || fail "no package holds $(readlink -f "$file")"
   grep -Eq "(^|, )$owner( |,|$)" <<<"$depends" || fail "Depends lacks $owner (lib$library, opened with dlopen)"
 done
