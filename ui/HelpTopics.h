@@ -4,7 +4,7 @@
 // 300 to 302 the measured planes; 320 shaded nets and figures; 330 to 333
 // parameter studies and uncertainty; 340 immediate computation; 350
 // language and preferences; 360 fault-slip data and the stress
-// inversion, 361 its window).
+// inversion, 361 its window; 370 the fault slip potential).
 
 #include <QString>
 #include <vector>
@@ -34,6 +34,8 @@ inline constexpr int kFaultSlipHelpContext = 360;
 inline constexpr int kInversionHelpContext = 361;
 /// The topic of the fault map's window.
 inline constexpr int kFaultMapHelpContext = 362;
+/// The topic of the fault slip potential of mapped faults near wells (the CLI and Python).
+inline constexpr int kFaultSlipPotentialHelpContext = 370;
 /// The topic of the Mohr diagram (its window's context menu).
 inline constexpr int kMohrHelpContext = 310;
 

@@ -5,7 +5,8 @@
 # temporary copy of the files the repository ships (those git tracks, or the
 # whole tree but its build folders where git cannot tell), so the outputs
 # the commands write stay out of the source tree and a command that names a
-# file that does not ship fails. A failure names the README line.
+# file that does not ship fails. A failure names the README line. Every
+# option of faldoran-cli --help (Spanish and English) is named in the README.
 #
 #   check_readme.sh SOURCE_DIR CLI [README]
 set -u
@@ -55,6 +56,22 @@ for command in "$work"/command.[0-9][0-9][0-9][0-9]; do
       echo "README.md:$line: exit status $status: $shown"
       sed 's/^/    /' "$work/err" | tail -5
     } >> "$report"
+  fi
+done
+
+# Every option the help names, in either language, is in the README too, so
+# that an option added to the CLI is not left out of the page that
+# introduces it.
+for lang in es en; do
+  "$cli" --lang "$lang" --help > "$work/help.$lang" 2>&1 || {
+    failed=1
+    echo "faldoran-cli --lang $lang --help failed" >> "$report"
+  }
+done
+for option in $(cat "$work"/help.es "$work"/help.en | grep -o -- '--[a-z][a-z0-9-]*' | sort -u); do
+  if ! grep -q -- "$option\([^a-z0-9-]\|\$\)" "$readme"; then
+    failed=1
+    echo "README.md does not name $option (faldoran-cli --help does)" >> "$report"
   fi
 done
 

@@ -30,6 +30,16 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation fonts-deja
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 if grep -q -- "-dev" <<<"$depends"; then fail "Depends names a -dev package"; fi
+# GDAL and PROJ are opened with dlopen, where dpkg-shlibdeps cannot see
+# them: the packages that hold the libraries this system links are named.
+for library in gdal proj; do
+  # (awk reads every line: an early exit would end ldconfig with SIGPIPE.)
+  file=$(ldconfig -p | awk -v name="lib$library.so." 'index($1, name) == 1 && !found {found = $NF} END {print found}')
+  [ -n "$file" ] || fail "no lib$library.so.N on this system"
+  owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | sed -E -n '1s/^([^:]+)(:[a-z0-9]+)?: .*/\1/p')
+  [ -n "$owner" ] || fail "no package holds $(readlink -f "$file")"
+  grep -Eq "(^|, )$owner( |,|$)" <<<"$depends" || fail "Depends lacks $owner (lib$library, opened with dlopen)"
+done
 # With the Python module: only beside the Python it was built for.
 if [ "$python" = 1 ]; then
   version=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')

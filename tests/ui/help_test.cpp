@@ -6,7 +6,12 @@
 #include <QWhatsThis>
 
 #include "HelpContexts.h"
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
+
+#include "FaldoranApplication.h"
+#include "NetForm.h"
 
 #include "HelpTopics.h"
 #include "Language.h"
@@ -185,6 +190,112 @@ TEST(HelpTopics, PlaneSetsTopicStatesTheDensityConventions) {
                            "<b>ejes</b>", "<b>hemisferio inferior</b>", "<b>efectivos</b>", "<b>MPa</b>",
                            "compresión positiva"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(term))) << term;
+}
+
+// The main topic (F1) names every menu of the net window's menu bar, every
+// entry of those menus with its shortcut, in the program's language (the
+// entries that open one help topic each are "the help of each topic").
+TEST_F(HelpTest, TheMainTopicNamesEveryMenuEntryAndItsShortcut) {
+  for (const Language language : {Language::Spanish, Language::English}) {
+    SCOPED_TRACE(language == Language::Spanish ? "es" : "en");
+    TFaldoranApplication::SetLanguage(language);
+    const QString html = HelpTopicHtml(10);
+    int entries = 0;
+    for (QAction* title : EANetForm->MenuBar->actions()) {
+      const QString menu = title->text().remove(u'&');
+      EXPECT_TRUE(html.contains(QStringLiteral("<b>") + menu + QStringLiteral("</b>"))) << menu.toStdString();
+      for (QAction* a : title->menu()->actions()) {
+        if (a->isSeparator()) continue;
+        const QString name = a->objectName();
+        if (name.endsWith(QLatin1String("HelpAction")) && name != QLatin1String("HelpAction")) continue;
+        ++entries;
+        QString entry = QStringLiteral("<i>") + a->text().remove(u'&') + QStringLiteral("</i>");
+        if (!a->shortcut().isEmpty()) {
+          QString key = a->shortcut().toString(QKeySequence::PortableText);
+          if (language == Language::Spanish) key.replace(QLatin1String("Shift"), QString::fromUtf8("Mayús"));
+          entry += QStringLiteral(" (") + key + QStringLiteral(")");
+        }
+        EXPECT_TRUE(html.contains(entry)) << entry.toStdString();
+      }
+    }
+    EXPECT_GT(entries, 0);
+  }
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+}
+
+// What each topic must state, in Spanish and in its English: the dialogs'
+// own words and the conventions of every quantity.
+TEST(HelpTopics, TopicsStateTheFormsChoicesAndConventions) {
+  const struct {
+    int context;
+    std::vector<const char*> spanish;
+    std::vector<const char*> english;
+  } cases[] = {
+      // "Esfuerzo medido…": its three forms, units and conventions; lines;
+      // the table's edits and the one history; the kinds of files read.
+      {kPlanesHelpContext,
+       {"<b>Sv, SHmax, Shmin y azimut de SHmax</b>", "<b>S1, S2, S3 y los ejes de dos de ellos</b>",
+        "<b>Gradientes a una profundidad</b>", "<b>0,5°</b>", "<b>MPa/km</b>", "<b>psi/ft</b>", "<b>m</b>", "<b>ft</b>",
+        "<b>totales</b>", "<b>compresión positiva</b>", "norte-este-abajo", "regla de la mano derecha",
+        "<b>Ctrl+Z</b>", "<b>Ctrl+Y</b>", "<b>Añadir fila</b>", "<b>Borrar fila</b>", "<b>Guardar CSV…</b>",
+        "<b>líneas</b>", "<b>punto</b>", "<b>estadísticas</b>", "<b>nunca se clasifica</b>", "<tt>.xlsx</tt>",
+        "GeoJSON", "Windows-1252"},
+       {"<b>Sv, SHmax, Shmin and the azimuth of SHmax</b>", "<b>S1, S2, S3 and the axes of two of them</b>",
+        "<b>Gradients at a depth</b>", "<b>0.5°</b>", "<b>MPa/km</b>", "<b>psi/ft</b>", "<b>total</b>",
+        "<b>compression positive</b>", "north-east-down", "right-hand rule", "<b>Ctrl+Z</b>", "<b>Ctrl+Y</b>",
+        "<b>Add row</b>", "<b>Delete row</b>", "<b>Save CSV…</b>", "<b>lines</b>", "<b>point</b>",
+        "<b>statistics</b>", "<b>never classified</b>", "<tt>.xlsx</tt>", "GeoJSON", "Windows-1252"}},
+      // "Importar…": kinds, lines to skip, encoding, roles, remembered choices.
+      {kPlanesImportHelpContext,
+       {"<i>Importar…</i>", "<b>Contiene</b>", "<i>Líneas (lineaciones, estrías, ejes de pliegue)</i>",
+        "<i>Fallas con estrías</i>", "<b>Líneas que saltar al principio</b>", "<b>Codificación</b>", "UTF-16 LE",
+        "Windows-1252", "<i>Dirección de la línea</i>", "<i>Sentido</i>", "<i>Sitio</i>", "<tt>--skip</tt>",
+        "<tt>--encoding</tt>", "<b>recuerdan</b>", "<i>Restablecer preferencias</i>"},
+       {"<i>Import…</i>", "<b>Holds</b>", "<i>Lines (lineations, striae, fold axes)</i>", "<i>Faults with striations</i>",
+        "<b>Lines to skip at the top</b>", "<b>Encoding</b>", "UTF-16 LE", "Windows-1252", "<i>Line trend</i>",
+        "<i>Sense</i>", "<i>Site</i>", "<tt>--skip</tt>", "<tt>--encoding</tt>", "<b>remembered</b>",
+        "<i>Reset preferences</i>"}},
+      {kFiguresHelpContext, {"<i>Sombrear por → Nada</i>", "<i>Margen</i> vuelve a la red gris"},
+       {"<i>Shade by → None</i>", "<i>Margin</i> brings the grey net back"}},
+      // The fault slip potential: the CLI's options and every convention.
+      {kFaultSlipPotentialHelpContext,
+       {"<tt>--fault-map", "<tt>--wells", "<tt>--stress-gradients</tt>", "<tt>--aphi</tt>", "<tt>--units psi</tt>",
+        "<tt>--monte-carlo N</tt>", "<tt>--years DESDE:HASTA</tt>", "<tt>--pressure-at", "<tt>--map-figure</tt>",
+        "<tt>--cdf-figure</tt>", "<tt>--fsp-figure</tt>", "faldoran.fault_slip_potential()", "<b>MPa</b>",
+        "<b>psi</b>", "<b>totales</b>", "<b>efectivo</b>", "<b>compresión positiva</b>",
+        "<b>regla de la mano derecha</b>", "<b>norte-este-abajo</b>", "ΔPp = máx(σn' − τ/μ, 0)"},
+       {"<tt>--fault-map", "<tt>--wells", "<tt>--stress-gradients</tt>", "<tt>--aphi</tt>", "<tt>--units psi</tt>",
+        "<tt>--monte-carlo N</tt>", "<tt>--years FIRST:LAST</tt>", "<tt>--pressure-at", "<tt>--map-figure</tt>",
+        "<tt>--cdf-figure</tt>", "<tt>--fsp-figure</tt>", "faldoran.fault_slip_potential()", "<b>MPa</b>",
+        "<b>psi</b>", "<b>total</b>", "<b>effective</b>", "<b>compression positive</b>", "<b>right-hand rule</b>",
+        "<b>north-east-down</b>", "ΔPp = max(σn' − τ/μ, 0)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    TFaldoranApplication::SetLanguage(Language::Spanish);
+    const QString spanish = HelpTopicHtml(c.context);
+    for (const char* term : c.spanish) EXPECT_TRUE(spanish.contains(QString::fromUtf8(term))) << term;
+    TFaldoranApplication::SetLanguage(Language::English);
+    const QString english = HelpTopicHtml(c.context);
+    for (const char* term : c.english) EXPECT_TRUE(english.contains(QString::fromUtf8(term))) << term;
+  }
+  TFaldoranApplication::SetLanguage(Language::Spanish);
+}
+
+// Every topic has its English: a text left untranslated would show the
+// English reader Spanish.
+TEST(HelpTopics, EveryTopicHasItsEnglish) {
+  for (const HelpTopic& t : HelpTopics()) {
+    SCOPED_TRACE(t.context);
+    for (const char* text : {t.title, t.summary, t.body}) {
+      if (!*text) continue;
+      TFaldoranApplication::SetLanguage(Language::English);
+      const QString english = QCoreApplication::translate("HelpTopics", text);
+      TFaldoranApplication::SetLanguage(Language::Spanish);
+      EXPECT_NE(english, QString::fromUtf8(text)) << text;
+    }
+  }
+  TFaldoranApplication::SetLanguage(Language::Spanish);
 }
 
 // A topic points to another by its title, in either language: a number
