@@ -312,6 +312,25 @@ std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind = Pla
 /// 0. Throws EPlaneNotation with the reader's reason otherwise (NaN too).
 PlaneAttitude MeasuredDipDirectionPlane(double dipDirection, double dip);
 
+/// A plane's own friction coefficient as a friction column holds it
+/// (PlaneColumn::Friction): empty (blanks only) gives nothing, the
+/// analysis' Friction2 then holding; else a number, finite and >= 0, with a
+/// decimal point or comma ("0,6": a coefficient has no thousands). Throws
+/// EPlaneNotation with the reason (Spanish) otherwise.
+std::optional<double> PlaneFrictionOf(std::string_view text);
+
+/// The index among `set`'s passed-through columns of its friction column
+/// (the first of role PlaneColumn::Friction), if any.
+std::optional<std::size_t> FrictionColumnOf(const PlaneSet& set);
+
+/// Each plane's own friction coefficient (`result[i]` for `set.planes[i]`;
+/// nothing where the set has no friction column or the plane's is empty).
+/// The reader refuses lines whose friction is no such number; a value
+/// changed since (an edit) that is none throws EPlaneFile naming the line.
+/// Only the first `count` planes are looked at (the others get nothing).
+std::vector<std::optional<double>> PlaneFrictions(const PlaneSet& set,
+                                                  std::size_t count = static_cast<std::size_t>(-1));
+
 /// What a header's column name tells (Extra for a name the reader does not
 /// know; Ignored for the classification table's computed columns).
 PlaneColumn ColumnRoleOfName(std::string_view name);

@@ -2805,6 +2805,18 @@
         <source>puntos de --pressure-at en km este y norte del marco local, centrado en latitud %1, longitud %2</source>
         <translation>--pressure-at points in km east and north of the local frame, centred on latitude %1, longitude %2</translation>
     </message>
+    <message>
+        <source>coeficiente de fricción negativo: %1</source>
+        <translation>negative friction coefficient: %1</translation>
+    </message>
+    <message>
+        <source>el coeficiente de fricción de un plano debe ser un número no negativo</source>
+        <translation>a plane&apos;s friction coefficient must be a non-negative number</translation>
+    </message>
+    <message>
+        <source>coeficiente de fricción</source>
+        <translation>friction coefficient</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
