@@ -4001,8 +4001,8 @@ goes down, -1 up; up the other way round</translation>
         <translation>Mean pole, 95 % cone and π-circle</translation>
     </message>
     <message>
-        <source>Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*</source>
-        <translation>Measured planes (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|All (*.*)|*</translation>
+        <source>Planos medidos (*.csv;*.txt;*.tsv;*.xlsx;*.ods;*.xls;*.geojson;*.shp)|*.csv;*.txt;*.tsv;*.xlsx;*.ods;*.xls;*.geojson;*.shp|Todos (*.*)|*</source>
+        <translation>Measured planes (*.csv;*.txt;*.tsv;*.xlsx;*.ods;*.xls;*.geojson;*.shp)|*.csv;*.txt;*.tsv;*.xlsx;*.ods;*.xls;*.geojson;*.shp|All (*.*)|*</translation>
     </message>
     <message>
         <source>no aplica</source>
