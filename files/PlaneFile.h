@@ -33,7 +33,8 @@
 //              are a line's too (a stria's). Without a plane's columns the
 //              set holds lines (PlaneSet::lines, never planes); a structure
 //              column (apsg's S1/L3 per row) splits planes from lines.
-//   roles:     friction, FrictionCoefficient; set, weight, site, station;
+//   roles:     friction, FrictionCoefficient (the plane's own, PlaneFrictions: a
+//              row whose value is no number >= 0 is refused); set, weight, site, station;
 //              x, y, latitude, longitude; id, name (PlaneSet::extraRoles)
 //   extra:     rake, pitch, cabeceo, sense, sentido, striae trend, striation
 //              trend, slickenline trend, dirección de la estría, striae
