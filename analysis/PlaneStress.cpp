@@ -32,6 +32,19 @@ PlaneClassifier::PlaneClassifier(const StressState& stress, PlaneStrength streng
 }
 
 PlaneValues PlaneClassifier::ClassifyPole(const Vector3& pole) const {
+  return ClassifyWith(pole, strength_.friction, stress_.analysis ? &*stress_.analysis : nullptr);
+}
+
+PlaneValues PlaneClassifier::ClassifyPole(const Vector3& pole, Real friction) const {
+  if (!(std::isfinite(friction) && friction >= 0))
+    throw EStressInput("el coeficiente de fricción de un plano debe ser un número no negativo");
+  if (!stress_.analysis) return ClassifyWith(pole, friction, nullptr);
+  AnalysisParameters own = *stress_.analysis;
+  own.Friction2 = friction;
+  return ClassifyWith(pole, friction, &own);
+}
+
+PlaneValues PlaneClassifier::ClassifyWith(const Vector3& pole, Real friction, const AnalysisParameters* analysis) const {
   const auto& s = stress_.principal;
   // Direction cosines of the pole w.r.t. sigma1, sigma2, sigma3.
   const Real l = Dot(pole, stress_.axes[0]);
@@ -51,7 +64,7 @@ PlaneValues PlaneClassifier::ClassifyPole(const Vector3& pole) const {
   v.slipTendency = effective > 0 ? static_cast<double>(tau / effective) : kNaN;
   v.slipTendencyNorm = std::isnan(maxSlipTendency_) ? kNaN : v.slipTendency / maxSlipTendency_;
   v.dilationTendency = d13 > 0 ? static_cast<double>((s[0] - sigmaN) / d13) : kNaN;
-  const Real mu = strength_.friction;
+  const Real mu = friction;
   const Real c = strength_.cohesion;
   if (mu > 0) {
     v.criticalDpf = static_cast<double>(effective - (tau - c) / mu);
@@ -59,9 +72,9 @@ PlaneValues PlaneClassifier::ClassifyPole(const Vector3& pole) const {
     v.criticalDpf = tau >= c ? -kInfinity : kInfinity;
   }
 
-  if (stress_.analysis) {
+  if (analysis) {
     const OrientationWork work =
-        EvaluateCosines(*stress_.analysis, {std::fabs(l), std::fabs(m), std::fabs(n)}, diffRock_);
+        EvaluateCosines(*analysis, {std::fabs(l), std::fabs(m), std::fabs(n)}, diffRock_);
     v.margin = static_cast<double>(work.DeltaD);
     v.reactivated = work.DeltaD > 0;
   } else {

@@ -75,6 +75,18 @@ class PlaneClassifier {
   PlaneValues ClassifyPole(const Vector3& pole) const;
   PlaneValues Classify(const PlaneAttitude& plane) const { return ClassifyPole(PoleVector(plane)); }
 
+  /// ClassifyPole for a plane of its own friction coefficient `friction`
+  /// (a per-plane column) in place of the strength's: its dPf and, in the
+  /// analysis stress, its margin (the planes' Friction2 replaced by it; the
+  /// intact rock's DiffRock does not depend on it) and re-activation. The
+  /// slip tendencies do not depend on friction. Throws EStressInput for a
+  /// friction that is negative or not finite.
+  PlaneValues ClassifyPole(const Vector3& pole, Real friction) const;
+  /// ClassifyPole with `friction` where given, else with the strength's.
+  PlaneValues ClassifyPole(const Vector3& pole, const std::optional<double>& friction) const {
+    return friction ? ClassifyPole(pole, static_cast<Real>(*friction)) : ClassifyPole(pole);
+  }
+
   /// The largest slip tendency over all orientations (NaN when unbounded or
   /// when nothing carries shear).
   double MaxSlipTendency() const { return maxSlipTendency_; }
@@ -82,6 +94,8 @@ class PlaneClassifier {
  private:
   StressState stress_;
   PlaneStrength strength_;
+  PlaneValues ClassifyWith(const Vector3& pole, Real friction, const AnalysisParameters* analysis) const;
+
   double maxSlipTendency_;
   Real diffRock_ = 0;
 };

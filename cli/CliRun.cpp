@@ -300,6 +300,13 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   }
   m.stress = stress;
   const PlaneClassifier classifier(stress, PlaneStrengthOf(state));
+  // A plane's own friction (a friction column) in place of Friction2.
+  std::vector<std::optional<double>> frictions;
+  try {
+    frictions = PlaneFrictions(m.set);
+  } catch (const EPlaneFile& e) {
+    throw FileError(MakeMessage(MessageId::AboutFile, o.planesFile, SpanishMessage(e.what())));
+  }
   // The symbols place the poles on a drawn net only.
   const bool drawn = NeedsDrawing(o);
   const bool studied = !o.vary.empty() || o.monteCarlo > 0;  // the poles of a study
@@ -336,7 +343,7 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
         const Vector3 pole = PoleVector(m.set.planes[i].plane);
         if (keepPoles) poleOf[i] = pole;
         poles[i] = {static_cast<double>(pole[0]), static_cast<double>(pole[1]), static_cast<double>(pole[2])};
-        m.values[i] = classifier.ClassifyPole(pole);
+        m.values[i] = classifier.ClassifyPole(pole, frictions[i]);
       }
       std::fesetenv(&own);
     });

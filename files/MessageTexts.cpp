@@ -167,6 +167,8 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "dirección de la línea fuera de rango (0 a 360)"),
       QT_TRANSLATE_NOOP("Messages", "inmersión de la línea fuera de rango (0 a 90)"),
       QT_TRANSLATE_NOOP("Messages", "dirección de la línea: no es un número: %1"),
+      QT_TRANSLATE_NOOP("Messages", "coeficiente de fricción negativo: %1"),
+      QT_TRANSLATE_NOOP("Messages", "el coeficiente de fricción de un plano debe ser un número no negativo"),
       QT_TRANSLATE_NOOP("Messages", "inmersión de la línea: no es un número: %1"),
       QT_TRANSLATE_NOOP("Messages", "el archivo es un PDF, no una tabla: guarde la tabla como CSV o texto"),
       QT_TRANSLATE_NOOP("Messages", "el archivo es una imagen, no una tabla"),
@@ -243,6 +245,7 @@ const std::vector<const char*>& FileLayerMessageTemplates() {
       QT_TRANSLATE_NOOP("Messages", "rumbo"),
       QT_TRANSLATE_NOOP("Messages", "dirección del polo"),
       QT_TRANSLATE_NOOP("Messages", "inmersión del polo"),
+      QT_TRANSLATE_NOOP("Messages", "coeficiente de fricción"),
       QT_TRANSLATE_NOOP("Messages", "la orientación de SHmax"),
       // The analysis file beside a parameter file (AnalysisSidecar), after "name: ".
       QT_TRANSLATE_NOOP("Messages", "el archivo de análisis no es un objeto JSON válido"),

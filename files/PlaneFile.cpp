@@ -1010,6 +1010,36 @@ std::string CsvTextField(const std::string& text) {
 
 std::string ColumnNameKey(std::string_view name) { return NormalName(name); }
 
+std::optional<double> PlaneFrictionOf(std::string_view text) {
+  if (Trim(text).empty()) return std::nullopt;
+  const std::string written(Trim(text));
+  const double mu = Number(DecimalPoint(written), "coeficiente de fricción");
+  if (!(mu >= 0)) throw EPlaneNotation("coeficiente de fricción negativo: " + QuotedExcerpt(written));
+  return mu + 0.0;  // -0 as 0
+}
+
+std::optional<std::size_t> FrictionColumnOf(const PlaneSet& set) {
+  const auto at = std::find(set.extraRoles.begin(), set.extraRoles.end(), PlaneColumn::Friction);
+  if (at == set.extraRoles.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - set.extraRoles.begin());
+}
+
+std::vector<std::optional<double>> PlaneFrictions(const PlaneSet& set, std::size_t count) {
+  std::vector<std::optional<double>> out(set.planes.size());
+  const std::optional<std::size_t> column = FrictionColumnOf(set);
+  if (!column) return out;
+  for (std::size_t i = 0; i < std::min(count, set.planes.size()); ++i) {
+    const MeasuredPlane& p = set.planes[i];
+    if (*column >= p.extra.size()) continue;
+    try {
+      out[i] = PlaneFrictionOf(p.extra[*column]);
+    } catch (const EPlaneNotation& e) {
+      throw EPlaneFile("línea " + std::to_string(p.line) + ": " + e.what());
+    }
+  }
+  return out;
+}
+
 PlaneAttitude MeasuredDipDirectionPlane(double dipDirection, double dip) {
   return PlaneFromDipDirection(CheckedAzimuth(dipDirection, "dirección de buzamiento"), dip);
 }
@@ -1215,8 +1245,10 @@ PlaneSet ReadPlaneText(std::string_view bytes, const PlaneReadOptions& options) 
   // the first taken; its passed-through names must still differ.
   CheckRepeatedColumns(columns, !options.layout.empty());
   int structure = -1;
+  int friction = -1;  // the field of the first friction column
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (columns[c].role != Role::Extra) continue;
+    if (columns[c].as == PlaneColumn::Friction && friction < 0) friction = static_cast<int>(c);
     set.extraNames.push_back(columns[c].name);
     set.extraRoles.push_back(columns[c].as);
     if (columns[c].as == PlaneColumn::Structure && structure < 0 && !options.kind) structure = static_cast<int>(c);
@@ -1280,6 +1312,8 @@ PlaneSet ReadPlaneText(std::string_view bytes, const PlaneReadOptions& options) 
       MeasuredPlane p;
       p.line = line;
       p.plane = PlaneOf(set.notation, a, b, options.wrapAzimuths);
+      // A plane's own friction is used for it: one that is no coefficient is refused.
+      if (friction >= 0) PlaneFrictionOf(fields[static_cast<std::size_t>(friction)]);
       for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].role == Role::Extra) p.extra.push_back(fields[c]);
       out.planes.push_back(std::move(p));

@@ -33,7 +33,8 @@
 //              are a line's too (a stria's). Without a plane's columns the
 //              set holds lines (PlaneSet::lines, never planes); a structure
 //              column (apsg's S1/L3 per row) splits planes from lines.
-//   roles:     friction, FrictionCoefficient; set, weight, site, station;
+//   roles:     friction, FrictionCoefficient (the plane's own, PlaneFrictions: a
+//              row whose value is no number >= 0 is refused); set, weight, site, station;
 //              x, y, latitude, longitude; id, name (PlaneSet::extraRoles)
 //   extra:     rake, pitch, cabeceo, sense, sentido, striae trend, striation
 //              trend, slickenline trend, dirección de la estría, striae
@@ -316,6 +317,25 @@ std::string ReadPlaneFileBytes(const std::string& path, PlaneFileKind kind = Pla
 /// the dip direction from 0 to 360 (360 is 0), the dip from 0 to 90, -0 as
 /// 0. Throws EPlaneNotation with the reader's reason otherwise (NaN too).
 PlaneAttitude MeasuredDipDirectionPlane(double dipDirection, double dip);
+
+/// A plane's own friction coefficient as a friction column holds it
+/// (PlaneColumn::Friction): empty (blanks only) gives nothing, the
+/// analysis' Friction2 then holding; else a number, finite and >= 0, with a
+/// decimal point or comma ("0,6": a coefficient has no thousands). Throws
+/// EPlaneNotation with the reason (Spanish) otherwise.
+std::optional<double> PlaneFrictionOf(std::string_view text);
+
+/// The index among `set`'s passed-through columns of its friction column
+/// (the first of role PlaneColumn::Friction), if any.
+std::optional<std::size_t> FrictionColumnOf(const PlaneSet& set);
+
+/// Each plane's own friction coefficient (`result[i]` for `set.planes[i]`;
+/// nothing where the set has no friction column or the plane's is empty).
+/// The reader refuses lines whose friction is no such number; a value
+/// changed since (an edit) that is none throws EPlaneFile naming the line.
+/// Only the first `count` planes are looked at (the others get nothing).
+std::vector<std::optional<double>> PlaneFrictions(const PlaneSet& set,
+                                                  std::size_t count = static_cast<std::size_t>(-1));
 
 /// What a header's column name tells (Extra for a name the reader does not
 /// know; Ignored for the classification table's computed columns).

@@ -22,8 +22,11 @@ PlaneTable ClassifyPlanes(PlaneSet set, const StressState& stress, const Analysi
   PlaneTable table;
   try {
     const PlaneClassifier classifier(stress, PlaneStrengthOf(analysis));
+    // A plane's own friction (a friction column) in place of Friction2.
+    const std::vector<std::optional<double>> frictions = PlaneFrictions(set);
     table.values.reserve(set.planes.size());
-    for (const MeasuredPlane& p : set.planes) table.values.push_back(classifier.Classify(p.plane));
+    for (std::size_t i = 0; i < set.planes.size(); ++i)
+      table.values.push_back(classifier.ClassifyPole(PoleVector(set.planes[i].plane), frictions[i]));
   } catch (...) {
     std::fesetenv(&saved);
     throw;

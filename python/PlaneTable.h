@@ -31,7 +31,8 @@ struct StressMagnitudes {
 StressState StressFor(const AnalysisParameters& analysis, const std::optional<StressMagnitudes>& magnitudes);
 
 /// Classifies every plane of `set` under `stress` with the planes' strength
-/// of `analysis` (Friction2, Cohesion2), under the analysis's own
+/// of `analysis` (Friction2, Cohesion2; a plane's own friction column in
+/// place of Friction2 where it has a value), under the analysis's own
 /// floating-point environment (the caller's is restored).
 PlaneTable ClassifyPlanes(PlaneSet set, const StressState& stress, const AnalysisParameters& analysis);
 

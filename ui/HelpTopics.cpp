@@ -78,7 +78,7 @@ const std::vector<HelpTopic> kTopics = {
      "planos…</i>, <i>Quitar planos medidos</i>, <i>Orientación de SHmax…</i>, <i>Esfuerzo "
      "medido…</i> y <i>Quitar esfuerzo medido</i>.</li>"
      "<li><b>Análisis</b>: <i>Cálculo inmediato</i>, <i>Fallas con estrías…</i>, "
-     "<i>Estudio de parámetros…</i> e <i>Incertidumbre…</i>.</li>"
+     "<i>Estudio de parámetros…</i>, <i>Incertidumbre…</i> y <i>Mapa de fallas…</i>.</li>"
      "<li><b>Ventana</b>: <i>Parámetros</i>, <i>Diagrama de Mohr…</i> (Ctrl+M) y <i>Tabla "
      "de planos medidos…</i>.</li>"
      "<li><b>Ayuda</b>: <i>Ayuda de Faldoran</i> (F1), la ayuda de cada tema y <i>Acerca de "

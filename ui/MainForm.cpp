@@ -443,6 +443,14 @@ MeasuredPlane TMainForm::Edited(const TRowPlace& place, int column, const QStrin
     throw std::invalid_argument(
         tr("El conjunto «%1» no tiene la columna «%2»").arg(QString::fromStdString(entry.name), QString::fromStdString(name)).toStdString());
   const std::size_t c = static_cast<std::size_t>(own - entry.planes.extraNames.begin());
+  // A plane's own friction is used for it: only a coefficient is taken.
+  if (!lines && c < entry.planes.extraRoles.size() && entry.planes.extraRoles[c] == PlaneColumn::Friction) {
+    try {
+      PlaneFrictionOf(value);
+    } catch (const EPlaneNotation& e) {
+      throw std::invalid_argument(TranslateMessage(std::string(e.what())));
+    }
+  }
   if (row.extra.size() < entry.planes.extraNames.size()) row.extra.resize(entry.planes.extraNames.size());
   row.extra[c] = value;
   return row;

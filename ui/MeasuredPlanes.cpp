@@ -20,6 +20,7 @@ void TMeasuredPlanes::Assign(PlaneSet set, std::size_t firstLine) {
   auto planes = std::make_shared<TPlaneReadouts::Planes>();
   planes->set = std::move(set);
   firstLine = std::min(firstLine, planes->set.planes.size());
+  planes->frictions = PlaneFrictions(planes->set, firstLine);  // the planes' own friction column
   planes->poles.reserve(planes->set.planes.size());
   // A plane is drawn at its pole, a line at itself.
   for (std::size_t i = 0; i < planes->set.planes.size(); ++i) {
@@ -72,7 +73,9 @@ void TMeasuredPlanes::Classify(const NetScene& scene) {
   values.reserve(readouts->planes->poles.size());
   // Lines are no planes: they keep the default values, never re-activated.
   const std::size_t firstLine = std::min(readouts->firstLine, readouts->planes->poles.size());
-  for (std::size_t i = 0; i < firstLine; ++i) values.push_back(classifier.ClassifyPole(readouts->planes->poles[i]));
+  const std::vector<std::optional<double>>& frictions = readouts->planes->frictions;
+  for (std::size_t i = 0; i < firstLine; ++i)
+    values.push_back(classifier.ClassifyPole(readouts->planes->poles[i], i < frictions.size() ? frictions[i] : std::nullopt));
   values.resize(readouts->planes->poles.size(), PlaneValues{});
   readouts_ = std::move(readouts);
 }
@@ -212,10 +215,20 @@ PlaneSet CombinedPlaneSet(const std::vector<TPlaneSetEntry>& sets, const std::st
   all.header = sets.front().planes.header;
   all.separator = sets.front().planes.separator;
   all.extraNames.push_back(setColumn);
+  all.extraRoles.push_back(PlaneColumn::Set);
+  // Each column keeps the role a set gives it (so a friction column is used).
   for (const TPlaneSetEntry& entry : sets)
-    for (const std::string& name : entry.planes.extraNames)
-      if (std::find(all.extraNames.begin() + 1, all.extraNames.end(), name) == all.extraNames.end())
+    for (std::size_t c = 0; c < entry.planes.extraNames.size(); ++c) {
+      const std::string& name = entry.planes.extraNames[c];
+      const PlaneColumn role = c < entry.planes.extraRoles.size() ? entry.planes.extraRoles[c] : PlaneColumn::Extra;
+      const auto at = std::find(all.extraNames.begin() + 1, all.extraNames.end(), name);
+      if (at == all.extraNames.end()) {
         all.extraNames.push_back(name);
+        all.extraRoles.push_back(role);
+      } else if (all.extraRoles[static_cast<std::size_t>(at - all.extraNames.begin())] == PlaneColumn::Extra) {
+        all.extraRoles[static_cast<std::size_t>(at - all.extraNames.begin())] = role;
+      }
+    }
   for (const TPlaneSetEntry* set : ordered) {
     const TPlaneSetEntry& entry = *set;
     // Where each of the set's own columns goes among the union's.
@@ -252,6 +265,7 @@ std::vector<TPlaneSetEntry> SplitPlaneSet(PlaneSet set, std::size_t column, cons
       entry.planes.header = set.header;
       entry.planes.separator = set.separator;
       entry.planes.extraNames = set.extraNames;
+      entry.planes.extraRoles = set.extraRoles;
       out.push_back(std::move(entry));
     }
     out[k].planes.planes.push_back(std::move(plane));

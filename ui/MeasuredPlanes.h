@@ -32,6 +32,9 @@ struct TPlaneReadouts {
   struct Planes {
     PlaneSet set;
     std::vector<Vector3> poles;
+    /// Each row's own friction coefficient (PlaneFrictions), used for it in
+    /// place of Friction2 where it has one.
+    std::vector<std::optional<double>> frictions;
   };
   std::shared_ptr<const Planes> planes = std::make_shared<const Planes>();
   /// The rows from this one on are lines (LineOfRow), not planes.

@@ -9,13 +9,18 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QLocale>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "Language.h"
 #include "StressState.h"
 #include "UiFonts.h"
+#include "Units.h"
 
 namespace faldoran {
 
@@ -42,6 +47,56 @@ LineAttitude LineOfAxis(const Vector3& v) {
   const long double plunge = std::atan2(z, std::hypot(x, y)) * degrees;
   return {static_cast<double>(trend), static_cast<double>(plunge)};
 }
+
+// A field that also takes a value with a unit typed after it ("6500 psi",
+// "1.1 psi/ft", "3 km"), converted through analysis/Units into the unit the
+// field shows (its label's); a bare number is in that unit, as before. The
+// value is then shown in the field's unit, to the field's decimals.
+class TUnitSpinBox : public QDoubleSpinBox {
+ public:
+  TUnitSpinBox(QWidget* parent, std::function<QString()> shownUnit)
+      : QDoubleSpinBox(parent), shownUnit_(std::move(shownUnit)) {
+    // Taken when the typing ends (Enter, leaving the field), not on each
+    // key: "3 km" typed in a stress is not first taken as 3.
+    setKeyboardTracking(false);
+  }
+
+ protected:
+  QValidator::State validate(QString& text, int& pos) const override {
+    if (!Typed(text)) return QDoubleSpinBox::validate(text, pos);
+    return Converted(text) ? QValidator::Acceptable : QValidator::Intermediate;
+  }
+  double valueFromText(const QString& text) const override {
+    if (!Typed(text)) return QDoubleSpinBox::valueFromText(text);
+    return Converted(text).value_or(value());
+  }
+
+ private:
+  // Whether the text carries a unit (a letter after the number).
+  static bool Typed(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+  }
+  // The value of "number unit" in the shown unit, within the field's range;
+  // nothing for a unit unknown or of another kind, or a number not read.
+  std::optional<double> Converted(const QString& text) const {
+    const std::string written = text.trimmed().toStdString();
+    const ValueText split = SplitValueUnit(written);
+    const std::optional<Unit> typed = FindUnit(split.unit);
+    const std::string shownName = shownUnit_().toStdString();
+    const std::optional<Unit> shown = FindUnit(shownName);
+    if (!typed || !shown || typed->dimension != shown->dimension) return std::nullopt;
+    bool ok = false;
+    const QString number = QString::fromStdString(std::string(split.number));
+    double v = locale().toDouble(number, &ok);
+    if (!ok) v = QLocale::c().toDouble(number, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    const long double si = ScaledByFactor(static_cast<long double>(v) * std::pow(10.0L, typed->powerOfTen), *typed);
+    const double inShown = static_cast<double>(si / (std::pow(10.0L, shown->powerOfTen) * shown->factor));
+    if (!(inShown >= minimum() && inShown <= maximum())) return std::nullopt;
+    return inShown;
+  }
+  std::function<QString()> shownUnit_;
+};
 
 }  // namespace
 
@@ -94,8 +149,21 @@ TMeasuredStressDlg::TMeasuredStressDlg(const std::optional<MeasuredStress>& now,
   pages_ = new QStackedWidget(this);
   top->addWidget(pages_);
 
-  const auto box = [](QWidget* page, const char* name, double value, double low, double high, int decimals) {
-    auto* b = new QDoubleSpinBox(page);
+  // The unit of each field that takes a unit typed in: MPa for the
+  // magnitudes, the units chosen for the gradients and the depth.
+  const auto unitOf = [this](const char* name) -> std::function<QString()> {
+    const std::string n = name;
+    if (n == "Sv" || n == "SHmax" || n == "Shmin" || n == "Pp" || n == "S1" || n == "S2" || n == "S3" ||
+        n == "PrincipalPp")
+      return [] { return QStringLiteral("MPa"); };
+    if (n.size() > 8 && n.compare(n.size() - 8, 8, "Gradient") == 0)
+      return [this] { return gradientUnit_->currentText(); };
+    if (n == "Depth") return [this] { return depthUnit_->currentText(); };
+    return {};
+  };
+  const auto box = [&unitOf](QWidget* page, const char* name, double value, double low, double high, int decimals) {
+    const std::function<QString()> unit = unitOf(name);
+    QDoubleSpinBox* b = unit ? new TUnitSpinBox(page, unit) : new QDoubleSpinBox(page);
     b->setObjectName(QLatin1String(name));
     b->setRange(low, high);
     b->setDecimals(decimals);

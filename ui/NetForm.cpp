@@ -594,7 +594,7 @@ void TEANetForm::AskMeasuredStress() {
 
 
 std::optional<QString> TEANetForm::AskPlanesFile() {
-  PlanesDialog.filter = tr("Planos medidos (*.csv;*.txt;*.tsv)|*.csv;*.txt;*.tsv|Todos (*.*)|*");  // in the language now chosen
+  PlanesDialog.filter = tr("Planos medidos (*.csv;*.txt;*.tsv;*.xlsx;*.ods;*.xls;*.geojson;*.shp)|*.csv;*.txt;*.tsv;*.xlsx;*.ods;*.xls;*.geojson;*.shp|Todos (*.*)|*");  // in the language now chosen
   return ExecuteFileDialog(PlanesDialog);
 }
 

@@ -22,6 +22,7 @@
 #include "UiFonts.h"
 #include "BusyCursor.h"
 #include "MeasuredPlanes.h"
+#include "FieldTables.h"
 #include <QCoreApplication>
 #include <stdexcept>
 
@@ -35,7 +36,7 @@ constexpr PlaneColumn kRoles[] = {
     PlaneColumn::LineTrend,    PlaneColumn::LinePlunge,   PlaneColumn::Rake,        PlaneColumn::StriaeTrend,
     PlaneColumn::StriaePlunge, PlaneColumn::Sense,        PlaneColumn::Set,         PlaneColumn::Site,
     PlaneColumn::Weight,       PlaneColumn::Friction,     PlaneColumn::X,           PlaneColumn::Y,
-    PlaneColumn::Latitude,     PlaneColumn::Longitude,    PlaneColumn::Id};
+    PlaneColumn::Latitude,     PlaneColumn::Longitude,    PlaneColumn::Id,          PlaneColumn::Structure};
 
 // Whether a role is the attitude of a plane or a line (not passed through).
 bool IsAttitude(PlaneColumn r) {
@@ -416,6 +417,11 @@ PlaneReadOptions TPlanesImportDlg::Options() const {
     }
     o.layout.push_back(c);
   }
+  // A structure column chosen for planes splits the rows into planes and
+  // lines (S1, L3...): the reader then tells the kind of each row itself.
+  if (o.kind == DataKind::Planes &&
+      std::any_of(o.layout.begin(), o.layout.end(), [](const ColumnSpec& c) { return c.role == PlaneColumn::Structure; }))
+    o.kind.reset();
   return o;
 }
 
@@ -607,7 +613,9 @@ std::string ReadPlanesFileText(const QString& path, PlaneFileKind kind) {
   const QString shortName = QFileInfo(path).fileName();
   std::string bytes;
   try {
-    bytes = ReadPlaneFileBytes(QFile::encodeName(path).toStdString(), kind);
+    const std::string local = QFile::encodeName(path).toStdString();
+    // A spreadsheet's or a map's table as CSV text; a text file's bytes as they are.
+    bytes = FieldTableOf(local, ReadPlaneFileBytes(local, kind)).text;
   } catch (const EPlaneFile& e) {
     throw std::runtime_error(shortName.toStdString() + ": " + TranslateMessage(std::string(e.what())));
   }

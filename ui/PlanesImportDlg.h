@@ -134,7 +134,9 @@ bool MostLinesRejected(const PlaneSet& read);
 bool NeedsPlanesImport(const PlaneSet& readAlone);
 
 /// The text of a planes or faults file at `path` as the program takes it:
-/// a regular file of bounded size (ReadPlaneFileBytes) without control
+/// a regular file of bounded size (ReadPlaneFileBytes); a spreadsheet
+/// (.xlsx, .ods, .xls), GeoJSON or a shapefile as the CSV text of its table
+/// (FieldTableOf, as the CLI reads them); a text without control
 /// characters, so that a picture or a program is refused rather than shown
 /// as columns of noise. Errors (std::runtime_error) name the file and speak
 /// the program's language, and call it a planes or a faults file by `kind`.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,55 @@ TEST(PlaneStress, AnalysisStressAtRockFailure) {
   bad = a;
   bad.VerticalAxis = {0, 0, 0};
   EXPECT_THROW(StressAtRockFailure(bad), EStressInput);
+}
+
+// A plane's own friction coefficient replaces Friction2 for that plane: its
+// values are those of an analysis whose Friction2 is that coefficient (the
+// same stress, since DiffRock does not depend on it), and its re-activation
+// turns where the coefficient moves its slip line across the stress.
+TEST(PlaneStress, APlanesOwnFrictionTakesThePlaceOfFriction2) {
+  const AnalysisState a = Defaults(Regime::Normal);
+  const PlaneClassifier c(StressAtRockFailure(a), PlaneStrengthOf(a));
+  struct Case {
+    PlaneAttitude plane;  // dip direction, dip (degrees); sigma3 points east
+    double friction;
+    bool reactivatedByFriction2, reactivatedByOwn;
+  };
+  const Case cases[] = {
+      {{90, 60}, 0.6, true, true},    // the same coefficient: the same plane
+      {{90, 45}, 1.0, true, false},   // well oriented, but held by a high friction
+      {{90, 60}, 1.0, true, true},
+      {{90, 25}, 0.6, false, false},
+      {{90, 25}, 0.2, false, true},   // poorly oriented, slips on a weak coating
+      {{0, 0}, 0.2, false, false},    // no shear on a principal plane
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.plane.dipDirection) + "/" + std::to_string(k.plane.dip) + " mu " +
+                 std::to_string(k.friction));
+    const Vector3 pole = PoleVector(k.plane);
+    AnalysisState own = a;
+    own.Friction2 = k.friction;
+    const PlaneValues expected = PlaneClassifier(StressAtRockFailure(own), PlaneStrengthOf(own)).ClassifyPole(pole);
+    const PlaneValues v = c.ClassifyPole(pole, std::optional<double>(k.friction));
+    EXPECT_EQ(v.sigmaN, expected.sigmaN);
+    EXPECT_EQ(v.tau, expected.tau);
+    EXPECT_EQ(v.criticalDpf, expected.criticalDpf);
+    ASSERT_TRUE(v.margin && expected.margin);
+    EXPECT_EQ(*v.margin, *expected.margin);
+    EXPECT_EQ(v.reactivated, k.reactivatedByOwn);
+    EXPECT_EQ(c.ClassifyPole(pole).reactivated, k.reactivatedByFriction2);
+    // No coefficient of its own: Friction2's values.
+    const PlaneValues none = c.ClassifyPole(pole, std::optional<double>());
+    EXPECT_EQ(none.criticalDpf, c.ClassifyPole(pole).criticalDpf);
+    EXPECT_EQ(*none.margin, *c.ClassifyPole(pole).margin);
+  }
+  // A measured stress has no margin: dPf = sigma_n' - tau / mu with the plane's mu.
+  const PlaneClassifier measured(StressFromMagnitudes(100, 80, 50, 40, 0), {0.6L, 0});
+  const PlaneValues at45 = measured.ClassifyPole({0, h, h}, std::optional<double>(0.3));
+  EXPECT_NEAR(at45.criticalDpf, at45.sigmaN - at45.tau / 0.3, 1e-12);
+  EXPECT_EQ(at45.reactivated, at45.criticalDpf <= 0);
+  for (const double bad : {-0.1, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+    EXPECT_THROW(c.ClassifyPole({0, h, h}, std::optional<double>(bad)), EStressInput);
 }
 
 // Over a whole coarse sweep of every regime: the classifier's margin for the

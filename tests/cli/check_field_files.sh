@@ -91,4 +91,18 @@ run --set Depth=32808.39895013123ft --json
 grep -q '"reactivated": 2638' "$dir/out" || fail "ft: $(cat "$dir/out" "$dir/err")"
 run --set Cohesion1=400bar --set Density=25.97kPa/m --json
 [ $status -eq 0 ] || fail "bar and kPa/m: $(cat "$dir/err")"
+
+# --- A plane's own friction column: used for that plane's dPf and
+# re-activation (weak 0.2 slips, strong 1.0 holds), Friction2 where empty;
+# the JSON's count follows; a row whose coefficient is none is refused by line.
+run --planes "$layouts/own_friction.csv" --classify "$dir/f.csv" --json
+[ $status -eq 0 ] || fail "own friction: exit $status: $(cat "$dir/err")"
+[ "$(cut -d, -f1,14 "$dir/f.csv" | tail -n +2 | tr '\n' ' ')" = "weak,1 strong,0 plain,1 same,0 " ] || fail "own friction: $(cat "$dir/f.csv")"
+grep -q '"planes_reactivated": 2' "$dir/out" || fail "own friction JSON: $(cat "$dir/out")"
+run --planes "$layouts/own_friction.csv" --set Friction2=0.2 --classify "$dir/f2.csv"
+[ "$(cut -d, -f1,14 "$dir/f2.csv" | tail -n +2 | tr '\n' ' ')" = "weak,1 strong,0 plain,1 same,0 " ] || fail "Friction2 changes a plane's own: $(cat "$dir/f2.csv")"
+printf 'dd,dip,friction\n90,45,0.6\n90,45,-1\n' > "$dir/bad_friction.csv"
+run --planes "$dir/bad_friction.csv" --classify "$dir/fb.csv"
+[ $status -eq 0 ] && grep -q 'bad_friction.csv:3: línea rechazada: coeficiente de fricción negativo: "-1"' "$dir/err" || fail "bad friction: $(cat "$dir/err")"
+[ "$(wc -l < "$dir/fb.csv")" -eq 2 ] || fail "bad friction table: $(cat "$dir/fb.csv")"
 echo ok

@@ -257,6 +257,37 @@ TEST(ReadPlaneText, ColumnsNameTheirRoles) {
                                                        PlaneColumn::Extra, PlaneColumn::Friction}));
 }
 
+// A plane's friction column is read as its coefficient (empty: none of its
+// own); a row whose coefficient is none is refused with its line, the others read.
+TEST(ReadPlaneText, APlanesOwnFrictionIsACoefficient) {
+  const PlaneSet set = ReadPlaneFile(Layout("own_friction.csv"));
+  EXPECT_TRUE(set.rejected.empty());
+  EXPECT_EQ(FrictionColumnOf(set), std::optional<std::size_t>(1));
+  EXPECT_EQ(PlaneFrictions(set), (std::vector<std::optional<double>>{0.2, 1.0, std::nullopt, 0.6}));
+  // Only the planes asked for (the program's lines after them have none).
+  EXPECT_EQ(PlaneFrictions(set, 1), (std::vector<std::optional<double>>{0.2, std::nullopt, std::nullopt, std::nullopt}));
+  const PlaneSet bad =
+      ReadPlaneText("dd;dip;friction\n10;20;0,4\n10;20;-0,1\n10;20;abc\n10;20;nan\n10;20; \n", {});
+  ASSERT_EQ(bad.planes.size(), 2u);
+  EXPECT_EQ(PlaneFrictions(bad), (std::vector<std::optional<double>>{0.4, std::nullopt}));
+  ASSERT_EQ(bad.rejected.size(), 3u);
+  EXPECT_EQ(bad.rejected[0].line, 3);
+  EXPECT_EQ(bad.rejected[0].reason, "coeficiente de fricción negativo: \"-0,1\"");
+  EXPECT_EQ(bad.rejected[1].reason, "coeficiente de fricción: no es un número: \"abc\"");
+  EXPECT_EQ(bad.rejected[2].line, 5);
+  // A value changed after reading (an edit) that is no coefficient names its line.
+  PlaneSet edited = set;
+  edited.planes[2].extra[1] = "mucha";
+  try {
+    PlaneFrictions(edited);
+    ADD_FAILURE() << "no error";
+  } catch (const EPlaneFile& e) {
+    EXPECT_EQ(std::string(e.what()), "línea 4: coeficiente de fricción: no es un número: \"mucha\"");
+  }
+  // Without a friction column nothing is the planes' own.
+  EXPECT_EQ(PlaneFrictions(ReadPlaneText("dd,dip\n10,20\n")), (std::vector<std::optional<double>>{std::nullopt}));
+}
+
 TEST(ReadFaultFile, TheLayoutsOfOtherPrograms) {
   struct Case {
     const char* file;

@@ -204,3 +204,19 @@ def test_an_unknown_notation_or_an_empty_column_name_is_refused(source_dir):
         faldoran.classify(data, notation="quadrants")
     with pytest.raises(ValueError, match="un nombre vacío"):
         faldoran.classify(data, columns="dip,,dip_direction")
+
+
+def test_a_planes_own_friction_column_decides_its_reactivation(source_dir, cli, tmp_path):
+    # weak (0.2) slips and strong (1.0) holds, the other way round from
+    # Friction2 (0.6, which the empty value takes); the same as the CLI's table.
+    path = source_dir / "tests" / "data" / "layouts" / "own_friction.csv"
+    table = faldoran.classify(str(path))
+    assert list(table["id"]) == ["weak", "strong", "plain", "same"]
+    assert list(table["reactivated"]) == [True, False, True, False]
+    plain = faldoran.classify([(90.0, 45.0)])
+    assert table["margin_mpa"][2] == plain["margin_mpa"][0]
+    assert table["margin_mpa"][1] < 0 < plain["margin_mpa"][0]
+    out = tmp_path / "t.csv"
+    subprocess.run([cli, "--planes", str(path), "--classify", str(out)], check=True, capture_output=True)
+    rows = [line.split(",") for line in out.read_text().splitlines()[1:]]
+    np.testing.assert_array_equal([float(r[11]) for r in rows], table["critical_dpf_mpa"])

@@ -68,6 +68,14 @@ TEST_F(DroppedFilesTest, PlanesFileShowsItsPlanes) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(DroppedFilesTest, SpreadsheetShowsItsPlanes) {
+  WriteBytes(Path("planos.xlsx"), ReadBytes(QString::fromUtf8(FALDORAN_TEST_DATA "/layouts/planes.xlsx")));
+  ASSERT_TRUE(Drop(EANetForm, {Path("planos.xlsx")}));
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+  ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames.at(0), "Sitio");
+}
+
 TEST_F(DroppedFilesTest, GarbageGivesTheErrorBoxAndChangesNothing) {
   WriteBytes(Path("planos.txt"), "dd,dip\n120,45\n");
   ASSERT_TRUE(Drop(EANetForm, {Path("planos.txt")}));

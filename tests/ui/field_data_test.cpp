@@ -212,6 +212,45 @@ TEST_F(FieldDataTest, LinesAreDrawnAtThemselvesWithTheirOwnStatisticsAndNoStress
   EXPECT_EQ(planesShown, 0u);
 }
 
+// A spreadsheet or a map file opens through its table, as the CLI reads it:
+// "Planos medidos…" loads an .xlsx at once (its header tells the columns),
+// "Importar…" shows its rows as CSV; and the role list's Structure (S/L per
+// row) splits an apsg structures file into its planes and its lines.
+TEST_F(FieldDataTest, SpreadsheetsAndMapFilesOpenThroughTheirTables) {
+  const auto bytesOf = [](const char* name) {
+    return ReadBytes(QString::fromUtf8(FALDORAN_TEST_DATA "/layouts/") + QString::fromUtf8(name));
+  };
+  LoadThrough(EANetForm->OpenPlanesAction, "planos.xlsx", bytesOf("planes.xlsx"), {});
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text.toStdString());
+  ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[0].plane.dipDirection, 120.5);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[0].extra.at(0), "Peñón");
+
+  std::vector<std::string> previewed;
+  LoadThrough(EANetForm->ImportPlanesAction, "estaciones.geojson", bytesOf("stations.geojson"),
+              [&previewed](TPlanesImportDlg& d) {
+                for (int c = 0; c < d.ColumnCount(); ++c)
+                  if (d.PreviewTable->item(1, c)) previewed.push_back(d.PreviewTable->item(1, c)->text().toStdString());
+                d.accept();
+              });
+  EXPECT_TRUE(std::find(previewed.begin(), previewed.end(), "longitude") != previewed.end()) << previewed.size();
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 2u);
+  EXPECT_EQ(MainForm->MeasuredPlanes.Set().planes[1].plane.dipDirection, 300);
+
+  bool offered = false;
+  LoadThrough(EANetForm->ImportPlanesAction, "estructuras.csv", bytesOf("apsg_structures.csv"),
+              [&offered](TPlanesImportDlg& d) {
+                for (int i = 0; i < d.ColumnBox(1)->count(); ++i)
+                  offered = offered || d.ColumnBox(1)->itemText(i) == TPlanesImportDlg::RoleText(PlaneColumn::Structure);
+                d.SetColumnRole(1, PlaneColumn::Structure);
+                d.accept();
+              });
+  EXPECT_TRUE(offered);
+  ASSERT_EQ(MainForm->MeasuredPlanes.Set().planes.size(), 4u);  // two planes, then two lines
+  EXPECT_EQ(MainForm->MeasuredPlanes.FirstLine(), 2u);
+  EXPECT_EQ(LineOfRow(MainForm->MeasuredPlanes.Set().planes[2]).trend, 200);
+}
+
 // Planes and lines loaded together: the planes first in the table, the
 // Mohr diagram and the classification of the planes alone, the statistics
 // of either kind as chosen.

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTest>
 #include <cmath>
 #include <limits>
 
@@ -248,6 +249,42 @@ TEST_F(MeasuredStressDlgTest, EachFieldShowsItsUnitAndTheGradientsFollowTheUnits
   d.accept();
   ASSERT_EQ(d.result(), QDialog::Accepted);
   EXPECT_NEAR(d.Chosen().magnitudes[0].value, 68.94757293168361, 1e-9);
+}
+
+// A value typed with its unit is converted into the field's unit and shown
+// in it; a unit of another kind (or unknown) is not taken: the field keeps
+// its value.
+TEST_F(MeasuredStressDlgTest, AValueTypedWithAUnitIsTakenInTheFieldsUnit) {
+  const double kPsi = 6894.757293168361;  // Pa
+  const struct {
+    const char* field;
+    int gradientUnit, depthUnit;  // the combo boxes' choices
+    const char* typed;
+    double before, expected;  // in the field's unit
+  } cases[] = {
+      {"Sv", 0, 0, "6500 psi", 70, 6500 * kPsi / 1e6},
+      {"Pp", 0, 0, "250bar", 25, 25},
+      {"S1", 0, 0, "0.08 GPa", 70, 80},
+      {"SvGradient", 0, 0, "1.1 psi/ft", 25, 1.1 * kPsi / 0.3048 / 1e3},  // MPa/km shown
+      {"SvGradient", 1, 0, "22.62 MPa/km", 25, 22.62e3 / (kPsi / 0.3048)},  // psi/ft shown
+      {"Depth", 0, 0, "3 km", 3000, 3000},
+      {"Depth", 0, 1, "3048 m", 3000, 10000},          // feet shown
+      {"Sv", 0, 0, "3 km", 70, 70},                    // a length is no stress
+      {"Shmin", 0, 0, "40 furlongs", 40, 40},
+      {"Sv", 0, 0, "55", 70, 55},                      // a bare number in the field's unit
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+    TMeasuredStressDlg d(std::nullopt, 0);
+    Field<QComboBox>(d, "GradientUnit")->setCurrentIndex(c.gradientUnit);
+    Field<QComboBox>(d, "DepthUnit")->setCurrentIndex(c.depthUnit);
+    QDoubleSpinBox* box = Field<QDoubleSpinBox>(d, c.field);
+    box->setValue(c.before);
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(c.typed));
+    box->interpretText();
+    EXPECT_NEAR(box->value(), c.expected, 1e-9);
+  }
 }
 
 }  // namespace

@@ -125,6 +125,36 @@ TEST_F(PlanesTableEditTest, ABadValueIsRefusedWithItsReasonAndNothingChanges) {
   }
 }
 
+// A plane's own friction column decides its re-activation in the table, on
+// the net and in the Mohr diagram's points; an edit of it is computed again,
+// and a value that is no coefficient is refused.
+TEST_F(PlanesTableEditTest, APlanesOwnFrictionDecidesItsReactivationAndIsEdited) {
+  WriteBytes(Path("friccion.csv"), ReadBytes(QString::fromUtf8(FALDORAN_TEST_DATA "/layouts/own_friction.csv")));
+  answer = Path("friccion.csv");
+  EANetForm->OpenPlanesAction->trigger();
+  ASSERT_EQ(Rows().size(), 4u);
+  const auto flags = [] {
+    std::vector<bool> table, net;
+    for (const PlaneValues& v : MainForm->MeasuredPlanes.Values()) table.push_back(v.reactivated);
+    for (const std::uint8_t r : MainForm->Scene().planes.at(0).reactivated) net.push_back(r != 0);
+    return std::make_pair(table, net);
+  };
+  using Flags = std::vector<bool>;
+  EXPECT_EQ(flags(), std::make_pair(Flags{true, false, true, false}, Flags{true, false, true, false}));
+  EXPECT_EQ(valuesShown.size(), 4u);
+  EXPECT_FALSE(valuesShown.at(1).reactivated);  // what the Mohr diagram and the rose are given
+  const int friction = TPlanesTableModel::kColumns + 1;
+  boxes.clear();
+  Type(1, friction, "-1");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8("negativo"))) << boxes[0].text.toStdString();
+  EXPECT_EQ(Undo().count(), 0);
+  Type(1, friction, "0,6");  // "strong" as weak as Friction2: re-activated as "plain"
+  EXPECT_EQ(flags(), std::make_pair(Flags{true, true, true, false}, Flags{true, true, true, false}));
+  Undo().undo();
+  EXPECT_EQ(flags().first, (Flags{true, false, true, false}));
+}
+
 TEST_F(PlanesTableEditTest, LoadingOtherPlanesForgetsTheEditsOfTheOnesBefore) {
   Type(0, 1, "25");
   ASSERT_EQ(Undo().count(), 1);
