@@ -120,7 +120,7 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   // Sets of planes: drawn as the menus and the sets' editor say.
   QObject::connect(EANetForm, &TEANetForm::PlaneSetsEdited, MainForm,
-                   [=](const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
+                   [=](const std::vector<PlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
                      RunGuarded([&] { MainForm->EditPlaneSets(styles, kept); });
                    },
                    Qt::DirectConnection);

@@ -120,7 +120,7 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and
   /// the net is redrawn.
-  void EditPlaneSets(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
+  void EditPlaneSets(const std::vector<::faldoran::PlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// The azimuth of SHmax remembered from an earlier run (Preferences.h), if
   /// any, into AnalysisState (ShmaxAzimuthChanged). StartUp calls it.
   void RestoreShmaxAzimuth();

@@ -17,7 +17,7 @@ std::vector<std::optional<SceneDensityField>> SceneDensitiesOn(const NetScene& s
   std::optional<NetNodes> grid;
   for (std::size_t k = 0; k < scene.planes.size(); ++k) {
     const ScenePlaneSet& set = scene.planes[k];
-    if (!set.density || set.poles.empty()) continue;
+    if (!set.style.density || set.poles.empty()) continue;
     if (!grid) grid = SceneDensityNodes(frame, nodes);
     out[k] = SceneSetDensity(set, *grid);
   }

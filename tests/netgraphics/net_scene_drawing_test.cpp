@@ -336,7 +336,7 @@ TEST(NetSceneDrawing, GreatCirclesAreDrawnAlongTheirPolylines) {
   for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
     SCOPED_TRACE(NetFrameWord(frame));
     ScenePlaneSet set{"", {PoleOf(200, 40), PoleOf(80, 20)}, {1, 0}};
-    set.drawing = PlaneDrawing::Circles;
+    set.style.drawing = PlaneDrawing::Circles;
     NetScene scene = SweptSceneWithPlanes({set});
     scene.frame = frame;
     DrawnScene d;
@@ -377,11 +377,11 @@ TEST(NetSceneDrawing, SetsDrawInTheirLooksWithALegendAndNoReadoutGrey) {
   // Poles on the lower half of the picture, clear of the legend.
   ScenePlaneSet a{"Norte", {PoleOf(170, 40), PoleOf(215, 25)}, {1, 0}};
   ScenePlaneSet b{"", {PoleOf(140, 50)}, {1}};
-  b.symbol = PlaneSymbolShape::Square;
+  b.style.symbol = PlaneSymbolShape::Square;
   ScenePlaneSet c{"Sur", {PoleOf(190, 60)}, {1}};
-  c.symbol = PlaneSymbolShape::Triangle;
-  c.colour = 0x00A000;
-  c.drawing = PlaneDrawing::Both;
+  c.style.symbol = PlaneSymbolShape::Triangle;
+  c.style.colour = 0x00A000;
+  c.style.drawing = PlaneDrawing::Both;
   const NetScene scene = SweptSceneWithPlanes({a, b, c});
   DrawnScene d;
   DrawScene(scene, d);
@@ -440,8 +440,8 @@ TEST(NetSceneDrawing, EachSetsStatisticsTakeItsColour) {
   };
   for (Case c : {Case{{a, b}, false}, Case{{classic}, true}}) {
     for (ScenePlaneSet& set : c.sets) {
-      set.statistics = true;
-      set.drawing = PlaneDrawing::Circles;  // no symbol over the mean pole
+      set.style.statistics = true;
+      set.style.drawing = PlaneDrawing::Circles;  // no symbol over the mean pole
     }
     const NetScene scene = SweptSceneWithPlanes(c.sets);
     DrawnScene d;
@@ -512,7 +512,7 @@ ScenePlaneSet DensityCluster() {
   ScenePlaneSet set;
   for (int i = 0; i < 20; ++i) set.poles.push_back(PoleOf(150 + 3 * std::sin(i), 40 + 3 * std::cos(1.7 * i)));
   set.reactivated.assign(set.poles.size(), 0);
-  set.density = DensityMethod::ExponentialKamb;
+  set.style.density = DensityMethod::ExponentialKamb;
   return set;
 }
 
@@ -523,8 +523,8 @@ TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
   for (const bool filled : {false, true}) {
     SCOPED_TRACE(filled ? "filled" : "lines");
     ScenePlaneSet set = DensityCluster();
-    set.densityFilled = filled;
-    set.drawing = PlaneDrawing::Circles;  // no symbols over the cluster
+    set.style.densityFilled = filled;
+    set.style.drawing = PlaneDrawing::Circles;  // no symbols over the cluster
     NetScene scene = SweptSceneWithPlanes({set});
     scene.frame = NetFrame::Geographic;
     DrawnScene d;
@@ -532,7 +532,7 @@ TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
     DrawnScene bare;
     {
       ScenePlaneSet plain = set;
-      plain.density.reset();
+      plain.style.density.reset();
       NetScene without = SweptSceneWithPlanes({plain});
       without.frame = NetFrame::Geographic;
       DrawScene(without, bare);
@@ -561,7 +561,7 @@ TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
 // The figure's caption says the method and the levels.
 TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
   ScenePlaneSet set = DensityCluster();
-  set.densityLevels = {2, 4, 6.5};
+  set.style.densityLevels = {2, 4, 6.5};
   NetScene scene = SweptSceneWithPlanes({set});
   scene.quantity = ShadeQuantity::Slip;
   AnalysisParameters swept = scene.parameters;
@@ -572,14 +572,14 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
   request.decimalSeparator = QStringLiteral(",");
   EXPECT_TRUE(FigureCaptionLines(scene, counts, request)
                   .contains(QStringLiteral("Densidad de polos: Kamb exponencial (Vollmer 1995), niveles 2; 4; 6,5 σ")));
-  scene.planes[0].density = DensityMethod::Kamb;
-  scene.planes[0].densityLevels.clear();
+  scene.planes[0].style.density = DensityMethod::Kamb;
+  scene.planes[0].style.densityLevels.clear();
   bool kamb = false;
   for (const QString& line : FigureCaptionLines(scene, counts, request))
     kamb = kamb || line.startsWith(QStringLiteral("Densidad de polos: Kamb, niveles 2; 4; "));
   EXPECT_TRUE(kamb);
   // Without a density, no such line.
-  scene.planes[0].density.reset();
+  scene.planes[0].style.density.reset();
   for (const QString& line : FigureCaptionLines(scene, counts, request))
     EXPECT_FALSE(line.startsWith(QStringLiteral("Densidad"))) << line.toStdString();
 }
@@ -600,7 +600,7 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityConvention) {
   QStringList lines = FigureCaptionLines(scene, counts, request);
   EXPECT_TRUE(lines.contains(ours));
   EXPECT_FALSE(lines.contains(theirs));
-  scene.planes[0].densityConvention = DensityConvention::Mplstereonet;
+  scene.planes[0].style.densityConvention = DensityConvention::Mplstereonet;
   lines = FigureCaptionLines(scene, counts, request);
   EXPECT_FALSE(lines.contains(ours));
   EXPECT_TRUE(lines.contains(theirs));
@@ -611,8 +611,8 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityConvention) {
   lines = FigureCaptionLines(scene, counts, request);
   EXPECT_EQ(lines.count(ours), 1);
   EXPECT_EQ(lines.count(theirs), 1);
-  scene.planes[0].density.reset();
-  scene.planes[1].density.reset();
+  scene.planes[0].style.density.reset();
+  scene.planes[1].style.density.reset();
   lines = FigureCaptionLines(scene, counts, request);
   EXPECT_FALSE(lines.contains(ours) || lines.contains(theirs));
 }
