@@ -29,14 +29,17 @@ namespace faldoran {
 // Files dropped on either window (or named on the command line), each
 // opened as its command would: a parameter file as "Abrir", any other as
 // measured planes. A failure shows in the error box and leaves what was
-// loaded; the next file is still tried.
+// loaded; the next file is still tried. The first planes of a session
+// with no analysis asked for yet show on the plain stereonet.
 void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
   for (const QString& path : paths) {
     RunGuarded([&path, &forms] {
       if (DroppedFileKindOf(path) == DroppedFileKind::Parameters) {
         forms.ParameterDlg->OpenParameterFile(path);
       } else {
+        const bool fresh = forms.MainForm->FreshSession();
         forms.EANetForm->OpenPlanesFile(path, false);
+        if (fresh && forms.MainForm->MeasuredPlanes.Loaded()) forms.MainForm->ShowPlainNet();
       }
     });
   }

@@ -152,6 +152,7 @@ void TMainForm::Compute(double step, int regime) {
   if (!Net || !NetSurface)
     throw std::runtime_error(
         QCoreApplication::translate("faldoran::TParameterDlg", "La red de proyección no está disponible").toStdString());
+  computeAsked_ = true;
   FaultPlanes(*Net, *NetSurface, step, regime);
 }
 
@@ -178,6 +179,16 @@ void TMainForm::SetNetView(const NetShadeChoice& choice) {
   choice_ = choice;
   scene_ = next;
   emit SceneChanged(scene_);
+}
+
+bool TMainForm::FreshSession() const {
+  return !computeAsked_ && !measured_ && !inverted_ && !MeasuredPlanes.Loaded();
+}
+
+void TMainForm::ShowPlainNet() {
+  NetShadeChoice plain = choice_;
+  plain.plain = true;
+  SetNetView(plain);
 }
 
 void TMainForm::SetMeasuredStress(const MeasuredStress& stress) {

@@ -151,6 +151,12 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// The net shows another quantity, projection or hemisphere: the planes'
   /// symbols are drawn and found in its view.
   void SetNetView(const ::faldoran::NetShadeChoice& choice);
+  /// Whether no analysis was asked for yet (only the start-up's sweep ran,
+  /// with no measured or inverted stress) and no planes are loaded: a file
+  /// of planes opened now is shown on the plain stereonet.
+  bool FreshSession() const;
+  /// The plain stereonet ("Sombrear por -> Nada") with the view kept.
+  void ShowPlainNet();
   /// Writes the figure of the scene (the net as shown) as `path`, 160 mm
   /// wide at 300 dpi: SVG, PDF or PNG by the name's extension (another
   /// extension is refused). The file is replaced atomically.
@@ -252,6 +258,7 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
 
   NetScene scene_;
   NetShadeChoice choice_;
+  bool computeAsked_ = false;  // a sweep was asked for after the start-up's
   QUndoStack undoStack_;
   std::vector<TPlaneSetEntry> planeSets_;
   TPlanesDrawChoice drawChoice_;
