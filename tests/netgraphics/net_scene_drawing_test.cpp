@@ -10,10 +10,12 @@
 #include <QFontMetricsF>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <functional>
 
 #include "ColourMaps.h"
 #include "FigureExport.h"
 #include "RimCases.h"
+#include "layers/SceneLayers.h"
 #include "StressLabels.h"
 
 namespace faldoran {
@@ -34,6 +36,50 @@ int EntryDistance(std::uint32_t a, std::uint32_t b) {
   int d = 0;
   for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
   return d;
+}
+
+// The densities a redraw takes again are those of the scene as it is now:
+// each change of what a density is worked out from gives the fresh one.
+TEST(SceneDensities, ARedrawAfterAChangeGivesTheDensityOfTheSceneAsItIsNow) {
+  NetScene scene;
+  scene.parameters = DefaultAnalysisParameters();
+  ScenePlaneSet set{"", {PoleOf(47, 33), PoleOf(50, 30), PoleOf(203, 57), PoleOf(44, 36)}, {1, 0, 1, 0}};
+  set.style.density = DensityMethod::Kamb;
+  scene.planes = {set};
+  struct Case {
+    const char* name;
+    std::function<void(NetScene&)> change;
+  };
+  const Case cases[] = {
+      {"as before", [](NetScene&) {}},
+      {"a pole moved", [](NetScene& s) { s.planes[0].poles[2] = PoleOf(120, 20); }},
+      {"exponential Kamb", [](NetScene& s) { s.planes[0].style.density = DensityMethod::ExponentialKamb; }},
+      {"mplstereonet's count", [](NetScene& s) { s.planes[0].style.densityConvention = DensityConvention::Mplstereonet; }},
+      {"levels of its own", [](NetScene& s) { s.planes[0].style.densityLevels = {1, 3}; }},
+      {"stereographic", [](NetScene& s) { s.projection = Stereographic; }},
+      {"north up, SHmax 30", [](NetScene& s) { s.frame = NetFrame::Geographic; s.parameters.ShmaxAzimuth = 30; }},
+      {"a colour only", [](NetScene& s) { s.planes[0].style.colour = 0x336699u; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetScene changed = scene;
+    c.change(changed);
+    const SceneFrame frame = ResolveSceneFrame(changed);
+    (void)SceneDensitiesOn(scene, ResolveSceneFrame(scene), 61);  // the scene before, drawn first
+    const auto again = SceneDensitiesOn(changed, frame, 61);
+    ASSERT_EQ(again.size(), 1u);
+    ASSERT_TRUE(again[0]);
+    const SceneDensityField fresh = SceneSetDensity(changed.planes[0], SceneDensityNodes(frame, 61));
+    EXPECT_EQ(again[0]->method, fresh.method);
+    EXPECT_EQ(again[0]->convention, fresh.convention);
+    EXPECT_EQ(again[0]->levels, fresh.levels);
+    EXPECT_EQ(again[0]->highest, fresh.highest);
+    ASSERT_EQ(again[0]->grid.values.size(), fresh.grid.values.size());
+    for (std::size_t i = 0; i < fresh.grid.values.size(); ++i)
+      if (!(std::isnan(fresh.grid.values[i]) && std::isnan(again[0]->grid.values[i])))
+        ASSERT_EQ(again[0]->grid.values[i], fresh.grid.values[i]) << i;
+    EXPECT_EQ(again[0]->lines.size(), fresh.lines.size());
+  }
 }
 
 TEST(NetSceneDrawing, EveryFrameProjectionHemisphereAndShadingAgreesWithItsReadout) {
