@@ -39,7 +39,12 @@ void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
       } else {
         const bool fresh = forms.MainForm->FreshSession();
         forms.EANetForm->OpenPlanesFile(path, false);
-        if (fresh && forms.MainForm->MeasuredPlanes.Loaded()) forms.MainForm->ShowPlainNet();
+        if (fresh && forms.MainForm->MeasuredPlanes.Loaded()) {
+          // As "Sombrear por -> Nada": the session's scene, then the net drawn.
+          NetShadeChoice plain = forms.EANetForm->ShadeChoice();
+          plain.plain = true;
+          forms.EANetForm->SetShadeChoice(plain);
+        }
       }
     });
   }

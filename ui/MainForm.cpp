@@ -185,12 +185,6 @@ bool TMainForm::FreshSession() const {
   return !computeAsked_ && !measured_ && !inverted_ && !MeasuredPlanes.Loaded();
 }
 
-void TMainForm::ShowPlainNet() {
-  NetShadeChoice plain = choice_;
-  plain.plain = true;
-  SetNetView(plain);
-}
-
 void TMainForm::SetMeasuredStress(const MeasuredStress& stress) {
   // The inversion's stress in use turns the net to its own axes, which a
   // measured stress replaces: refused before any change, or every later

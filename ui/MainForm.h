@@ -155,8 +155,6 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// with no measured or inverted stress) and no planes are loaded: a file
   /// of planes opened now is shown on the plain stereonet.
   bool FreshSession() const;
-  /// The plain stereonet ("Sombrear por -> Nada") with the view kept.
-  void ShowPlainNet();
   /// Writes the figure of the scene (the net as shown) as `path`, 160 mm
   /// wide at 300 dpi: SVG, PDF or PNG by the name's extension (another
   /// extension is refused). The file is replaced atomically.

@@ -106,6 +106,10 @@ TEST_F(DroppedFilesTest, FirstPlanesOfAFreshSessionShowOnThePlainStereonet) {
     ASSERT_TRUE(MainForm->MeasuredPlanes.Loaded());
     EXPECT_EQ(MainForm->Scene().plain, c.plain);
     EXPECT_EQ(EANetForm->NoShadeAction->isChecked(), c.plain);
+    // The window shows what its scene says: drawn again, it is the same net.
+    const QImage shown = EANetForm->Surface().Picture().copy();
+    EANetForm->FormResize();
+    EXPECT_EQ(EANetForm->Surface().Picture(), shown);
     EXPECT_TRUE(boxes.empty());
   }
 }
