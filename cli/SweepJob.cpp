@@ -113,7 +113,7 @@ class FigurePart final : public SweepPart {
     const std::optional<FigureFormat> format = FigureFormatOfName(o.figureFile);
     std::size_t circles = 0;
     for (const ScenePlaneSet& set : run.scene.planes)
-      if (DrawsCircles(set.drawing)) circles += set.poles.size();
+      if (DrawsCircles(set.style.drawing)) circles += set.poles.size();
     if (format && *format != FigureFormat::Png && circles > kMaxVectorGreatCircles)
       Warn(run.err, MakeMessage(MessageId::CirclesAsImage, circles, kMaxVectorGreatCircles));
   }
@@ -220,14 +220,15 @@ int Sweep::Run(JobContext& context) const {
   scene.hemisphere = o.hemisphere.value_or(Hemisphere::Lower);
   if (a.planes) {
     scene.planes = a.planes->onNet;
-    for (ScenePlaneSet& set : scene.planes) {
-      set.drawing = o.draw.value_or(PlaneDrawing::Poles);
-      set.density = o.density;
-      set.densityLevels = o.densityLevels;
-      set.densityFilled = o.densityFill;
-      set.densityConvention = o.densityConvention.value_or(DensityConvention::Faldoran);
-      set.statistics = o.netStatistics;
-    }
+    // Every set is drawn as the options say.
+    PlaneSetStyle style;
+    style.drawing = o.draw.value_or(PlaneDrawing::Poles);
+    style.density = o.density;
+    style.densityLevels = o.densityLevels;
+    style.densityFilled = o.densityFill;
+    style.densityConvention = o.densityConvention.value_or(DensityConvention::Faldoran);
+    style.statistics = o.netStatistics;
+    for (ScenePlaneSet& set : scene.planes) set.style = style;
   }
   std::vector<const SweepPart*> parts;
   for (const SweepPart* part : SweepParts())

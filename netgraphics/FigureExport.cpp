@@ -123,7 +123,7 @@ QStringList CaptionBlock(const NetScene& scene, const SceneFrame& frame, const S
   for (const ScenePlaneSet& set : scene.planes) planes += set.poles.size();
   if (planes > 0) lines << FigureText(QT_TRANSLATE_NOOP("Figures", "Planos medidos: %1")).arg(planes);
   for (const ScenePlaneSet& set : scene.planes) {
-    if (!set.statistics) continue;
+    if (!set.style.statistics) continue;
     const std::optional<SceneSetStatistics> st = SceneStatisticsOf(frame, set);
     if (!st) continue;
     const OrientationStatistics& o = st->statistics;
@@ -325,7 +325,7 @@ FigureLabelPlan PlanFigureLabels(const Layout& l, const NetScene& scene, const S
   }
   for (const QRectF& r : fixed) problem.fixed.push_back(BoxOfF(r));
   for (const ScenePlaneSet& set : scene.planes)
-    if (DrawsPoles(set.drawing))
+    if (DrawsPoles(set.style.drawing))
       for (const Vector3& pole : set.poles) {
         const NetPosition p = ScenePosition(frame, pole);
         const QPointF c = l.At(p.x, p.y);
@@ -527,7 +527,7 @@ class FigurePainter final : public NetCanvas {
   std::size_t CircleCount() const {
     std::size_t circles = 0;
     for (const ScenePlaneSet& set : scene_.planes)
-      if (DrawsCircles(set.drawing)) circles += set.poles.size();
+      if (DrawsCircles(set.style.drawing)) circles += set.poles.size();
     return circles;
   }
 

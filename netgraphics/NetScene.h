@@ -63,14 +63,10 @@ enum class PlaneDrawing : std::uint8_t { Poles, Circles, Both };
 /// The shape of a set's pole symbols.
 enum class PlaneSymbolShape : std::uint8_t { Circle, Square, Triangle, Diamond };
 
-/// One set of measured planes on the net. A single unnamed set with no
-/// shape, colour or size of its own is drawn as the program always drew
-/// its planes (red filled and blue hollow circles) and has no legend
-/// (PlaneSetLooks.h).
-struct ScenePlaneSet {
-  std::string name;
-  std::vector<Vector3> poles;               ///< lower-hemisphere unit normals, north-east-down
-  std::vector<std::uint8_t> reactivated;    ///< 1 where the plane is re-activated under the scene's stress
+/// How a set of planes is drawn: what the net window's menus and the sets'
+/// editor choose, the CLI's options give and every layer reads, one value
+/// passed whole from the session to the scene and back.
+struct PlaneSetStyle {
   PlaneDrawing drawing = PlaneDrawing::Poles;
   PlaneSymbolShape symbol = PlaneSymbolShape::Circle;
   std::optional<std::uint32_t> colour;  ///< 0xRRGGBB; the palette's colour of the set's place otherwise
@@ -85,6 +81,18 @@ struct ScenePlaneSet {
   /// The set's statistics on the net: the mean pole with its 95 % cone and
   /// the pi-circle with its pole (SceneStatistics.h).
   bool statistics = false;
+  bool operator==(const PlaneSetStyle&) const = default;
+};
+
+/// One set of measured planes on the net. A single unnamed set with no
+/// shape, colour or size of its own is drawn as the program always drew
+/// its planes (red filled and blue hollow circles) and has no legend
+/// (PlaneSetLooks.h).
+struct ScenePlaneSet {
+  std::string name;
+  std::vector<Vector3> poles;               ///< lower-hemisphere unit normals, north-east-down
+  std::vector<std::uint8_t> reactivated;    ///< 1 where the plane is re-activated under the scene's stress
+  PlaneSetStyle style;
   /// The set holds lines (lineations, striae, fold axes), not planes: each
   /// point of `poles` is the line itself (its trend and plunge), never
   /// re-activated, and the legend says so.

@@ -420,7 +420,7 @@ std::vector<PlaneSymbolPlace> ScenePlaneSymbols(const NetScene& scene, const Sce
   std::vector<PlaneSymbolPlace> places;
   for (std::size_t k = 0; k < scene.planes.size(); ++k) {
     const ScenePlaneSet& set = scene.planes[k];
-    if (!DrawsPoles(set.drawing)) continue;
+    if (!DrawsPoles(set.style.drawing)) continue;
     for (std::size_t i = 0; i < set.poles.size(); ++i) {
       const NetPosition p = ScenePosition(frame, set.poles[i]);
       places.push_back({surface.WorldToPixelX(p.x), surface.WorldToPixelY(p.y),

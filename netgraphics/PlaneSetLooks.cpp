@@ -53,7 +53,7 @@ std::uint32_t NotReadoutGrey(std::uint32_t rgb) {
 bool ClassicPlaneLook(const NetScene& scene) {
   if (scene.planes.size() != 1) return false;
   const ScenePlaneSet& set = scene.planes.front();
-  return set.name.empty() && !set.colour && set.symbol == PlaneSymbolShape::Circle && set.size == 1;
+  return set.name.empty() && !set.style.colour && set.style.symbol == PlaneSymbolShape::Circle && set.style.size == 1;
 }
 
 PlaneSetLook ScenePlaneSetLook(const NetScene& scene, std::size_t index) {
@@ -63,17 +63,17 @@ PlaneSetLook ScenePlaneSetLook(const NetScene& scene, std::size_t index) {
     return look;
   }
   const ScenePlaneSet& set = scene.planes.at(index);
-  const std::uint32_t colour = NotReadoutGrey(set.colour.value_or(PaletteColour(index)));
+  const std::uint32_t colour = NotReadoutGrey(set.style.colour.value_or(PaletteColour(index)));
   // Past the palette the colours repeat with the next shape, so no two
   // sets of the first 48 look alike.
   constexpr PlaneSymbolShape kShapes[] = {PlaneSymbolShape::Circle, PlaneSymbolShape::Square,
                                           PlaneSymbolShape::Triangle, PlaneSymbolShape::Diamond};
-  const bool ownShape = set.symbol != PlaneSymbolShape::Circle;
-  look.symbol = ownShape ? set.symbol : kShapes[(index / kPalette.size()) % 4];
+  const bool ownShape = set.style.symbol != PlaneSymbolShape::Circle;
+  look.symbol = ownShape ? set.style.symbol : kShapes[(index / kPalette.size()) % 4];
   look.reactivatedColour = colour;
   look.stableColour = IsLight(colour) ? kSymbolOutlineColour : colour;
   look.outline = kSymbolOutlineColour;
-  look.size = std::isfinite(set.size) && set.size > 0 ? set.size : 1;
+  look.size = std::isfinite(set.style.size) && set.style.size > 0 ? set.style.size : 1;
   return look;
 }
 

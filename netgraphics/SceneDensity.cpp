@@ -46,24 +46,24 @@ NetNodes SceneDensityNodes(const SceneFrame& frame, int n) {
 }
 
 SceneDensityField SceneSetDensity(const ScenePlaneSet& set, const NetNodes& nodes) {
-  if (!set.density) throw std::invalid_argument("scene density: the set has no density method");
+  if (!set.style.density) throw std::invalid_argument("scene density: the set has no density method");
   std::vector<LineAttitude> poles;
   poles.reserve(set.poles.size());
   for (const Vector3& p : set.poles)
     poles.push_back(LowerHemisphereLine({static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])}));
-  const PoleDensity density(poles, *set.density, 3, set.densityConvention);
+  const PoleDensity density(poles, *set.style.density, 3, set.style.densityConvention);
   SceneDensityField field;
-  field.method = *set.density;
-  field.convention = set.densityConvention;
+  field.method = *set.style.density;
+  field.convention = set.style.densityConvention;
   field.grid = DensityGrid(density, nodes);
   field.highest = HighestDensity(field.grid);
-  if (set.densityLevels.empty()) {
+  if (set.style.densityLevels.empty()) {
     field.levels = DensityLevels(field.highest);
   } else {
-    for (const double level : set.densityLevels)
+    for (const double level : set.style.densityLevels)
       if (!(std::isfinite(level) && level > 0))
         throw std::invalid_argument("los niveles de densidad deben ser números positivos");
-    field.levels = set.densityLevels;
+    field.levels = set.style.densityLevels;
     std::sort(field.levels.begin(), field.levels.end());
     field.levels.erase(std::unique(field.levels.begin(), field.levels.end()), field.levels.end());
   }

@@ -95,12 +95,12 @@ py::bytes Render(const std::string& fileName, const std::vector<std::pair<std::s
       set.poles.push_back(faldoran::PoleVector(plane));
       set.reactivated.push_back(classifier.Classify(plane).reactivated ? 1 : 0);
     }
-    set.drawing = drawing == "poles"     ? faldoran::PlaneDrawing::Poles
+    set.style.drawing = drawing == "poles"     ? faldoran::PlaneDrawing::Poles
                   : drawing == "circles" ? faldoran::PlaneDrawing::Circles
                   : drawing == "both"    ? faldoran::PlaneDrawing::Both
                                          : throw py::value_error("dibujo desconocido: \"" + drawing + "\" (poles|circles|both)");
     if (density)
-      set.density = Word<faldoran::DensityMethod>("densidad", *density, faldoran::DensityMethodOfWord, "kamb|exp-kamb");
+      set.style.density = Word<faldoran::DensityMethod>("densidad", *density, faldoran::DensityMethodOfWord, "kamb|exp-kamb");
     scene.planes.push_back(std::move(set));
   }
   faldoran::cli::CliOptions options;

@@ -30,7 +30,8 @@ namespace faldoran {
 // Files dropped on either window (or named on the command line), each
 // opened as its command would: a parameter file as "Abrir", any other as
 // measured planes. A failure shows in the error box and leaves what was
-// loaded; the next file is still tried.
+// loaded; the next file is still tried. The first planes of a session
+// with no analysis asked for yet show on the plain stereonet.
 void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
   for (const QString& path : paths) {
     RunGuarded([&path, &forms] {
@@ -46,7 +47,14 @@ void OpenDroppedFiles(const TForms& forms, const QStringList& paths) {
         map->raise();
         if (!map->FaultsFile().isEmpty()) map->Start();
       } else {
+        const bool fresh = forms.MainForm->FreshSession();
         forms.EANetForm->OpenPlanesFile(path, false);
+        if (fresh && forms.MainForm->MeasuredPlanes.Loaded()) {
+          // As "Sombrear por -> Nada": the session's scene, then the net drawn.
+          NetShadeChoice plain = forms.EANetForm->ShadeChoice();
+          plain.plain = true;
+          forms.EANetForm->SetShadeChoice(plain);
+        }
       }
     });
   }
@@ -130,7 +138,7 @@ void ConnectForms(const TForms& forms) {
                    Qt::DirectConnection);
   // Sets of planes: drawn as the menus and the sets' editor say.
   QObject::connect(EANetForm, &TEANetForm::PlaneSetsEdited, MainForm,
-                   [=](const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
+                   [=](const std::vector<PlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
                      RunGuarded([&] { MainForm->EditPlaneSets(styles, kept); });
                    },
                    Qt::DirectConnection);

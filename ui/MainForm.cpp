@@ -152,6 +152,7 @@ void TMainForm::Compute(double step, int regime) {
   if (!Net || !NetSurface)
     throw std::runtime_error(
         QCoreApplication::translate("faldoran::TParameterDlg", "La red de proyección no está disponible").toStdString());
+  computeAsked_ = true;
   FaultPlanes(*Net, *NetSurface, step, regime);
 }
 
@@ -178,6 +179,10 @@ void TMainForm::SetNetView(const NetShadeChoice& choice) {
   choice_ = choice;
   scene_ = next;
   emit SceneChanged(scene_);
+}
+
+bool TMainForm::FreshSession() const {
+  return !computeAsked_ && !measured_ && !inverted_ && !MeasuredPlanes.Loaded();
 }
 
 void TMainForm::SetMeasuredStress(const MeasuredStress& stress) {
@@ -294,7 +299,7 @@ void TMainForm::DrawPlanes() {
     // drew with the net: the labels go over them again. Poles alone keep
     // the labels as they were drawn.
     const bool crossed = std::any_of(scene_.planes.begin(), scene_.planes.end(), [](const ScenePlaneSet& set) {
-      return !set.poles.empty() && (set.drawing != PlaneDrawing::Poles || set.density);
+      return !set.poles.empty() && (set.style.drawing != PlaneDrawing::Poles || set.style.density);
     });
     if (crossed && sweptRegime_ >= 0) DrawSceneLabels(scene_, frame, *NetSurface, StressLabelFont());
     // Each symbol found at its set's size.
@@ -332,15 +337,8 @@ std::vector<ScenePlaneSet> TMainForm::ScenePlanes() const {
                      all.poles.begin() + static_cast<std::ptrdiff_t>(at + n));
     set.reactivated.assign(all.reactivated.begin() + static_cast<std::ptrdiff_t>(at),
                            all.reactivated.begin() + static_cast<std::ptrdiff_t>(at + n));
-    set.drawing = entry.style.drawing;
-    set.symbol = entry.style.symbol;
-    set.colour = entry.style.colour;
-    set.size = entry.style.size;
-    set.density = entry.style.density;
-    set.densityFilled = entry.style.densityFilled;
-    set.densityConvention = entry.style.densityConvention;
-    set.statistics = entry.style.statistics;
-    if (lines) set.drawing = PlaneDrawing::Poles;  // a line is a point: it has no great circle
+    set.style = entry.style;
+    if (lines) set.style.drawing = PlaneDrawing::Poles;  // a line is a point: it has no great circle
     out.push_back(std::move(set));
   }
   return out;
@@ -492,10 +490,10 @@ void TMainForm::SaveRowsCsv(const QString& path, DataKind kind) {
   SaveDataSetCsv(QFile::encodeName(path).toStdString(), set, lines ? DataKind::Lines : DataKind::Planes);
 }
 
-void TMainForm::EditPlaneSets(const std::vector<TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
+void TMainForm::EditPlaneSets(const std::vector<PlaneSetStyle>& styles, const std::vector<std::size_t>& kept) {
   if (styles.size() != planeSets_.size())
     throw std::invalid_argument(tr("Los conjuntos de planos han cambiado; vuelva a abrir el editor").toStdString());
-  for (const TPlaneSetStyle& style : styles)
+  for (const PlaneSetStyle& style : styles)
     if (!(std::isfinite(style.size) && style.size > 0 && style.size <= 10))
       throw std::invalid_argument(tr("El tamaño de los símbolos debe estar entre 0 y 10").toStdString());
   std::vector<TPlaneSetEntry> next;
@@ -518,13 +516,7 @@ void TMainForm::EditPlaneSets(const std::vector<TPlaneSetStyle>& styles, const s
 
 void TMainForm::SetPlanesDrawChoice(const TPlanesDrawChoice& choice) {
   drawChoice_ = choice;
-  for (TPlaneSetEntry& entry : planeSets_) {
-    entry.style.drawing = choice.drawing;
-    entry.style.density = choice.density;
-    entry.style.densityFilled = choice.densityFilled;
-    entry.style.densityConvention = choice.densityConvention;
-    entry.style.statistics = choice.statistics;
-  }
+  for (TPlaneSetEntry& entry : planeSets_) entry.style = choice.AppliedTo(entry.style);
   scene_.planes = ScenePlanes();
   emit SceneChanged(scene_);
   emit PlanesChanged(MeasuredPlanes.Loaded());
@@ -540,12 +532,7 @@ void TMainForm::TakePlanes(const TPlanesFileRead& planes, bool add) {
                                                       : tr("%1: el archivo no da ningún plano"))
                                  .arg(shortName)
                                  .toStdString());
-  TPlaneSetStyle style;
-  style.drawing = drawChoice_.drawing;
-  style.density = drawChoice_.density;
-  style.densityFilled = drawChoice_.densityFilled;
-  style.densityConvention = drawChoice_.densityConvention;
-  style.statistics = drawChoice_.statistics;
+  const PlaneSetStyle style = drawChoice_.AppliedTo({});
   std::vector<TPlaneSetEntry> read;
   if (groupColumn) {
     read = SplitPlaneSet(std::move(set), *groupColumn, tr("(vacío)").toStdString());

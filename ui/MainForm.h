@@ -120,7 +120,7 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// into PlaneSets(), in order; the others are removed). Sizes must be
   /// finite and positive. The planes are classified again when sets go, and
   /// the net is redrawn.
-  void EditPlaneSets(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
+  void EditPlaneSets(const std::vector<::faldoran::PlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// The azimuth of SHmax remembered from an earlier run (Preferences.h), if
   /// any, into AnalysisState (ShmaxAzimuthChanged). StartUp calls it.
   void RestoreShmaxAzimuth();
@@ -151,6 +151,10 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
   /// The net shows another quantity, projection or hemisphere: the planes'
   /// symbols are drawn and found in its view.
   void SetNetView(const ::faldoran::NetShadeChoice& choice);
+  /// Whether no analysis was asked for yet (only the start-up's sweep ran,
+  /// with no measured or inverted stress) and no planes are loaded: a file
+  /// of planes opened now is shown on the plain stereonet.
+  bool FreshSession() const;
   /// Writes the figure of the scene (the net as shown) as `path`, 160 mm
   /// wide at 300 dpi: SVG, PDF or PNG by the name's extension (another
   /// extension is refused). The file is replaced atomically.
@@ -252,6 +256,7 @@ class TMainForm : public QObject, public TPlaneRowsEditor {
 
   NetScene scene_;
   NetShadeChoice choice_;
+  bool computeAsked_ = false;  // a sweep was asked for after the start-up's
   QUndoStack undoStack_;
   std::vector<TPlaneSetEntry> planeSets_;
   TPlanesDrawChoice drawChoice_;

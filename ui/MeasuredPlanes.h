@@ -111,20 +111,6 @@ class TMeasuredPlanes {
   std::vector<PlaneSymbolPlace> Places(const TMathImage& surface, const SceneFrame& frame) const;
 };
 
-/// How a set of measured planes is drawn, as chosen in the net window's
-/// menu and the sets' editor: the scene's ScenePlaneSet without its planes.
-struct TPlaneSetStyle {
-  PlaneDrawing drawing = PlaneDrawing::Poles;
-  PlaneSymbolShape symbol = PlaneSymbolShape::Circle;
-  std::optional<std::uint32_t> colour;  ///< 0xRRGGBB; none: the palette's colour of its place
-  double size = 1;                      ///< relative to the default symbol size
-  std::optional<DensityMethod> density;  ///< pole-density contours (multiples of sigma); none by default
-  bool densityFilled = false;
-  DensityConvention densityConvention = DensityConvention::Faldoran;  ///< count / sigma, or mplstereonet's
-  bool statistics = false;  ///< the mean pole with its 95 % cone and the pi-circle on the net
-  bool operator==(const TPlaneSetStyle&) const = default;
-};
-
 /// How the net window's menu draws every set: each plane's pole, its
 /// great circle or both, and the poles' density (Kamb or exponential
 /// Kamb, in multiples of sigma), filled between the levels or not.
@@ -135,6 +121,16 @@ struct TPlanesDrawChoice {
   DensityConvention densityConvention = DensityConvention::Faldoran;  ///< count / sigma, or mplstereonet's
   bool statistics = false;  ///< every set's mean pole, 95 % cone and pi-circle drawn
   bool operator==(const TPlanesDrawChoice&) const = default;
+  /// `style` with what this choice sets (its shape, colour, size and
+  /// density levels kept).
+  PlaneSetStyle AppliedTo(PlaneSetStyle style) const {
+    style.drawing = drawing;
+    style.density = density;
+    style.densityFilled = densityFilled;
+    style.densityConvention = densityConvention;
+    style.statistics = statistics;
+    return style;
+  }
 };
 
 /// One set of measured planes of the session: its name (the file's name,
@@ -148,7 +144,7 @@ struct TPlaneSetEntry {
   /// classified as its planes.
   DataKind kind = DataKind::Planes;
   PlaneSet planes;
-  TPlaneSetStyle style;
+  PlaneSetStyle style;
 };
 
 /// Whether the sets carry their names on the net (legend) and in the

@@ -481,21 +481,12 @@ void TEANetForm::OpenPlanesFile(const QString& path, bool add, bool import) {
 void TEANetForm::EditPlaneSets() {
   if (scene_.planes.empty()) return;
   std::vector<QString> names;
-  std::vector<TPlaneSetStyle> styles;
+  std::vector<PlaneSetStyle> styles;
   std::vector<std::uint32_t> colours;
   for (std::size_t k = 0; k < scene_.planes.size(); ++k) {
     const ScenePlaneSet& set = scene_.planes[k];
     names.push_back(PlaneSetLegendName(scene_, k));
-    TPlaneSetStyle style;
-    style.drawing = set.drawing;
-    style.symbol = set.symbol;
-    style.colour = set.colour;
-    style.size = set.size;
-    style.density = set.density;
-    style.densityFilled = set.densityFilled;
-    style.densityConvention = set.densityConvention;
-    style.statistics = set.statistics;
-    styles.push_back(style);
+    styles.push_back(set.style);
     const PlaneSetLook look = ScenePlaneSetLook(scene_, k);
     colours.push_back(look.reactivatedColour);  // the set's own colour: the filled symbols'
 

@@ -322,7 +322,7 @@ class TEANetForm : public QWidget {
   /// Every set is to be drawn as `choice` says.
   void PlanesDrawChoiceChanged(const ::faldoran::TPlanesDrawChoice& choice);
   /// The sets' editor was accepted: each set's looks, and the sets kept.
-  void PlaneSetsEdited(const std::vector<::faldoran::TPlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
+  void PlaneSetsEdited(const std::vector<::faldoran::PlaneSetStyle>& styles, const std::vector<std::size_t>& kept);
   /// "Tabla de planos medidos…" was chosen.
   void TableRequested();
   /// "Fallas con estrías…" was chosen.

@@ -29,7 +29,7 @@ QColor ColourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0x
 
 }  // namespace
 
-TPlaneSetsDlg::TPlaneSetsDlg(const std::vector<QString>& names, const std::vector<TPlaneSetStyle>& styles,
+TPlaneSetsDlg::TPlaneSetsDlg(const std::vector<QString>& names, const std::vector<PlaneSetStyle>& styles,
                              const std::vector<std::uint32_t>& shownColours, QWidget* parent)
     : QDialog(parent), styles_(styles), shown_(shownColours), removed_(styles.size(), false) {
   setObjectName(QStringLiteral("PlaneSetsDlg"));
@@ -116,8 +116,8 @@ void TPlaneSetsDlg::ChooseColour(std::size_t i) {
   ShowColour(i, rgb);
 }
 
-std::vector<TPlaneSetStyle> TPlaneSetsDlg::Styles() const {
-  std::vector<TPlaneSetStyle> out = styles_;
+std::vector<PlaneSetStyle> TPlaneSetsDlg::Styles() const {
+  std::vector<PlaneSetStyle> out = styles_;
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i].symbol = static_cast<PlaneSymbolShape>(rows_[i].symbol->currentIndex());
     out[i].size = rows_[i].size->value();

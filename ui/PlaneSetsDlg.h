@@ -26,7 +26,7 @@ class TPlaneSetsDlg : public QDialog {
   /// One row per set: `names[i]` as the legend writes it, `styles[i]` its
   /// looks, `shownColours[i]` (0xRRGGBB) the colour it is drawn in now
   /// (the palette's when the set has none of its own).
-  TPlaneSetsDlg(const std::vector<QString>& names, const std::vector<TPlaneSetStyle>& styles,
+  TPlaneSetsDlg(const std::vector<QString>& names, const std::vector<PlaneSetStyle>& styles,
                 const std::vector<std::uint32_t>& shownColours, QWidget* parent = nullptr);
 
   int SetCount() const { return static_cast<int>(styles_.size()); }
@@ -39,7 +39,7 @@ class TPlaneSetsDlg : public QDialog {
   QDialogButtonBox* Buttons;
 
   /// Each set's looks as chosen (a removed set's too).
-  std::vector<TPlaneSetStyle> Styles() const;
+  std::vector<PlaneSetStyle> Styles() const;
   /// The sets not removed, in order.
   std::vector<std::size_t> Kept() const;
 
@@ -54,7 +54,7 @@ class TPlaneSetsDlg : public QDialog {
   };
   void ChooseColour(std::size_t i);
   void ShowColour(std::size_t i, std::uint32_t rgb);
-  std::vector<TPlaneSetStyle> styles_;
+  std::vector<PlaneSetStyle> styles_;
   std::vector<std::uint32_t> shown_;
   std::vector<bool> removed_;
   std::vector<Row> rows_;

@@ -176,6 +176,9 @@ void TUncertaintyForm::Start() {
     if (ShapeBoxes[i]->currentIndex() != 0) spreadParameters_.push_back(i);
   seed_ = input.seed;
   step_ = input.step.Degrees();
+  runScene_ = NetScene{};
+  runScene_.parameters = state_;
+  runScene_.step = input.step;
   result_.reset();
   pending_.reset();
   StatusText->setText(tr("Calculando…"));
@@ -205,7 +208,9 @@ void TUncertaintyForm::RunEnded(bool finished, const QString& error) {
 void TUncertaintyForm::ShowResult() {
   const MonteCarloResult& r = *result_;
   const QString caption = FigureText(QT_TRANSLATE_NOOP("Figures", "%1 muestras, semilla %2")).arg(r.samples).arg(seed_);
-  picture_ = RenderProbabilityPicture(SweepOrientations(state_.VerticalAxis, step_), r.probability, 421, caption);
+  // Labelled as the CLI's picture: the stress axes, N and SHmax of the run's stress.
+  picture_ = RenderProbabilityPicture(SweepOrientations(runScene_.parameters.VerticalAxis, step_), r.probability, 421,
+                                      caption, runScene_);
   NetPicture->setPixmap(QPixmap::fromImage(picture_));
   const QLocale locale;
   QString text = tr("Índice de reactivación (%): media %1; 5 %: %2; 50 %: %3; 95 %: %4.")

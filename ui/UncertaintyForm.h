@@ -24,6 +24,7 @@
 
 #include "BackgroundRun.h"
 #include "MonteCarlo.h"
+#include "NetScene.h"
 #include "PlaneFile.h"
 #include "PlaneStress.h"
 
@@ -89,6 +90,9 @@ class TUncertaintyForm : public QWidget {
   std::uint64_t seed_ = 0;
   std::vector<std::size_t> spreadParameters_;  ///< the run's spread parameters (ShownParameters' index), in its order
   double step_ = 1;
+  /// The run's net: its parameters (regime, SHmax azimuth) and step, for
+  /// the sampled orientations and the labels (stress axes, N, SHmax).
+  NetScene runScene_;
   std::optional<MonteCarloResult> result_;
   std::optional<MonteCarloResult> pending_;  ///< written by the worker
   QImage picture_;

@@ -10,7 +10,7 @@ class DensityBandsLayerImpl final : public SceneLayer {
   LayerId Id() const override { return LayerId::DensityBands; }
   void Paint(const LayerInput& in, NetCanvas& canvas) const override {
     for (std::size_t k = 0; k < in.densities.size(); ++k) {
-      if (!in.densities[k] || !in.scene.planes[k].densityFilled || in.densities[k]->levels.empty()) continue;
+      if (!in.densities[k] || !in.scene.planes[k].style.densityFilled || in.densities[k]->levels.empty()) continue;
       const SceneDensityField& d = *in.densities[k];
       const Colour colour = Colour::Rgb(DensityColour(ScenePlaneSetLook(in.scene, k)));
       const int bands = static_cast<int>(d.levels.size());

@@ -14,7 +14,7 @@ class GreatCirclesLayerImpl final : public SceneLayer {
     std::vector<NetLine> lines;
     for (std::size_t k = 0; k < in.scene.planes.size(); ++k) {
       const ScenePlaneSet& set = in.scene.planes[k];
-      if (!DrawsCircles(set.drawing)) continue;
+      if (!DrawsCircles(set.style.drawing)) continue;
       const PlaneSetLook look = ScenePlaneSetLook(in.scene, k);
       for (const bool reactivated : {false, true}) {
         const Colour colour =

@@ -18,7 +18,7 @@ class StatisticsLayerImpl final : public SceneLayer {
   void Paint(const LayerInput& in, NetCanvas& canvas) const override {
     for (std::size_t k = 0; k < in.scene.planes.size(); ++k) {
       const ScenePlaneSet& set = in.scene.planes[k];
-      if (!set.statistics) continue;
+      if (!set.style.statistics) continue;
       const std::optional<SceneSetStatistics> st = SceneStatisticsOf(in.frame, set);
       if (!st) continue;
       const Colour colour = StatisticsColour(ScenePlaneSetLook(in.scene, k));

@@ -11,7 +11,7 @@ class SymbolsLayerImpl final : public SceneLayer {
     std::vector<SetSymbols> sets;
     for (std::size_t k = 0; k < in.scene.planes.size(); ++k) {
       const ScenePlaneSet& set = in.scene.planes[k];
-      if (!DrawsPoles(set.drawing) || set.poles.empty()) continue;
+      if (!DrawsPoles(set.style.drawing) || set.poles.empty()) continue;
       SetSymbols s{k, ScenePlaneSetLook(in.scene, k), {}, {}};
       for (std::size_t i = 0; i < set.poles.size(); ++i) {
         s.at.push_back(ScenePosition(in.frame, set.poles[i]));

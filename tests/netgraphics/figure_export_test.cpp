@@ -76,8 +76,8 @@ TEST(FigureExport, SvgHoldsTheNetsElementsAsVectorsAndOneShadingImage) {
 // bands see-through), and none of the one-pixel stand-ins left.
 TEST(FigureExport, SvgImagesAreTheImagesDrawnInTheirPlaces) {
   Figure fig(ShadeQuantity::Slip);
-  fig.scene.planes.front().density = DensityMethod::Kamb;
-  fig.scene.planes.front().densityFilled = true;
+  fig.scene.planes.front().style.density = DensityMethod::Kamb;
+  fig.scene.planes.front().style.densityFilled = true;
   std::vector<QImage> images;
   QXmlStreamReader xml(fig.Render(FigureFormat::Svg));
   while (!xml.atEnd()) {
@@ -209,7 +209,7 @@ TEST(FigureExport, HostileSetNamesStayText) {
   fig.scene.planes.clear();
   for (const std::string& name : names) {
     ScenePlaneSet set{name, {Pole(30, 40), Pole(35, 45), Pole(200, 70)}, {1, 0, 0}};
-    set.density = DensityMethod::Kamb;
+    set.style.density = DensityMethod::Kamb;
     fig.scene.planes.push_back(set);
   }
   const QByteArray bytes = fig.Render(FigureFormat::Svg);

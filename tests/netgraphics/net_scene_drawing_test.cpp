@@ -10,10 +10,12 @@
 #include <QFontMetricsF>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <functional>
 
 #include "ColourMaps.h"
 #include "FigureExport.h"
 #include "RimCases.h"
+#include "layers/SceneLayers.h"
 #include "StressLabels.h"
 
 namespace faldoran {
@@ -34,6 +36,50 @@ int EntryDistance(std::uint32_t a, std::uint32_t b) {
   int d = 0;
   for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
   return d;
+}
+
+// The densities a redraw takes again are those of the scene as it is now:
+// each change of what a density is worked out from gives the fresh one.
+TEST(SceneDensities, ARedrawAfterAChangeGivesTheDensityOfTheSceneAsItIsNow) {
+  NetScene scene;
+  scene.parameters = DefaultAnalysisParameters();
+  ScenePlaneSet set{"", {PoleOf(47, 33), PoleOf(50, 30), PoleOf(203, 57), PoleOf(44, 36)}, {1, 0, 1, 0}};
+  set.style.density = DensityMethod::Kamb;
+  scene.planes = {set};
+  struct Case {
+    const char* name;
+    std::function<void(NetScene&)> change;
+  };
+  const Case cases[] = {
+      {"as before", [](NetScene&) {}},
+      {"a pole moved", [](NetScene& s) { s.planes[0].poles[2] = PoleOf(120, 20); }},
+      {"exponential Kamb", [](NetScene& s) { s.planes[0].style.density = DensityMethod::ExponentialKamb; }},
+      {"mplstereonet's count", [](NetScene& s) { s.planes[0].style.densityConvention = DensityConvention::Mplstereonet; }},
+      {"levels of its own", [](NetScene& s) { s.planes[0].style.densityLevels = {1, 3}; }},
+      {"stereographic", [](NetScene& s) { s.projection = Stereographic; }},
+      {"north up, SHmax 30", [](NetScene& s) { s.frame = NetFrame::Geographic; s.parameters.ShmaxAzimuth = 30; }},
+      {"a colour only", [](NetScene& s) { s.planes[0].style.colour = 0x336699u; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetScene changed = scene;
+    c.change(changed);
+    const SceneFrame frame = ResolveSceneFrame(changed);
+    (void)SceneDensitiesOn(scene, ResolveSceneFrame(scene), 61);  // the scene before, drawn first
+    const auto again = SceneDensitiesOn(changed, frame, 61);
+    ASSERT_EQ(again.size(), 1u);
+    ASSERT_TRUE(again[0]);
+    const SceneDensityField fresh = SceneSetDensity(changed.planes[0], SceneDensityNodes(frame, 61));
+    EXPECT_EQ(again[0]->method, fresh.method);
+    EXPECT_EQ(again[0]->convention, fresh.convention);
+    EXPECT_EQ(again[0]->levels, fresh.levels);
+    EXPECT_EQ(again[0]->highest, fresh.highest);
+    ASSERT_EQ(again[0]->grid.values.size(), fresh.grid.values.size());
+    for (std::size_t i = 0; i < fresh.grid.values.size(); ++i)
+      if (!(std::isnan(fresh.grid.values[i]) && std::isnan(again[0]->grid.values[i])))
+        ASSERT_EQ(again[0]->grid.values[i], fresh.grid.values[i]) << i;
+    EXPECT_EQ(again[0]->lines.size(), fresh.lines.size());
+  }
 }
 
 TEST(NetSceneDrawing, EveryFrameProjectionHemisphereAndShadingAgreesWithItsReadout) {
@@ -336,7 +382,7 @@ TEST(NetSceneDrawing, GreatCirclesAreDrawnAlongTheirPolylines) {
   for (NetFrame frame : {NetFrame::Stress, NetFrame::Geographic}) {
     SCOPED_TRACE(NetFrameWord(frame));
     ScenePlaneSet set{"", {PoleOf(200, 40), PoleOf(80, 20)}, {1, 0}};
-    set.drawing = PlaneDrawing::Circles;
+    set.style.drawing = PlaneDrawing::Circles;
     NetScene scene = SweptSceneWithPlanes({set});
     scene.frame = frame;
     DrawnScene d;
@@ -377,11 +423,11 @@ TEST(NetSceneDrawing, SetsDrawInTheirLooksWithALegendAndNoReadoutGrey) {
   // Poles on the lower half of the picture, clear of the legend.
   ScenePlaneSet a{"Norte", {PoleOf(170, 40), PoleOf(215, 25)}, {1, 0}};
   ScenePlaneSet b{"", {PoleOf(140, 50)}, {1}};
-  b.symbol = PlaneSymbolShape::Square;
+  b.style.symbol = PlaneSymbolShape::Square;
   ScenePlaneSet c{"Sur", {PoleOf(190, 60)}, {1}};
-  c.symbol = PlaneSymbolShape::Triangle;
-  c.colour = 0x00A000;
-  c.drawing = PlaneDrawing::Both;
+  c.style.symbol = PlaneSymbolShape::Triangle;
+  c.style.colour = 0x00A000;
+  c.style.drawing = PlaneDrawing::Both;
   const NetScene scene = SweptSceneWithPlanes({a, b, c});
   DrawnScene d;
   DrawScene(scene, d);
@@ -440,8 +486,8 @@ TEST(NetSceneDrawing, EachSetsStatisticsTakeItsColour) {
   };
   for (Case c : {Case{{a, b}, false}, Case{{classic}, true}}) {
     for (ScenePlaneSet& set : c.sets) {
-      set.statistics = true;
-      set.drawing = PlaneDrawing::Circles;  // no symbol over the mean pole
+      set.style.statistics = true;
+      set.style.drawing = PlaneDrawing::Circles;  // no symbol over the mean pole
     }
     const NetScene scene = SweptSceneWithPlanes(c.sets);
     DrawnScene d;
@@ -512,7 +558,7 @@ ScenePlaneSet DensityCluster() {
   ScenePlaneSet set;
   for (int i = 0; i < 20; ++i) set.poles.push_back(PoleOf(150 + 3 * std::sin(i), 40 + 3 * std::cos(1.7 * i)));
   set.reactivated.assign(set.poles.size(), 0);
-  set.density = DensityMethod::ExponentialKamb;
+  set.style.density = DensityMethod::ExponentialKamb;
   return set;
 }
 
@@ -523,8 +569,8 @@ TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
   for (const bool filled : {false, true}) {
     SCOPED_TRACE(filled ? "filled" : "lines");
     ScenePlaneSet set = DensityCluster();
-    set.densityFilled = filled;
-    set.drawing = PlaneDrawing::Circles;  // no symbols over the cluster
+    set.style.densityFilled = filled;
+    set.style.drawing = PlaneDrawing::Circles;  // no symbols over the cluster
     NetScene scene = SweptSceneWithPlanes({set});
     scene.frame = NetFrame::Geographic;
     DrawnScene d;
@@ -532,7 +578,7 @@ TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
     DrawnScene bare;
     {
       ScenePlaneSet plain = set;
-      plain.density.reset();
+      plain.style.density.reset();
       NetScene without = SweptSceneWithPlanes({plain});
       without.frame = NetFrame::Geographic;
       DrawScene(without, bare);
@@ -561,7 +607,7 @@ TEST(NetSceneDrawing, DensityContoursAndBandsInThePicture) {
 // The figure's caption says the method and the levels.
 TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
   ScenePlaneSet set = DensityCluster();
-  set.densityLevels = {2, 4, 6.5};
+  set.style.densityLevels = {2, 4, 6.5};
   NetScene scene = SweptSceneWithPlanes({set});
   scene.quantity = ShadeQuantity::Slip;
   AnalysisParameters swept = scene.parameters;
@@ -572,14 +618,14 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityMethodAndLevels) {
   request.decimalSeparator = QStringLiteral(",");
   EXPECT_TRUE(FigureCaptionLines(scene, counts, request)
                   .contains(QStringLiteral("Densidad de polos: Kamb exponencial (Vollmer 1995), niveles 2; 4; 6,5 σ")));
-  scene.planes[0].density = DensityMethod::Kamb;
-  scene.planes[0].densityLevels.clear();
+  scene.planes[0].style.density = DensityMethod::Kamb;
+  scene.planes[0].style.densityLevels.clear();
   bool kamb = false;
   for (const QString& line : FigureCaptionLines(scene, counts, request))
     kamb = kamb || line.startsWith(QStringLiteral("Densidad de polos: Kamb, niveles 2; 4; "));
   EXPECT_TRUE(kamb);
   // Without a density, no such line.
-  scene.planes[0].density.reset();
+  scene.planes[0].style.density.reset();
   for (const QString& line : FigureCaptionLines(scene, counts, request))
     EXPECT_FALSE(line.startsWith(QStringLiteral("Densidad"))) << line.toStdString();
 }
@@ -600,7 +646,7 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityConvention) {
   QStringList lines = FigureCaptionLines(scene, counts, request);
   EXPECT_TRUE(lines.contains(ours));
   EXPECT_FALSE(lines.contains(theirs));
-  scene.planes[0].densityConvention = DensityConvention::Mplstereonet;
+  scene.planes[0].style.densityConvention = DensityConvention::Mplstereonet;
   lines = FigureCaptionLines(scene, counts, request);
   EXPECT_FALSE(lines.contains(ours));
   EXPECT_TRUE(lines.contains(theirs));
@@ -611,8 +657,8 @@ TEST(NetSceneDrawing, FigureCaptionsSayTheDensityConvention) {
   lines = FigureCaptionLines(scene, counts, request);
   EXPECT_EQ(lines.count(ours), 1);
   EXPECT_EQ(lines.count(theirs), 1);
-  scene.planes[0].density.reset();
-  scene.planes[1].density.reset();
+  scene.planes[0].style.density.reset();
+  scene.planes[1].style.density.reset();
   lines = FigureCaptionLines(scene, counts, request);
   EXPECT_FALSE(lines.contains(ours) || lines.contains(theirs));
 }

@@ -32,7 +32,7 @@ std::vector<ScenePlaneSet> SevenSets() {
       set.poles.push_back(PoleAt(centres[k][0] + spread(random), std::clamp(centres[k][1] + spread(random), 2.0, 88.0)));
       set.reactivated.push_back(static_cast<std::uint8_t>(i % 3 == 0));
     }
-    set.density = DensityMethod::Kamb;
+    set.style.density = DensityMethod::Kamb;
     sets.push_back(std::move(set));
   }
   return sets;

@@ -38,11 +38,11 @@ TEST(PlaneSetLooks, OnlyTheSingleUnnamedPlainSetKeepsTheClassicLookWithoutALegen
   };
   const std::vector<Case> cases = {
       {"one unnamed set", [](NetScene&) {}, true},
-      {"great circles only change the drawing", [](NetScene& s) { s.planes[0].drawing = PlaneDrawing::Both; }, true},
+      {"great circles only change the drawing", [](NetScene& s) { s.planes[0].style.drawing = PlaneDrawing::Both; }, true},
       {"a name", [](NetScene& s) { s.planes[0].name = "A"; }, false},
-      {"a colour", [](NetScene& s) { s.planes[0].colour = 0x123456; }, false},
-      {"a shape", [](NetScene& s) { s.planes[0].symbol = PlaneSymbolShape::Square; }, false},
-      {"a size", [](NetScene& s) { s.planes[0].size = 2; }, false},
+      {"a colour", [](NetScene& s) { s.planes[0].style.colour = 0x123456; }, false},
+      {"a shape", [](NetScene& s) { s.planes[0].style.symbol = PlaneSymbolShape::Square; }, false},
+      {"a size", [](NetScene& s) { s.planes[0].style.size = 2; }, false},
       {"a second set", [](NetScene& s) { s.planes.push_back(SetOf("", 2)); }, false},
   };
   for (const Case& c : cases) {
@@ -69,9 +69,9 @@ TEST(PlaneSetLooks, OnlyTheSingleUnnamedPlainSetKeepsTheClassicLookWithoutALegen
 TEST(PlaneSetLooks, SetsTakeThePaletteInOrderOrTheirOwnColourAndShape) {
   NetScene scene;
   for (std::size_t k = 0; k < kPlaneSetPaletteSize + 1; ++k) scene.planes.push_back(SetOf("", 1));
-  scene.planes[2].colour = 0x2060A0;  // channel sum 288, a read-out grey: moved off it
-  scene.planes[3].symbol = PlaneSymbolShape::Diamond;
-  scene.planes[3].size = 1.5;
+  scene.planes[2].style.colour = 0x2060A0;  // channel sum 288, a read-out grey: moved off it
+  scene.planes[3].style.symbol = PlaneSymbolShape::Diamond;
+  scene.planes[3].style.size = 1.5;
   std::set<std::uint32_t> colours;
   for (std::size_t k = 0; k < scene.planes.size(); ++k) {
     SCOPED_TRACE(k);
@@ -98,7 +98,7 @@ TEST(PlaneSetLooks, SetsTakeThePaletteInOrderOrTheirOwnColourAndShape) {
   // White rings and circles are drawn dark, visible on a white net.
   NetScene light;
   light.planes = {SetOf("", 1), SetOf("", 1)};
-  light.planes[0].colour = 0xFFFFFE;
+  light.planes[0].style.colour = 0xFFFFFE;
   EXPECT_EQ(ScenePlaneSetLook(light, 0).stableColour, kSymbolOutlineColour);
   EXPECT_EQ(ScenePlaneSetLook(light, 1).stableColour, PaletteColour(1));
   // At least twelve colours before any repeats, each far from the others

@@ -34,7 +34,7 @@ ScenePlaneSet ClusterSet() {
   for (Vector3& p : set.poles)
     if (p[2] < 0) p = {-p[0], -p[1], -p[2]};
   set.reactivated.assign(set.poles.size(), 0);
-  set.density = DensityMethod::Kamb;
+  set.style.density = DensityMethod::Kamb;
   return set;
 }
 
@@ -129,7 +129,7 @@ TEST(SceneDensity, TheClustersHighestContourSurroundsItsPoleInEveryView) {
   ScenePlaneSet set = ClusterSet();
   const Vector3 mean = Direction(120, 50);
   for (const DensityMethod method : {DensityMethod::Kamb, DensityMethod::ExponentialKamb}) {
-    set.density = method;
+    set.style.density = method;
     for (const ViewCase& c : ViewCases()) {
       SCOPED_TRACE(std::string(DensityMethodWord(method)) + " " + Describe(c));
       const SceneFrame frame = ResolveSceneFrame(SceneOf(c.measured, c.frame, c.projection, c.hemisphere));
@@ -150,16 +150,16 @@ TEST(SceneDensity, LevelsGivenAreSortedAndCheckedAndASetNeedsAMethod) {
   const SceneFrame frame = ResolveSceneFrame(SceneOf(true, NetFrame::Geographic, EqualArea, Hemisphere::Lower));
   const NetNodes nodes = SceneDensityNodes(frame, 31);
   ScenePlaneSet set = ClusterSet();
-  set.densityLevels = {6, 3, 6};
+  set.style.densityLevels = {6, 3, 6};
   EXPECT_EQ(SceneSetDensity(set, nodes).levels, (std::vector<double>{3, 6}));
   for (const double bad : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-    set.densityLevels = {2, bad};
+    set.style.densityLevels = {2, bad};
     EXPECT_THROW(SceneSetDensity(set, nodes), std::invalid_argument) << bad;
   }
-  set.densityLevels.clear();
-  set.density.reset();
+  set.style.densityLevels.clear();
+  set.style.density.reset();
   EXPECT_THROW(SceneSetDensity(set, nodes), std::invalid_argument);
-  set.density = DensityMethod::Kamb;
+  set.style.density = DensityMethod::Kamb;
   set.poles.clear();
   EXPECT_THROW(SceneSetDensity(set, nodes), std::invalid_argument);
 }
@@ -201,9 +201,9 @@ TEST(SceneDensity, TheMplstereonetConventionIsHalfACountLessOnEveryNode) {
   for (const DensityMethod method : {DensityMethod::Kamb, DensityMethod::ExponentialKamb}) {
     SCOPED_TRACE(DensityMethodWord(method));
     ScenePlaneSet set = ClusterSet();
-    set.density = method;
+    set.style.density = method;
     const SceneDensityField ours = SceneSetDensity(set, nodes);
-    set.densityConvention = DensityConvention::Mplstereonet;
+    set.style.densityConvention = DensityConvention::Mplstereonet;
     const SceneDensityField theirs = SceneSetDensity(set, nodes);
     EXPECT_EQ(ours.convention, DensityConvention::Faldoran);
     EXPECT_EQ(theirs.convention, DensityConvention::Mplstereonet);

@@ -76,6 +76,52 @@ TEST_F(DroppedFilesTest, SpreadsheetShowsItsPlanes) {
   EXPECT_EQ(MainForm->MeasuredPlanes.Set().extraNames.at(0), "Sitio");
 }
 
+// The first planes of a session where no analysis was asked for show on
+// the plain stereonet, as "Sombrear por -> Nada"; once an analysis was
+// computed, or planes were shown, the net stays what it is.
+TEST_F(DroppedFilesTest, FirstPlanesOfAFreshSessionShowOnThePlainStereonet) {
+  WriteBytes(Path("planos.txt"), "dd,dip\n120,45\n300,60\n");
+  WriteBytes(Path("otros.txt"), "dd,dip\n10,30\n");
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::function<void()> open;
+    bool plain;
+  };
+  const auto drop = [&] { ASSERT_TRUE(Drop(EANetForm, {Path("planos.txt")})); };
+  const Case cases[] = {
+      {"dropped on the net window", [] {}, drop, true},
+      {"dropped on the dialog", [] {}, [&] { ASSERT_TRUE(Drop(ParameterDlg, {Path("planos.txt")})); }, true},
+      {"named on the command line", [] {}, [&] { OpenDroppedFiles({Path("planos.txt")}); }, true},
+      {"after Calcular", [] { ParameterDlg->ComputeNow(); }, drop, false},
+      {"after planes were shown and the margin chosen again",
+       [&] {
+         OpenDroppedFiles({Path("otros.txt")});
+         NetShadeChoice margin = EANetForm->ShadeChoice();
+         margin.plain = false;
+         MainForm->SetNetView(margin);
+       },
+       drop, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StopProgram();
+    ResetPreferences();
+    StartProgram();
+    ASSERT_FALSE(MainForm->Scene().plain);  // the classic start
+    c.before();
+    c.open();
+    ASSERT_TRUE(MainForm->MeasuredPlanes.Loaded());
+    EXPECT_EQ(MainForm->Scene().plain, c.plain);
+    EXPECT_EQ(EANetForm->NoShadeAction->isChecked(), c.plain);
+    // The window shows what its scene says: drawn again, it is the same net.
+    const QImage shown = EANetForm->Surface().Picture().copy();
+    EANetForm->FormResize();
+    EXPECT_EQ(EANetForm->Surface().Picture(), shown);
+    EXPECT_TRUE(boxes.empty());
+  }
+}
+
 TEST_F(DroppedFilesTest, GarbageGivesTheErrorBoxAndChangesNothing) {
   WriteBytes(Path("planos.txt"), "dd,dip\n120,45\n");
   ASSERT_TRUE(Drop(EANetForm, {Path("planos.txt")}));

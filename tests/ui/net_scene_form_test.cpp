@@ -199,7 +199,7 @@ TEST_F(NetSceneFormTest, TheSetsStatisticsAreDrawnFromTheMenu) {
   const QImage without = Net().Picture();
   EANetForm->StatisticsOnNetAction->trigger();
   ASSERT_FALSE(MainForm->Scene().planes.empty());
-  EXPECT_TRUE(MainForm->Scene().planes.front().statistics);
+  EXPECT_TRUE(MainForm->Scene().planes.front().style.statistics);
   const QImage with = Net().Picture();
   EXPECT_NE(with, without);
   bool statisticsColour = false;
@@ -208,7 +208,7 @@ TEST_F(NetSceneFormTest, TheSetsStatisticsAreDrawnFromTheMenu) {
       if ((with.pixel(x, y) & 0xFFFFFF) == 0x20205A) statisticsColour = true;
   EXPECT_TRUE(statisticsColour);
   EANetForm->StatisticsOnNetAction->trigger();
-  EXPECT_FALSE(MainForm->Scene().planes.front().statistics);
+  EXPECT_FALSE(MainForm->Scene().planes.front().style.statistics);
   EXPECT_EQ(Net().Picture(), without);
 }
 

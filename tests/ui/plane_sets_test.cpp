@@ -191,12 +191,12 @@ TEST_F(PlaneSetsTest, TheLegendEditorChangesLooksAndRemovesSets) {
   SetColourPicker(previousPicker);
   ASSERT_EQ(editorShown, 1);
   const ScenePlaneSet& first = MainForm->Scene().planes.at(0);
-  EXPECT_EQ(first.symbol, PlaneSymbolShape::Triangle);
-  ASSERT_TRUE(first.colour.has_value());
-  EXPECT_EQ(*first.colour, 0x0AC828u);
-  EXPECT_EQ(first.size, 2);
-  EXPECT_EQ(first.drawing, PlaneDrawing::Both);
-  EXPECT_EQ(MainForm->Scene().planes.at(1).drawing, PlaneDrawing::Poles);
+  EXPECT_EQ(first.style.symbol, PlaneSymbolShape::Triangle);
+  ASSERT_TRUE(first.style.colour.has_value());
+  EXPECT_EQ(*first.style.colour, 0x0AC828u);
+  EXPECT_EQ(first.style.size, 2);
+  EXPECT_EQ(first.style.drawing, PlaneDrawing::Both);
+  EXPECT_EQ(MainForm->Scene().planes.at(1).style.drawing, PlaneDrawing::Poles);
   // The set's symbols are drawn in its colour.
   const QImage& img = EANetForm->Surface().Picture();
   int own = 0;
@@ -233,11 +233,11 @@ TEST_F(PlaneSetsTest, EditingRefusesBadSizesAndStaleSetsAndKeepsTheSets) {
                {"a set that is gone", {1, 1}, {0, 5}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<TPlaneSetStyle> styles(c.sizes.size());
+    std::vector<PlaneSetStyle> styles(c.sizes.size());
     for (std::size_t i = 0; i < c.sizes.size(); ++i) styles[i].size = c.sizes[i];
     EXPECT_THROW(MainForm->EditPlaneSets(styles, c.kept), std::invalid_argument);
     EXPECT_EQ(MainForm->PlaneSets().size(), 2u);
-    EXPECT_EQ(MainForm->Scene().planes.at(0).size, 1);
+    EXPECT_EQ(MainForm->Scene().planes.at(0).style.size, 1);
   }
 }
 
@@ -246,7 +246,7 @@ TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
   Add("sur.csv");
   const QImage poles = EANetForm->Surface().Picture().copy();
   EANetForm->DrawPlanesActions[static_cast<int>(PlaneDrawing::Circles)]->trigger();
-  for (const ScenePlaneSet& set : MainForm->Scene().planes) EXPECT_EQ(set.drawing, PlaneDrawing::Circles);
+  for (const ScenePlaneSet& set : MainForm->Scene().planes) EXPECT_EQ(set.style.drawing, PlaneDrawing::Circles);
   const QImage circles = EANetForm->Surface().Picture().copy();
   EXPECT_FALSE(circles == poles);
   // A great circle's pixels: the second set's colour along its circle.
@@ -261,16 +261,16 @@ TEST_F(PlaneSetsTest, TheMenusDrawEverySetAsChosenAndTheChoiceIsRemembered) {
   EXPECT_TRUE(EANetForm->FilledDensityAction->isEnabled());
   EANetForm->FilledDensityAction->trigger();
   for (const ScenePlaneSet& set : MainForm->Scene().planes) {
-    ASSERT_TRUE(set.density.has_value());
-    EXPECT_EQ(*set.density, DensityMethod::Kamb);
-    EXPECT_TRUE(set.densityFilled);
+    ASSERT_TRUE(set.style.density.has_value());
+    EXPECT_EQ(*set.style.density, DensityMethod::Kamb);
+    EXPECT_TRUE(set.style.densityFilled);
   }
   EXPECT_FALSE(EANetForm->Surface().Picture() == circles);
   // A set loaded later is drawn the same way.
   WriteBytes(Path("tres.csv"), "dd,dip\n45,45\n");
   Add("tres.csv");
-  EXPECT_EQ(MainForm->Scene().planes.at(2).drawing, PlaneDrawing::Circles);
-  ASSERT_TRUE(MainForm->Scene().planes.at(2).density.has_value());
+  EXPECT_EQ(MainForm->Scene().planes.at(2).style.drawing, PlaneDrawing::Circles);
+  ASSERT_TRUE(MainForm->Scene().planes.at(2).style.density.has_value());
   // Remembered for the next run, and back to poles without density.
   StopProgram();
   StartProgram();
@@ -292,14 +292,14 @@ TEST_F(PlaneSetsTest, TheDensityConventionIsChosenInTheDensityMenuAndRemembered)
   EANetForm->KambAction->trigger();
   ASSERT_TRUE(EANetForm->MplstereonetDensityAction->isEnabled());
   EXPECT_FALSE(EANetForm->MplstereonetDensityAction->isChecked());
-  EXPECT_EQ(MainForm->Scene().planes.at(0).densityConvention, DensityConvention::Faldoran);
+  EXPECT_EQ(MainForm->Scene().planes.at(0).style.densityConvention, DensityConvention::Faldoran);
   const QImage ours = EANetForm->Surface().Picture().copy();
   EANetForm->MplstereonetDensityAction->trigger();
-  EXPECT_EQ(MainForm->Scene().planes.at(0).densityConvention, DensityConvention::Mplstereonet);
+  EXPECT_EQ(MainForm->Scene().planes.at(0).style.densityConvention, DensityConvention::Mplstereonet);
   EXPECT_FALSE(EANetForm->Surface().Picture() == ours);
   // A set added later is counted the same way.
   Add("norte.csv");
-  EXPECT_EQ(MainForm->Scene().planes.at(1).densityConvention, DensityConvention::Mplstereonet);
+  EXPECT_EQ(MainForm->Scene().planes.at(1).style.densityConvention, DensityConvention::Mplstereonet);
   EXPECT_EQ(QSettings().value(QLatin1String(kDensityKey)).toString(), QStringLiteral("kamb mplstereonet"));
   StopProgram();
   StartProgram();

@@ -67,6 +67,34 @@ TEST_F(StudyWindowsTest, UncertaintyWithoutSpreadShowsTheSweepAsCertain) {
   EXPECT_FALSE(Uncertainty()->CancelButton->isEnabled());
 }
 
+TEST_F(StudyWindowsTest, UncertaintyNetCarriesTheRunsStressLabelsAsTheCliPicture) {
+  // SHmax turned off north: the net shows the stress axes, N and the SHmax
+  // arrow of the run's stress, the labels the CLI's picture has.
+  AnalysisParameters state = MainForm->SweptState;
+  state.ShmaxAzimuth = 30;
+  Uncertainty()->SetAnalysis(state);
+  EANetForm->UncertaintyAction->trigger();
+  Uncertainty()->SamplesEdit->setValue(4);
+  Uncertainty()->FineCheck->setChecked(false);
+  Shape("Friction2")->setCurrentIndex(1);
+  Width("Friction2")->setValue(0);
+  RunAndWait(Uncertainty());
+  ASSERT_TRUE(Uncertainty()->Result().has_value()) << Uncertainty()->StatusText->text().toStdString();
+  // Changed after the run: the shown net keeps the run's labels.
+  AnalysisParameters later = state;
+  later.ShmaxAzimuth = 80;
+  Uncertainty()->SetAnalysis(later);
+  const std::vector<double>& probability = Uncertainty()->Result()->probability;
+  const std::vector<SweepOrientation> orientations = SweepOrientations(state.VerticalAxis, 1.0);
+  NetScene scene;
+  scene.parameters = state;
+  scene.step = kCoarseStep;
+  const QImage labelled = RenderProbabilityPicture(orientations, probability, 421, "c", scene).copy(0, 0, 421, 421);
+  const QImage bare = RenderProbabilityPicture(orientations, probability, 421, "c").copy(0, 0, 421, 421);
+  ASSERT_NE(labelled, bare);
+  EXPECT_EQ(Uncertainty()->Picture().copy(0, 0, 421, 421), labelled);
+}
+
 TEST_F(StudyWindowsTest, UncertaintyCancelsAndRefusesBadInput) {
   Uncertainty()->SeedEdit->setText(QStringLiteral("semilla"));
   QTest::mouseClick(Uncertainty()->RunButton, Qt::LeftButton);
