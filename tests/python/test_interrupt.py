@@ -10,7 +10,7 @@ import time
 
 import pytest
 
-# Fault slip potential: 20 faults near 50 wells, 15 dates, the hydrology drawn per sample (minutes of work).
+# Fault slip potential: 20 faults near 50 wells, 15 dates, the hydrology drawn per sample (many seconds of work).
 FSP_SETUP = """
 import pathlib, tempfile
 wells = pathlib.Path(tempfile.mkdtemp()) / 'wells.csv'
