@@ -710,6 +710,8 @@ def fault_slip_potential(faults: Any, stress: Mapping[str, Any], shmax_azimuth: 
         ``p95``) and ``pressure_mpa`` and ``fsp`` of shape (faults, times).
         Ctrl-C raises ``KeyboardInterrupt`` within a fraction of a second.
     """
+    faults = os.fspath(faults) if isinstance(faults, os.PathLike) else faults   # a pathlib.Path as its name
+    wells = os.fspath(wells) if isinstance(wells, os.PathLike) else wells
     report, close = _progress(progress)
     try:
         return _core.fault_slip_potential(faults, stress, shmax_azimuth, wells, dict(aquifer or {}), list(times),

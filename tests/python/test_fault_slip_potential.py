@@ -42,7 +42,7 @@ def test_the_same_numbers_as_the_cli_from_files_and_from_a_dataframe(cli, tmp_pa
     times = [f"{y}-01-01" for y in range(2016, 2022)]
     kwargs = dict(stress=STRESS, shmax_azimuth=70, wells=str(wells), times=times, samples=samples, seed=9,
                   spreads=spreads if samples else {})
-    from_file = faldoran.fault_slip_potential(str(faults), **kwargs)
+    from_file = faldoran.fault_slip_potential(faults, **dict(kwargs, wells=wells))   # pathlib's paths as their names
     frame = pd.DataFrame({"fault_id": ["a", "b", "c"], "x_km": [0.5, 4, -3], "y_km": [0, 1, 2],
                           "strike": [130, 40, 100], "dip": [90, 70, 60]})
     from_frame = faldoran.fault_slip_potential(frame, **kwargs)
