@@ -224,6 +224,11 @@ std::optional<SlipSense> SlipSenseOfWord(std::string_view word) {
   return std::nullopt;
 }
 
+std::optional<SlipSense> SlipSenseOfField(std::string_view field, bool signUp) {
+  if (const auto sign = SenseSign(field)) return (*sign > 0) != signUp ? SlipSense::Normal : SlipSense::Reverse;
+  return SlipSenseOfWord(field);
+}
+
 FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
   PlaneSet planes = ReadPlaneText(text, options.planes);
   FaultSet set;
@@ -298,14 +303,9 @@ FaultSet ReadFaultText(std::string_view text, const FaultReadOptions& options) {
     try {
       std::optional<SlipSense> sense = options.sense;
       if (c.sense >= 0 && !Trim(field(p, c.sense)).empty()) {
-        if (const auto sign = SenseSign(field(p, c.sense))) {
-          // +1: the hanging wall down (a normal component), -1 up; or the
-          // other way round when the file's convention is told so.
-          const bool down = (*sign > 0) != options.senseSignUp;
-          sense = down ? SlipSense::Normal : SlipSense::Reverse;
-        } else {
-          sense = SlipSenseOfWord(field(p, c.sense));
-        }
+        // +1: the hanging wall down (a normal component), -1 up; or the
+        // other way round when the file's convention is told so.
+        sense = SlipSenseOfField(field(p, c.sense), options.senseSignUp);
         if (!sense)
           throw EFaultSlip("sentido desconocido: " + QuotedExcerpt(Trim(field(p, c.sense))) +
                            " (N, I, R, T, D, S, +1, -1, o normal, inversa, reverse, thrust, dextral, sinistral)");

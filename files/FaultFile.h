@@ -90,6 +90,12 @@ class EFaultFile : public EPlaneFile {
 /// around ignored). Nothing for anything else.
 std::optional<SlipSense> SlipSenseOfWord(std::string_view word);
 
+/// The sense a sense column's field gives, as the reader takes it: a letter
+/// or a word (SlipSenseOfWord), or a sign +1/-1 (apsg's: +1 the hanging
+/// wall down, a normal slip; the opposite with `signUp`). Nothing for
+/// anything else.
+std::optional<SlipSense> SlipSenseOfField(std::string_view field, bool signUp = false);
+
 struct FaultReadOptions {
   PlaneReadOptions planes;          ///< how the plane and the columns are read
   std::optional<SlipSense> sense;   ///< for lines that give no sense

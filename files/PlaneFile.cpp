@@ -1058,6 +1058,11 @@ PlaneColumn ColumnRoleOfName(std::string_view name) {
   return PlaneColumn::Extra;
 }
 
+PlaneColumn ColumnMeaningOfName(std::string_view name) {
+  const Column c = ColumnNamed(name);
+  return c.role == Role::Extra ? c.as : ColumnRoleOfName(name);
+}
+
 PlaneTextPreview PreviewPlaneText(std::string_view text, FieldSeparator separator, std::size_t maxLines,
                                   HeaderLine header) {
   PlaneTextPreview preview;

@@ -341,6 +341,11 @@ std::vector<std::optional<double>> PlaneFrictions(const PlaneSet& set,
 /// know; Ignored for the classification table's computed columns).
 PlaneColumn ColumnRoleOfName(std::string_view name);
 
+/// The same, with the other columns' own roles (LineTrend for "lazi",
+/// Sense, Rake, StriaeTrend, Structure, Set...): what a header of that name
+/// means to the readers.
+PlaneColumn ColumnMeaningOfName(std::string_view name);
+
 /// A column name in the form names are compared in: lower case, accents
 /// off the Latin letters, no blanks, "-" or "_" ("Striae_trend" and
 /// "striae trend" both give "striaetrend").

@@ -6,6 +6,11 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+#include <array>
+#include <cfenv>
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +28,8 @@
 #include <vector>
 
 #include "FaultFile.h"
+#include "Interruptible.h"
+#include "PlaneStress.h"
 #include "TextEncoding.h"
 #include "FloatFaults.h"
 #include "ParallelRuns.h"
@@ -37,77 +44,7 @@ namespace py = pybind11;
 
 namespace {
 
-// Runs `work(control)` without the GIL on a thread of its own while this
-// thread checks Python's signals every 50 ms, so that Ctrl-C stops a long
-// call: a signal whose handler raises (KeyboardInterrupt) cancels the runs
-// through control.cancel (they stop before their next run, well within a
-// fifth of a second), waits for them and raises the handler's exception.
-// The work's own exceptions come out as they are.
-template <class Work>
-void RunInterruptibly(faldoran::RunControl& control, Work&& work, const py::object& progress = py::none()) {
-  std::atomic<bool> cancel{false};
-  control.cancel = &cancel;
-  // The runs report (done, total) from their threads; this thread hands the
-  // last report to `progress` (under the GIL) as it checks the signals.
-  std::atomic<long> done{0}, total{0};
-  const bool reporting = !progress.is_none();
-  if (reporting)
-    control.progress = [&](long d, long t) {
-      total = t;
-      done = d;
-    };
-  long reported = -1;
-  std::optional<py::error_already_set> callbackFailure;
-  std::exception_ptr failure;
-  bool interrupted = false;
-  const auto report = [&] {
-    const long d = done, t = total;
-    if (!reporting || d == reported || t == 0 || callbackFailure) return;
-    reported = d;
-    try {
-      progress(d, t);
-    } catch (py::error_already_set& e) {
-      callbackFailure = std::move(e);
-      cancel = true;
-    }
-  };
-  {
-    py::gil_scoped_release release;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool ended = false;
-    std::thread worker([&] {
-      faldoran::SetFloatingPointEnvironment();
-      try {
-        work(control);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-      std::lock_guard<std::mutex> lock(mutex);
-      ended = true;
-      finished.notify_all();
-    });
-    for (;;) {
-      std::unique_lock<std::mutex> lock(mutex);
-      if (finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return ended; })) break;
-      lock.unlock();
-      if (interrupted) continue;
-      py::gil_scoped_acquire gil;
-      if (PyErr_CheckSignals() != 0) {
-        interrupted = true;
-        cancel = true;
-        continue;
-      }
-      report();
-    }
-    worker.join();
-  }
-  if (interrupted) throw py::error_already_set();
-  if (callbackFailure) throw std::move(*callbackFailure);
-  if (failure) std::rethrow_exception(failure);
-  report();  // the last runs, finished after the last look
-  if (callbackFailure) throw std::move(*callbackFailure);
-}
+using faldoran::python::RunInterruptibly;
 
 // A numpy array that owns a copy of the column.
 template <typename T>
@@ -349,6 +286,13 @@ py::dict Sweep(const py::object& params, const std::string& regime, const py::ob
   return result;
 }
 
+// The message of a planes file (or table) that holds lines only: lines are
+// never classified as planes.
+std::string OnlyLinesMessage(std::size_t lines) {
+  return "solo hay líneas (" + std::to_string(lines) +
+         ", lineaciones o estrías) y ningún plano: solo se clasifican planos; faldoran.lines() da su estadística";
+}
+
 // The planes: a file's path (str, bytes or os.PathLike), or (dip
 // direction, dip) pairs in degrees. A file is read and checked as
 // faldoran-cli reads it (ReadPlaneFileBytes), and its errors carry the
@@ -365,8 +309,10 @@ faldoran::PlaneSet PlanesOf(const py::object& planes, const faldoran::PlaneReadO
     } catch (const faldoran::EPlaneFile& e) {
       RaiseFileError(PyExc_ValueError, *path, e.what());
     }
-    // A table of no plane would pass for a result, as it would for the CLI.
+    // A table of no plane would pass for a result, as it would for the CLI;
+    // lines are never classified as planes.
     if (set.planes.empty()) {
+      if (!set.lines.empty()) RaiseFileError(PyExc_ValueError, *path, OnlyLinesMessage(set.lines.size()));
       if (set.rejected.empty())
         RaiseFileError(PyExc_ValueError, *path, "ningún plano aceptado (el archivo no tiene líneas de datos)");
       const faldoran::RejectedLine& first = set.rejected.front();
@@ -439,8 +385,13 @@ faldoran::PlaneSet PlanesOfColumns(const std::string& notation, const py::handle
                  : kind == 1 ? faldoran::PlaneNotation::RightHandRule
                              : faldoran::PlaneNotation::Pole;
   py::gil_scoped_release release;
-  set.planes.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
+  // Each row read on its own in blocks on oneTBB's pool (its plane, or its
+  // reason when refused, in its own slot), then the rejected rows taken out
+  // in row order.
+  std::vector<faldoran::MeasuredPlane> planes(n);
+  std::vector<std::string> refused(n);
+  std::atomic<bool> anyRefused{false};
+  const auto read = [&](std::size_t i) {
     const int line = static_cast<int>(i + 1);
     try {
       faldoran::PlaneAttitude plane{0, 0};
@@ -455,9 +406,32 @@ faldoran::PlaneSet PlanesOfColumns(const std::string& notation, const py::handle
         const faldoran::PlaneAttitude p = faldoran::PlaneFromPole(trend, y[i]);
         plane = faldoran::MeasuredDipDirectionPlane(p.dipDirection, p.dip);
       }
-      set.planes.push_back({line, plane, {}});
+      planes[i].line = line;
+      planes[i].plane = plane;
     } catch (const faldoran::EPlaneNotation& e) {
-      set.rejected.push_back({line, e.what()});
+      refused[i] = e.what();
+      anyRefused = true;
+    }
+  };
+  std::fenv_t env;
+  std::fegetenv(&env);
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, n, 4096), [&](const tbb::blocked_range<std::size_t>& r) {
+    std::fenv_t own;
+    std::fegetenv(&own);
+    std::fesetenv(&env);
+    for (std::size_t i = r.begin(); i < r.end(); ++i) read(i);
+    std::fesetenv(&own);
+  });
+  if (!anyRefused) {
+    set.planes = std::move(planes);
+    return set;
+  }
+  set.planes.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (refused[i].empty()) {
+      set.planes.push_back(std::move(planes[i]));
+    } else {
+      set.rejected.push_back({static_cast<int>(i + 1), std::move(refused[i])});
       ++set.rejectedCount;
     }
   }
@@ -562,6 +536,142 @@ faldoran::PlaneReadOptions ReadOptionsOf(const py::object& planes, const py::obj
   return options;
 }
 
+// The orientation statistics of axes (poles or lines, a vector and its
+// antipode one orientation), by the names faldoran-cli --json gives them.
+py::dict StatisticsDict(const std::vector<faldoran::UnitVector>& axes) {
+  const faldoran::OrientationStatistics o = faldoran::OrientationStatisticsOfVectors(axes);
+  py::dict st;
+  st["count"] = o.count;
+  st["mean_trend"] = o.meanTrend;
+  st["mean_plunge"] = o.meanPlunge;
+  st["fisher_k"] = o.fisherK;
+  st["alpha95"] = o.alpha95;
+  st["eigenvalues"] = py::make_tuple(o.eigenvalues[0], o.eigenvalues[1], o.eigenvalues[2]);
+  py::list vectors;
+  for (const faldoran::LineAttitude& e : o.eigenvectors) vectors.append(AxisDict(e));
+  st["eigenvectors"] = vectors;
+  st["woodcock_k"] = o.woodcockK;
+  st["woodcock_c"] = o.woodcockC;
+  st["girdle_pole_trend"] = o.girdlePoleTrend;
+  st["girdle_pole_plunge"] = o.girdlePolePlunge;
+  return st;
+}
+
+// The lines of a set (PlaneSet::lines): their extra columns (lists of
+// texts), line numbers, trends and plunges (degrees, plunge downwards) and
+// their statistics as axes.
+py::dict LinesDict(const faldoran::PlaneSet& set) {
+  py::dict result;
+  const std::size_t n = set.lines.size();
+  for (std::size_t c = 0; c < set.extraNames.size(); ++c) {
+    py::list column;
+    for (const faldoran::MeasuredLine& l : set.lines) column.append(Text(c < l.extra.size() ? l.extra[c] : ""));
+    result[Text(set.extraNames[c])] = column;
+  }
+  py::array_t<int> line(static_cast<py::ssize_t>(n));
+  py::array_t<double> trend(static_cast<py::ssize_t>(n)), plunge(static_cast<py::ssize_t>(n));
+  std::vector<faldoran::UnitVector> axes;
+  axes.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const faldoran::MeasuredLine& l = set.lines[i];
+    line.mutable_data()[i] = l.line;
+    trend.mutable_data()[i] = l.attitude.trend;
+    plunge.mutable_data()[i] = l.attitude.plunge;
+    axes.push_back(faldoran::LineVector(l.attitude.trend, l.attitude.plunge));
+  }
+  result["line"] = line;
+  result["trend"] = trend;
+  result["plunge"] = plunge;
+  if (n > 0) result["statistics"] = StatisticsDict(axes);
+  return result;
+}
+
+// Lines of two numeric columns (trend 0 to 360, 360 as 0, modulo 360 when
+// `wrap`; plunge 0 to 90 downwards): a row the reader would refuse is a
+// rejected line numbered from 1 in row order, with the reader's reason.
+faldoran::PlaneSet LinesOfColumns(const py::handle& first, const py::handle& second, bool wrap) {
+  const Doubles a = DoublesArg("la columna de la dirección de la línea", first);
+  const Doubles b = DoublesArg("la columna de la inmersión de la línea", second);
+  if (a.shape(0) != b.shape(0)) throw py::value_error("las columnas de las líneas no tienen la misma longitud");
+  const auto n = static_cast<std::size_t>(a.shape(0));
+  const double* x = a.data();
+  const double* y = b.data();
+  faldoran::PlaneSet set;
+  set.kind = faldoran::DataKind::Lines;
+  py::gil_scoped_release release;
+  set.lines.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const int line = static_cast<int>(i + 1);
+    try {
+      double trend = ColumnAzimuth(x[i], wrap, "dirección de la línea");
+      if (trend == 360) trend = 0;
+      if (!(y[i] >= 0 && y[i] <= 90)) throw faldoran::EPlaneNotation("inmersión de la línea fuera de rango (0 a 90)");
+      set.lines.push_back({line, {trend + 0.0, y[i] + 0.0}, {}});
+    } catch (const faldoran::EPlaneNotation& e) {
+      set.rejected.push_back({line, e.what()});
+      ++set.rejectedCount;
+    }
+  }
+  return set;
+}
+
+// Lines of a file or of two columns, with their statistics.
+py::dict Lines(const py::object& data, const py::object& columns, const std::optional<std::string>& notation,
+               bool wrapAzimuths, const py::object& skip, const std::optional<std::string>& encoding,
+               const py::object& arrays) {
+  if (!arrays.is_none() && !data.is_none()) throw py::value_error("lines o arrays, no ambos");
+  faldoran::PlaneSet set;
+  if (arrays.is_none()) {
+    const std::optional<FilePath> path = PathArg(data);
+    if (!path) throw py::type_error("lines: una ruta de archivo o un DataFrame, no " + TypeName(data));
+    faldoran::PlaneReadOptions options = ReadOptionsOf(data, columns, notation, wrapAzimuths, skip, encoding);
+    const auto read = [&] {
+      try {
+        set = faldoran::ReadPlaneFile(path->bytes, options);
+      } catch (const faldoran::EPlaneFileAccess& e) {
+        RaiseOSError(*path, e.error(), e.what());
+      } catch (const faldoran::EPlaneFile& e) {
+        RaiseFileError(PyExc_ValueError, *path, e.what());
+      }
+    };
+    read();
+    // A file of two columns without a header, or of a trend and a plunge
+    // (a pole's names when alone), holds lines when lines are asked for;
+    // a file of planes does not.
+    if (set.lines.empty() && !set.planes.empty()) {
+      if (set.header && set.notation != faldoran::PlaneNotation::Pole)
+        RaiseFileError(PyExc_ValueError, *path,
+                       "el archivo solo tiene planos (" + std::to_string(set.planes.size()) +
+                           ") y ninguna línea: faldoran.classify() los clasifica");
+      options.kind = faldoran::DataKind::Lines;
+      read();
+    }
+    for (const std::string& warning : set.warnings) Warn(warning);
+    if (set.lines.empty()) {
+      if (set.rejected.empty())
+        RaiseFileError(PyExc_ValueError, *path, "ninguna línea aceptada (el archivo no tiene líneas de datos)");
+      const faldoran::RejectedLine& r = set.rejected.front();
+      RaiseFileError(PyExc_ValueError, *path,
+                     "ninguna línea aceptada (línea " + std::to_string(r.line) + ": " + r.reason + ")");
+    }
+  } else {
+    const py::tuple t = py::reinterpret_borrow<py::tuple>(arrays);
+    set = LinesOfColumns(t[0], t[1], wrapAzimuths);
+    if (set.lines.empty())
+      throw py::value_error(set.rejected.empty()
+                                ? std::string("ninguna línea aceptada (no hay filas)")
+                                : "ninguna línea aceptada (fila " + std::to_string(set.rejected.front().line) + ": " +
+                                      set.rejected.front().reason + ")");
+  }
+  py::dict result = LinesDict(set);
+  result["planes_left_aside"] = set.planes.size();
+  py::list rejected;
+  for (const faldoran::RejectedLine& r : set.rejected) rejected.append(py::make_tuple(r.line, Text(r.reason)));
+  result["rejected"] = rejected;
+  result["warnings"] = TextList(set.warnings);
+  return result;
+}
+
 py::dict Classify(const py::object& planes, const py::object& params, const std::string& regime,
                   const py::object& shmaxAzimuthArg, const py::object& stress, const py::object& useInversion,
                   const py::object& columns, const std::optional<std::string>& notation, bool wrapAzimuths,
@@ -599,6 +709,9 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
   faldoran::PlaneSet set;
   if (arrays.is_none()) {
     set = PlanesOf(planes, readOptions);
+    if (!set.lines.empty())
+      Warn("se dejan aparte " + std::to_string(set.lines.size()) +
+           " líneas (lineaciones o estrías): solo se clasifican planos; véase result.lines");
   } else {
     const py::tuple t = py::reinterpret_borrow<py::tuple>(arrays);
     set = PlanesOfColumns(t[0].cast<std::string>(), t[1], t[2], wrapAzimuths);
@@ -616,85 +729,81 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
     for (const std::string& text : faldoran::QuestionableStress(
              {{"Sv", magnitudes->sv}, {"SHmax", magnitudes->shmax}, {"Shmin", magnitudes->shmin}}, magnitudes->pp))
       Warn(text);
-  faldoran::python::PlaneTable table;
+  // The columns are numpy's own buffers, filled in one pass over the planes
+  // in blocks on oneTBB's pool without the GIL (each plane's slots its own,
+  // so the values do not depend on the threads), with no copy of a column.
+  const std::size_t n = set.planes.size();
+  const auto ssize = static_cast<py::ssize_t>(n);
+  py::array_t<int> line(ssize);
+  constexpr std::size_t kNumeric = std::size(faldoran::kClassificationColumns) - 1;
+  std::vector<py::array_t<double>> numeric;
+  for (std::size_t c = 0; c < kNumeric; ++c) numeric.emplace_back(ssize);
+  py::array_t<bool> flags(ssize);
+  std::vector<faldoran::UnitVector> poles;
+  std::atomic<long> open{0};
   {
+    int* lineOut = line.mutable_data();
+    std::array<double*, kNumeric> out{};
+    for (std::size_t c = 0; c < kNumeric; ++c) out[c] = numeric[c].mutable_data();
+    bool* flagOut = flags.mutable_data();
     py::gil_scoped_release release;
-    table = faldoran::python::ClassifyPlanes(std::move(set), stressState, state);
+    std::fenv_t saved;
+    std::fegetenv(&saved);
+    faldoran::SetFloatingPointEnvironment();
+    try {
+      const faldoran::PlaneClassifier classifier(stressState, faldoran::PlaneStrengthOf(state));
+      poles.resize(n);
+      std::fenv_t env;
+      std::fegetenv(&env);
+      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, n, 1024), [&](const tbb::blocked_range<std::size_t>& r) {
+        std::fenv_t own;
+        std::fegetenv(&own);
+        std::fesetenv(&env);
+        long opened = 0;
+        for (std::size_t i = r.begin(); i < r.end(); ++i) {
+          const faldoran::MeasuredPlane& p = set.planes[i];
+          const faldoran::PlaneValues v = classifier.Classify(p.plane);
+          const faldoran::LineAttitude pole = faldoran::PoleOf(p.plane);
+          const faldoran::Vector3 u = faldoran::PoleVector(p.plane);
+          poles[i] = {static_cast<double>(u[0]), static_cast<double>(u[1]), static_cast<double>(u[2])};
+          lineOut[i] = p.line;
+          // In the classification table's order; its last column is the flag.
+          const double row[kNumeric] = {p.plane.dipDirection, p.plane.dip, pole.trend, pole.plunge, v.sigmaN, v.tau,
+                                        v.slipTendency, v.slipTendencyNorm, v.dilationTendency, v.criticalDpf,
+                                        v.margin ? *v.margin : std::numeric_limits<double>::quiet_NaN()};
+          for (std::size_t c = 0; c < kNumeric; ++c) out[c][i] = row[c];
+          flagOut[i] = v.reactivated;
+          opened += v.sigmaN <= 0;
+        }
+        open += opened;
+        std::fesetenv(&own);
+      });
+    } catch (...) {
+      std::fesetenv(&saved);
+      throw;
+    }
+    std::fesetenv(&saved);
   }
-  long open = 0;
-  for (const faldoran::PlaneValues& v : table.values) open += v.sigmaN <= 0;
-  if (open > 0) Warn(faldoran::EmptySlipTendencyNote(open, static_cast<long>(table.values.size())));
-
-  const std::size_t n = table.values.size();
-  std::vector<int> line(n);
-  std::vector<double> dipDirection(n), dip(n), poleTrend(n), polePlunge(n), sigmaN(n), tau(n), ts(n), tsNorm(n),
-      dilation(n), dpf(n), margin(n);
-  std::vector<bool> reactivated(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const faldoran::MeasuredPlane& p = table.set.planes[i];
-    const faldoran::PlaneValues& v = table.values[i];
-    const faldoran::LineAttitude pole = faldoran::PoleOf(p.plane);
-    line[i] = p.line;
-    dipDirection[i] = p.plane.dipDirection;
-    dip[i] = p.plane.dip;
-    poleTrend[i] = pole.trend;
-    polePlunge[i] = pole.plunge;
-    sigmaN[i] = v.sigmaN;
-    tau[i] = v.tau;
-    ts[i] = v.slipTendency;
-    tsNorm[i] = v.slipTendencyNorm;
-    dilation[i] = v.dilationTendency;
-    dpf[i] = v.criticalDpf;
-    margin[i] = v.margin ? *v.margin : std::numeric_limits<double>::quiet_NaN();
-    reactivated[i] = v.reactivated;
-  }
+  if (open > 0) Warn(faldoran::EmptySlipTendencyNote(open, static_cast<long>(n)));
   py::dict result;
-  for (std::size_t c = 0; c < table.set.extraNames.size(); ++c) {
+  for (std::size_t c = 0; c < set.extraNames.size(); ++c) {
     py::list column;
-    for (const faldoran::MeasuredPlane& p : table.set.planes) column.append(Text(c < p.extra.size() ? p.extra[c] : ""));
-    result[Text(table.set.extraNames[c])] = column;
+    for (const faldoran::MeasuredPlane& p : set.planes) column.append(Text(c < p.extra.size() ? p.extra[c] : ""));
+    result[Text(set.extraNames[c])] = column;
   }
-  result["line"] = Column(line);
-  // The numeric columns under the classification table's own names, in its
-  // order; its last column is the re-activated flag.
-  const std::vector<double>* numeric[] = {&dipDirection, &dip, &poleTrend, &polePlunge, &sigmaN, &tau,
-                                          &ts,           &tsNorm, &dilation, &dpf,       &margin};
-  static_assert(std::size(numeric) + 1 == std::size(faldoran::kClassificationColumns));
-  for (std::size_t c = 0; c < std::size(numeric); ++c)
-    result[faldoran::kClassificationColumns[c]] = Column(*numeric[c]);
-  py::array_t<bool> flags(static_cast<py::ssize_t>(n));
-  for (std::size_t i = 0; i < n; ++i) flags.mutable_data()[i] = reactivated[i];
-  result[faldoran::kClassificationColumns[std::size(numeric)]] = flags;
+  result["line"] = line;
+  for (std::size_t c = 0; c < kNumeric; ++c) result[faldoran::kClassificationColumns[c]] = numeric[c];
+  result[faldoran::kClassificationColumns[kNumeric]] = flags;
   py::list rejected;
-  for (const faldoran::RejectedLine& r : table.set.rejected) rejected.append(py::make_tuple(r.line, Text(r.reason)));
+  for (const faldoran::RejectedLine& r : set.rejected) rejected.append(py::make_tuple(r.line, Text(r.reason)));
   result["rejected"] = rejected;
-  result["warnings"] = TextList(table.set.warnings);
+  result["warnings"] = TextList(set.warnings);
   // The poles' orientation statistics, with the names --json gives them
   // (NaN where a statistic is undefined; the JSON writes null there).
-  if (!table.set.planes.empty()) {
-    std::vector<faldoran::UnitVector> poles;
-    poles.reserve(table.set.planes.size());
-    for (const faldoran::MeasuredPlane& p : table.set.planes) {
-      const faldoran::Vector3 v = faldoran::PoleVector(p.plane);
-      poles.push_back({static_cast<double>(v[0]), static_cast<double>(v[1]), static_cast<double>(v[2])});
-    }
-    const faldoran::OrientationStatistics o = faldoran::OrientationStatisticsOfVectors(poles);
-    py::dict st;
-    st["count"] = o.count;
-    st["mean_trend"] = o.meanTrend;
-    st["mean_plunge"] = o.meanPlunge;
-    st["fisher_k"] = o.fisherK;
-    st["alpha95"] = o.alpha95;
-    st["eigenvalues"] = py::make_tuple(o.eigenvalues[0], o.eigenvalues[1], o.eigenvalues[2]);
-    py::list vectors;
-    for (const faldoran::LineAttitude& e : o.eigenvectors) vectors.append(AxisDict(e));
-    st["eigenvectors"] = vectors;
-    st["woodcock_k"] = o.woodcockK;
-    st["woodcock_c"] = o.woodcockC;
-    st["girdle_pole_trend"] = o.girdlePoleTrend;
-    st["girdle_pole_plunge"] = o.girdlePolePlunge;
-    result["statistics"] = st;
-  }
+  if (n > 0) result["statistics"] = StatisticsDict(poles);
+  // The file's lines (lineations, striae) are never classified as planes:
+  // they come apart, with their own statistics.
+  if (!set.lines.empty()) result["lines"] = LinesDict(set);
   if (turned) {
     py::dict taken;
     taken["regime"] = faldoran::RegimeWord(faldoran::RegimeOfVerticalAxis(state.VerticalAxis));
@@ -1073,10 +1182,10 @@ namespace faldoran::python { void AddFaultSlipPotential(py::module_& m); }  // F
 
 PYBIND11_MODULE(_faldoran, m) {
   m.doc() =
-      "Faldoran: reactivación de planos de debilidad bajo un estado de esfuerzos.\n"
-      "Compresión positiva; los márgenes y los esfuerzos diferenciales (sigma1 - sigma3)\n"
-      "son iguales en esfuerzos totales y efectivos. Parámetros en unidades SI\n"
-      "(Pa, m, kg/m3); márgenes en MPa.";
+      "Faldoran: re-activation of planes of weakness under a stress state.\n"
+      "Compression positive; margins and differential stresses (sigma1 - sigma3)\n"
+      "are the same in total and effective stresses. Parameters in SI units\n"
+      "(Pa, m, kg/m3); margins in MPa. The package faldoran wraps this module.";
   m.attr("__license__") = "MIT";
   m.attr("__version__") = FALDORAN_VERSION;
   // pybind11 looks numpy's C API up in a function-local static the first
@@ -1091,6 +1200,9 @@ PYBIND11_MODULE(_faldoran, m) {
   // starts (oneTBB capped, ParallelRuns to its share): fewer, never an abort.
   faldoran::FitThreadsToSystem();
   static py::exception<faldoran::EFloatingPointFault> floatFault(m, "FloatingPointFault", PyExc_FloatingPointError);
+  floatFault.attr("__doc__") =
+      "A floating-point fault of the analysis (overflow, invalid operation) from absurd parameters; a "
+      "FloatingPointError whose message names the parameter behind it.";
   py::register_exception_translator([](std::exception_ptr p) {
     try {
       if (p) std::rethrow_exception(p);
@@ -1106,35 +1218,37 @@ PYBIND11_MODULE(_faldoran, m) {
         "dip_direction", "strike", "trend",  "dip",    "plunge",   "quadrant", "extra",     "ignored",
         "line_trend",    "line_plunge", "rake", "striae_trend", "striae_plunge", "sense", "set", "site",
         "weight",        "friction", "x",     "y",      "latitude", "longitude", "id"};
-    const auto role = static_cast<std::size_t>(faldoran::ColumnRoleOfName(name));
+    const auto role = static_cast<std::size_t>(faldoran::ColumnMeaningOfName(name));
     return std::string(role < std::size(kWords) ? kWords[role] : "extra");
-  });
+  }, "The role the file reader takes a column name for (dip_direction, line_trend, sense...; extra for none).");
   m.def("_sense_code", [](const std::string& word) {
-    const auto sense = faldoran::SlipSenseOfWord(word);
+    const auto sense = faldoran::SlipSenseOfField(word);
     return sense ? static_cast<int>(*sense) : -1;
-  });
+  }, "The sense code of a sense field as the reader takes it (a letter, a word or apsg's +1/-1): 0 normal, "
+     "1 reverse, 2 dextral, 3 sinistral, -1 none.");
   m.def("sweep", &Sweep, py::arg("params") = py::none(), py::arg("regime") = "normal", py::arg("step") = 1.0,
-        R"doc(Recorre todas las orientaciones de planos de debilidad, como faldoran-cli.
+        R"doc(Sweep every orientation of planes of weakness, as faldoran-cli does.
 
-params: dict {nombre: valor} con los nombres de faldoran-cli --set (FrictionRock,
+params: dict {name: value} with the names of faldoran-cli --set (FrictionRock,
     Friction2, Density, PPF1, PPF2, Depth, Cohesion1, Cohesion2, ShapeFactorR);
-    números en unidades SI (Pa, m, kg/m3), o textos con unidad ("30 MPa",
-    "10 km"). Un float vale su decimal más corto (repr), como en la línea de
-    órdenes. Los nombres que faltan conservan su valor por omisión. Cada
-    valor dentro de su intervalo válido, el de faldoran-cli --help:
-    fricciones, PPF1, PPF2 y ShapeFactorR de 0 a 1; Density de 0 a 30000
-    kg/m3; Depth de 0 a 30000 m; Cohesion1 y Cohesion2 de 0 a 200 MPa.
-regime: "normal", "lateral" o "inverso" (qué esfuerzo principal es vertical).
-step: paso de muestreo en grados, de 0.01 a 10 (1.0 normal, 0.2 fino).
+    numbers in SI units (Pa, m, kg/m3), or texts with a unit ("30 MPa",
+    "10 km"). A float stands for its shortest decimal (repr), as on the
+    command line. Names left out keep their defaults. Each value within its
+    valid range, the one of faldoran-cli --help: frictions, PPF1, PPF2 and
+    ShapeFactorR 0 to 1; Density 0 to 30000 kg/m3; Depth 0 to 30000 m;
+    Cohesion1 and Cohesion2 0 to 200 MPa.
+regime: "normal", "lateral" or "inverso" (which principal stress is vertical).
+step: the sampling step in degrees, 0.01 to 10 (1.0 coarse, 0.2 fine).
 
-Devuelve un dict: arrays de numpy de los polos reactivados en el orden del
-recorrido (azimuth, plunge, dip_direction, dip en grados; margin_mpa en MPa,
-positivo; grey_level de 0 a 255) y los recuentos: sampled, reactivated,
-gauge (%), dmax (MPa, 0 si no se reactiva ninguno), diff_rock_pa (Pa, esfuerzo
-diferencial de rotura de la roca intacta; compresión positiva), regime y step.
-Lanza ValueError (o TypeError, si no es un número real o un texto) ante un
-nombre, valor, régimen o paso no válidos, con el nombre del argumento;
-FloatingPointFault (un FloatingPointError) si la aritmética fallara.)doc");
+Returns a dict: numpy arrays of the re-activated poles in sweep order
+(azimuth, plunge, dip_direction, dip in degrees; margin_mpa in MPa,
+positive; grey_level 0 to 255) and the counts: sampled, reactivated,
+gauge (%), dmax (MPa, 0 when nothing is re-activated), diff_rock_pa (Pa, the
+differential stress at which intact rock fails; compression positive),
+regime and step.
+Raises ValueError (or TypeError, for what is no real number or text) for a
+wrong name, value, regime or step, naming the argument; FloatingPointFault
+(a FloatingPointError) should the arithmetic fail.)doc");
   py::register_exception_translator([](std::exception_ptr p) {
     try {
       if (p) std::rethrow_exception(p);
@@ -1147,119 +1261,143 @@ FloatingPointFault (un FloatingPointError) si la aritmética fallara.)doc");
         py::kw_only(), py::arg("columns") = py::none(), py::arg("notation") = py::none(),
         py::arg("wrap_azimuths") = false, py::arg("skip") = py::none(), py::arg("encoding") = py::none(),
         py::arg("arrays") = py::none(),
-        R"doc(Clasifica planos medidos bajo un estado de esfuerzos.
+        R"doc(Classify measured planes under a stress state.
 
-planes: la ruta de un archivo de planos (CSV, TSV o columnas; con cabecera
-    o sin ella; notaciones dirección de buzamiento/buzamiento, regla de la mano
-    derecha, cuadrantes o polo), o una lista de pares (dirección de
-    buzamiento, buzamiento) en grados. La ruta es un str, bytes u
-    os.PathLike, el nombre que abre faldoran-cli (os.fsencode); un carácter
-    nulo en ella es un ValueError. Los textos del archivo que no son UTF-8
-    llegan con los sustitutos de os.fsdecode (surrogateescape).
-columns, notation, wrap_azimuths (solo con un archivo): como --columns,
-    --notation y --wrap-azimuths de faldoran-cli: los nombres de las columnas
-    de un archivo sin cabecera, en orden (una lista o "dip,dip_direction"),
-    la notación ("dd", "rhr", "quadrant", "pole") y los azimuts fuera de 0 a
-    360 tomados módulo 360. Lo que el lector supone (la notación de un
-    archivo que no la dice) se avisa con un UserWarning.
-skip, encoding (solo con un archivo): como --skip y --encoding: las líneas
-    que se saltan al principio y la codificación ("auto", "utf-8",
-    "utf-16le", "utf-16be", "windows-1252", "latin-1").
-params, regime: como en sweep; el esfuerzo es el de rotura de la roca
-    intacta, con SHmax hacia shmax_azimuth (grados desde el norte), y la
-    resistencia de los planos es Friction2 y Cohesion2.
-stress: o bien un dict de magnitudes medidas (MPa, totales, compresión
-    positiva): sv, shmax, shmin, pp y shmax_azimuth (grados).
-use_inversion: o bien el dict que devuelve invert() (o uno con sigma1 y
-    sigma2 como {"trend", "plunge"} en grados y stress_ratio): el esfuerzo de
-    rotura de los parámetros (MPa, totales, compresión positiva) toma sus
-    ejes (norte-este-abajo; trend de 0 a 360, plunge de 0 a 90) y su R; el régimen es el del eje más cercano a la
-    vertical (sigma1 normal, sigma2 lateral, sigma3 inverso), donde actúa
-    rho g z. Como faldoran-cli --use-inversion; no se combina con stress,
-    regime ni shmax_azimuth. El resultado añade stress_from_inversion
-    (regime, stress_ratio, sigma1..3 y sigma1_mpa..sigma3_mpa,
-    shmax_azimuth, pore_pressure_mpa).
+planes: the path of a planes file (CSV, TSV or columns; with or without a
+    header; dip direction/dip, right-hand rule, quadrant notation or pole),
+    or a list of (dip direction, dip) pairs in degrees. The path is a str,
+    bytes or os.PathLike, the name faldoran-cli opens (os.fsencode); a NUL
+    character in it is a ValueError. Texts of the file that are not UTF-8
+    come with the surrogates of os.fsdecode (surrogateescape). A file's
+    lines (lineations, striae) are never classified: they come apart under
+    "lines"; a file of lines only is a ValueError.
+columns, notation, wrap_azimuths (with a file only): as faldoran-cli's
+    --columns, --notation and --wrap-azimuths: the names of the columns of
+    a file without a header, in order (a list or "dip,dip_direction"), the
+    notation ("dd", "rhr", "quadrant", "pole") and azimuths outside 0 to
+    360 taken modulo 360. What the reader assumes (the notation of a file
+    that does not say it) comes as a UserWarning.
+skip, encoding (with a file only): as --skip and --encoding: the lines
+    skipped at the top and the encoding ("auto", "utf-8", "utf-16le",
+    "utf-16be", "windows-1252", "latin-1").
+params, regime: as in sweep; the stress is the one at which intact rock
+    fails, SHmax towards shmax_azimuth (degrees from north), and the planes'
+    strength is Friction2 and Cohesion2.
+stress: or a dict of measured magnitudes (MPa, total, compression
+    positive): sv, shmax, shmin, pp and shmax_azimuth (degrees).
+use_inversion: or the dict invert() gives (or one with sigma1 and sigma2 as
+    {"trend", "plunge"} in degrees and stress_ratio): the parameters'
+    rock-failure stress (MPa, total, compression positive) takes its axes
+    (north-east-down; trend 0 to 360, plunge 0 to 90) and its R; the regime
+    is that of the axis nearest the vertical (sigma1 normal, sigma2 lateral,
+    sigma3 inverso), where rho g z acts. As faldoran-cli --use-inversion; not
+    with stress, regime or shmax_azimuth. The result adds
+    stress_from_inversion (regime, stress_ratio, sigma1..3 and
+    sigma1_mpa..sigma3_mpa, shmax_azimuth, pore_pressure_mpa).
 
-Devuelve un dict: las columnas extra del archivo (listas de textos), line y
-arrays de numpy: dip_direction, dip, pole_trend, pole_plunge (grados),
-sigma_n_mpa (efectivo), tau_mpa, slip_tendency, slip_tendency_norm,
-dilation_tendency, critical_dpf_mpa, margin_mpa (NaN fuera del esfuerzo de
-rotura), reactivated (bool); y rejected (líneas sin plano: (línea, motivo)) y
-warnings.
-Lanza OSError, con el mensaje de faldoran-cli, si el archivo no se puede leer
-(no existe, es una carpeta, no es un archivo normal o pasa de 64 MiB), y
-ValueError si no da ningún plano aceptado (como faldoran-cli) o si un par tiene un ángulo
-fuera de rango (dirección de buzamiento de 0 a 360, buzamiento de 0 a 90),
-como el lector de archivos. slip_tendency y slip_tendency_norm son NaN donde
-sigma_n' <= 0 (la presión de poro mantiene abierto el plano), y lo avisa un
-UserWarning; otro avisa de un esfuerzo medido dudoso (magnitudes <= 0, pp
-negativa o mayor que el esfuerzo mínimo), que se calcula igual. NaN e
-infinitos se rechazan.)doc");
+Returns a dict: the file's extra columns (lists of texts), line and numpy
+arrays: dip_direction, dip, pole_trend, pole_plunge (degrees), sigma_n_mpa
+(effective), tau_mpa, slip_tendency, slip_tendency_norm, dilation_tendency,
+critical_dpf_mpa, margin_mpa (NaN unless the stress is the rock-failure one),
+reactivated (bool); statistics (of the poles); lines (a file's lines, as
+lines() gives them, when it has any); rejected (lines that gave no plane:
+(line, reason)) and warnings.
+Raises OSError, with faldoran-cli's message, when the file cannot be read
+(missing, a folder, no regular file or more than 64 MiB), and ValueError
+when it gives no accepted plane (as faldoran-cli) or a pair has an angle
+out of range (dip direction 0 to 360, dip 0 to 90), as the file reader.
+slip_tendency and slip_tendency_norm are NaN where sigma_n' <= 0 (the pore
+pressure holds the plane open), which a UserWarning says; another says of a
+dubious measured stress (magnitudes <= 0, pp negative or above the least
+stress), computed all the same. NaN and infinities are refused.)doc");
+  m.def("lines", &Lines, py::arg("lines"), py::kw_only(), py::arg("columns") = py::none(),
+        py::arg("notation") = py::none(), py::arg("wrap_azimuths") = false, py::arg("skip") = py::none(),
+        py::arg("encoding") = py::none(), py::arg("arrays") = py::none(),
+        R"doc(The lines of a file or of two columns (lineations, striae, fold axes) and
+their orientation statistics; never classified as planes.
+
+lines: the path of a file (read as classify reads one: its lines are the
+    rows of line columns, lazi/linc, "line trend", or of an apsg structure
+    column's L1, L2...; a file of two unnamed columns, or of a trend and a
+    plunge alone, is read as lines), or None with arrays=(trends, plunges)
+    (degrees, trend 0 to 360, plunge 0 to 90 downwards).
+columns, notation, wrap_azimuths, skip, encoding: as in classify.
+
+Returns a dict: the file's extra columns (lists of texts), line, trend and
+plunge (numpy arrays, degrees, north-east-down), statistics (as classify's,
+the lines handled as axes), planes_left_aside (a file's planes, not read as
+lines), rejected ((line, reason)) and warnings.
+Raises OSError when the file cannot be read and ValueError when it gives no
+accepted line (a file of planes only says so).)doc");
   m.def("study", &Study, py::arg("vary"), py::arg("params") = py::none(), py::arg("regime") = "normal",
         py::arg("step") = 1.0, py::arg("threads") = 0, py::arg("progress") = py::none(),
-        R"doc(Estudio de parámetros, como faldoran-cli --vary ... --study.
+        R"doc(A parameter study, as faldoran-cli --vary ... --study.
 
-vary: lista de una o dos tuplas (nombre, desde, hasta, n): n valores de desde
-    a hasta, ambos incluidos (números en unidades SI o textos con unidad).
-params, regime, step: como en sweep (el paso, de 0.01 a 10 grados).
-    threads: hilos, de 0 (uno por núcleo) a 256; el resultado no depende de
-    ellos.
+vary: a list of one or two tuples (name, from, to, n): n values from `from`
+    to `to`, both included (numbers in SI units or texts with a unit).
+params, regime, step: as in sweep (the step 0.01 to 10 degrees).
+threads: 0 (one per core) to 256; the result does not depend on them.
+progress: None or a callable (done, total), called from this thread.
 
-Devuelve un dict de arrays de numpy, una fila por combinación (el primer
-parámetro por fuera): los parámetros variados por su nombre (SI), sampled,
-reactivated, gauge (%), dmax (MPa, 0 si no se reactiva ninguno).)doc");
+Returns a dict of numpy arrays, one row per combination (the first
+parameter outermost): the varied parameters by name (SI), sampled,
+reactivated, gauge (%), dmax (MPa, 0 when nothing is re-activated).
+Ctrl-C raises KeyboardInterrupt within a few hundredths of a second.)doc");
   m.def("invert", &Invert, py::arg("faults"), py::arg("method") = "michael",
         py::arg("bootstrap") = faldoran::kDefaultBootstrapResamples, py::arg("seed") = faldoran::kDefaultBootstrapSeed,
         py::arg("threads") = 0, py::arg("max_misfit") = py::none(), py::arg("sense") = py::none(), py::kw_only(),
         py::arg("columns") = py::none(), py::arg("notation") = py::none(), py::arg("wrap_azimuths") = false,
         py::arg("skip") = py::none(), py::arg("encoding") = py::none(), py::arg("arrays") = py::none(),
         py::arg("progress") = py::none(),
-        R"doc(Inversión de esfuerzos con fallas estriadas, como faldoran-cli --faults --invert.
+        R"doc(Stress inversion of fault-slip data, as faldoran-cli --faults --invert.
 
-Ejes norte-este-abajo (azimut desde el norte en sentido horario, inmersión
-hacia abajo), compresión positiva; el deslizamiento es el del bloque de techo.
+North-east-down axes (trend clockwise from north, plunge downwards),
+compression positive; the slip is the hanging wall's.
 
-faults: la ruta de un archivo de fallas (str, bytes u os.PathLike, como en
-    classify; un plano por línea como en classify,
-    y el deslizamiento: rake con signo de Aki-Richards, o rake por cuadrantes
-    "30N", o striae_trend y striae_plunge, con la columna sense o el
-    argumento sense), o una lista de ternas (dirección de buzamiento,
-    buzamiento, rake) en grados, el rake con signo (-180 a 180: +90 inversa,
-    -90 normal, 0 sinistral, 180 dextral).
-method: "michael" o "angelier". bootstrap: remuestreos de la confianza del
-    95 % (0: ninguno). seed: su semilla; el resultado no depende de threads
-    (0, uno por núcleo, a 256). max_misfit: grados (más de 0, hasta 180); las
-    fallas con más desajuste se dejan fuera y se invierte de nuevo.
-sense: "N", "I" (o "R"), "D", "S" (o las palabras): para las líneas del
-    archivo que no dan sentido.
+faults: the path of a faults file (str, bytes or os.PathLike, as in
+    classify; a plane a line as classify reads it, and the slip: a signed
+    Aki-Richards rake, a quadrant rake "30N", or striae_trend and
+    striae_plunge, with a sense column (letters, words or apsg's +1/-1) or
+    the argument sense), or a list of triples (dip direction, dip, rake) in
+    degrees, the rake signed (-180 to 180: +90 reverse, -90 normal, 0
+    sinistral, 180 dextral).
+method: "michael" or "angelier". bootstrap: resamples of the 95 %
+    confidence (0: none). seed: their seed; the result does not depend on
+    threads (0, one per core, to 256). max_misfit: degrees (above 0, up to
+    180); faults of a larger misfit are dropped and the rest inverted again.
+sense: "N", "I" (or "R"), "D", "S" (or the words): for the file's lines
+    that give no sense.
+progress: None or a callable (done, total) of the bootstrap's resamples.
 
-Devuelve un dict: method, faults_read, faults_used, faults_rejected; sigma1,
-sigma2, sigma3 ({"trend", "plunge"} en grados); stress_ratio R = (s2 - s3) /
+Returns a dict: method, faults_read, faults_used, faults_rejected; sigma1,
+sigma2, sigma3 ({"trend", "plunge"} in degrees); stress_ratio R = (s2 - s3) /
 (s1 - s3); misfit_mean_deg, misfit_max_deg; confidence (level, sigma1_deg,
 sigma2_deg, sigma3_deg, stress_ratio_low, stress_ratio_high, resamples,
-resamples_left_out, seed; None sin remuestreos); por falla, arrays de numpy
-line, misfit_deg, slip_tendency (tau/sigma_n con el tensor reducido 1 + p,
-R + p, p; p = 1) y used (bool); dropped (líneas descartadas); bootstrap
-(arrays: sigma1, sigma2, sigma3 de n x 2, azimut e inmersión de cada
-remuestreo, y stress_ratio; None sin remuestreos); columns (las columnas
-extra del archivo), rejected ((línea, motivo)) y warnings.
-Lanza OSError si el archivo no se puede leer y ValueError si no da ninguna
-falla, si las fallas no determinan el tensor o ante un argumento no válido.)doc");
+resamples_left_out, seed; None without resamples); per fault, numpy arrays
+line, misfit_deg, slip_tendency (tau/sigma_n of the reduced tensor 1 + p,
+R + p, p; p = 1) and used (bool); dropped (the lines dropped); bootstrap
+(arrays: sigma1, sigma2, sigma3 of n x 2, each resample's trend and plunge,
+and stress_ratio; None without resamples); columns (the file's extra
+columns), rejected ((line, reason)) and warnings.
+Raises OSError when the file cannot be read and ValueError when it gives no
+fault, when the faults do not determine the tensor or for a wrong argument.
+Ctrl-C stops the bootstrap with KeyboardInterrupt.)doc");
   m.def("monte_carlo", &MonteCarlo, py::arg("samples"), py::arg("spread"), py::arg("params") = py::none(),
         py::arg("regime") = "normal", py::arg("step") = 1.0, py::arg("seed") = faldoran::kDefaultMonteCarloSeed,
         py::arg("threads") = 0, py::arg("progress") = py::none(),
-        R"doc(Incertidumbre por Monte Carlo, como faldoran-cli --monte-carlo.
+        R"doc(Monte Carlo uncertainty, as faldoran-cli --monte-carlo.
 
-samples: número de muestras (de 1 a 10 000 000). spread: dict {nombre:
-    ("normal", desviación) o ("uniform", semiancho)}; los valores sorteados
-    fuera de su intervalo válido se recortan a él (clamped dice cuántos, por
-    parámetro). params, regime, step: como en sweep (el paso, de 0.01 a 10
-    grados).
-seed: semilla (entero de 0 a 2**64 - 1); la misma semilla da el mismo
-    resultado con cualquier threads (de 0, uno por núcleo, a 256).
+samples: the number of samples (1 to 10 000 000). spread: dict {name:
+    ("normal", deviation) or ("uniform", half width)}; values drawn outside
+    their valid range are clamped to it (clamped says how many, per
+    parameter). params, regime, step: as in sweep (the step 0.01 to 10
+    degrees).
+seed: the seed (an integer 0 to 2**64 - 1); the same seed gives the same
+    result with any threads (0, one per core, to 256).
+progress: None or a callable (done, total) of the samples.
 
-Devuelve un dict: azimuth, plunge y probability (de reactivación), una por
-orientación muestreada del octante en el orden del recorrido; gauge_mean,
-gauge_p05, gauge_p50, gauge_p95 (%, cuantiles por interpolación lineal,
-definición 7 de Hyndman y Fan); samples, seed, clamped.)doc");
+Returns a dict: azimuth, plunge and probability (of re-activation), one per
+sampled orientation of the octant in sweep order; gauge_mean, gauge_p05,
+gauge_p50, gauge_p95 (%, quantiles by linear interpolation, Hyndman and
+Fan's definition 7); samples, seed, clamped.)doc");
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AnalysisState.h"
+#include "Interruptible.h"
 #include "FaultMapFiles.h"
 #include "fsp/SlipPotential.h"
 #include "fsp/Theis.h"
@@ -25,9 +26,32 @@ namespace {
 
 using namespace faldoran::fsp;
 
-double Get(const py::dict& d, const char* key, double fallback) {
-  return d.contains(key) ? d[key].cast<double>() : fallback;
+std::string TypeOf(const py::handle& v) { return py::str(py::type::handle_of(v).attr("__name__")).cast<std::string>(); }
+
+// A real number (int, float, numpy's), else a TypeError that names it.
+double Number(const std::string& what, const py::handle& v) {
+  if (py::isinstance<py::bool_>(v) || py::isinstance<py::str>(v) || py::isinstance<py::bytes>(v) ||
+      PyComplex_Check(v.ptr()))
+    throw py::type_error(what + " debe ser un número, no " + TypeOf(v));
+  try {
+    return py::float_(py::reinterpret_borrow<py::object>(v)).cast<double>();
+  } catch (const py::error_already_set&) {
+    throw py::type_error(what + " debe ser un número, no " + TypeOf(v));
+  }
 }
+
+// A whole number (int, numpy's integers), else a TypeError that names it.
+long long Whole(const std::string& what, const py::handle& v) {
+  if (py::isinstance<py::bool_>(v) || !py::hasattr(v, "__index__"))
+    throw py::type_error(what + " debe ser un entero, no " + TypeOf(v) + " (" + py::repr(v).cast<std::string>() + ")");
+  return py::int_(py::reinterpret_borrow<py::object>(v)).cast<long long>();
+}
+
+double Get(const py::dict& d, const char* key, double fallback) {
+  return d.contains(key) ? Number(std::string("aquifer[\"") + key + "\"]", d[key]) : fallback;
+}
+
+double StressValue(const py::dict& d, const char* key) { return Number(std::string("stress[\"") + key + "\"]", d[key]); }
 
 std::vector<double> Column(const py::object& table, const char* key, std::size_t n, std::optional<double> fallback) {
   py::object value;
@@ -43,9 +67,20 @@ std::vector<double> Column(const py::object& table, const char* key, std::size_t
   return std::vector<double>(a.data(), a.data() + n);
 }
 
-py::dict FaultSlipPotential(const py::object& faults, const py::dict& stress, double shmaxAzimuth,
+py::dict FaultSlipPotential(const py::object& faults, const py::dict& stress, const py::object& shmaxAzimuthArg,
                             const py::object& wells, const py::dict& aquifer, const std::vector<std::string>& times,
-                            long samples, std::uint64_t seed, const py::dict& spreads, int threads) {
+                            const py::object& samplesArg, const py::object& seedArg, const py::dict& spreads,
+                            const py::object& threadsArg, const py::object& progress) {
+  const double shmaxAzimuth = Number("shmax_azimuth", shmaxAzimuthArg);
+  const long samples = static_cast<long>(Whole("samples", samplesArg));
+  const long long seedValue = Whole("seed", seedArg);
+  if (seedValue < 0) throw py::value_error("seed debe ser un entero entre 0 y 2**63 - 1, no " + std::to_string(seedValue));
+  const auto seed = static_cast<std::uint64_t>(seedValue);
+  const long long threadsValue = Whole("threads", threadsArg);
+  if (threadsValue < 0 || threadsValue > kMaxRunThreads)
+    throw py::value_error("threads debe ser un entero entre 0 (uno por núcleo) y " + std::to_string(kMaxRunThreads) +
+                          ", no " + std::to_string(threadsValue));
+  const int threads = static_cast<int>(threadsValue);
   // Faults and wells.
   std::vector<FaultRow> faultRows;
   std::vector<WellRow> wellRows;
@@ -95,20 +130,20 @@ py::dict FaultSlipPotential(const py::object& faults, const py::dict& stress, do
   run.seed = seed;
   if (stress.contains("aphi")) {
     run.stress.source = StressSource::APhi;
-    run.stress.aphi = stress["aphi"].cast<double>();
+    run.stress.aphi = StressValue(stress, "aphi");
     run.stress.aphiWithShmin = stress.contains("Shmin");
-    run.stress.shmin = Get(stress, "Shmin", 0);
-    run.stress.aphiFriction = Get(stress, "friction", 0.6);
+    run.stress.shmin = stress.contains("Shmin") ? StressValue(stress, "Shmin") : 0;
+    run.stress.aphiFriction = stress.contains("friction") ? StressValue(stress, "friction") : 0.6;
   } else {
     for (const char* k : {"SHmax", "Shmin"})
       if (!stress.contains(k)) throw py::value_error(std::string("al esfuerzo le falta ") + k + " (MPa)");
-    run.stress.shmax = stress["SHmax"].cast<double>();
-    run.stress.shmin = stress["Shmin"].cast<double>();
+    run.stress.shmax = StressValue(stress, "SHmax");
+    run.stress.shmin = StressValue(stress, "Shmin");
   }
   for (const char* k : {"Sv", "Pp"})
     if (!stress.contains(k)) throw py::value_error(std::string("al esfuerzo le falta ") + k + " (MPa)");
-  run.stress.sv = stress["Sv"].cast<double>();
-  run.stress.pp = stress["Pp"].cast<double>();
+  run.stress.sv = StressValue(stress, "Sv");
+  run.stress.pp = StressValue(stress, "Pp");
   run.stress.shmaxAzimuth = shmaxAzimuth;
   for (const auto& [key, value] : spreads) {
     const std::string name = py::str(key);
@@ -116,7 +151,11 @@ py::dict FaultSlipPotential(const py::object& faults, const py::dict& stress, do
     for (int k = 0; k < kFspInputCount; ++k)
       if (name == FspInputText(static_cast<FspInputName>(k))) found = k;
     if (found < 0) throw py::value_error("dispersión desconocida: " + name);
-    const auto pair = value.cast<std::pair<std::string, double>>();
+    if (!py::isinstance<py::sequence>(value) || py::isinstance<py::str>(value) || py::len(value) != 2)
+      throw py::value_error("spreads espera {nombre: (\"uniform\" o \"normal\", anchura)}");
+    const auto t = py::reinterpret_borrow<py::sequence>(value);
+    if (!py::isinstance<py::str>(t[0])) throw py::value_error("spreads espera {nombre: (\"uniform\" o \"normal\", anchura)}");
+    const std::pair<std::string, double> pair{t[0].cast<std::string>(), Number("spreads[\"" + name + "\"]", t[1])};
     if (pair.first != "uniform" && pair.first != "normal")
       throw py::value_error("forma de dispersión desconocida: " + pair.first + " (uniform, normal)");
     run.spreads.of[static_cast<std::size_t>(found)] = {pair.first == "uniform" ? SpreadShape::Uniform : SpreadShape::Normal,
@@ -148,29 +187,42 @@ py::dict FaultSlipPotential(const py::object& faults, const py::dict& stress, do
     const StressState base = PlacedStress(ResolveMagnitudes(run.stress), run.stress.shmaxAzimuth);
     for (std::size_t f = 0; f < nf; ++f)
       mech[f] = MechanicsOf(base, run.faults[f].strike, run.faults[f].dip, run.faults[f].friction);
-    py::gil_scoped_release release;
+    // The work's phases one after the other, their blocks counted as one
+    // progress (done, total); Ctrl-C stops them before their next block.
+    const bool pressures = !map.wells.empty() && nt > 0;
+    const bool paired = samples > 0 && run.spreads.Hydrology() && !map.wells.empty();
+    const long pressureBlocks = pressures ? static_cast<long>((nf + 15) / 16) : 0;
+    const long sampleBlocks = samples > 0 ? (samples + 63) / 64 : 0;
+    const long pairedBlocks = paired && nt > 0 ? (samples + 15) / 16 : 0;
+    const long totalBlocks = pressureBlocks + sampleBlocks + pairedBlocks;
     RunControl control;
     control.threads = threads;
-    if (!map.wells.empty() && nt > 0) {
-      const PressureField field(a, map.wells);
-      std::vector<std::array<Real, 2>> points;
-      for (const auto& f : run.faults) points.push_back({f.east, f.north});
-      pressure = field.RiseAtPoints(points, when, control);
-    }
-    if (samples > 0) {
-      const bool paired = run.spreads.Hydrology() && !map.wells.empty();
-      const DppSamples d = SampleDppToSlip(run, paired, control);
-      for (std::size_t f = 0; f < nf; ++f)
-        q[f] = {SortedQuantile(d.Fault(f), d.samples, 0.05), SortedQuantile(d.Fault(f), d.samples, 0.5),
-                SortedQuantile(d.Fault(f), d.samples, 0.95)};
-      if (paired && nt > 0) fsp = PairedSlipPotential(run, d, a, map.wells, when, control);
-      else
+    RunInterruptibly(control, [&](const RunControl& outer) {
+      const auto phase = [&](long offset) {
+        RunControl c = outer;
+        if (outer.progress) c.progress = [&outer, offset, totalBlocks](long d, long) { outer.progress(offset + d, totalBlocks); };
+        return c;
+      };
+      if (pressures) {
+        const PressureField field(a, map.wells);
+        std::vector<std::array<Real, 2>> points;
+        for (const auto& f : run.faults) points.push_back({f.east, f.north});
+        pressure = field.RiseAtPoints(points, when, phase(0));
+      }
+      if (samples > 0) {
+        const DppSamples d = SampleDppToSlip(run, paired, phase(pressureBlocks));
         for (std::size_t f = 0; f < nf; ++f)
-          for (std::size_t j = 0; j < nt; ++j) fsp[f * nt + j] = ShareAtOrBelow(d.Fault(f), d.samples, pressure[f * nt + j]);
-    } else {
-      for (std::size_t f = 0; f < nf; ++f)
-        for (std::size_t j = 0; j < nt; ++j) fsp[f * nt + j] = mech[f].dppToSlip <= pressure[f * nt + j] ? 1.0 : 0.0;
-    }
+          q[f] = {SortedQuantile(d.Fault(f), d.samples, 0.05), SortedQuantile(d.Fault(f), d.samples, 0.5),
+                  SortedQuantile(d.Fault(f), d.samples, 0.95)};
+        if (paired && nt > 0) fsp = PairedSlipPotential(run, d, a, map.wells, when, phase(pressureBlocks + sampleBlocks));
+        else
+          for (std::size_t f = 0; f < nf; ++f)
+            for (std::size_t j = 0; j < nt; ++j) fsp[f * nt + j] = ShareAtOrBelow(d.Fault(f), d.samples, pressure[f * nt + j]);
+      } else {
+        for (std::size_t f = 0; f < nf; ++f)
+          for (std::size_t j = 0; j < nt; ++j) fsp[f * nt + j] = mech[f].dppToSlip <= pressure[f * nt + j] ? 1.0 : 0.0;
+      }
+    }, progress);
   } catch (const EFspInput& e) {
     throw py::value_error(e.what());
   }
@@ -218,28 +270,31 @@ py::dict FaultSlipPotential(const py::object& faults, const py::dict& stress, do
 void AddFaultSlipPotential(py::module_& m) {
   m.def("fault_slip_potential", &FaultSlipPotential, py::arg("faults"), py::arg("stress"), py::arg("shmax_azimuth"),
         py::arg("wells") = py::none(), py::arg("aquifer") = py::dict(), py::arg("times") = std::vector<std::string>{},
-        py::arg("samples") = 0, py::arg("seed") = kDefaultMonteCarloSeed, py::arg("spreads") = py::dict(),
-        py::arg("threads") = 0,
-        R"doc(Potencial de deslizamiento de fallas cartografiadas junto a pozos de inyección, como
+        py::arg("samples") = 0, py::arg("seed") = std::uint64_t{kDefaultMonteCarloSeed}, py::arg("spreads") = py::dict(),
+        py::arg("threads") = 0, py::arg("progress") = py::none(),
+        R"doc(The fault slip potential of mapped faults near injection wells, as
 faldoran-cli --fault-map.
 
-faults: ruta de un archivo de fallas (CSV/TSV, GeoJSON o shapefile), o un dict o DataFrame con
-  fault_id, x_km, y_km (marco local, km este y norte), strike (regla de la mano derecha), dip y,
-  optativos, friction (0.6) y length_km.
-stress: dict en MPa, totales, compresión positiva, a la profundidad de las fallas: Sv, SHmax,
-  Shmin, Pp; o aphi, Sv, Pp y, optativo, Shmin (sin él, equilibrio friccional con friction).
-shmax_azimuth: grados desde el norte.
-wells: ruta de un archivo de pozos (anual o mensual), o None.
-aquifer: dict SI (thickness m, porosity, permeability m2, density kg/m3, viscosity Pa s,
-  fluid_compressibility y rock_compressibility 1/Pa); lo que falte, los valores de FSP.
-times: fechas AAAA-MM-DD de evaluación.
-samples, seed, spreads: Monte Carlo; spreads {nombre: ("uniform"|"normal", anchura)} con los
-  nombres de --spread (Sv, SHmax, Shmin, Pp, APhi, ShmaxAzimuth, Strike, Dip, Friction,
-  Thickness, Porosity, Permeability, Rates) en MPa, grados o SI.
-Devuelve un dict de arrays por falla (fault_id, x_km, y_km, strike, dip, friction, sigma_n_mpa,
-tau_mpa, slip_tendency, dpp_to_slip_mpa, already_slips, cff_mpa, scu y, con muestras, los
-cuantiles dpp_to_slip_p05/p50/p95_mpa) y pressure_mpa y fsp de forma (fallas, fechas): FSP es la
-proporción de muestras de ΔPp para deslizar que la subida de presión alcanza.)doc");
+faults: the path of a faults file (CSV/TSV, GeoJSON or shapefile), or a dict or DataFrame with
+  fault_id, x_km, y_km (local frame, km east and north), strike (right-hand rule), dip and,
+  optional, friction (0.6) and length_km.
+stress: dict in MPa, total, compression positive, at the faults' depth: Sv, SHmax, Shmin, Pp;
+  or aphi, Sv, Pp and, optional, Shmin (without it, frictional equilibrium with friction).
+shmax_azimuth: degrees clockwise from north.
+wells: the path of a wells file (yearly or monthly), or None.
+aquifer: dict in SI units (thickness m, porosity, permeability m2, density kg/m3, viscosity Pa s,
+  fluid_compressibility and rock_compressibility 1/Pa); FSP's values for the keys left out.
+times: dates YYYY-MM-DD at which the pressure and the potential are evaluated.
+samples, seed, spreads: Monte Carlo; spreads {name: ("uniform"|"normal", width)} with the names
+  of --spread (Sv, SHmax, Shmin, Pp, APhi, ShmaxAzimuth, Strike, Dip, Friction, Thickness,
+  Porosity, Permeability, Rates) in MPa, degrees or SI units. threads: 0 (one per core) to 256.
+progress: None or a callable (done, total) of the blocks of work (pressures, samples), called
+  from this thread; Ctrl-C raises KeyboardInterrupt within a fraction of a second.
+Returns a dict of per-fault arrays (fault_id, x_km, y_km, strike, dip, friction, sigma_n_mpa
+(effective), tau_mpa, slip_tendency, dpp_to_slip_mpa, already_slips, cff_mpa, scu and, with
+samples, the quantiles dpp_to_slip_p05/p50/p95_mpa) and pressure_mpa and fsp of shape (faults,
+times): FSP is the share of the samples of the pore-pressure rise to slip that the pressure rise
+reaches.)doc");
 }
 
 }  // namespace faldoran::python

@@ -24,10 +24,11 @@ import numpy as np
 from . import _faldoran as _core
 from ._messages import DataWarning, get_language, reraise as _reraise, set_language, translate as _translate
 from ._messages import warn as _warn
-from ._tables import ClassifyResult, InversionResult, Result, has_pandas as _has_pandas, table as _table
+from ._tables import ClassifyResult, InversionResult, LinesResult, Result, has_pandas as _has_pandas, table as _table
+from ._tables import lines_of_file as _lines_of_file
 
-__all__ = ["sweep", "classify", "invert", "study", "monte_carlo", "fault_slip_potential", "figure", "Figure", "DataWarning",
-           "FloatingPointFault", "set_language", "get_language", "ClassifyResult", "InversionResult", "Result"]
+__all__ = ["sweep", "classify", "lines", "invert", "study", "monte_carlo", "fault_slip_potential", "figure", "Figure", "DataWarning",
+           "FloatingPointFault", "set_language", "get_language", "ClassifyResult", "InversionResult", "LinesResult", "Result"]
 __version__: str = _core.__version__
 __license__ = "MIT"
 FloatingPointFault = _core.FloatingPointFault
@@ -240,6 +241,12 @@ def _attitude_columns(frame: Any, roles: dict[Any, str], notation: Optional[str]
     found = {k: (_one(roles, a, k), _one(roles, b, k)) for k, (a, b) in pairs.items()}
     if notation is None:
         complete = [k for k, (a, b) in found.items() if a is not None and b is not None]
+        if not complete and _one(roles, "line_trend", "lines") is not None:
+            count = len(frame)
+            raise ValueError(f"only lines ({count}, lineations or striae) and no plane: only planes are classified; "
+                             "faldoran.lines() gives their statistics" if get_language() == "en" else
+                             f"solo hay líneas ({count}, lineaciones o estrías) y ningún plano: solo se clasifican "
+                             "planos; faldoran.lines() da su estadística")
         if not complete:
             raise ValueError("the DataFrame has no columns of attitudes (dip_direction and dip, strike and dip, or "
                              "trend and plunge of the pole): name them with columns={name: role}"
@@ -405,6 +412,82 @@ def classify(planes: Any = None, params: Optional[Mapping[str, Any]] = None, reg
     return ClassifyResult(raw, planes_table, rejected)
 
 
+@_english
+def lines(lines: Any, *, columns: Any = None, skip: Optional[int] = None, encoding: Optional[str] = None,
+          wrap_azimuths: bool = False) -> LinesResult:
+    """Lines (lineations, striae, fold axes) and their orientation statistics.
+
+    Lines are never classified as planes: :func:`classify` leaves a file's
+    lines aside (in ``result.lines``) and refuses lines alone.
+
+    Parameters
+    ----------
+    lines : path, DataFrame, array or tuple of two arrays
+        A file (str, bytes or os.PathLike, read with `columns`, `skip`,
+        `encoding` and `wrap_azimuths` as :func:`classify` reads one): its
+        rows of line columns (``lazi``/``linc``, "line trend", "lineation
+        plunge"...), or of an apsg ``structure`` column's L1, L2..., the
+        planes' rows left aside; a file of two unnamed columns, or of a
+        trend and a plunge alone, is read as lines. A DataFrame whose
+        columns (`columns` ``{column: role}``, else the reader's header
+        names) have the roles ``line_trend`` and ``line_plunge`` (else
+        ``trend`` and ``plunge``). A numpy array (n, 2) or two 1-D arrays
+        of trends and plunges.
+        Trends 0 to 360 degrees clockwise from north, plunges 0 to 90
+        downwards (north-east-down axes).
+
+    Returns
+    -------
+    LinesResult
+        ``result.lines`` (the input's other columns, ``trend``,
+        ``plunge``), ``result.statistics`` (the lines as axes: mean line,
+        Fisher's k and alpha95, the orientation tensor's eigenvalues and
+        eigenvectors, Woodcock's k and C, the girdle's pole),
+        ``result.rejected``.
+    """
+    encoding = _encoding(encoding)
+    labels = None
+    extras: dict[str, Any] = {}
+    if _is_frame(lines) or _is_columns(lines):
+        if skip is not None or encoding is not None:
+            raise ValueError("skip and encoding go with a file" if get_language() == "en"
+                             else "skip y encoding se usan con un archivo")
+        if _is_frame(lines):
+            roles = _roles(lines, columns)
+            trend, plunge = _one(roles, "line_trend", "lines"), _one(roles, "line_plunge", "lines")
+            if trend is None and plunge is None:
+                trend, plunge = _one(roles, "trend", "lines"), _one(roles, "plunge", "lines")
+            if trend is None or plunge is None:
+                raise ValueError("the DataFrame has no columns of lines (line_trend and line_plunge): name them "
+                                 "with columns={name: role}" if get_language() == "en" else
+                                 "el DataFrame no tiene columnas de líneas (line_trend y line_plunge): nómbrelas con "
+                                 "columns={nombre: papel}")
+            first = _real_column(lines[trend].to_numpy(), repr(trend))
+            second = _real_column(lines[plunge].to_numpy(), repr(plunge))
+            labels = lines.index
+            extras = {name: lines[name] for name, role in roles.items()
+                      if name not in (trend, plunge) and role != "ignored"}
+        else:
+            if columns is not None:
+                raise ValueError("columns goes with a file or a DataFrame" if get_language() == "en"
+                                 else "columns se usa con un archivo o un DataFrame")
+            first, second = _split_columns(lines, 2, "lines")
+        raw = _core.lines(None, wrap_azimuths=wrap_azimuths, arrays=(first, second))
+        _warn_rejected(raw["rejected"], len(first))
+        positions = raw["line"] - 1
+        data: dict[str, Any] = {name: series.to_numpy()[positions] for name, series in extras.items()}
+        data["trend"] = raw["trend"]
+        data["plunge"] = raw["plunge"]
+        return LinesResult(raw, _table(data, index=labels[positions] if labels is not None else None),
+                           _rejected_table(raw["rejected"], labels if labels is not None else None))
+    if isinstance(columns, Mapping):
+        columns = ",".join(columns.values())
+    raw = _core.lines(lines, columns=columns, wrap_azimuths=wrap_azimuths, skip=skip, encoding=encoding)
+    if raw["rejected"]:
+        _warn_rejected(raw["rejected"], len(raw["line"]) + len(raw["rejected"]), lines=True)
+    return _lines_of_file(raw, _rejected_table(raw["rejected"]))
+
+
 _SENSE_LETTERS = {"N": 0, "R": 1, "I": 1, "D": 2, "S": 3}
 
 
@@ -469,6 +552,8 @@ def invert(faults: Any = None, method: str = "michael", bootstrap: int = 500, se
                 dd, dip = (_one(roles, r, "faults") for r in ("dip_direction", "dip"))
                 rake = _one(roles, "rake", "faults")
                 trend, plunge = _one(roles, "striae_trend", "faults"), _one(roles, "striae_plunge", "faults")
+                if trend is None and plunge is None:  # a line beside the plane is its stria (apsg's lazi, linc)
+                    trend, plunge = _one(roles, "line_trend", "faults"), _one(roles, "line_plunge", "faults")
                 sense_column = _one(roles, "sense", "faults")
                 if dd is None or dip is None or (rake is None and (trend is None or plunge is None)):
                     raise ValueError("the DataFrame needs dip_direction and dip, and rake or striae_trend and "
@@ -579,7 +664,59 @@ def monte_carlo(samples: int, spread: Mapping[str, tuple], params: Optional[Mapp
         close()
 
 
-# The fault slip potential of mapped faults near wells (python/FaultSlipPotential.cpp).
-fault_slip_potential = _english(_core.fault_slip_potential)
+@_english
+def fault_slip_potential(faults: Any, stress: Mapping[str, Any], shmax_azimuth: float, wells: Any = None,
+                         aquifer: Optional[Mapping[str, Any]] = None, times: Sequence[str] = (), samples: int = 0,
+                         seed: int = 20261216, spreads: Optional[Mapping[str, tuple]] = None, threads: int = 0, *,
+                         progress: Progress = None) -> dict:
+    """The fault slip potential of mapped faults near injection wells, as ``faldoran-cli --fault-map``.
+
+    Parameters
+    ----------
+    faults : path, dict or DataFrame
+        A faults file (CSV/TSV, GeoJSON or shapefile), or columns
+        ``fault_id``, ``x_km``, ``y_km`` (local frame, km east and north),
+        ``strike`` (right-hand rule, degrees), ``dip`` and optional
+        ``friction`` and ``length_km``.
+    stress : dict
+        MPa, total, compression positive, at the faults' depth: ``Sv``,
+        ``SHmax``, ``Shmin``, ``Pp``; or ``aphi``, ``Sv``, ``Pp`` and
+        optional ``Shmin``.
+    shmax_azimuth : float
+        Degrees clockwise from north.
+    wells : path, optional
+        A wells file (yearly or monthly rates).
+    aquifer : dict, optional
+        SI values (thickness, porosity, permeability, density, viscosity,
+        fluid_compressibility, rock_compressibility); FSP's defaults for
+        the keys left out.
+    times : list of str
+        Dates ``YYYY-MM-DD`` at which the pressure and the potential are given.
+    samples, seed, spreads : Monte Carlo
+        ``spreads`` ``{name: ("uniform" | "normal", width)}`` with the names
+        of ``--spread``.
+    threads : int
+        0 (one per core) to 256; the result does not depend on it.
+    progress : callable, True or None
+        Called with (done, total) blocks of work (the pressures, the
+        samples) from the calling thread; True shows a tqdm bar.
+
+    Returns
+    -------
+    dict
+        Per-fault arrays (``sigma_n_mpa`` effective, ``tau_mpa``,
+        ``slip_tendency``, ``dpp_to_slip_mpa``, ``already_slips``,
+        ``cff_mpa``, ``scu``; with samples ``dpp_to_slip_p05_mpa``...
+        ``p95``) and ``pressure_mpa`` and ``fsp`` of shape (faults, times).
+        Ctrl-C raises ``KeyboardInterrupt`` within a fraction of a second.
+    """
+    faults = os.fspath(faults) if isinstance(faults, os.PathLike) else faults   # a pathlib.Path as its name
+    wells = os.fspath(wells) if isinstance(wells, os.PathLike) else wells
+    report, close = _progress(progress)
+    try:
+        return _core.fault_slip_potential(faults, stress, shmax_azimuth, wells, dict(aquifer or {}), list(times),
+                                          samples, seed, dict(spreads or {}), threads, report)
+    finally:
+        close()
 
 from ._figures import Figure, figure  # noqa: E402  (needs the functions above)

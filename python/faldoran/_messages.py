@@ -9,6 +9,7 @@ translated in their turn. A message no template knows is left as it is.
 """
 from __future__ import annotations
 
+import functools
 import pathlib
 import re
 import warnings
@@ -150,6 +151,36 @@ _OWN = [
     ("planes: dos columnas de la misma longitud (dirección de buzamiento, buzamiento)",
      "planes: two columns of one length (dip direction, dip)"),
     ("stress: %1", "stress: %1"),
+    ("la columna de la dirección de buzamiento", "the dip direction column"),
+    ("la columna del buzamiento", "the dip column"),
+    ("la columna del rake", "the rake column"),
+    ("la columna de la dirección de la estría", "the striation trend column"),
+    ("la columna de la inmersión de la estría", "the striation plunge column"),
+    # Lines (python/FaldoranModule.cpp).
+    ("solo hay líneas (%1, lineaciones o estrías) y ningún plano: solo se clasifican planos; faldoran.lines() da su "
+     "estadística", "only lines (%1, lineations or striae) and no plane: only planes are classified; faldoran.lines() "
+     "gives their statistics"),
+    ("se dejan aparte %1 líneas (lineaciones o estrías): solo se clasifican planos; véase result.lines",
+     "%1 lines (lineations or striae) left aside: only planes are classified; see result.lines"),
+    ("el archivo solo tiene planos (%1) y ninguna línea: faldoran.classify() los clasifica",
+     "the file holds only planes (%1) and no line: faldoran.classify() classifies them"),
+    ("ninguna línea aceptada (el archivo no tiene líneas de datos)", "no line accepted (the file has no data lines)"),
+    ("ninguna línea aceptada (línea %1: %2)", "no line accepted (line %1: %2)"),
+    ("ninguna línea aceptada (no hay filas)", "no line accepted (there are no rows)"),
+    ("ninguna línea aceptada (fila %1: %2)", "no line accepted (row %1: %2)"),
+    ("lines o arrays, no ambos", "lines or arrays, not both"),
+    ("lines: una ruta de archivo o un DataFrame, no %1", "lines: a file's path or a DataFrame, not %1"),
+    ("la columna de la dirección de la línea", "the line trend column"),
+    ("la columna de la inmersión de la línea", "the line plunge column"),
+    ("las columnas de las líneas no tienen la misma longitud", "the line columns differ in length"),
+    ("dirección de la línea", "line trend"),
+    # The fault slip potential's (python/FaultSlipPotential.cpp).
+    ("a la tabla de fallas le falta la columna %1", "the faults table lacks the column %1"),
+    ("la columna %1 debe ser un vector de %2 números", "the column %1 must be a vector of %2 numbers"),
+    ("al esfuerzo le falta %1 (MPa)", "the stress lacks %1 (MPa)"),
+    ("dispersión desconocida: %1", "unknown spread: %1"),
+    ("spreads espera {nombre: (\"uniform\" o \"normal\", anchura)}", "spreads takes {name: (\"uniform\" or \"normal\", width)}"),
+    ("forma de dispersión desconocida: %1 (uniform, normal)", "unknown shape of spread: %1 (uniform, normal)"),
     # The package's own (python/faldoran).
     ("%1 filas rechazadas de %2; véase result.rejected", "%1 of %2 rows rejected; see result.rejected"),
     ("%1 líneas rechazadas de %2; véase result.rejected", "%1 of %2 lines rejected; see result.rejected"),
@@ -198,19 +229,32 @@ def _load() -> list[tuple[re.Pattern[str], str, int]]:
 
 
 def _translate(text: str, depth: int = 0) -> str:
+    return _translated(text, depth)[0]
+
+
+@functools.lru_cache(maxsize=4096)
+def _translated(text: str, depth: int = 0) -> tuple[str, int]:
+    """`text` in English and how much of it was known (the characters of the
+    fixed texts and of the templates' literal parts). Of the templates that
+    match, the one that knows the most wins: "%1: %2" over "%1 (%2)" for
+    "file: a known message (with a parenthesis)"."""
     templates = _load()
     if text in _fixed:
-        return _fixed[text]
+        return _fixed[text], len(text)
     if depth > 6:
-        return text
-    for pattern, english, _ in templates:
+        return text, 0
+    best, known = text, 0
+    for pattern, english, literal in templates:
         match = pattern.fullmatch(text)
         if match:
-            out = english
+            out, score = english, literal
             for key, value in match.groupdict().items():
-                out = out.replace("%" + key[1:], _translate(value, depth + 1))
-            return out
-    return text
+                part, part_known = _translated(value, depth + 1)
+                out = out.replace("%" + key[1:], part)
+                score += part_known
+            if score > known:
+                best, known = out, score
+    return best, known
 
 
 def translate(text: str) -> str:

@@ -55,6 +55,42 @@ class Result(Mapping):
         return [translate(w) for w in self._raw.get("warnings", [])]
 
 
+class LinesResult(Result):
+    """Lines (lineations, striae, fold axes) and their statistics (see :func:`faldoran.lines`).
+
+    Attributes
+    ----------
+    lines : DataFrame or dict of arrays
+        One row per accepted line: the input's other columns, then
+        ``trend`` and ``plunge`` (degrees, north-east-down, plunge
+        downwards); indexed by the input DataFrame's index, else with the
+        file's ``line``.
+    statistics : DataFrame or dict
+        One row: the lines' orientation statistics, handled as axes (a line
+        and its antipode one orientation), with the columns of
+        :attr:`ClassifyResult.statistics`.
+    rejected : DataFrame or dict of arrays
+        The lines or rows that gave no line, with the reason.
+    """
+
+    def __init__(self, raw: dict[str, Any], lines: Any, rejected: Any):
+        super().__init__(raw)
+        self.lines = lines
+        self.rejected = rejected
+        self.statistics = statistics_table(raw.get("statistics"))
+
+
+def lines_of_file(raw: dict[str, Any], rejected: Any) -> LinesResult:
+    """The LinesResult of the core's dict of a file's lines."""
+    data: dict[str, Any] = {}
+    for name, values in raw.items():
+        if isinstance(values, list) and name not in ("rejected", "warnings"):
+            data[name] = np.array(values, dtype=object)
+    for name in ("line", "trend", "plunge"):
+        data[name] = raw[name]
+    return LinesResult(raw, table(data), rejected)
+
+
 class ClassifyResult(Result):
     """The classification of measured planes (see :func:`faldoran.classify`).
 
@@ -76,6 +112,9 @@ class ClassifyResult(Result):
     rejected : DataFrame or dict of arrays
         The lines or rows that gave no plane: ``line`` (or the input's index)
         and ``reason``.
+    lines : LinesResult or None
+        A file's lines (lineations, striae: line columns, or apsg's L1, L2...
+        rows), never classified as planes: their table and statistics.
     """
 
     def __init__(self, raw: dict[str, Any], planes: Any, rejected: Any):
@@ -83,6 +122,7 @@ class ClassifyResult(Result):
         self.planes = planes
         self.rejected = rejected
         self.statistics = statistics_table(raw.get("statistics"))
+        self.lines = lines_of_file(raw["lines"], table({})) if raw.get("lines") is not None else None
 
 
 class InversionResult(Result):

@@ -10,6 +10,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/python" "$work/data"
 cp "$source_dir/tests/python/field_notebook.ipynb" "$work/python/"
 cp "$source_dir/tests/data/kinematic_data1.txt" "$source_dir/tests/data/LICENSE-mplstereonet.txt" "$work/data/"
+mkdir -p "$work/data/layouts"
+cp "$source_dir/tests/data/layouts/apsg_mele.csv" "$source_dir/tests/data/layouts/apsg_structures.csv" "$work/data/layouts/"
 "$python" -m nbconvert --to notebook --execute --ExecutePreprocessor.timeout=300 \
   --output "$work/python/executed.ipynb" "$work/python/field_notebook.ipynb" > "$work/log" 2>&1 ||
   { tail -40 "$work/log"; echo "FAIL: the notebook did not run to its end"; exit 1; }

@@ -42,7 +42,7 @@ def test_the_same_numbers_as_the_cli_from_files_and_from_a_dataframe(cli, tmp_pa
     times = [f"{y}-01-01" for y in range(2016, 2022)]
     kwargs = dict(stress=STRESS, shmax_azimuth=70, wells=str(wells), times=times, samples=samples, seed=9,
                   spreads=spreads if samples else {})
-    from_file = faldoran.fault_slip_potential(str(faults), **kwargs)
+    from_file = faldoran.fault_slip_potential(faults, **dict(kwargs, wells=wells))   # pathlib's paths as their names
     frame = pd.DataFrame({"fault_id": ["a", "b", "c"], "x_km": [0.5, 4, -3], "y_km": [0, 1, 2],
                           "strike": [130, 40, 100], "dip": [90, 70, 60]})
     from_frame = faldoran.fault_slip_potential(frame, **kwargs)
@@ -59,15 +59,64 @@ def test_the_same_numbers_as_the_cli_from_files_and_from_a_dataframe(cli, tmp_pa
     assert list(table.index) == [0, 1, 2] and "already_slips" in table and ("dpp_to_slip_p95_mpa" in table) == bool(samples)
 
 
-def test_bad_input_is_refused_with_its_place(tmp_path, files):
+BAD_WELLS = "WellID,Easting (km),Northing (km),StartYear,EndYear,InjectionRate(bbl/day)\nW,0,0,2015,2016,-4\n"
+# Each bad input: the call (on the fixture's faults and wells, a bad wells file), the error, its English and
+# its Spanish (after set_language("es")).
+BAD_INPUT = [
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, STRESS, 70, wells=bad, times=["2020-01-01"]), ValueError,
+     r"bad.csv, line 2, field InjectionRate\(bbl/day\): negative rate",
+     r"bad.csv, línea 2, campo InjectionRate\(bbl/day\): caudal negativo"),
+    (lambda f, w, bad: faldoran.fault_slip_potential({"fault_id": ["a"], "x_km": [0], "y_km": [0], "strike": [10]},
+                                                     STRESS, 70), ValueError,
+     "the faults table lacks the column dip", "a la tabla de fallas le falta la columna dip"),
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, STRESS, 70, wells=w, times=["2020-02-30"]), ValueError,
+     'the date "2020-02-30" does not exist', 'la fecha "2020-02-30" no existe'),
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, STRESS, 70, samples=10, spreads={"Colour": ("uniform", 1.0)}),
+     ValueError, "unknown spread: Colour", "dispersión desconocida: Colour"),
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, {"Sv": 80}, 70), ValueError,
+     r"the stress lacks SHmax \(MPa\)", r"al esfuerzo le falta SHmax \(MPa\)"),
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, dict(STRESS, Sv="high"), 70), TypeError,
+     'stress\\["Sv"\\] must be a number, not str', 'stress\\["Sv"\\] debe ser un número, no str'),
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, STRESS, "north"), TypeError,
+     "shmax_azimuth must be a number, not str", "shmax_azimuth debe ser un número, no str"),
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, STRESS, 70, samples=10, spreads={"Dip": "wide"}), ValueError,
+     r'spreads takes \{name: \("uniform" or "normal", width\)\}', r'spreads espera \{nombre: \("uniform" o "normal", anchura\)\}'),
+    (lambda f, w, bad: faldoran.fault_slip_potential(f, STRESS, 70, threads=1000), ValueError,
+     r"threads must be an integer from 0 \(one per core\) to 256, not 1000",
+     r"threads debe ser un entero entre 0 \(uno por núcleo\) y 256, no 1000"),
+]
+
+
+@pytest.mark.parametrize("call, error, english, spanish", BAD_INPUT)
+def test_bad_input_is_refused_with_its_place_in_either_language(tmp_path, files, call, error, english, spanish):
     faults, wells = files
     bad = tmp_path / "bad.csv"
-    bad.write_text("WellID,Easting (km),Northing (km),StartYear,EndYear,InjectionRate(bbl/day)\nW,0,0,2015,2016,-4\n")
-    with pytest.raises(ValueError, match="bad.csv, línea 2, campo InjectionRate\\(bbl/day\\): caudal negativo"):
-        faldoran.fault_slip_potential(str(faults), STRESS, 70, wells=str(bad), times=["2020-01-01"])
-    with pytest.raises(ValueError, match="le falta la columna dip"):
-        faldoran.fault_slip_potential({"fault_id": ["a"], "x_km": [0], "y_km": [0], "strike": [10]}, STRESS, 70)
-    with pytest.raises(ValueError, match="no existe"):
-        faldoran.fault_slip_potential(str(faults), STRESS, 70, wells=str(wells), times=["2020-02-30"])
-    with pytest.raises(ValueError, match="dispersión desconocida"):
-        faldoran.fault_slip_potential(str(faults), STRESS, 70, samples=10, spreads={"Colour": ("uniform", 1.0)})
+    bad.write_text(BAD_WELLS)
+    faldoran.set_language("en")
+    with pytest.raises(error, match=english):
+        call(str(faults), str(wells), str(bad))
+    faldoran.set_language("es")
+    with pytest.raises(error, match=spanish):
+        call(str(faults), str(wells), str(bad))
+
+
+def test_progress_is_reported_to_its_end_and_its_exception_stops_the_call(files):
+    faults, wells = files
+    kwargs = dict(wells=str(wells), times=["2018-01-01", "2021-01-01"], samples=3000, seed=9,
+                  spreads={"Rates": ("uniform", 0.2), "Dip": ("uniform", 5.0)})
+    seen = []
+    with_progress = faldoran.fault_slip_potential(str(faults), STRESS, 70, progress=lambda d, t: seen.append((d, t)),
+                                                  **kwargs)
+    without = faldoran.fault_slip_potential(str(faults), STRESS, 70, **kwargs)
+    np.testing.assert_array_equal(with_progress["fsp"], without["fsp"])
+    done = [d for d, _ in seen]
+    assert seen and done == sorted(done) and seen[-1][0] == seen[-1][1] and len({t for _, t in seen}) == 1
+
+    class Stop(Exception):
+        pass
+
+    def stop(done, total):
+        raise Stop(done)
+
+    with pytest.raises(Stop):
+        faldoran.fault_slip_potential(str(faults), STRESS, 70, progress=stop, **kwargs)
