@@ -752,6 +752,8 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
     faldoran::SetFloatingPointEnvironment();
     try {
       const faldoran::PlaneClassifier classifier(stressState, faldoran::PlaneStrengthOf(state));
+      // A plane's own friction (a friction column) in place of Friction2.
+      const std::vector<std::optional<double>> frictions = faldoran::PlaneFrictions(set);
       poles.resize(n);
       std::fenv_t env;
       std::fegetenv(&env);
@@ -762,7 +764,7 @@ py::dict Classify(const py::object& planes, const py::object& params, const std:
         long opened = 0;
         for (std::size_t i = r.begin(); i < r.end(); ++i) {
           const faldoran::MeasuredPlane& p = set.planes[i];
-          const faldoran::PlaneValues v = classifier.Classify(p.plane);
+          const faldoran::PlaneValues v = classifier.ClassifyPole(faldoran::PoleVector(p.plane), frictions[i]);
           const faldoran::LineAttitude pole = faldoran::PoleOf(p.plane);
           const faldoran::Vector3 u = faldoran::PoleVector(p.plane);
           poles[i] = {static_cast<double>(u[0]), static_cast<double>(u[1]), static_cast<double>(u[2])};
