@@ -12,7 +12,7 @@
 #include <random>
 
 #include "FaultMapFigures.h"
-#include "FaultMapModel.h"
+#include "map/FaultMapModel.h"
 
 namespace faldoran {
 namespace {

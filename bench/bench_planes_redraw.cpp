@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <random>
 
-#include "NetForm.h"
-#include "ErrorBox.h"
+#include "net/NetForm.h"
+#include "controls/ErrorBox.h"
 #include "FaldoranApplication.h"
 #include "StartedForms.h"
 #include "MainForm.h"

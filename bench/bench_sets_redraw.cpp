@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <random>
 
-#include "ErrorBox.h"
+#include "controls/ErrorBox.h"
 #include "FaldoranApplication.h"
 #include "MainForm.h"
-#include "NetForm.h"
+#include "net/NetForm.h"
 #include "ParameterDlg.h"
-#include "PlanesImportDlg.h"
+#include "import/PlanesImportDlg.h"
 #include "StartedForms.h"
 #include "Sweep.h"
 

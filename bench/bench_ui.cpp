@@ -4,11 +4,11 @@
 
 #include <QApplication>
 
-#include "ErrorBox.h"
+#include "controls/ErrorBox.h"
 #include "FaldoranApplication.h"
 #include "MainForm.h"
 #include "ParameterDlg.h"
-#include "NetForm.h"
+#include "net/NetForm.h"
 #include "StartedForms.h"
 #include "Sweep.h"
 

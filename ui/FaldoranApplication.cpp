@@ -4,8 +4,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include "ErrorBox.h"
-#include "Preferences.h"
+#include "controls/ErrorBox.h"
+#include "controls/Preferences.h"
 
 namespace faldoran {
 

@@ -6,24 +6,12 @@
 #include <stdexcept>
 
 #include "AnnotatedPicture.h"
-#include "BusyCursor.h"
+#include "controls/BusyCursor.h"
 #include "FigureExport.h"
 #include "MainForm.h"
 #include "Regime.h"
 
 namespace faldoran {
-
-TFileDialogSettings FigureDialogSettings() {
-  TFileDialogSettings s;
-  s.kind = FileDialogKind::Save;
-  s.fileName = QStringLiteral("*.svg");
-  s.filter = QCoreApplication::translate(
-      "FigureCommands", "Figura SVG (*.svg)|*.svg|Figura PDF (*.pdf)|*.pdf|Figura PNG (*.png)|*.png");
-  s.defaultExt = QStringLiteral("svg");
-  s.overwritePrompt = true;
-  s.typeDecides = true;
-  return s;
-}
 
 void TMainForm::ExportFigure(const QString& path) {
   const QString shortName = QFileInfo(path).fileName();

@@ -9,17 +9,17 @@
 
 #include <QCoreApplication>
 
-#include "BusyCursor.h"
+#include "controls/BusyCursor.h"
 #include "DataSetCsv.h"
-#include "PlanesTableModel.h"
+#include "import/PlanesTableModel.h"
 #include <QLocale>
-#include "ErrorBox.h"
+#include "controls/ErrorBox.h"
 #include "GeographicView.h"
 #include "NetSceneDrawing.h"
 #include "Regime.h"
-#include "PlanesImportDlg.h"
+#include "import/PlanesImportDlg.h"
 #include "Language.h"
-#include "Preferences.h"
+#include "controls/Preferences.h"
 #include "PlaneSetLooks.h"
 #include "PlaneSymbols.h"
 #include "StressLabels.h"

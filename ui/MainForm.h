@@ -12,13 +12,14 @@
 #include <utility>
 
 #include "AnalysisState.h"
-#include "FileDialogs.h"
+#include "net/SweepOutcome.h"
+#include "controls/FileDialogs.h"
 #include "GeographicView.h"
 #include "MathImage.h"
-#include "MeasuredPlanes.h"
-#include "PlanesImportDlg.h"
+#include "import/MeasuredPlanes.h"
+#include "import/PlanesImportDlg.h"
 #include "NetScene.h"
-#include "PlaneRowsEditor.h"
+#include "import/PlaneRowsEditor.h"
 #include "ProjectionNet.h"
 #include "ShadedNet.h"
 #include "StressInversion.h"
@@ -27,15 +28,7 @@
 
 namespace faldoran {
 
-/// The settings of the figure dialog.
-TFileDialogSettings FigureDialogSettings();
 
-/// What one sweep of FaultPlanes hands to the net window.
-struct SweepOutcome {
-  SweepDrawingResult found;  ///< counts, Dmax (MPa) and the gauge's percentage
-  int regime = 0;            ///< regime index of the stress labels (-1: none)
-  ::faldoran::AnalysisParameters state{};  ///< the parameters swept (a shaded net is computed from them)
-};
 
 class TMainForm : public QObject, public TPlaneRowsEditor {
   Q_OBJECT

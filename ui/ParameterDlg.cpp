@@ -25,20 +25,20 @@
 
 #include "AnalysisSidecar.h"
 #include "AnnotatedPicture.h"
-#include "DroppedFiles.h"
+#include "net/DroppedFiles.h"
 #include "Language.h"
 #include "LoadedParameters.h"
-#include "ErrorBox.h"
-#include "Preferences.h"
-#include "Glyphs.h"
-#include "HelpContexts.h"
-#include "HelpViewer.h"
+#include "controls/ErrorBox.h"
+#include "controls/Preferences.h"
+#include "controls/Glyphs.h"
+#include "help/HelpContexts.h"
+#include "help/HelpViewer.h"
 #include "InOutError.h"
 #include "ParamFile.h"
 #include "SafeSave.h"
 #include "Sweep.h"
-#include "UiFonts.h"
-#include "UserLocale.h"
+#include "controls/UiFonts.h"
+#include "controls/UserLocale.h"
 
 namespace faldoran {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "AnalysisState.h"
-#include "FileDialogs.h"
+#include "controls/FileDialogs.h"
 #include "MathImage.h"
 #include "ui_ParameterDlg.h"
 

@@ -9,7 +9,7 @@
 #include "AnalysisState.h"
 #include "Sweep.h"
 #include "SweepDrawing.h"
-#include "UiFonts.h"
+#include "controls/UiFonts.h"
 
 namespace faldoran {
 

@@ -8,12 +8,12 @@
 #include <exception>
 
 #include "DrawingThreads.h"
-#include "ErrorBox.h"
+#include "controls/ErrorBox.h"
 #include "FloatFaults.h"
 #include "FaldoranApplication.h"
 #include "FormInstances.h"
 #include "SafeSave.h"
-#include "Preferences.h"
+#include "controls/Preferences.h"
 #include "StartOptions.h"
 
 int main(int argc, char** argv) {

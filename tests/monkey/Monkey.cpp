@@ -25,24 +25,24 @@
 #include <cstdio>
 #include <memory>
 
-#include "NetForm.h"
-#include "FileDialogs.h"
+#include "net/NetForm.h"
+#include "controls/FileDialogs.h"
 #include "FloatFaults.h"
 #include "StartedForms.h"
 #include "InOutError.h"
-#include "InversionForm.h"
+#include "inversion/InversionForm.h"
 #include "Language.h"
-#include "PlanesImportDlg.h"
-#include "Question.h"
+#include "import/PlanesImportDlg.h"
+#include "controls/Question.h"
 #include "MainForm.h"
-#include "MohrForm.h"
+#include "mohr/MohrForm.h"
 #include "ParamFile.h"
 #include "ParameterRanges.h"
 #include "ParameterDlg.h"
 #include "SafeSave.h"
-#include "RadioGroup.h"
-#include "SpinEdit.h"
-#include "TrackBar.h"
+#include "controls/RadioGroup.h"
+#include "controls/SpinEdit.h"
+#include "controls/TrackBar.h"
 #include "Watchdog.h"
 
 namespace faldoran::monkey {

@@ -53,7 +53,7 @@
 #include <vector>
 
 #include "AnalysisState.h"
-#include "ErrorBox.h"
+#include "controls/ErrorBox.h"
 #include "ScratchFiles.h"
 
 class QWidget;

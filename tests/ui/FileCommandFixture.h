@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "FileDialogs.h"
+#include "controls/FileDialogs.h"
 #include "SafeSave.h"
 #include "UiFixture.h"
 

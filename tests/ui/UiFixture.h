@@ -10,14 +10,14 @@
 #include <QTest>
 #include <vector>
 
-#include "ErrorBox.h"
+#include "controls/ErrorBox.h"
 #include "FaldoranApplication.h"
 #include "MainForm.h"
 #include "ParameterDlg.h"
-#include "NetForm.h"
+#include "net/NetForm.h"
 #include "StartedForms.h"
-#include "HelpViewer.h"
-#include "Preferences.h"
+#include "help/HelpViewer.h"
+#include "controls/Preferences.h"
 
 namespace faldoran::test {
 

@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "DroppedFiles.h"
+#include "net/DroppedFiles.h"
 #include "FileCommandFixture.h"
 #include "ParamFields.h"
 #include "ParamFile.h"

@@ -10,7 +10,7 @@
 #include "DecimalText.h"
 #include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "ParamFile.h"
 
 namespace faldoran::test {

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "DroppedFiles.h"
-#include "FaultMapForm.h"
-#include "FaultMapModel.h"
+#include "net/DroppedFiles.h"
+#include "map/FaultMapForm.h"
+#include "map/FaultMapModel.h"
 #include "FileCommandFixture.h"
 #include "UiFixture.h"
 

@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "FileCommandFixture.h"
-#include "LineReading.h"
+#include "import/LineReading.h"
 #include "NetSceneDrawing.h"
-#include "PlanesImportDlg.h"
-#include "PlanesTableForm.h"
+#include "import/PlanesImportDlg.h"
+#include "import/PlanesTableForm.h"
 #include "StartedForms.h"
 
 namespace faldoran::test {

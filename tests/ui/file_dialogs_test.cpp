@@ -14,7 +14,7 @@
 
 #include "MainForm.h"
 #include "ParameterDlg.h"
-#include "FileDialogs.h"
+#include "controls/FileDialogs.h"
 #include "UiFixture.h"
 
 namespace faldoran::test {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "FileCommandFixture.h"
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "ParameterDlg.h"
 #include "PlaneSymbols.h"
 #include "Sweep.h"

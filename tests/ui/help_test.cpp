@@ -5,15 +5,15 @@
 #include <QTextBrowser>
 #include <QWhatsThis>
 
-#include "HelpContexts.h"
+#include "help/HelpContexts.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 
 #include "FaldoranApplication.h"
-#include "NetForm.h"
+#include "net/NetForm.h"
 
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "Language.h"
 #include "UiFixture.h"
 

@@ -8,9 +8,9 @@
 #include "FileCommandFixture.h"
 #include "FaldoranApplication.h"
 #include "FaultFile.h"
-#include "HelpTopics.h"
-#include "InversionForm.h"
-#include "PlanesImportDlg.h"
+#include "help/HelpTopics.h"
+#include "inversion/InversionForm.h"
+#include "import/PlanesImportDlg.h"
 #include "Regime.h"
 
 namespace faldoran::test {

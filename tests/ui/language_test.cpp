@@ -17,17 +17,17 @@
 #include <QTextBrowser>
 
 #include "AnnotatedPicture.h"
-#include "ColourBarView.h"
+#include "net/ColourBarView.h"
 #include "FigureTexts.h"
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "Language.h"
-#include "MohrForm.h"
-#include "PlanesTableForm.h"
-#include "Preferences.h"
+#include "mohr/MohrForm.h"
+#include "import/PlanesTableForm.h"
+#include "controls/Preferences.h"
 #include "StartOptions.h"
-#include "StudyForm.h"
+#include "studies/StudyForm.h"
 #include "SystemErrorText.h"
-#include "UncertaintyForm.h"
+#include "studies/UncertaintyForm.h"
 #include "UiFixture.h"
 
 namespace faldoran::test {

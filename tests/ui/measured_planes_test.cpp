@@ -12,11 +12,11 @@
 
 #include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "PlaneSymbols.h"
-#include "PlanesImportDlg.h"
-#include "PlanesTableForm.h"
-#include "PlanesTableModel.h"
+#include "import/PlanesImportDlg.h"
+#include "import/PlanesTableForm.h"
+#include "import/PlanesTableModel.h"
 #include "StressState.h"
 #include "Sweep.h"
 

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-#include "MeasuredStressDlg.h"
+#include "net/MeasuredStressDlg.h"
 #include "StressState.h"
 
 namespace faldoran::test {

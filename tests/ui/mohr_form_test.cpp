@@ -12,10 +12,10 @@
 
 #include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
-#include "MohrForm.h"
+#include "mohr/MohrForm.h"
 #include "NetReadout.h"
-#include "PlanesTableForm.h"
-#include "StatusBar.h"
+#include "import/PlanesTableForm.h"
+#include "net/StatusBar.h"
 #include "Sweep.h"
 
 namespace faldoran::test {

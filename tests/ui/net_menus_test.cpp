@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "AboutFaldoran.h"
+#include "help/AboutFaldoran.h"
 #include "FileCommandFixture.h"
-#include "Preferences.h"
+#include "controls/Preferences.h"
 
 namespace faldoran::test {
 namespace {

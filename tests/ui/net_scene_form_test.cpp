@@ -13,11 +13,11 @@
 #include <cmath>
 
 #include "FileCommandFixture.h"
-#include "MohrForm.h"
-#include "PlanesTableForm.h"
+#include "mohr/MohrForm.h"
+#include "import/PlanesTableForm.h"
 #include <QFileInfo>
 #include "NetScene.h"
-#include "Preferences.h"
+#include "controls/Preferences.h"
 
 namespace faldoran::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "FloatFaults.h"
-#include "HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "UiFixture.h"
 
 namespace faldoran::test {

@@ -6,7 +6,7 @@
 
 #include "AnnotatedPicture.h"
 #include "FileCommandFixture.h"
-#include "UserLocale.h"
+#include "controls/UserLocale.h"
 
 namespace faldoran::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "FileCommandFixture.h"
-#include "HelpTopics.h"
-#include "PlanesImportDlg.h"
+#include "help/HelpTopics.h"
+#include "import/PlanesImportDlg.h"
 
 namespace faldoran::test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "DataSetCsv.h"
 #include "FileCommandFixture.h"
-#include "LineReading.h"
-#include "PlanesImportDlg.h"
-#include "PlanesTableForm.h"
+#include "import/LineReading.h"
+#include "import/PlanesImportDlg.h"
+#include "import/PlanesTableForm.h"
 
 namespace faldoran::test {
 namespace {

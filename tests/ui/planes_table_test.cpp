@@ -6,7 +6,7 @@
 
 #include "FaldoranApplication.h"
 #include "PlaneFile.h"
-#include "PlanesTableForm.h"
+#include "import/PlanesTableForm.h"
 #include "UiFixture.h"
 
 namespace faldoran::test {

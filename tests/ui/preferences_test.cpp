@@ -7,9 +7,9 @@
 #include <QSettings>
 
 #include "FileCommandFixture.h"
-#include "PlanesTableForm.h"
-#include "Preferences.h"
-#include "Question.h"
+#include "import/PlanesTableForm.h"
+#include "controls/Preferences.h"
+#include "controls/Question.h"
 
 namespace faldoran::test {
 namespace {

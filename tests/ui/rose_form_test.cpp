@@ -6,10 +6,10 @@
 
 #include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
-#include "HelpTopics.h"
-#include "PlanesTableForm.h"
+#include "help/HelpTopics.h"
+#include "import/PlanesTableForm.h"
 #include "RoseDrawing.h"
-#include "RoseForm.h"
+#include "mohr/RoseForm.h"
 
 namespace faldoran::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "AnalysisSidecar.h"
 #include "FileCommandFixture.h"
 #include "Language.h"
-#include "MohrForm.h"
+#include "mohr/MohrForm.h"
 #include "ReferenceParamFile.h"
 #include "StressState.h"
 

@@ -10,7 +10,7 @@
 #include "FileCommandFixture.h"
 #include "NetReadout.h"
 #include "GeographicView.h"
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "ShadedNet.h"
 #include "NetSceneDrawing.h"
 #include "StressLabels.h"

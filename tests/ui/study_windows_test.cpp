@@ -16,14 +16,14 @@
 
 #include "FaldoranApplication.h"
 #include "FileCommandFixture.h"
-#include "HelpTopics.h"
-#include "Preferences.h"
+#include "help/HelpTopics.h"
+#include "controls/Preferences.h"
 #include "ProbabilityNet.h"
-#include "StudyForm.h"
+#include "studies/StudyForm.h"
 #include "StudyTables.h"
 #include "SweepRun.h"
 #include "UiFixture.h"
-#include "UncertaintyForm.h"
+#include "studies/UncertaintyForm.h"
 
 namespace faldoran::test {
 namespace {

@@ -1,9 +1,0 @@
-#include "UserLocale.h"
-
-#include <QLocale>
-
-namespace faldoran {
-
-QString UserDecimalSeparator() { return QLocale().decimalPoint(); }
-
-}  // namespace faldoran
