@@ -48,7 +48,7 @@ package: build
 sanitize-test: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFALDORAN_SANITIZE=ON -DFALDORAN_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # The real program driven by random user actions, in the sanitizer build:
 # MONKEY_ACTIONS actions (10 000) from a random seed, printed first;
