@@ -332,7 +332,9 @@ MeasuredPlanes ClassifyPlanes(const CliOptions& o, const AnalysisParameters& sta
   constexpr std::size_t kBlock = 1024;
   std::fenv_t env;
   std::fegetenv(&env);
-  tbb::task_arena arena(ThreadCount(o.threads));
+  // No more threads than oneTBB may run here (a CPU affinity of one core
+  // gives it none to spare, and a larger arena only draws its warning).
+  tbb::task_arena arena(std::min(ThreadCount(o.threads), tbb::this_task_arena::max_concurrency()));
   arena.execute([&] {
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, kBlock),
                       [&](const tbb::blocked_range<std::size_t>& r) {

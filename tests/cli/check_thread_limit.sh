@@ -93,6 +93,15 @@ for args in "${cases[@]}"; do
     rm -f "$dir/work/$file"
   done
 done
+# Pinned to one CPU (as taskset or a container's cpuset does), a run says
+# nothing but its own words on standard error: no warning of the thread pool.
+if command -v taskset > /dev/null && taskset -c 0 true 2> /dev/null; then
+  printf 'dd,dip\n120,45\n300,60\n10,80\n' > "$dir/work/one.csv"
+  taskset -c 0 "$cli" --planes "$dir/work/one.csv" --classify "$dir/work/one.out.csv" > /dev/null 2> "$dir/one.err" ||
+    fail "classify on one CPU: $(cat "$dir/one.err")"
+  [ ! -s "$dir/one.err" ] || fail "classify on one CPU wrote to standard error: $(cat "$dir/one.err")"
+  rm -f "$dir/work/one.csv" "$dir/work/one.out.csv"
+fi
 leftover=$(ls -A "$dir/work" | grep '\.tmp$' || true)
 [ -z "$leftover" ] || fail "temporary files left: $leftover"
 exit 0
